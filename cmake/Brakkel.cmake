@@ -1,0 +1,88 @@
+# Build helpers shared by every module, test, benchmark and fuzz target.
+
+# Warnings are errors in our own code; system headers (Bullet, SDL) are included as SYSTEM.
+function(brakkel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    -Wno-missing-field-initializers)
+endfunction()
+
+# Same floating-point results everywhere: no fused multiply-add contraction.
+function(brakkel_common target)
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
+  if(BRAKKEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(BRAKKEL_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# add_subdirectory for every direct child of DIR that has a CMakeLists.txt, in name order.
+function(brakkel_add_module_dirs dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir}/${child} AND EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir}/${child} ${CMAKE_BINARY_DIR}/${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# brakkel_module(NAME [DEPS lib...]): a static library of every .cpp below this folder,
+# its headers reachable as "<layer>/<folder>/File.h" from the repository root.
+function(brakkel_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    brakkel_warnings(${name})
+    brakkel_common(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+# brakkel_test(LABEL LIBS lib...): one GoogleTest executable of every .cpp in this folder,
+# each test labelled LABEL for `ctest -L LABEL`.
+function(brakkel_test label)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target tests_${label})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    BRAKKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRAKKEL_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  brakkel_warnings(${target})
+  brakkel_common(${target})
+  gtest_discover_tests(${target} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# brakkel_bench(NAME LIBS lib...): a Google Benchmark executable bench_NAME from NAME.cpp.
+function(brakkel_bench name)
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_link_libraries(bench_${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_compile_definitions(bench_${name} PRIVATE BRAKKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    BRAKKEL_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  brakkel_warnings(bench_${name})
+  brakkel_common(bench_${name})
+endfunction()
+
+# brakkel_fuzz(NAME LIBS lib...): a libFuzzer target fuzz_NAME from NAME.cpp, seeded from corpus/NAME.
+function(brakkel_fuzz name)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  brakkel_warnings(fuzz_${name})
+endfunction()
