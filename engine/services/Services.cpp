@@ -1,0 +1,92 @@
+#include "engine/services/Services.h"
+
+#include "engine/services/CurlHttpClient.h"
+#include "engine/services/DiskFileSystem.h"
+#include "engine/services/FilePreferences.h"
+#include "engine/services/LoggedNotifications.h"
+#include "engine/services/SdlUrlOpener.h"
+
+namespace engine {
+namespace {
+
+struct Installed {
+    std::optional<FolderLayout> folders;
+    std::shared_ptr<FileSystem> files;
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<LocalNotifications> notifications;
+    std::shared_ptr<UrlOpener> urls;
+    bool headless = true;
+};
+
+Installed& State() {
+    static Installed installed;
+    return installed;
+}
+
+constexpr const char* kPreferencesFile = "preferences.json";
+
+}  // namespace
+
+void Services::InstallDesktop(const EnvironmentReader& env, const std::optional<std::filesystem::path>& saveDir,
+                              bool headless) {
+    Installed& state = State();
+    state = Installed{};
+    state.headless = headless;
+    state.folders = FolderLayout::Resolve(env, saveDir);
+    state.folders->CreateAll();
+}
+
+void Services::Reset() { State() = Installed{}; }
+
+const FolderLayout& Services::Folders() {
+    Installed& state = State();
+    if (!state.folders) state.folders = FolderLayout::Resolve(ProcessEnvironment(), std::nullopt);
+    return *state.folders;
+}
+
+FileSystem& Services::Files() {
+    Installed& state = State();
+    if (!state.files) state.files = std::make_shared<DiskFileSystem>();
+    return *state.files;
+}
+
+Preferences& Services::Prefs() {
+    Installed& state = State();
+    if (!state.preferences) state.preferences = std::make_shared<FilePreferences>(Folders().Config() / kPreferencesFile);
+    return *state.preferences;
+}
+
+HttpClient& Services::Http() {
+    Installed& state = State();
+    if (!state.http) state.http = std::make_shared<CurlHttpClient>();
+    return *state.http;
+}
+
+LocalNotifications& Services::Notifications() {
+    Installed& state = State();
+    if (!state.notifications) state.notifications = std::make_shared<LoggedNotifications>();
+    return *state.notifications;
+}
+
+UrlOpener& Services::Urls() {
+    Installed& state = State();
+    if (!state.urls) state.urls = std::make_shared<SdlUrlOpener>(state.headless);
+    return *state.urls;
+}
+
+void Services::SetFolders(const FolderLayout& folders) { State().folders = folders; }
+void Services::SetFiles(std::shared_ptr<FileSystem> files) { State().files = std::move(files); }
+void Services::SetPrefs(std::shared_ptr<Preferences> preferences) { State().preferences = std::move(preferences); }
+void Services::SetHttp(std::shared_ptr<HttpClient> http) { State().http = std::move(http); }
+void Services::SetNotifications(std::shared_ptr<LocalNotifications> notifications) {
+    State().notifications = std::move(notifications);
+}
+void Services::SetUrls(std::shared_ptr<UrlOpener> urls) { State().urls = std::move(urls); }
+
+void Services::Poll() {
+    Installed& state = State();
+    if (state.http) state.http->Poll();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The one place game code reaches the platform services. The app installs the desktop set at
+// start-up (InstallDesktop); tests install their own fakes with the setters. Every getter is
+// main-thread only.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/services/Environment.h"
+#include "engine/services/FileSystem.h"
+#include "engine/services/FolderLayout.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/UrlOpener.h"
+
+namespace engine {
+
+class Services {
+public:
+    /// Installs the desktop services: folders from ENV and SAVE_DIR (created now), files on
+    /// disk, preferences.json in the config folder, curl web requests, logged notifications,
+    /// SDL address opening (only logged when HEADLESS).
+    static void InstallDesktop(const EnvironmentReader& env, const std::optional<std::filesystem::path>& saveDir,
+                               bool headless);
+    /// Removes every installed service; each getter then creates the desktop default on first use.
+    static void Reset();
+
+    /// The folders; the XDG defaults when nothing was installed.
+    static const FolderLayout& Folders();
+    static FileSystem& Files();
+    static Preferences& Prefs();
+    static HttpClient& Http();
+    static LocalNotifications& Notifications();
+    static UrlOpener& Urls();
+
+    static void SetFolders(const FolderLayout& folders);
+    static void SetFiles(std::shared_ptr<FileSystem> files);
+    static void SetPrefs(std::shared_ptr<Preferences> preferences);
+    static void SetHttp(std::shared_ptr<HttpClient> http);
+    static void SetNotifications(std::shared_ptr<LocalNotifications> notifications);
+    static void SetUrls(std::shared_ptr<UrlOpener> urls);
+
+    /// The per-frame work of the services (completing web requests). The frame loop calls it
+    /// once per frame on the main thread.
+    static void Poll();
+};
+
+}  // namespace engine

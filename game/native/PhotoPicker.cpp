@@ -1,0 +1,105 @@
+#include "game/native/PhotoPicker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/image/Image.h"
+
+namespace game {
+namespace {
+
+// JPEG quality for the stored photo: the best the encoder offers.
+constexpr int kJpegQuality = 100;
+
+// Halving with centre-aligned bilinear sampling averages 2 × 2 blocks, so a large photo is
+// first halved while it stays at least twice the target, and only the last step interpolates.
+engine::Image ScaleDown(engine::Image image, std::int32_t width, std::int32_t height) {
+    while (image.width() / 2 >= width && image.height() / 2 >= height) {
+        if (!image.Resize(image.width() / 2, image.height() / 2, engine::ResizeFilter::Bilinear)) break;
+    }
+    return image.Resized(width, height, engine::ResizeFilter::Bilinear);
+}
+
+}  // namespace
+
+PhotoPicker::PhotoPicker(std::filesystem::path documentsFolder, engine::FileSystem& files, Answer answer)
+    : documentsFolder_(std::move(documentsFolder)), files_(files), answer_(std::move(answer)) {}
+
+std::string PhotoPicker::SuccessMessage(Source source) {
+    return source == Source::Camera ? "gotImageFromCamera" : "gotImageFromAlbum";
+}
+
+std::string PhotoPicker::FailureMessage(Source source) { return SuccessMessage(source) + "Failed"; }
+
+std::pair<std::int32_t, std::int32_t> PhotoPicker::StoredSize(std::int32_t width, std::int32_t height) {
+    const std::int32_t longer = std::max(width, height);
+    if (longer <= kMaxSide) return {width, height};
+    const double scale = static_cast<double>(kMaxSide) / static_cast<double>(longer);
+    const auto scaled = [scale](std::int32_t side) {
+        return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(side * scale)));
+    };
+    return {scaled(width), scaled(height)};
+}
+
+void PhotoPicker::Show(Source source) {
+    engine::Log::Info(source == Source::Camera ? "getImageFromCamera called" : "getImageFromAlbum called");
+    shown_ = source;
+    if (presetPhoto_) Deliver(source, *presetPhoto_);
+}
+
+void PhotoPicker::OnFileDropped(const std::filesystem::path& file) {
+    if (!shown_) {
+        engine::Log::Info("dropped file ignored: no photo was asked for", file.string());
+        return;
+    }
+    Deliver(*shown_, file);
+}
+
+void PhotoPicker::Cancel() {
+    if (!shown_) return;
+    const Source source = *shown_;
+    shown_.reset();
+    if (answer_) answer_(FailureMessage(source), std::string());
+}
+
+void PhotoPicker::Deliver(Source source, const std::filesystem::path& file) {
+    shown_.reset();
+    const bool stored = StorePhoto(file);
+    if (!answer_) return;
+    // A photo that could not be stored is a failure: the game must not look for a file that
+    // is not there.
+    if (stored) {
+        answer_(SuccessMessage(source), PhotoPath().string());
+    } else {
+        answer_(FailureMessage(source), std::string());
+    }
+}
+
+bool PhotoPicker::StorePhoto(const std::filesystem::path& file) {
+    const engine::ImageLimits limits;
+    const auto bytes = files_.Read(file, limits.maxEncodedBytes);
+    if (!bytes) {
+        engine::Log::Error("cannot read the chosen photo", file.string());
+        return false;
+    }
+    std::optional<engine::Image> photo = engine::Image::Decode(*bytes, limits);
+    if (!photo) {
+        engine::Log::Error("the chosen file is not a usable PNG or JPEG image", file.string());
+        return false;
+    }
+    const auto [width, height] = StoredSize(photo->width(), photo->height());
+    if (width != photo->width() || height != photo->height()) {
+        *photo = ScaleDown(std::move(*photo), width, height);
+        if (photo->empty()) return false;
+    }
+    const std::vector<std::uint8_t> jpeg = photo->EncodeToJpeg(kJpegQuality);
+    if (jpeg.empty()) return false;
+    if (!files_.Write(PhotoPath(), jpeg)) {
+        engine::Log::Error("cannot store the chosen photo", PhotoPath().string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace game
