@@ -1,0 +1,18 @@
+#include "engine/input/InputModule.h"
+
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+bool InstallInputModule(Application& app) {
+    Input::Reset();
+    app.scene().AddSystem(std::make_unique<InputSystem>());
+    if (app.options().scriptPath.empty()) return true;
+    return Input::LoadScript(app.options().scriptPath);
+}
+
+}  // namespace engine

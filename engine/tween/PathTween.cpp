@@ -1,0 +1,171 @@
+#include "engine/tween/PathTween.h"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenPath.h"
+
+namespace engine {
+namespace {
+
+struct PathRecord {
+    Ref<GameObject> object;
+    std::vector<Vector3> nodes;
+    float duration = 0.0f;
+    float delay = 0.0f;
+    float elapsed = 0.0f;
+    EaseCurve curve;
+    bool local = false;
+    bool moveToPath = true;
+    bool started = false;
+    bool paused = false;
+    bool dead = false;
+    std::function<void()> onStart;
+    std::function<void()> onComplete;
+};
+
+struct PathState {
+    std::deque<PathRecord> tweens;  // appending during a delegate must not move the one in hand
+    bool updating = false;
+};
+
+PathState& State() {
+    static PathState state;
+    return state;
+}
+
+PathRecord* FindFor(const GameObject& target) {
+    const auto id = Ref<GameObject>(const_cast<GameObject*>(&target)).id();
+    for (PathRecord& tween : State().tweens) {
+        if (!tween.dead && tween.object.id() == id) return &tween;
+    }
+    return nullptr;
+}
+
+void Compact() {
+    if (!State().updating) std::erase_if(State().tweens, [](const PathRecord& tween) { return tween.dead; });
+}
+
+void Place(PathRecord& tween, GameObject& object, float t) {
+    const Vector3 point = t >= 1.0f ? tween.nodes.back() : TweenPath::PointOnPath(tween.nodes, Easing::Evaluate(tween.curve, t));
+    if (tween.local) {
+        object.transform().SetLocalPosition(point);
+    } else {
+        object.transform().SetPosition(point);
+    }
+}
+
+void Begin(PathRecord& tween, GameObject& object) {
+    tween.started = true;
+    const Vector3 current = tween.local ? object.transform().localPosition() : object.transform().position();
+    if (tween.moveToPath && !(current == tween.nodes.front())) tween.nodes.insert(tween.nodes.begin(), current);
+}
+
+std::function<void()> Step(PathRecord& tween, float deltaTime) {
+    GameObject* object = tween.object.Get();
+    if (object == nullptr) {
+        tween.dead = true;
+        return {};
+    }
+    if (tween.paused) return {};
+    float time = deltaTime;
+    if (!tween.started) {
+        if (tween.delay > time) {
+            tween.delay -= time;
+            return {};
+        }
+        time -= tween.delay;
+        tween.delay = 0.0f;
+        Begin(tween, *object);
+        if (tween.onStart) {
+            auto onStart = tween.onStart;
+            onStart();
+            object = tween.object.Get();
+            if (object == nullptr || tween.dead) {
+                tween.dead = true;
+                return {};
+            }
+        }
+    }
+    tween.elapsed += time;
+    const float t = tween.duration > 0.0f ? std::min(1.0f, tween.elapsed / tween.duration) : 1.0f;
+    Place(tween, *object, t);
+    if (t >= 1.0f) {
+        tween.dead = true;
+        return std::move(tween.onComplete);
+    }
+    return {};
+}
+
+}  // namespace
+
+void PathTween::MoveTo(GameObject& target, std::vector<Vector3> nodes, float time, PathTweenOptions options) {
+    if (nodes.empty()) return;
+    Stop(target);
+    PathRecord record;
+    record.object = Ref<GameObject>(&target);
+    record.nodes = std::move(nodes);
+    record.duration = std::max(0.0f, time);
+    record.delay = std::max(0.0f, options.delay);
+    record.curve = Easing::FromPathEaseType(options.easeType);
+    record.local = options.local;
+    record.moveToPath = options.moveToPath;
+    record.onStart = std::move(options.onStart);
+    record.onComplete = std::move(options.onComplete);
+    State().tweens.push_back(std::move(record));
+}
+
+void PathTween::MoveTo(GameObject& target, std::string_view pathName, float time, PathTweenOptions options) {
+    MoveTo(target, TweenPath::GetPath(pathName), time, std::move(options));
+}
+
+void PathTween::Pause(GameObject& target) {
+    if (PathRecord* tween = FindFor(target)) tween->paused = true;
+}
+
+void PathTween::Resume(GameObject& target) {
+    if (PathRecord* tween = FindFor(target)) tween->paused = false;
+}
+
+void PathTween::Stop(GameObject& target) {
+    if (PathRecord* tween = FindFor(target)) tween->dead = true;
+    Compact();
+}
+
+void PathTween::StopAll() {
+    for (PathRecord& tween : State().tweens) tween.dead = true;
+    Compact();
+}
+
+bool PathTween::IsRunning(const GameObject& target) { return FindFor(target) != nullptr; }
+
+bool PathTween::IsPaused(const GameObject& target) {
+    const PathRecord* tween = FindFor(target);
+    return tween != nullptr && tween->paused;
+}
+
+int PathTween::Count() {
+    return static_cast<int>(std::count_if(State().tweens.begin(), State().tweens.end(),
+                                          [](const PathRecord& tween) { return !tween.dead; }));
+}
+
+void PathTween::Update(float deltaTime) {
+    PathState& state = State();
+    if (state.updating) return;
+    state.updating = true;
+    std::vector<std::function<void()>> completions;
+    const std::size_t count = state.tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (state.tweens[i].dead) continue;
+        if (auto done = Step(state.tweens[i], std::max(0.0f, deltaTime))) completions.push_back(std::move(done));
+    }
+    state.updating = false;
+    Compact();
+    for (auto& completion : completions) completion();
+}
+
+}  // namespace engine
