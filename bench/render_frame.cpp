@@ -1,0 +1,120 @@
+// Cost of drawing one frame of 2,000 sprites (about 64 x 64 pixels, rotated, some mirrored) and
+// 200 text labels at 1280 x 720: off-screen, and in a window when a display is available
+// (run under xvfb-run for a virtual one).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteCollection.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+using namespace engine;
+
+struct Scene {
+    RenderWorld world;
+    Camera camera;
+    std::shared_ptr<SpriteCollection> sprites = std::make_shared<SpriteCollection>("bench");
+    std::vector<std::unique_ptr<SpriteRenderer>> spriteRenderers;
+    std::vector<std::unique_ptr<TextMesh>> labels;
+    std::shared_ptr<Font> font;
+
+    Scene() {
+        Screen::SetSize(1280, 720);
+        camera.orthographicSize = 1.0f;
+        world.AddCamera(&camera);
+        // Eight 64 x 64 sprites side by side in one atlas texture.
+        Image atlas(512, 64);
+        for (int s = 0; s < 8; ++s) {
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const auto r = static_cast<std::uint8_t>(40 + s * 25);
+                    const auto g = static_cast<std::uint8_t>(x * 4);
+                    const auto b = static_cast<std::uint8_t>(y * 4);
+                    const bool edge = x < 4 || y < 4 || x >= 60 || y >= 60;
+                    atlas.SetPixel(s * 64 + x, y, edge ? Rgba8{255, 255, 255, 255} : Rgba8{r, g, b, 230});
+                }
+            }
+        }
+        auto texture = Texture::FromImage(atlas);
+        for (int s = 0; s < 8; ++s) {
+            Sprite sprite;
+            sprite.name = "tile" + std::to_string(s);
+            sprite.texture = texture;
+            sprite.pixels = {static_cast<float>(s * 64), 0, 64, 64};
+            sprite.size = {64.0f / 360.0f, 64.0f / 360.0f};  // 64 pixels at 720 lines, size 1
+            sprites->Add(sprite);
+        }
+        std::srand(1);
+        auto unit = [] { return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX); };
+        for (int i = 0; i < 2000; ++i) {
+            auto sprite = std::make_unique<SpriteRenderer>(sprites, 1 + i % 8);
+            sprite->SetFlipX(i % 3 == 0);
+            sprite->localToWorld = Matrix4x4::TRS({unit() * 3.4f - 1.7f, unit() * 1.9f - 0.95f, unit()},
+                                                  Quaternion::Euler(0, 0, unit() * 360.0f), Vector3::one);
+            world.Add(sprite.get());
+            spriteRenderers.push_back(std::move(sprite));
+        }
+        font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 32);
+        for (int i = 0; i < 200; ++i) {
+            auto label = std::make_unique<TextMesh>();
+            label->font = font;
+            label->text = "Label " + std::to_string(i) + " score";
+            label->characterSize = 0.05f;
+            label->Commit();
+            label->localToWorld = Matrix4x4::Translate({unit() * 3.2f - 1.6f, unit() * 1.8f - 0.9f, -0.5f});
+            world.Add(label.get());
+            labels.push_back(std::move(label));
+        }
+    }
+};
+
+void RenderOffscreen(benchmark::State& state) {
+    Scene scene;
+    auto canvas = Canvas::CreateOffscreen(1280, 720);
+    if (canvas == nullptr) {
+        state.SkipWithError("no off-screen canvas");
+        return;
+    }
+    for (auto _ : state) {
+        scene.world.Render(*canvas);
+        canvas->EndFrame();
+    }
+    state.counters["draw_calls"] = canvas->drawCalls();
+    state.counters["renderers"] = scene.world.lastDrawnCount();
+}
+BENCHMARK(RenderOffscreen)->Unit(benchmark::kMillisecond);
+
+void RenderWindow(benchmark::State& state, CanvasBackend backend) {
+    Scene scene;
+    auto window = Window::Open("bench", 1280, 720, backend);
+    if (window == nullptr) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    for (auto _ : state) {
+        window->PumpEvents();
+        scene.world.Render(window->canvas());
+        window->canvas().EndFrame();
+    }
+    state.counters["draw_calls"] = window->canvas().drawCalls();
+}
+BENCHMARK_CAPTURE(RenderWindow, software, CanvasBackend::Software)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderWindow, sdl_renderer, CanvasBackend::SdlRenderer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,265 @@
+#include "engine/render/Canvas.h"
+
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+std::uint64_t NextCanvasId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+SDL_Color ToSdl(const Color& c) {
+    const Color32 b(c);
+    return {b.r, b.g, b.b, b.a};
+}
+
+}  // namespace
+
+std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height) {
+    std::unique_ptr<Canvas> canvas(new Canvas());
+    canvas->raster_ = std::make_unique<SoftwareRasterizer>(width, height);
+    canvas->id_ = NextCanvasId();
+    canvas->alive_ = std::make_shared<int>(0);
+    canvas->gameArea_ = {0, 0, canvas->raster_->width(), canvas->raster_->height()};
+    return canvas;
+}
+
+std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window, CanvasBackend backend) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<Canvas> canvas(new Canvas());
+    canvas->window_ = window;
+    canvas->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (canvas->renderer_ == nullptr) {
+        canvas->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (canvas->renderer_ == nullptr) {
+        Log::Error(std::string("window renderer: ") + SDL_GetError(), "render");
+        return nullptr;
+    }
+    canvas->id_ = NextCanvasId();
+    canvas->alive_ = std::make_shared<int>(0);
+    if (backend == CanvasBackend::Software) {
+        canvas->EnsureRaster();
+    }
+    canvas->gameArea_ = {0, 0, canvas->width(), canvas->height()};
+    return canvas;
+}
+
+Canvas::~Canvas() {
+    alive_.reset();
+    if (presentTexture_ != nullptr) {
+        SDL_DestroyTexture(presentTexture_);
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+}
+
+void Canvas::EnsureRaster() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (raster_ != nullptr && raster_->width() == w && raster_->height() == h) {
+        return;
+    }
+    raster_ = std::make_unique<SoftwareRasterizer>(w, h);
+    if (presentTexture_ != nullptr) {
+        SDL_DestroyTexture(presentTexture_);
+    }
+    presentTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, raster_->width(),
+                                        raster_->height());
+}
+
+int Canvas::width() const {
+    if (window_ == nullptr) {
+        return raster_->width();
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Canvas::height() const {
+    if (window_ == nullptr) {
+        return raster_->height();
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void Canvas::BeginFrame(const Color& color) {
+    drawCalls_ = 0;
+    const SDL_Color c = ToSdl(color);
+    if (raster_ != nullptr) {
+        if (window_ != nullptr) {
+            EnsureRaster();
+        }
+        raster_->SetClip({0, 0, 0, 0});
+        raster_->Fill({0, 0, raster_->width(), raster_->height()}, {0, 0, 0, 255});
+        raster_->Fill(gameArea_, {c.r, c.g, c.b, 255});
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &gameArea_);
+}
+
+void Canvas::SetClip(const SDL_Rect& clip) {
+    Flush();
+    if (raster_ != nullptr) {
+        raster_->SetClip(clip);
+    } else if (clip.w <= 0 || clip.h <= 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+}
+
+void Canvas::FillRect(const SDL_Rect& rect, const Color& color) {
+    Flush();
+    const SDL_Color c = ToSdl(color);
+    ++drawCalls_;
+    if (raster_ != nullptr) {
+        raster_->Blend(rect, c);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void Canvas::AddQuads(Texture* texture, const SDL_Vertex* vertices, int vertexCount) {
+    if (vertexCount < 4) {
+        return;
+    }
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    for (int q = 0; q + 3 < vertexCount; q += 4) {
+        const int i = base + q;
+        indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    }
+}
+
+void Canvas::AddTriangles(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount) {
+    if (vertexCount <= 0 || indexCount < 3) {
+        return;
+    }
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    for (int k = 0; k < indexCount; ++k) {
+        indices_.push_back(base + (indices[k] >= 0 && indices[k] < vertexCount ? indices[k] : 0));
+    }
+}
+
+SDL_Texture* Canvas::BindTexture(Texture* texture) {
+    return texture != nullptr ? texture->Bind(renderer_, id_, alive_) : nullptr;
+}
+
+void Canvas::Flush() {
+    if (!indices_.empty()) {
+        ++drawCalls_;
+        if (raster_ != nullptr) {
+            SDL_Surface* surface = batchTexture_ != nullptr ? batchTexture_->surface() : nullptr;
+            if (surface != nullptr) {
+                const SoftwareRasterizer::Source source{static_cast<const std::uint8_t*>(surface->pixels), surface->w,
+                                                        surface->h, surface->pitch};
+                raster_->Triangles(&source, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                                   static_cast<int>(indices_.size()));
+            } else if (batchTexture_ == nullptr) {
+                raster_->Triangles(nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                                   static_cast<int>(indices_.size()));
+            }
+        } else {
+            SDL_Texture* sdlTexture = BindTexture(batchTexture_);
+            if (batchTexture_ == nullptr || sdlTexture != nullptr) {
+                SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()),
+                                   indices_.data(), static_cast<int>(indices_.size()));
+            }
+        }
+    }
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+}
+
+void Canvas::EndFrame() {
+    Flush();
+    if (raster_ != nullptr) {
+        raster_->Execute();
+        if (window_ != nullptr && presentTexture_ != nullptr) {
+            SDL_UpdateTexture(presentTexture_, nullptr, raster_->pixels().data(), raster_->width() * 4);
+            SDL_RenderCopy(renderer_, presentTexture_, nullptr, nullptr);
+        }
+    }
+    if (window_ != nullptr) {
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+Image Canvas::ReadPixels() {
+    Flush();
+    const int w = width();
+    const int h = height();
+    std::vector<Rgba8> top(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (raster_ != nullptr) {
+        raster_->Execute();
+        std::memcpy(top.data(), raster_->pixels().data(), top.size() * 4);
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) {
+        Log::Error(std::string("reading the canvas failed: ") + SDL_GetError(), "render");
+        return {};
+    }
+    std::vector<Rgba8> bottomUp(top.size());
+    for (int row = 0; row < h; ++row) {
+        std::copy_n(top.begin() + static_cast<std::ptrdiff_t>(row) * w, w,
+                    bottomUp.begin() + static_cast<std::ptrdiff_t>(h - 1 - row) * w);
+    }
+    Image image(w, h);
+    image.SetPixels(bottomUp);
+    return image;
+}
+
+bool Canvas::SavePng(const std::string& path) {
+    const Image image = ReadPixels();
+    if (image.empty()) {
+        return false;
+    }
+    const std::vector<std::uint8_t> png = image.EncodeToPng();
+    SDL_RWops* file = png.empty() ? nullptr : SDL_RWFromFile(path.c_str(), "wb");
+    const bool ok = file != nullptr && SDL_RWwrite(file, png.data(), 1, png.size()) == png.size();
+    if (file != nullptr) {
+        SDL_RWclose(file);
+    }
+    if (!ok) {
+        Log::Error("screenshot " + path + " not written: " + SDL_GetError(), "render");
+    }
+    return ok;
+}
+
+}  // namespace engine

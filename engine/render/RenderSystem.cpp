@@ -1,0 +1,75 @@
+#include "engine/render/RenderSystem.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+void RenderSystem::Install(Application& app, Handlers handlers) {
+    Display::Options options;
+    options.headless = app.options().headless;
+    auto display = Display::Create(options);
+    if (display == nullptr && !options.headless) {
+        Log::Warning("no window; drawing off-screen only", "render");
+        options.headless = true;
+        display = Display::Create(options);
+    }
+    if (display == nullptr) {
+        Log::Error("no canvas could be made; nothing will be drawn", "render");
+        return;
+    }
+    if (Window* window = display->window()) {
+        window->eventHandler = std::move(handlers.event);
+        window->dropHandler = std::move(handlers.drop);
+        window->resizeHandler = handlers.resized;
+        app.SetWindowed(true);
+    }
+    if (handlers.resized) {
+        handlers.resized(Screen::width(), Screen::height());
+    }
+    app.scene().AddSystem(std::make_unique<RenderSystem>(std::move(display), RenderWorld::Main(),
+                                                         app.options().screenshotPath));
+}
+
+RenderSystem::RenderSystem(std::unique_ptr<Display> display, RenderWorld& world, std::string screenshotPath)
+    : display_(std::move(display)), world_(world), screenshotPath_(std::move(screenshotPath)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SyncRenderers() {
+    for (Renderer* renderer : world_.renderers()) {
+        renderer->SyncWithObject();
+    }
+}
+
+void RenderSystem::AfterLateUpdate(Scene& /*scene*/) {
+    SyncRenderers();
+    world_.Update(Time::deltaTime());
+}
+
+void RenderSystem::Render(Scene& /*scene*/) {
+    SyncRenderers();
+    display_->Present(world_);
+    display_->PumpEvents();
+}
+
+void RenderSystem::OnSceneClosing(Scene& /*scene*/) {
+    if (!screenshotPath_.empty()) {
+        TakeScreenshot(screenshotPath_);
+    }
+}
+
+bool RenderSystem::TakeScreenshot(const std::string& path) {
+    SyncRenderers();
+    return display_->Screenshot(world_, path);
+}
+
+}  // namespace engine

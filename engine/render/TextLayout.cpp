@@ -1,0 +1,217 @@
+#include "engine/render/TextLayout.h"
+
+#include <algorithm>
+
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Scripts written without spaces may break between any two characters.
+bool BreaksAnywhere(char32_t c) { return c >= 0x2E80 && c <= 0xFFEF; }
+
+struct LineGlyph {
+    char32_t codepoint;
+    float x;  // pen position in font pixels from the line start
+};
+
+struct Line {
+    std::vector<LineGlyph> glyphs;
+    float width = 0.0f;  // font pixels
+};
+
+class Breaker {
+public:
+    Breaker(Font& font, const TextStyle& style, float pixelsPerUnit)
+        : font_(font), style_(style), maxPixels_(style.maxWidth > 0.0f ? style.maxWidth * pixelsPerUnit : 0.0f) {}
+
+    std::vector<Line> Run(const std::u32string& text) {
+        lines_.emplace_back();
+        for (const char32_t c : text) {
+            if (c == U'\n') {
+                NewLine();
+                continue;
+            }
+            if (c == U'\r') {
+                continue;
+            }
+            Place(c);
+        }
+        return std::move(lines_);
+    }
+
+private:
+    float Advance(char32_t c) {
+        return static_cast<float>(font_.GetGlyph(c).advance) * style_.characterSpacing;
+    }
+
+    void NewLine() {
+        lines_.emplace_back();
+        previous_ = 0;
+    }
+
+    void Place(char32_t c) {
+        Line& line = lines_.back();
+        float pen = line.width;
+        if (style_.kerning && previous_ != 0) {
+            pen += static_cast<float>(font_.Kerning(previous_, c));
+        }
+        const float advance = Advance(c);
+        if (maxPixels_ > 0.0f && c != U' ' && pen + advance > maxPixels_ && !line.glyphs.empty()) {
+            Wrap(c);
+            return;
+        }
+        line.glyphs.push_back({c, pen});
+        line.width = pen + advance;
+        previous_ = c;
+    }
+
+    // Moves the last word (or, for scripts without spaces, just this character) to a new line.
+    void Wrap(char32_t c) {
+        Line& line = lines_.back();
+        std::size_t cut = line.glyphs.size();
+        if (!BreaksAnywhere(c)) {
+            while (cut > 0 && line.glyphs[cut - 1].codepoint != U' ' && !BreaksAnywhere(line.glyphs[cut - 1].codepoint)) {
+                --cut;
+            }
+        }
+        std::vector<char32_t> carried;
+        if (cut > 0 && cut < line.glyphs.size()) {
+            for (std::size_t i = cut; i < line.glyphs.size(); ++i) {
+                carried.push_back(line.glyphs[i].codepoint);
+            }
+            line.glyphs.resize(cut);
+        }
+        // Trailing spaces do not count toward the wrapped line's width.
+        while (!line.glyphs.empty() && line.glyphs.back().codepoint == U' ') {
+            line.glyphs.pop_back();
+        }
+        line.width = line.glyphs.empty() ? 0.0f : line.glyphs.back().x + Advance(line.glyphs.back().codepoint);
+        NewLine();
+        for (const char32_t moved : carried) {
+            Place(moved);
+        }
+        if (c != U' ') {
+            Line& fresh = lines_.back();
+            fresh.glyphs.push_back({c, fresh.width});
+            fresh.width += Advance(c);
+            previous_ = c;
+        }
+    }
+
+    Font& font_;
+    const TextStyle& style_;
+    float maxPixels_;
+    std::vector<Line> lines_;
+    char32_t previous_ = 0;
+};
+
+float AnchorColumn(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
+        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
+        default: return 0.0f;
+    }
+}
+
+float AnchorRow(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
+        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
+        default: return 0.0f;
+    }
+}
+
+float AlignColumn(TextAlignment alignment) {
+    return alignment == TextAlignment::Center ? 0.5f : (alignment == TextAlignment::Right ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+std::u32string TextLayout::Decode(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        int length = 0;
+        char32_t c = 0;
+        if (lead < 0x80) { length = 1; c = lead; }
+        else if ((lead & 0xE0) == 0xC0) { length = 2; c = lead & 0x1Fu; }
+        else if ((lead & 0xF0) == 0xE0) { length = 3; c = lead & 0x0Fu; }
+        else if ((lead & 0xF8) == 0xF0) { length = 4; c = lead & 0x07u; }
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3Fu);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters.
+        static constexpr char32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (c < kMinimum[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)) {
+            valid = false;
+        }
+        if (valid) {
+            out.push_back(c);
+            i += static_cast<std::size_t>(length);
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+        }
+    }
+    return out;
+}
+
+TextGeometry TextLayout::Build(Font& font, std::string_view utf8, const TextStyle& style) {
+    TextGeometry geometry;
+    const float fontHeight = static_cast<float>(std::max(1, font.height()));
+    const float unitsPerPixel = style.characterSize / fontHeight;
+    if (unitsPerPixel <= 0.0f) {
+        return geometry;
+    }
+    Breaker breaker(font, style, 1.0f / unitsPerPixel);
+    const std::vector<Line> lines = breaker.Run(Decode(utf8));
+    const float lineAdvance = static_cast<float>(font.lineSkip()) * style.lineSpacing;
+    float blockWidth = 0.0f;
+    for (const Line& line : lines) {
+        blockWidth = std::max(blockWidth, line.width);
+    }
+    const float blockHeight = fontHeight + lineAdvance * static_cast<float>(lines.size() - 1);
+    const float originX = -AnchorColumn(style.anchor) * blockWidth;
+    const float originY = AnchorRow(style.anchor) * blockHeight;  // top of the block, pixels below 0 up
+    geometry.width = blockWidth * unitsPerPixel;
+    geometry.height = blockHeight * unitsPerPixel;
+    geometry.lineCount = static_cast<int>(lines.size());
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const Line& line = lines[row];
+        const float lineX = originX + (blockWidth - line.width) * AlignColumn(style.alignment);
+        const float top = originY - lineAdvance * static_cast<float>(row);
+        for (const LineGlyph& placed : line.glyphs) {
+            const Font::Glyph& glyph = font.GetGlyph(placed.codepoint);
+            if (glyph.page < 0) {
+                continue;
+            }
+            const auto& page = font.pages()[static_cast<std::size_t>(glyph.page)];
+            const auto pw = static_cast<float>(page->width());
+            const auto ph = static_cast<float>(page->height());
+            GlyphQuad quad;
+            quad.x0 = (lineX + placed.x) * unitsPerPixel;
+            quad.x1 = (lineX + placed.x + static_cast<float>(glyph.width)) * unitsPerPixel;
+            quad.y1 = top * unitsPerPixel;
+            quad.y0 = (top - static_cast<float>(glyph.height)) * unitsPerPixel;
+            quad.u0 = static_cast<float>(glyph.x) / pw;
+            quad.u1 = static_cast<float>(glyph.x + glyph.width) / pw;
+            quad.v0 = static_cast<float>(glyph.y) / ph;
+            quad.v1 = static_cast<float>(glyph.y + glyph.height) / ph;
+            quad.page = glyph.page;
+            geometry.quads.push_back(quad);
+        }
+    }
+    return geometry;
+}
+
+}  // namespace engine
