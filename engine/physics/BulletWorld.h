@@ -1,0 +1,42 @@
+#pragma once
+// The Bullet objects behind one simulated world. Game code never reaches Bullet through here:
+// the step only collects results, which the caller turns into events afterwards.
+
+#include <functional>
+#include <memory>
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+struct btBroadphaseProxy;
+
+namespace engine {
+
+class BulletWorld {
+public:
+    /// Decides whether two broadphase proxies may collide (layers, ignore pairs, same body).
+    using PairFilter = std::function<bool(const btBroadphaseProxy&, const btBroadphaseProxy&)>;
+
+    explicit BulletWorld(PairFilter filter);
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    btDiscreteDynamicsWorld& World() { return *world_; }
+    const btDiscreteDynamicsWorld& World() const { return *world_; }
+    /// One internal step of exactly dt seconds.
+    void Step(float dt);
+
+private:
+    std::unique_ptr<btCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+}  // namespace engine

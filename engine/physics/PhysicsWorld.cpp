@@ -1,0 +1,1347 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactPairTracker.h"
+#include "engine/physics/CoreAdapter.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/JointRuntime.h"
+#include "engine/physics/PhysicsRuntime.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// A collision counts as touching once its points come this close, or once the solver pushed.
+constexpr float kTouchDistance = 0.001f;
+// Bullet multiplies two objects' frictions: this squared is the default material's 0.6, so pairs
+// without a material need no per-contact callback.
+constexpr float kDefaultFriction = 0.7745967f;
+
+void SetMaterialCallback(btCollisionObject& object, bool on) {
+    const int flags = object.getCollisionFlags();
+    object.setCollisionFlags(on ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK
+                                : flags & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+}
+
+PhysicsProxy* ProxyOf(const btCollisionObject* object) {
+    return object != nullptr ? static_cast<PhysicsProxy*>(object->getUserPointer()) : nullptr;
+}
+
+Rigidbody* BodyOf(const PhysicsProxy& p) { return p.body; }
+
+bool IsDynamic(const PhysicsProxy& p) {
+    return p.kind == PhysicsProxy::Kind::Body && p.body != nullptr && !p.body->isKinematic;
+}
+
+Vector3 Clamped(const Vector3& v, float max) {
+    const float m = v.magnitude();
+    return (max >= 0.0f && m > max && m > 0.0f) ? v * (max / m) : v;
+}
+
+Vector3 Mask(const Vector3& v, const btVector3& factor) {
+    return {v.x * factor.x(), v.y * factor.y(), v.z * factor.z()};
+}
+
+// One side of a contact as stored for dispatch: handles only, looked up right before each call.
+struct Side {
+    Ref<Collider> collider;
+    Ref<Rigidbody> body;
+    Vector3 velocity;
+};
+
+struct EventPoint {
+    Vector3 point, normalOnB;
+    float distance = 0.0f;
+    Ref<Collider> colliderA, colliderB;
+};
+
+struct CollisionEvent {
+    ContactPhase phase = ContactPhase::Enter;
+    Side a, b;
+    std::size_t firstPoint = 0;  // range in the step's shared point list
+    std::size_t pointCount = 0;
+};
+
+struct TriggerEvent {
+    ContactPhase phase = ContactPhase::Enter;
+    Ref<Collider> a, b;
+};
+
+struct BreakEvent {
+    Ref<Joint> joint;
+    float force = 0.0f;
+};
+
+struct StoredSides {
+    Side a, b;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner_)
+        : owner(owner_), bullet([this](const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+              return PairAllowed(a, b);
+          }) {}
+    PhysicsWorld& owner;
+    BulletWorld bullet;
+    ContactPairTracker collisionPairs;
+    ContactPairTracker triggerPairs;
+    // Sides of the pairs touching after the last step (sorted by key), for their exits.
+    std::vector<std::pair<ContactPairKey, StoredSides>> collisionSides;
+    std::vector<std::pair<ContactPairKey, std::pair<Ref<Collider>, Ref<Collider>>>> triggerSides;
+    std::vector<CollisionEvent> collisionEvents;
+    std::vector<EventPoint> eventPoints;
+    std::vector<TriggerEvent> triggerEvents;
+    std::vector<BreakEvent> breakEvents;
+    bool stepping = false;
+    bool dispatching = false;
+
+    bool PairAllowed(const btBroadphaseProxy& pa, const btBroadphaseProxy& pb) const;
+    bool AllIgnored(const PhysicsProxy& a, const PhysicsProxy& b) const;
+    void SyncColliders();
+    void SyncBodies(float dt, bool stepping);
+    void RebuildBody(Rigidbody& body);
+    void PlaceTriggers();
+    void AddToWorld(Rigidbody& body);
+    void RemoveFromWorld(Rigidbody& body);
+    void AddToWorld(Collider& collider);
+    void RemoveFromWorld(Collider& collider);
+    void ApplyForces(Rigidbody& body, float dt);
+    void AfterStep(float dt);
+    void CollectContacts();
+    void Dispatch();
+    void DispatchCollision(const CollisionEvent& e);
+    void DispatchTrigger(const TriggerEvent& e);
+};
+
+// --- filtering -----------------------------------------------------------------------------
+
+namespace {
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1);
+}  // namespace
+
+bool PhysicsWorld::Impl::PairAllowed(const btBroadphaseProxy& pa, const btBroadphaseProxy& pb) const {
+    const auto* a = ProxyOf(static_cast<const btCollisionObject*>(pa.m_clientObject));
+    const auto* b = ProxyOf(static_cast<const btCollisionObject*>(pb.m_clientObject));
+    if (a == nullptr || b == nullptr) return false;
+    const Rigidbody* bodyA = BodyOf(*a);
+    const Rigidbody* bodyB = BodyOf(*b);
+    if (bodyA != nullptr && bodyA == bodyB) return false;
+    const bool triggerPair = a->kind == PhysicsProxy::Kind::Trigger || b->kind == PhysicsProxy::Kind::Trigger;
+    if (triggerPair) {
+        if (bodyA == nullptr && bodyB == nullptr) return false;  // overlaps need a body on one side
+    } else if (!IsDynamic(*a) && !IsDynamic(*b)) {
+        return false;  // static and kinematic shapes never touch each other
+    }
+    if (!owner.layers.CanCollide(a->layer, b->layer)) return false;
+    return owner.ignored_.empty() || !AllIgnored(*a, *b);
+}
+
+namespace {
+void CollidersOf(const PhysicsProxy& p, std::vector<const Collider*>& out) {
+    out.clear();
+    if (p.kind == PhysicsProxy::Kind::Body) {
+        for (const Collider* c : p.body->runtime_->solid) out.push_back(c);
+    } else {
+        out.push_back(p.collider);
+    }
+}
+}  // namespace
+
+bool PhysicsWorld::Impl::AllIgnored(const PhysicsProxy& a, const PhysicsProxy& b) const {
+    std::vector<const Collider*> ca, cb;
+    CollidersOf(a, ca);
+    CollidersOf(b, cb);
+    if (ca.empty() || cb.empty()) return false;
+    for (const Collider* x : ca) {
+        for (const Collider* y : cb) {
+            if (!owner.IsIgnored(*x, *y)) return false;
+        }
+    }
+    return true;
+}
+
+// --- construction and registration ---------------------------------------------------------
+
+namespace {
+bool worldGone = false;
+const PhysicsWorld* theWorld = nullptr;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {
+    impl_->bullet.World().setForceUpdateAllAabbs(false);
+    gContactAddedCallback = &CombineMaterials;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (this == theWorld) worldGone = true;
+    // Components may outlive the world (a test tearing down): detach them first.
+    for (Joint* j : std::vector<Joint*>(joints_)) Remove(*j);
+    for (Collider* c : std::vector<Collider*>(colliders_)) Remove(*c);
+    for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) Remove(*b);
+}
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    static PhysicsWorld world;
+    theWorld = &world;
+    return world;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() { return worldGone ? nullptr : &Instance(); }
+
+void PhysicsWorld::ResetSettings() {
+    gravity = Vector3(0.0f, -9.81f, 0.0f);
+    for (int a = 0; a < LayerMatrix::kLayerCount; ++a) {
+        for (int b = a; b < LayerMatrix::kLayerCount; ++b) SetLayerCollision(a, b, false);
+    }
+    if (ignored_.empty()) return;
+    ignored_.clear();
+    for (Rigidbody* body : bodies_) {
+        if (body->runtime_->inWorld) {
+            impl_->RemoveFromWorld(*body);
+            impl_->AddToWorld(*body);
+        }
+    }
+    for (Collider* c : colliders_) {
+        if (c->runtime_->inWorld) {
+            impl_->RemoveFromWorld(*c);
+            impl_->AddToWorld(*c);
+        }
+    }
+}
+
+void PhysicsWorld::FreshWorldIfEmpty() {
+    // A world emptied of everything starts again from a clean Bullet state, so that the same
+    // scene built again steps exactly as before.
+    if (!bodies_.empty() || !colliders_.empty() || !joints_.empty() || !dirtyWorld_) return;
+    impl_ = std::make_unique<Impl>(*this);
+    impl_->bullet.World().setForceUpdateAllAabbs(false);
+    dirtyWorld_ = false;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+    FreshWorldIfEmpty();
+    dirtyWorld_ = true;
+    auto& rt = *body.runtime_;
+    rt.proxy.kind = PhysicsProxy::Kind::Body;
+    rt.proxy.body = &body;
+    rt.proxy.id = body.id_;
+    rt.compound = std::make_unique<btCompoundShape>(false, 4);
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, rt.compound.get(), btVector3(1, 1, 1));
+    rt.body = std::make_unique<btRigidBody>(info);
+    rt.body->setUserPointer(&rt.proxy);
+    rt.body->setFlags(rt.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rt.body->setSleepingThresholds(0.05f, 0.1f);
+    rt.body->setFriction(kDefaultFriction);
+    rt.shapeDirty = true;
+    rt.transformVersion = ~0ull;
+    bodies_.push_back(&body);
+    // Colliders already on the object now belong to this body.
+    for (Collider* c : colliders_) c->runtime_->transformVersion = ~0ull;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    const auto it = std::find(bodies_.begin(), bodies_.end(), &body);
+    if (it == bodies_.end()) return;
+    for (Joint* j : joints_) JointBuilder::DropBody(*j, body, impl_->bullet.World());
+    impl_->RemoveFromWorld(body);
+    for (Collider* c : colliders_) {
+        if (c->runtime_->owner == &body) {
+            impl_->RemoveFromWorld(*c);
+            c->runtime_->owner = nullptr;
+            c->runtime_->active = false;
+            c->runtime_->transformVersion = ~0ull;
+        }
+    }
+    impl_->collisionPairs.Forget(body.id_);
+    ForgetSides(body.id_);
+    bodies_.erase(it);
+    auto& rt = *body.runtime_;
+    rt.body.reset();
+    rt.compound.reset();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
+    FreshWorldIfEmpty();
+    dirtyWorld_ = true;
+    auto& rt = *collider.runtime_;
+    rt.proxy.collider = &collider;
+    rt.proxy.id = collider.id_;
+    rt.active = false;
+    rt.transformVersion = ~0ull;
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    const auto it = std::find(colliders_.begin(), colliders_.end(), &collider);
+    if (it == colliders_.end()) return;
+    auto& rt = *collider.runtime_;
+    if (rt.owner != nullptr) rt.owner->runtime_->shapeDirty = true;
+    impl_->RemoveFromWorld(collider);
+    if (rt.owner != nullptr) {
+        // Drop it from the compound now: Bullet must not keep a shape that is about to go.
+        RemoveFromOwnerNow(collider);
+    }
+    impl_->triggerPairs.Forget(collider.id_);
+    impl_->collisionPairs.Forget(collider.id_);
+    ForgetSides(collider.id_);
+    colliders_.erase(it);
+    std::erase_if(ignored_, [&](const auto& p) { return p.first == collider.id_ || p.second == collider.id_; });
+    rt.owner = nullptr;
+    rt.shape.reset();
+    rt.object.reset();
+}
+
+void PhysicsWorld::RemoveFromOwnerNow(Collider& collider) {
+    // Only Bullet state is touched here: this also runs while a scene frees its objects, when
+    // transforms may already be gone. The next step rebuilds the body properly.
+    Rigidbody* owner = collider.runtime_->owner;
+    auto& brt = *owner->runtime_;
+    std::erase(brt.solid, &collider);
+    std::erase(brt.triggers, &collider);
+    if (!collider.runtime_->shape || !brt.body) return;
+    const bool wasInWorld = brt.inWorld;
+    impl_->RemoveFromWorld(*owner);
+    brt.compound->removeChildShape(collider.runtime_->shape.get());
+    if (brt.body->getCollisionShape() == collider.runtime_->shape.get()) brt.body->setCollisionShape(brt.compound.get());
+    brt.single = false;
+    for (std::size_t i = 0; i < brt.solid.size(); ++i) brt.solid[i]->runtime_->childIndex = static_cast<int>(i);
+    brt.shapeDirty = true;
+    if (wasInWorld) impl_->AddToWorld(*owner);
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+    if (std::find(joints_.begin(), joints_.end(), &joint) != joints_.end()) return;
+    FreshWorldIfEmpty();
+    dirtyWorld_ = true;
+    joints_.push_back(&joint);
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+    const auto it = std::find(joints_.begin(), joints_.end(), &joint);
+    if (it == joints_.end()) return;
+    JointBuilder::Destroy(joint, impl_->bullet.World());
+    joints_.erase(it);
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    const auto key = std::minmax(a.id_, b.id_);
+    const bool changed = ignore ? ignored_.insert(key).second : ignored_.erase(key) > 0;
+    if (!changed) return;
+    // Pairs are filtered when they form: take both out of the broadphase so the change shows.
+    for (const Collider* c : {&a, &b}) {
+        const auto& rt = *c->runtime_;
+        if (rt.owner != nullptr && rt.owner->runtime_->inWorld) {
+            impl_->RemoveFromWorld(*rt.owner);
+            impl_->AddToWorld(*rt.owner);
+        } else if (rt.inWorld) {
+            impl_->RemoveFromWorld(const_cast<Collider&>(*c));
+            impl_->AddToWorld(const_cast<Collider&>(*c));
+        }
+    }
+}
+
+bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const {
+    return ignored_.count(std::minmax(a.id_, b.id_)) > 0;
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool ignore) {
+    if (layers.CanCollide(a, b) == !ignore) return;
+    layers.SetIgnore(a, b, ignore);
+    // Re-add everything on the two layers so that pairs form or break at once.
+    for (Rigidbody* body : bodies_) {
+        auto& rt = *body->runtime_;
+        if (rt.inWorld && (rt.layer == a || rt.layer == b)) {
+            impl_->RemoveFromWorld(*body);
+            impl_->AddToWorld(*body);
+        }
+    }
+    for (Collider* c : colliders_) {
+        auto& rt = *c->runtime_;
+        if (rt.inWorld && (rt.layer == a || rt.layer == b)) {
+            impl_->RemoveFromWorld(*c);
+            impl_->AddToWorld(*c);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::AddToWorld(Rigidbody& body) {
+    auto& rt = *body.runtime_;
+    if (rt.inWorld || !rt.body) return;
+    rt.proxy.layer = rt.layer;
+    bullet.World().addRigidBody(rt.body.get());
+    rt.inWorld = true;
+}
+
+void PhysicsWorld::Impl::RemoveFromWorld(Rigidbody& body) {
+    auto& rt = *body.runtime_;
+    if (!rt.inWorld) return;
+    bullet.World().removeRigidBody(rt.body.get());
+    rt.inWorld = false;
+}
+
+void PhysicsWorld::Impl::AddToWorld(Collider& collider) {
+    auto& rt = *collider.runtime_;
+    if (rt.inWorld || !rt.object) return;
+    rt.proxy.layer = rt.layer;
+    bullet.World().addCollisionObject(rt.object.get());
+    rt.inWorld = true;
+}
+
+void PhysicsWorld::Impl::RemoveFromWorld(Collider& collider) {
+    auto& rt = *collider.runtime_;
+    if (!rt.inWorld) return;
+    bullet.World().removeCollisionObject(rt.object.get());
+    rt.inWorld = false;
+}
+
+// --- keeping the simulation in step with the scene ------------------------------------------
+
+namespace {
+bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+    return a.kind == b.kind && ExactlyEqual(a.center, b.center) && ExactlyEqual(a.size, b.size) &&
+           a.radius == b.radius && a.height == b.height && a.direction == b.direction;
+}
+
+Rigidbody* OwnerOf(const Collider& c) {
+    for (const Transform* t = &c.transform(); t != nullptr; t = Parent(*t)) {
+        if (auto* body = t->gameObject().GetComponent<Rigidbody>(); body != nullptr && body->runtime_ &&
+                                                                     body->runtime_->body &&
+                                                                     ActiveInHierarchy(*body)) {
+            return body;
+        }
+    }
+    return nullptr;
+}
+
+// Centre of mass frame of a body in the world, from its transform.
+btTransform BodyFrame(const Rigidbody& body, const Vector3& com) {
+    const Transform& t = body.transform();
+    const Quaternion r = Quaternion::Normalize(WorldRotation(t));
+    return btTransform(ToBt(r), ToBt(WorldPosition(t) + r * com));
+}
+}  // namespace
+
+void PhysicsWorld::Impl::SyncColliders() {
+    for (Rigidbody* body : owner.bodies_) {
+        body->runtime_->nextSolid.clear();
+        body->runtime_->nextTriggers.clear();
+    }
+    for (Collider* c : owner.colliders_) {
+        auto& rt = *c->runtime_;
+        const bool active = c->enabled && ActiveInHierarchy(*c);
+        const bool trigger = c->isTrigger;
+        const ColliderGeometry geometry = c->Geometry();
+        const std::uint64_t version = Version(c->transform());
+        const bool hasMaterial = c->material != nullptr;
+        if (hasMaterial != rt.hasMaterial) {
+            rt.hasMaterial = hasMaterial;
+            if (rt.object) SetMaterialCallback(*rt.object, hasMaterial);
+            if (rt.owner != nullptr && rt.owner->runtime_->body) {
+                if (hasMaterial) SetMaterialCallback(*rt.owner->runtime_->body, true);
+                else rt.owner->runtime_->shapeDirty = true;  // the others may still need it
+            }
+        }
+        if (version == rt.transformVersion && active == rt.active && trigger == rt.trigger &&
+            LayerOf(*c) == rt.layer && SameGeometry(geometry, rt.geometry) && (!active || rt.shape)) {
+            // Nothing about it changed since the last look (moving, re-parenting and scaling
+            // all count as changes of its transform).
+            if (active && rt.owner != nullptr) {
+                auto& brt = *rt.owner->runtime_;
+                (trigger ? brt.nextTriggers : brt.nextSolid).push_back(c);
+            }
+            continue;
+        }
+        rt.transformVersion = version;
+        Rigidbody* ownerBody = active ? OwnerOf(*c) : nullptr;
+        const ChainPose pose = PoseRelativeTo(c->transform(), geometry.center,
+                                              ownerBody != nullptr ? &ownerBody->transform() : nullptr);
+        const Vector3 scale = ScaleToRoot(c->transform());
+        const int layer = LayerOf(*c);
+
+        const bool structural = active != rt.active || ownerBody != rt.owner || trigger != rt.trigger;
+        const bool reshaped = !SameGeometry(geometry, rt.geometry) || !ExactlyEqual(scale, rt.scale) || !rt.shape;
+        const LocalPose local{pose.position, pose.rotation};
+        const bool moved = !(local == rt.pose);
+        const bool relayered = layer != rt.layer;
+
+        if (structural) {
+            if (rt.active && !active) {
+                // Off (or gone inactive): forget its pairs so switching it on again is a fresh enter.
+                triggerPairs.Forget(c->id_);
+                if (rt.owner == nullptr) collisionPairs.Forget(c->id_);
+            }
+            if (trigger != rt.trigger) triggerPairs.Forget(c->id_);
+            if (rt.owner != nullptr) rt.owner->runtime_->shapeDirty = true;
+            if (ownerBody != nullptr) ownerBody->runtime_->shapeDirty = true;
+            RemoveFromWorld(*c);
+            rt.object.reset();
+        }
+        if (reshaped) {
+            rt.shape = geometry.BuildShape(scale);
+            rt.shape->setUserPointer(c);
+            if (rt.object) rt.object->setCollisionShape(rt.shape.get());
+            if (ownerBody != nullptr) ownerBody->runtime_->shapeDirty = true;
+        }
+        if (moved && ownerBody != nullptr && !trigger) ownerBody->runtime_->shapeDirty = true;
+        if (relayered && rt.inWorld) {
+            RemoveFromWorld(*c);
+            rt.layer = layer;
+            AddToWorld(*c);
+        }
+        rt.active = active;
+        rt.owner = ownerBody;
+        rt.trigger = trigger;
+        rt.geometry = geometry;
+        rt.scale = scale;
+        rt.pose = local;
+        rt.layer = layer;
+        rt.proxy.layer = layer;
+        rt.proxy.body = ownerBody;
+        if (!active) continue;
+
+        if (ownerBody != nullptr) {
+            auto& brt = *ownerBody->runtime_;
+            (trigger ? brt.nextTriggers : brt.nextSolid).push_back(c);
+        }
+        const bool ownObject = ownerBody == nullptr || trigger;
+        if (!ownObject) continue;
+        if (!rt.object) {
+            rt.object = std::make_unique<btCollisionObject>();
+            rt.object->setCollisionShape(rt.shape.get());
+            rt.object->setUserPointer(&rt.proxy);
+            rt.proxy.kind = trigger ? PhysicsProxy::Kind::Trigger : PhysicsProxy::Kind::Static;
+            int flags = trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+            flags |= ownerBody != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+            rt.object->setCollisionFlags(flags);
+            rt.object->setFriction(kDefaultFriction);
+            // Triggers keep looking for overlaps; static solids wait for something to hit them.
+            rt.object->forceActivationState(trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+            SetMaterialCallback(*rt.object, hasMaterial);
+            rt.object->setWorldTransform(ToBt(pose.position, pose.rotation));
+            AddToWorld(*c);
+        } else if (ownerBody == nullptr && moved) {
+            rt.object->setWorldTransform(ToBt(pose.position, pose.rotation));
+            bullet.World().updateSingleAabb(rt.object.get());
+        }
+    }
+    for (Rigidbody* body : owner.bodies_) {
+        auto& rt = *body->runtime_;
+        if (rt.nextSolid != rt.solid) rt.shapeDirty = true;
+        rt.triggers = rt.nextTriggers;
+    }
+}
+
+void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
+    auto& rt = *body.runtime_;
+    rt.shapeDirty = false;
+    ++rt.shapeGeneration;
+    const bool wasInWorld = rt.inWorld;
+    RemoveFromWorld(body);
+
+    // Mass properties from every attached collider, triggers included, so that switching a
+    // collider to a trigger does not change how the body turns.
+    std::vector<const Collider*> all(rt.solid.begin(), rt.solid.end());
+    all.insert(all.end(), rt.triggers.begin(), rt.triggers.end());
+    float totalVolume = 0.0f;
+    Vector3 weighted;
+    for (const Collider* c : all) {
+        const float v = c->runtime_->geometry.Volume(c->runtime_->scale);
+        totalVolume += v;
+        weighted += c->runtime_->pose.position * v;
+    }
+    if (!rt.customCenterOfMass) rt.centerOfMass = totalVolume > 0.0f ? weighted / totalVolume : Vector3::zero;
+    const Vector3 com = rt.centerOfMass;
+
+    while (rt.compound->getNumChildShapes() > 0) rt.compound->removeChildShapeByIndex(rt.compound->getNumChildShapes() - 1);
+    for (std::size_t i = 0; i < rt.solid.size(); ++i) {
+        Collider* c = rt.solid[i];
+        c->runtime_->childIndex = static_cast<int>(i);
+        rt.compound->addChildShape(ToBt(c->runtime_->pose.position - com, c->runtime_->pose.rotation), c->runtime_->shape.get());
+    }
+    // One collider sitting on the centre of mass needs no compound around it.
+    const bool single = rt.solid.size() == 1 && rt.compound->getChildTransform(0).getOrigin().length2() < 1e-12f &&
+                        std::fabs(rt.compound->getChildTransform(0).getRotation().getW()) > 0.9999999f;
+    rt.body->setCollisionShape(single ? static_cast<btCollisionShape*>(rt.solid[0]->runtime_->shape.get())
+                                      : rt.compound.get());
+    rt.single = single;
+
+    // Diagonal inertia in the body frame: each collider's own, turned and moved to the centre.
+    const float mass = std::max(body.mass, 1e-7f);
+    btVector3 inertia(0, 0, 0);
+    for (const Collider* c : all) {
+        const auto& crt = *c->runtime_;
+        const float share = totalVolume > 0.0f ? mass * crt.geometry.Volume(crt.scale) / totalVolume : 0.0f;
+        btVector3 local(0, 0, 0);
+        crt.shape->calculateLocalInertia(share, local);
+        const btMatrix3x3 rot(ToBt(crt.pose.rotation));
+        const btMatrix3x3 turned = rot.scaled(local) * rot.transpose();
+        const btVector3 d = ToBt(crt.pose.position - com);
+        inertia += btVector3(turned[0][0], turned[1][1], turned[2][2]) +
+                   share * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(), d.x() * d.x() + d.y() * d.y());
+    }
+    if (all.empty() || inertia.length2() == 0.0f) inertia = btVector3(1, 1, 1) * (mass / 6.0f);
+    rt.inertia = inertia;
+    rt.mass = body.mass;
+    rt.kinematic = body.isKinematic;
+    if (rt.kinematic) {
+        rt.body->setMassProps(0.0f, btVector3(0, 0, 0));
+        rt.body->setCollisionFlags((rt.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                                   ~btCollisionObject::CF_STATIC_OBJECT);
+        rt.body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        rt.body->setMassProps(mass, inertia);
+        rt.body->setCollisionFlags(rt.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (rt.body->getActivationState() == DISABLE_DEACTIVATION) rt.body->forceActivationState(ACTIVE_TAG);
+    }
+    bool anyMaterial = false;
+    for (const Collider* c : rt.solid) anyMaterial = anyMaterial || c->material != nullptr;
+    SetMaterialCallback(*rt.body, anyMaterial);
+    rt.body->updateInertiaTensor();
+    const btTransform frame = BodyFrame(body, com);
+    rt.body->setWorldTransform(frame);
+    rt.body->setInterpolationWorldTransform(frame);
+    if (wasInWorld || ActiveInHierarchy(body)) AddToWorld(body);
+}
+
+namespace {
+btVector3 LinearFactor(RigidbodyConstraints c) {
+    return {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+            HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+            HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
+}
+btVector3 AngularFactor(RigidbodyConstraints c) {
+    return {HasConstraint(c, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+            HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+            HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f};
+}
+}  // namespace
+
+void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
+    for (Rigidbody* body : owner.bodies_) {
+        auto& rt = *body->runtime_;
+        if (!ActiveInHierarchy(*body)) {
+            RemoveFromWorld(*body);
+            continue;
+        }
+        const int layer = LayerOf(*body);
+        if (layer != rt.layer) {
+            RemoveFromWorld(*body);
+            rt.layer = layer;
+        }
+        if (rt.shapeDirty || body->mass != rt.mass || body->isKinematic != rt.kinematic) {
+            const bool wake = body->isKinematic != rt.kinematic;
+            rt.solid = rt.nextSolid;
+            RebuildBody(*body);
+            if (wake) rt.body->activate(true);
+            rt.transformVersion = Version(body->transform());
+            rt.frozenPosition = FromBt(rt.body->getWorldTransform().getOrigin());
+            rt.frozenRotation = FromBt(rt.body->getWorldTransform().getRotation());
+        }
+        AddToWorld(*body);
+        btRigidBody& b = *rt.body;
+        if (body->constraints != rt.constraints) {
+            rt.constraints = body->constraints;
+            b.setLinearFactor(LinearFactor(rt.constraints));
+            b.setAngularFactor(AngularFactor(rt.constraints));
+            rt.frozenPosition = FromBt(b.getWorldTransform().getOrigin());
+            rt.frozenRotation = FromBt(b.getWorldTransform().getRotation());
+        }
+
+        Transform& t = body->transform();
+        const std::uint64_t version = Version(t);
+        if (rt.kinematic) {
+            btTransform target = BodyFrame(*body, rt.centerOfMass);
+            if (rt.pendingMove || rt.pendingRotate) {
+                const Quaternion r = rt.pendingRotate ? Quaternion::Normalize(rt.moveRotation) : WorldRotation(t);
+                const Vector3 p = rt.pendingMove ? rt.movePosition : WorldPosition(t);
+                target = btTransform(ToBt(r), ToBt(p + r * rt.centerOfMass));
+            }
+            if (step) {
+                rt.kinematicVelocity = dt > 0.0f ? FromBt(target.getOrigin() - b.getInterpolationWorldTransform().getOrigin()) / dt
+                                                 : Vector3::zero;
+            }
+            b.setWorldTransform(target);
+            if (!step) bullet.World().updateSingleAabb(&b);
+        } else if (version != rt.transformVersion || rt.pendingMove || rt.pendingRotate) {
+            // Game code moved the object (or asked to): the body goes there, velocity kept.
+            const Quaternion r = rt.pendingRotate ? Quaternion::Normalize(rt.moveRotation) : Quaternion::Normalize(WorldRotation(t));
+            const Vector3 p = rt.pendingMove ? rt.movePosition : WorldPosition(t);
+            const btTransform frame(ToBt(r), ToBt(p + r * rt.centerOfMass));
+            b.setWorldTransform(frame);
+            b.setInterpolationWorldTransform(frame);
+            b.activate(true);
+            rt.frozenPosition = FromBt(frame.getOrigin());
+            rt.frozenRotation = r;
+            if (rt.pendingMove || rt.pendingRotate) WritePoseQuietly(t, p, r);
+            rt.transformVersion = Version(t);
+            rt.pendingMove = rt.pendingRotate = false;
+            if (!step) bullet.World().updateSingleAabb(&b);
+        }
+        if (step) ApplyForces(*body, dt);
+    }
+}
+
+void PhysicsWorld::Impl::ApplyForces(Rigidbody& body, float dt) {
+    auto& rt = *body.runtime_;
+    btRigidBody& b = *rt.body;
+    if (rt.kinematic) {
+        rt.forces.Clear();
+        rt.preStepVelocity = rt.kinematicVelocity;
+        return;
+    }
+    b.setGravity(body.useGravity ? ToBt(owner.gravity) : btVector3(0, 0, 0));
+    Vector3 v = FromBt(b.getLinearVelocity());
+    Vector3 w = FromBt(b.getAngularVelocity());
+    if (!rt.forces.Empty()) {
+        const float invMass = 1.0f / std::max(body.mass, 1e-7f);
+        v += rt.forces.LinearVelocityChange(invMass, dt);
+        const btVector3 angular = b.getInvInertiaTensorWorld() * ToBt(rt.forces.AngularImpulse(dt));
+        w += FromBt(angular) + rt.forces.AngularVelocityChange(dt);
+        rt.forces.Clear();
+        b.activate(true);
+    }
+    v = Mask(v, b.getLinearFactor()) * (1.0f / (1.0f + std::max(body.drag, 0.0f) * dt));
+    w = Mask(w, b.getAngularFactor()) * (1.0f / (1.0f + std::max(body.angularDrag, 0.0f) * dt));
+    w = Clamped(w, body.maxAngularVelocity);
+    b.setLinearVelocity(ToBt(v));
+    b.setAngularVelocity(ToBt(w));
+    rt.preStepVelocity = v;
+}
+
+void PhysicsWorld::Impl::PlaceTriggers() {
+    for (Rigidbody* body : owner.bodies_) {
+        auto& rt = *body->runtime_;
+        if (!rt.inWorld) continue;
+        const btTransform& frame = rt.body->getWorldTransform();
+        for (Collider* c : rt.triggers) {
+            auto& crt = *c->runtime_;
+            if (!crt.object) continue;
+            crt.object->setWorldTransform(frame * ToBt(crt.pose.position - rt.centerOfMass, crt.pose.rotation));
+            if (!stepping) bullet.World().updateSingleAabb(crt.object.get());
+        }
+    }
+}
+
+void PhysicsWorld::SyncScene() {
+    if (impl_->stepping) return;
+    impl_->SyncColliders();
+    impl_->SyncBodies(lastDt_, false);
+    impl_->PlaceTriggers();
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (impl_->stepping || impl_->dispatching) {
+        Log::Error("physics step requested from inside a physics callback; ignored", "physics");
+        return;
+    }
+    if (!(dt > 0.0f)) return;
+    lastDt_ = dt;
+    impl_->SyncColliders();
+    impl_->SyncBodies(dt, true);
+    impl_->PlaceTriggers();
+    for (Joint* j : joints_) JointBuilder::Prepare(*j, impl_->bullet.World(), dt);
+    impl_->stepping = true;
+    impl_->bullet.Step(dt);
+    impl_->stepping = false;
+    impl_->AfterStep(dt);
+    impl_->CollectContacts();
+    for (Joint* j : joints_) {
+        if (const auto force = JointBuilder::CheckBreak(*j, impl_->bullet.World(), dt)) {
+            impl_->breakEvents.push_back({Ref<Joint>(j), *force});
+        }
+    }
+    impl_->Dispatch();
+}
+
+// --- after the step --------------------------------------------------------------------------
+
+namespace {
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) ++depth;
+    return depth;
+}
+
+// Holds what the constraints freeze, whatever the solver did (the play plane must not drift).
+void EnforceConstraints(BodyRuntime& rt) {
+    const RigidbodyConstraints c = rt.constraints;
+    if (c == RigidbodyConstraints::None) return;
+    btRigidBody& b = *rt.body;
+    btTransform frame = b.getWorldTransform();
+    btVector3 origin = frame.getOrigin();
+    btVector3 v = b.getLinearVelocity();
+    btVector3 w = b.getAngularVelocity();
+    const RigidbodyConstraints axes[3] = {RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+                                          RigidbodyConstraints::FreezePositionZ};
+    for (int i = 0; i < 3; ++i) {
+        if (HasConstraint(c, axes[i])) {
+            origin[i] = rt.frozenPosition[i];
+            v[i] = 0.0f;
+        }
+    }
+    const bool fx = HasConstraint(c, RigidbodyConstraints::FreezeRotationX);
+    const bool fy = HasConstraint(c, RigidbodyConstraints::FreezeRotationY);
+    const bool fz = HasConstraint(c, RigidbodyConstraints::FreezeRotationZ);
+    btQuaternion q = frame.getRotation();
+    if (fx && fy && fz) {
+        q = ToBt(rt.frozenRotation);
+        w.setValue(0, 0, 0);
+    } else if (fx && fy) {
+        // Only the turn about z is free: keep the body's z angle, drop any tilt.
+        const btQuaternion turn(0, 0, q.z(), q.w());
+        q = turn.length2() > 0.0f ? turn.normalized() : btQuaternion(0, 0, 0, 1);
+        w.setX(0);
+        w.setY(0);
+    } else {
+        if (fx) w.setX(0);
+        if (fy) w.setY(0);
+        if (fz) w.setZ(0);
+    }
+    frame.setOrigin(origin);
+    frame.setRotation(q);
+    b.setWorldTransform(frame);
+    b.setInterpolationWorldTransform(frame);
+    b.setLinearVelocity(v);
+    b.setAngularVelocity(w);
+}
+}  // namespace
+
+void PhysicsWorld::Impl::AfterStep(float dt) {
+    (void)dt;
+    std::vector<Rigidbody*> moved;
+    for (Rigidbody* body : owner.bodies_) {
+        auto& rt = *body->runtime_;
+        if (!rt.inWorld) continue;
+        if (rt.kinematic) {
+            if (rt.pendingMove || rt.pendingRotate) moved.push_back(body);
+            continue;
+        }
+        btRigidBody& b = *rt.body;
+        if (!b.isActive()) continue;  // asleep: nothing moved
+        const btVector3 w = b.getAngularVelocity();
+        const float max = std::max(body->maxAngularVelocity, 0.0f);
+        if (w.length() > max) b.setAngularVelocity(w.length() > 0.0f ? w * (max / w.length()) : w);
+        EnforceConstraints(rt);
+        moved.push_back(body);
+    }
+    // Parents first, so that writing a parent's pose cannot displace a child already written.
+    std::stable_sort(moved.begin(), moved.end(),
+                     [](const Rigidbody* a, const Rigidbody* b) { return Depth(a->transform()) < Depth(b->transform()); });
+    for (Rigidbody* body : moved) {
+        auto& rt = *body->runtime_;
+        const btTransform& frame = rt.body->getWorldTransform();
+        const Quaternion r = FromBt(frame.getRotation());
+        WritePoseQuietly(body->transform(), FromBt(frame.getOrigin()) - r * rt.centerOfMass, r);
+        rt.pendingMove = rt.pendingRotate = false;
+    }
+    for (Rigidbody* body : moved) body->runtime_->transformVersion = Version(body->transform());
+}
+
+// --- contacts ------------------------------------------------------------------------------
+
+namespace {
+Collider* ColliderAt(const PhysicsProxy& p, int childIndex) {
+    if (p.kind != PhysicsProxy::Kind::Body) return p.collider;
+    const auto& rt = *p.body->runtime_;
+    if (rt.solid.empty()) return nullptr;
+    if (rt.single) return rt.solid.front();
+    if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= rt.solid.size()) return rt.solid.front();
+    return rt.solid[static_cast<std::size_t>(childIndex)];
+}
+
+const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* w, int index) {
+    const PhysicsProxy* p = w != nullptr ? ProxyOf(w->getCollisionObject()) : nullptr;
+    const Collider* c = p != nullptr ? ColliderAt(*p, index) : nullptr;
+    return c != nullptr && c->material ? *c->material : PhysicMaterial::Default();
+}
+
+// Bullet asks once per new contact point: combine the two colliders' materials for it.
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+    const PhysicMaterial& a = MaterialOf(w0, index0);
+    const PhysicMaterial& b = MaterialOf(w1, index1);
+    cp.m_combinedFriction = PhysicMaterial::Combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction, b.frictionCombine);
+    cp.m_combinedRestitution = PhysicMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
+    return true;
+}
+
+Side SideOf(const PhysicsProxy& p, Collider* collider) {
+    Side s;
+    s.collider = Ref<Collider>(collider);
+    if (p.body != nullptr) {
+        s.body = Ref<Rigidbody>(p.body);
+        s.velocity = p.body->runtime_->preStepVelocity;
+    }
+    return s;
+}
+}  // namespace
+
+void PhysicsWorld::Impl::CollectContacts() {
+    btCollisionDispatcher& dispatcher = *static_cast<btCollisionDispatcher*>(bullet.World().getDispatcher());
+    // One entry per manifold with a touching point, sorted by pair so that the manifolds of one
+    // pair (a compound has one per child) come together.
+    struct Touch {
+        ContactPairKey key;
+        PhysicsProxy* a;
+        PhysicsProxy* b;
+        const btPersistentManifold* manifold;
+        bool swap;
+    };
+    std::vector<Touch> touches;
+    std::vector<std::pair<ContactPairKey, std::pair<Collider*, Collider*>>> overlaps;
+    const int manifolds = dispatcher.getNumManifolds();
+    touches.reserve(static_cast<std::size_t>(manifolds));
+    const auto isTouching = [](const btManifoldPoint& pt) {
+        return pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f;
+    };
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
+        PhysicsProxy* pa = ProxyOf(m->getBody0());
+        PhysicsProxy* pb = ProxyOf(m->getBody1());
+        if (pa == nullptr || pb == nullptr) continue;
+        if (pa->kind == PhysicsProxy::Kind::Trigger || pb->kind == PhysicsProxy::Kind::Trigger) {
+            for (int k = 0; k < n; ++k) {
+                const btManifoldPoint& pt = m->getContactPoint(k);
+                if (pt.getDistance() > 0.0f) continue;
+                Collider* ca = ColliderAt(*pa, pt.m_index0);
+                Collider* cb = ColliderAt(*pb, pt.m_index1);
+                if (ca == nullptr || cb == nullptr) continue;
+                overlaps.push_back({ContactPairKey::Of(ca->id_, cb->id_), ca->id_ < cb->id_ ? std::pair{ca, cb} : std::pair{cb, ca}});
+            }
+            continue;
+        }
+        bool any = false;
+        for (int k = 0; k < n && !any; ++k) any = isTouching(m->getContactPoint(k));
+        if (!any) continue;
+        const bool swap = pa->id > pb->id;
+        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap});
+    }
+    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+
+    std::vector<ContactPairKey> touching;
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        if (i == 0 || !(touches[i].key == touches[i - 1].key)) touching.push_back(touches[i].key);
+    }
+    eventPoints.clear();
+    std::vector<std::pair<ContactPairKey, StoredSides>> sides;
+    sides.reserve(touching.size());
+    std::size_t next = 0;  // walks the touches alongside the sorted changes
+    for (const auto& change : collisionPairs.Update(touching)) {
+        CollisionEvent e;
+        e.phase = change.phase;
+        if (change.phase == ContactPhase::Exit) {
+            const auto it = std::lower_bound(collisionSides.begin(), collisionSides.end(), change.key,
+                                             [](const auto& kv, const ContactPairKey& k) { return kv.first < k; });
+            if (it == collisionSides.end() || !(it->first == change.key)) continue;
+            e.a = it->second.a;
+            e.b = it->second.b;
+        } else {
+            while (next < touches.size() && touches[next].key < change.key) ++next;
+            e.firstPoint = eventPoints.size();
+            for (; next < touches.size() && touches[next].key == change.key; ++next) {
+                const Touch& t = touches[next];
+                const PhysicsProxy& p0 = t.swap ? *t.b : *t.a;  // the manifold's own order
+                const PhysicsProxy& p1 = t.swap ? *t.a : *t.b;
+                for (int k = 0; k < t.manifold->getNumContacts(); ++k) {
+                    const btManifoldPoint& pt = t.manifold->getContactPoint(k);
+                    if (!isTouching(pt)) continue;
+                    Collider* c0 = ColliderAt(p0, pt.m_index0);
+                    Collider* c1 = ColliderAt(p1, pt.m_index1);
+                    if (c0 == nullptr || c1 == nullptr) continue;
+                    eventPoints.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                                           FromBt(t.swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB), pt.getDistance(),
+                                           Ref<Collider>(t.swap ? c1 : c0), Ref<Collider>(t.swap ? c0 : c1)});
+                }
+            }
+            e.pointCount = eventPoints.size() - e.firstPoint;
+            if (e.pointCount == 0) continue;
+            const EventPoint& first = eventPoints[e.firstPoint];
+            const Touch& t = *std::lower_bound(touches.begin(), touches.end(), change.key,
+                                               [](const Touch& x, const ContactPairKey& k) { return x.key < k; });
+            e.a = SideOf(*t.a, first.colliderA.Get());
+            e.b = SideOf(*t.b, first.colliderB.Get());
+            sides.push_back({change.key, {e.a, e.b}});
+        }
+        collisionEvents.push_back(std::move(e));
+    }
+    collisionSides = std::move(sides);
+
+    std::stable_sort(overlaps.begin(), overlaps.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<ContactPairKey> overlapping;
+    for (std::size_t i = 0; i < overlaps.size(); ++i) {
+        if (i == 0 || !(overlaps[i].first == overlaps[i - 1].first)) overlapping.push_back(overlaps[i].first);
+    }
+    std::vector<std::pair<ContactPairKey, std::pair<Ref<Collider>, Ref<Collider>>>> nowTriggers;
+    std::size_t at = 0;
+    for (const auto& change : triggerPairs.Update(overlapping)) {
+        TriggerEvent e;
+        e.phase = change.phase;
+        if (change.phase == ContactPhase::Exit) {
+            const auto it = std::lower_bound(triggerSides.begin(), triggerSides.end(), change.key,
+                                             [](const auto& kv, const ContactPairKey& k) { return kv.first < k; });
+            if (it == triggerSides.end() || !(it->first == change.key)) continue;
+            e.a = it->second.first;
+            e.b = it->second.second;
+        } else {
+            while (at < overlaps.size() && overlaps[at].first < change.key) ++at;
+            e.a = Ref<Collider>(overlaps[at].second.first);
+            e.b = Ref<Collider>(overlaps[at].second.second);
+            nowTriggers.push_back({change.key, {e.a, e.b}});
+        }
+        triggerEvents.push_back(std::move(e));
+    }
+    triggerSides = std::move(nowTriggers);
+}
+
+// --- delivering events -------------------------------------------------------------------------
+
+namespace {
+// The objects a side's callbacks go to: the collider's own, then its body's when different.
+struct Receivers {
+    std::array<Ref<GameObject>, 2> objects;
+    int count = 0;
+};
+
+Receivers ReceiversOf(const Collider& collider, const Rigidbody* body) {
+    Receivers r;
+    r.objects[0] = Ref<GameObject>(&collider.gameObject());
+    r.count = 1;
+    if (body != nullptr && &body->gameObject() != &collider.gameObject()) r.objects[r.count++] = Ref<GameObject>(&body->gameObject());
+    return r;
+}
+
+// The engine's own physics components and transforms never handle contacts: they are passed over,
+// so a stage object with nothing but colliders costs nothing to notify.
+bool HearsNoContacts(const Component& c) {
+    static const TypeInfo* const quiet[] = {&Transform::StaticType(), &Collider::StaticType(), &Rigidbody::StaticType(),
+                                            &Joint::StaticType()};
+    for (const TypeInfo* t = &c.GetType(); t != nullptr; t = t->base()) {
+        for (const TypeInfo* q : quiet) {
+            if (t == q) return true;
+        }
+    }
+    return false;
+}
+
+// Handles of the receivers' components, taken before the first call (handlers may add or remove
+// components). Dispatch never nests (a step is refused inside a callback), so one buffer does.
+std::vector<Ref<Component>>& ComponentBuffer() {
+    static std::vector<Ref<Component>> buffer;
+    return buffer;
+}
+
+template <typename Call>
+void ForEachComponent(const Receivers& receivers, Call&& call) {
+    std::vector<Ref<Component>>& components = ComponentBuffer();
+    for (int k = 0; k < receivers.count; ++k) {
+        const GameObject* go = receivers.objects[static_cast<std::size_t>(k)].Get();
+        if (go == nullptr) continue;
+        components.clear();
+        for (int i = 0; i < go->ComponentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (c != nullptr && !HearsNoContacts(*c)) components.emplace_back(c);
+        }
+        for (const Ref<Component>& ref : components) {
+            // Looked up again before each call: an earlier handler may have removed it at once.
+            Component* component = ref.Get();
+            if (component == nullptr || !component->gameObject().activeInHierarchy()) continue;
+            // An object marked for destruction still hears about this step, as game code expects;
+            // anything else gets its pending Start first.
+            const bool marked = component->IsMarkedForDestroy() || component->gameObject().IsMarkedForDestroy();
+            if (!marked && !component->IsStarted() && !component->gameObject().scene().PrepareCallback(*component)) continue;
+            call(*component);
+        }
+    }
+}
+}  // namespace
+
+void PhysicsWorld::Impl::Dispatch() {
+    dispatching = true;
+    const auto collisions = std::move(collisionEvents);
+    const auto triggers = std::move(triggerEvents);
+    const auto breaks = std::move(breakEvents);
+    collisionEvents.clear();
+    triggerEvents.clear();
+    breakEvents.clear();
+    for (const CollisionEvent& e : collisions) DispatchCollision(e);
+    for (const TriggerEvent& e : triggers) DispatchTrigger(e);
+    for (const BreakEvent& e : breaks) {
+        Joint* joint = e.joint.Get();
+        if (joint == nullptr) continue;
+        Receivers receivers;
+        receivers.objects[0] = Ref<GameObject>(&joint->gameObject());
+        receivers.count = 1;
+        ForEachComponent(receivers, [&](Component& c) { c.OnJointBreak(e.force); });
+        if (Joint* still = e.joint.Get()) Object::Destroy(still);
+    }
+    dispatching = false;
+}
+
+void PhysicsWorld::Impl::DispatchCollision(const CollisionEvent& e) {
+    const auto deliver = [&](const Side& self, const Side& other, bool selfIsA) {
+        Collider* own = self.collider.Get();
+        Collider* hit = other.collider.Get();
+        if (own == nullptr || hit == nullptr) return;
+        Collision collision;
+        bool built = false;
+        const auto build = [&] {
+            collision.collider = other.collider;
+            collision.gameObject = Ref<GameObject>(&hit->gameObject());
+            collision.rigidbody = other.body;
+            Rigidbody* otherBody = other.body.Get();
+            collision.transform = Ref<Transform>(otherBody != nullptr ? &otherBody->transform() : &hit->transform());
+            collision.relativeVelocity = other.velocity - self.velocity;
+            collision.contacts.reserve(e.pointCount);
+            for (std::size_t i = e.firstPoint; i < e.firstPoint + e.pointCount; ++i) {
+                const EventPoint& p = eventPoints[i];
+                collision.contacts.push_back({p.point, selfIsA ? p.normalOnB : -p.normalOnB, p.distance,
+                                              selfIsA ? p.colliderA : p.colliderB, selfIsA ? p.colliderB : p.colliderA});
+            }
+            built = true;
+        };
+        ForEachComponent(ReceiversOf(*own, self.body.Get()), [&](Component& c) {
+            if (!built) build();
+            switch (e.phase) {
+                case ContactPhase::Enter: c.OnCollisionEnter(collision); break;
+                case ContactPhase::Stay: c.OnCollisionStay(collision); break;
+                case ContactPhase::Exit: c.OnCollisionExit(collision); break;
+            }
+        });
+    };
+    deliver(e.a, e.b, true);
+    deliver(e.b, e.a, false);
+}
+
+void PhysicsWorld::Impl::DispatchTrigger(const TriggerEvent& e) {
+    const auto deliver = [&](const Ref<Collider>& self, const Ref<Collider>& other) {
+        Collider* own = self.Get();
+        if (own == nullptr || other.Get() == nullptr) return;
+        ForEachComponent(ReceiversOf(*own, own->runtime_->owner), [&](Component& c) {
+            Collider* target = other.Get();
+            if (target == nullptr) return;
+            switch (e.phase) {
+                case ContactPhase::Enter: c.OnTriggerEnter(*target); break;
+                case ContactPhase::Stay: c.OnTriggerStay(*target); break;
+                case ContactPhase::Exit: c.OnTriggerExit(*target); break;
+            }
+        });
+    };
+    deliver(e.a, e.b);
+    deliver(e.b, e.a);
+}
+
+// --- queries -------------------------------------------------------------------------------
+
+namespace {
+constexpr float kFarAway = 1e6f;
+
+bool LayerInMask(int layer, std::uint32_t mask) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0; }
+
+struct AllRayHits final : btCollisionWorld::RayResultCallback {
+    struct Hit {
+        const btCollisionObject* object;
+        int child;
+        float fraction;
+        btVector3 normal;
+    };
+    std::vector<Hit> hits;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hits.push_back({r.m_collisionObject, child, r.m_hitFraction, normal});
+        return m_closestHitFraction;  // keep looking: every hit is wanted
+    }
+};
+
+struct OverlapHits final : btCollisionWorld::ContactResultCallback {
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+    const btCollisionObject* probe = nullptr;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+    }
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        if (a->getCollisionObject() == probe) hits.emplace_back(b->getCollisionObject(), indexB);
+        else hits.emplace_back(a->getCollisionObject(), indexA);
+        return 0;
+    }
+};
+
+struct SweepHits final : btCollisionWorld::ConvexResultCallback {
+    std::uint32_t mask = ~0u;
+    const btCollisionObject* object = nullptr;
+    Collider* collider = nullptr;
+    btVector3 point, normal;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const PhysicsProxy* p = ProxyOf(r.m_hitCollisionObject);
+        const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = p != nullptr ? ColliderAt(*p, child) : nullptr;
+        if (c == nullptr || !LayerInMask(c->runtime_->layer, mask) || r.m_hitFraction > m_closestHitFraction) {
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = r.m_hitFraction;
+        object = r.m_hitCollisionObject;
+        collider = c;
+        point = r.m_hitPointLocal;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+
+RaycastHit MakeHit(Collider& c, const Vector3& point, const Vector3& normal, float distance) {
+    RaycastHit hit;
+    hit.point = point;
+    hit.normal = normal.normalized();
+    hit.distance = distance;
+    hit.collider = Ref<Collider>(&c);
+    hit.rigidbody = Ref<Rigidbody>(c.runtime_->owner);
+    hit.transform = Ref<Transform>(&c.transform());
+    return hit;
+}
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
+    SyncScene();
+    const float length = std::min(std::max(maxDistance, 0.0f), kFarAway);
+    const Vector3 direction = ray.direction.normalized();
+    if (length <= 0.0f || direction.sqrMagnitude() == 0.0f) return {};
+    const btVector3 from = ToBt(ray.origin);
+    const btVector3 to = ToBt(ray.origin + direction * length);
+    AllRayHits callback;
+    impl_->bullet.World().rayTest(from, to, callback);
+    std::vector<RaycastHit> out;
+    for (const auto& h : callback.hits) {
+        const PhysicsProxy* p = ProxyOf(h.object);
+        Collider* c = p != nullptr ? ColliderAt(*p, h.child) : nullptr;
+        if (c == nullptr || !LayerInMask(c->runtime_->layer, layerMask)) continue;
+        const float distance = h.fraction * length;
+        out.push_back(MakeHit(*c, ray.origin + direction * distance, FromBt(h.normal), distance));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return out;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit* hit) {
+    const auto hits = RaycastAll(ray, maxDistance, layerMask);
+    if (hits.empty()) return false;
+    if (hit != nullptr) *hit = hits.front();
+    return true;
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, std::uint32_t layerMask) {
+    SyncScene();
+    btSphereShape sphere(std::max(radius, 1e-5f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+    OverlapHits callback;
+    callback.probe = &probe;
+    impl_->bullet.World().contactTest(&probe, callback);
+    std::vector<Collider*> found;
+    for (const auto& [object, child] : callback.hits) {
+        const PhysicsProxy* p = ProxyOf(object);
+        Collider* c = p != nullptr ? ColliderAt(*p, child) : nullptr;
+        if (c != nullptr && LayerInMask(c->runtime_->layer, layerMask)) found.push_back(c);
+    }
+    // Creation order: the same scene always answers in the same order.
+    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return {found.begin(), found.end()};
+}
+
+bool PhysicsWorld::SphereCast(const Ray& ray, float radius, float maxDistance, std::uint32_t layerMask, RaycastHit* hit) {
+    SyncScene();
+    const float length = std::min(std::max(maxDistance, 0.0f), kFarAway);
+    const Vector3 direction = ray.direction.normalized();
+    if (length <= 0.0f || direction.sqrMagnitude() == 0.0f) return false;
+    btSphereShape sphere(std::max(radius, 1e-5f));
+    const btTransform from(btQuaternion::getIdentity(), ToBt(ray.origin));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(ray.origin + direction * length));
+    SweepHits callback;
+    callback.mask = layerMask;
+    impl_->bullet.World().convexSweepTest(&sphere, from, to, callback);
+    if (callback.collider == nullptr) return false;
+    if (hit != nullptr) {
+        const float distance = callback.m_closestHitFraction * length;
+        *hit = MakeHit(*callback.collider, FromBt(callback.point), FromBt(callback.normal), distance);
+    }
+    return true;
+}
+
+// --- per-collider helpers used by Collider and Rigidbody ---------------------------------------
+
+btTransform PhysicsWorld::ColliderFrame(const Collider& c) const {
+    const auto& rt = *c.runtime_;
+    if (rt.active && rt.owner != nullptr && rt.owner->runtime_->body) {
+        const auto& brt = *rt.owner->runtime_;
+        return brt.body->getWorldTransform() * ToBt(rt.pose.position - brt.centerOfMass, rt.pose.rotation);
+    }
+    if (rt.active && rt.object) return rt.object->getWorldTransform();
+    const ChainPose pose = PoseRelativeTo(c.transform(), c.Geometry().center, nullptr);
+    return ToBt(pose.position, pose.rotation);
+}
+
+bool PhysicsWorld::RaycastCollider(const Collider& c, const Ray& ray, float maxDistance, RaycastHit* hit) {
+    SyncScene();
+    const auto& rt = *c.runtime_;
+    if (!rt.active || !rt.shape) return false;
+    const float length = std::min(std::max(maxDistance, 0.0f), kFarAway);
+    const Vector3 direction = ray.direction.normalized();
+    if (length <= 0.0f || direction.sqrMagnitude() == 0.0f) return false;
+    const btVector3 from = ToBt(ray.origin);
+    const btVector3 to = ToBt(ray.origin + direction * length);
+    btCollisionObject probe;
+    probe.setCollisionShape(rt.shape.get());
+    probe.setWorldTransform(ColliderFrame(c));
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
+                                    &probe, rt.shape.get(), probe.getWorldTransform(), callback);
+    if (!callback.hasHit()) return false;
+    if (hit != nullptr) {
+        const float distance = callback.m_closestHitFraction * length;
+        *hit = MakeHit(const_cast<Collider&>(c), ray.origin + direction * distance, FromBt(callback.m_hitNormalWorld), distance);
+    }
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::AttachedColliders(const Rigidbody& body) const {
+    const auto& rt = *body.runtime_;
+    std::vector<Collider*> out = rt.solid;
+    if (out.empty()) out = rt.triggers;
+    return out;
+}
+
+void PhysicsWorld::ForgetSides(std::uint64_t id) {
+    std::erase_if(impl_->collisionSides, [id](const auto& kv) { return kv.first.a == id || kv.first.b == id; });
+    std::erase_if(impl_->triggerSides, [id](const auto& kv) { return kv.first.a == id || kv.first.b == id; });
+}
+
+}  // namespace engine

@@ -1,0 +1,318 @@
+// Contacts and triggers: what a collision carries, who hears it and when.
+
+#include "tests/physics/PhysicsTestScene.h"
+
+namespace engine::testing {
+namespace {
+
+class ContactTest : public PhysicsScene {};
+
+struct HeadOn {
+    float va, vb;
+};
+
+TEST_F(ContactTest, HeadOnHitReportsTheRelativeVelocityBeforeImpact) {
+    Physics::SetGravity({0, 0, 0});
+    const HeadOn cases[] = {{3.0f, -2.0f}, {6.0f, 0.0f}, {-1.0f, -4.0f}};
+    float y = 0.0f;
+    for (const HeadOn& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.va << " vs " << c.vb);
+        Rigidbody& a = SphereBody("a", {-0.5f, y, 0}, 0.1f);
+        Rigidbody& b = SphereBody("b", {0.5f, y, 0}, 0.1f);
+        y += 2.0f;
+        Recorder& ra = Record(a.gameObject());
+        Recorder& rb = Record(b.gameObject());
+        Step();
+        a.SetVelocity({c.va, 0, 0});
+        b.SetVelocity({c.vb, 0, 0});
+        for (int i = 0; i < 200 && ra.Count("CollisionEnter") == 0; ++i) Step();
+        ASSERT_EQ(ra.Count("CollisionEnter"), 1);
+        ASSERT_EQ(rb.Count("CollisionEnter"), 1);
+        const Collision& ca = ra.First("CollisionEnter")->collision;
+        const Collision& cb = rb.First("CollisionEnter")->collision;
+        EXPECT_NEAR(ca.relativeVelocity.x, c.vb - c.va, 1e-3f);
+        EXPECT_NEAR(cb.relativeVelocity.x, c.va - c.vb, 1e-3f);
+        EXPECT_NEAR(ca.relativeVelocity.sqrMagnitude(), (c.va - c.vb) * (c.va - c.vb), 1e-2f);
+        ASSERT_FALSE(ca.contacts.empty());
+        // Normals point from the other body towards the receiver.
+        EXPECT_LT(ca.contacts[0].normal.x, -0.9f);
+        EXPECT_GT(cb.contacts[0].normal.x, 0.9f);
+        EXPECT_EQ(ca.rigidbody.Get(), &b);
+        EXPECT_EQ(ca.contacts[0].thisCollider.Get(), a.GetComponent<Collider>());
+        EXPECT_EQ(ca.contacts[0].otherCollider.Get(), b.GetComponent<Collider>());
+    }
+}
+
+TEST_F(ContactTest, StayEveryStepThenExitWhenApart) {
+    StaticBox("floor", {0, -0.6f, 0}, {4, 0.2f, 2});
+    Rigidbody& box = BoxBody("box", {0, -0.35f, 0});
+    Recorder& r = Record(box.gameObject());
+    Step(40);  // lands and rests
+    ASSERT_EQ(r.Count("CollisionEnter"), 1);
+    const int stays = r.Count("CollisionStay");
+    Step(10);
+    EXPECT_EQ(r.Count("CollisionStay"), stays + 10);
+    box.transform().SetPosition({0, 2, 0});
+    Step();
+    EXPECT_EQ(r.Count("CollisionExit"), 1);
+    EXPECT_EQ(r.records.back().other, "floor");
+}
+
+TEST_F(ContactTest, ContactOnAChildColliderNamesThatChild) {
+    StaticBox("floor", {0, -1, 0}, {4, 0.2f, 2});
+    GameObject& weapon = Object("weapon", {0, 0, 0});
+    Rigidbody* body = weapon.AddComponent<Rigidbody>();
+    body->constraints = static_cast<RigidbodyConstraints>(56);
+    GameObject& handle = Object("Handle");
+    handle.transform().SetParent(&weapon.transform(), false);
+    handle.transform().SetLocalPosition({0, 0.3f, 0});
+    handle.AddComponent<BoxCollider>()->size = {0.1f, 0.3f, 0.1f};
+    GameObject& blade = Object("Blade");
+    blade.transform().SetParent(&weapon.transform(), false);
+    blade.transform().SetLocalPosition({0, -0.2f, 0});
+    blade.AddComponent<BoxCollider>()->size = {0.1f, 0.4f, 0.1f};
+    Recorder& onBody = Record(weapon);
+    Recorder& onBlade = Record(blade);
+    Recorder& onHandle = Record(handle);
+    for (int i = 0; i < 100 && onBody.Count("CollisionEnter") == 0; ++i) Step();
+    ASSERT_EQ(onBody.Count("CollisionEnter"), 1);
+    const Collision& c = onBody.First("CollisionEnter")->collision;
+    ASSERT_FALSE(c.contacts.empty());
+    for (const ContactPoint& p : c.contacts) {
+        ASSERT_TRUE(p.thisCollider);
+        EXPECT_EQ(p.thisCollider->name(), "Blade");
+        EXPECT_EQ(p.otherCollider->name(), "floor");
+    }
+    EXPECT_EQ(onBlade.Count("CollisionEnter"), 1);   // the collider's own object hears it too
+    EXPECT_EQ(onHandle.Count("CollisionEnter"), 0);  // the handle touched nothing
+    EXPECT_EQ(blade.GetComponent<Collider>()->attachedRigidbody().Get(), body);
+}
+
+TEST_F(ContactTest, TriggerStaysEveryStepAndReArmsAfterDisableAndEnable) {
+    BoxCollider& zone = StaticBox("zone", {0, 0, 0}, {1, 1, 1});
+    zone.isTrigger = true;
+    Recorder& zoneLog = Record(zone.gameObject());
+    Rigidbody& ball = SphereBody("ball", {0, 0, 0});
+    ball.useGravity = false;
+    Recorder& ballLog = Record(ball.gameObject());
+    Step(5);
+    EXPECT_EQ(zoneLog.Count("TriggerEnter"), 1);
+    EXPECT_EQ(ballLog.Count("TriggerEnter"), 1);
+    EXPECT_EQ(ballLog.First("TriggerEnter")->other, "zone");
+    EXPECT_EQ(zoneLog.Count("TriggerStay"), 4);
+    zone.enabled = false;
+    Step(3);
+    EXPECT_EQ(zoneLog.Count("TriggerStay"), 4);
+    zone.enabled = true;
+    Step();
+    EXPECT_EQ(zoneLog.Count("TriggerEnter"), 2);
+    EXPECT_EQ(ballLog.Count("TriggerEnter"), 2);
+    // A trigger never pushes: the ball has not moved.
+    EXPECT_NEAR(ball.transform().position().magnitude(), 0.0f, 1e-5f);
+    ball.transform().SetPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(zoneLog.Count("TriggerExit"), 1);
+}
+
+TEST_F(ContactTest, KinematicTriggerDraggedThroughBodiesPushesNothing) {
+    Physics::SetGravity({0, 0, 0});
+    GameObject& dragger = Object("dragger", {-1, 0, 0});
+    auto* zone = dragger.AddComponent<SphereCollider>();
+    zone->radius = 0.2f;
+    zone->isTrigger = true;
+    dragger.AddComponent<Rigidbody>()->isKinematic = true;
+    Recorder& log = Record(dragger);
+    Rigidbody& ball = SphereBody("ball", {0, 0, 0});
+    Step();
+    for (int i = 0; i < 50; ++i) {
+        dragger.transform().SetPosition(dragger.transform().position() + Vector3{0.04f, 0, 0});
+        Step();
+    }
+    EXPECT_NEAR(ball.transform().position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(ball.velocity().magnitude(), 0.0f, 1e-5f);
+    EXPECT_EQ(log.Count("TriggerEnter"), 1);
+    EXPECT_EQ(log.Count("TriggerExit"), 1);
+}
+
+TEST_F(ContactTest, SwitchingIsTriggerAtRunTime) {
+    StaticBox("floor", {0, -0.6f, 0}, {4, 0.2f, 2});
+    Rigidbody& box = BoxBody("box", {0, 0, 0});
+    Recorder& r = Record(box.gameObject());
+    box.GetComponent<Collider>()->isTrigger = true;
+    Step(40);  // falls through the floor, reported as a trigger
+    EXPECT_LT(box.transform().position().y, -0.8f);
+    EXPECT_GE(r.Count("TriggerEnter"), 1);
+    EXPECT_EQ(r.Count("CollisionEnter"), 0);
+    box.transform().SetPosition({0, 0, 0});
+    box.SetVelocity({0, 0, 0});
+    box.GetComponent<Collider>()->isTrigger = false;
+    Step(40);
+    EXPECT_NEAR(box.transform().position().y, -0.4f, 0.02f);
+    EXPECT_EQ(r.Count("CollisionEnter"), 1);
+}
+
+// Destroys its own object at the first contact.
+class SelfDestruct : public Behaviour {
+public:
+    void OnCollisionEnter(const Collision&) override { Object::Destroy(&gameObject()); }
+};
+
+// Counts into storage that outlives the object.
+class Counter : public Behaviour {
+public:
+    int* enters = nullptr;
+    int* stays = nullptr;
+    void OnCollisionEnter(const Collision&) override { ++*enters; }
+    void OnCollisionStay(const Collision&) override { ++*stays; }
+};
+
+TEST_F(ContactTest, ObjectDestroyedInAHandlerHearsTheRestOfTheStepAndNothingAfterTheFlush) {
+    StaticBox("floor", {0, -0.6f, 0}, {4, 0.2f, 2});
+    Recorder& floorLog = Record(*GameObject::Find("floor"));
+    Rigidbody& box = BoxBody("box", {0, -0.25f, 0});
+    box.gameObject().AddComponent<SelfDestruct>();
+    int enters = 0;
+    int stays = 0;
+    Counter* counter = box.gameObject().AddComponent<Counter>();  // after SelfDestruct
+    counter->enters = &enters;
+    counter->stays = &stays;
+    Ref<GameObject> handle(&box.gameObject());
+    for (int i = 0; i < 60 && handle; ++i) Step();
+    ASSERT_FALSE(handle);
+    EXPECT_EQ(enters, 1);  // reached although its object was marked by a component before it
+    const auto fromBox = [&] {
+        int n = 0;
+        for (const auto& rec : floorLog.records) n += rec.other == "box" ? 1 : 0;
+        return n;
+    };
+    const int heard = fromBox();
+    EXPECT_EQ(heard, 1);  // the floor's enter from the same step
+    Step(5);
+    EXPECT_EQ(fromBox(), heard);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(stays, 0);
+}
+
+TEST_F(ContactTest, LayerMatrixAndIgnoredPairs) {
+    struct Case {
+        const char* name;
+        bool ignoreLayers;
+        bool ignorePair;
+        bool lands;
+    };
+    const Case cases[] = {{"both collide", false, false, true},
+                          {"layers ignored", true, false, false},
+                          {"pair ignored", false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld::Instance().ResetSettings();
+        BoxCollider& floor = StaticBox("floor", {0, -0.6f, 0}, {4, 0.2f, 2});
+        floor.gameObject().SetLayer(9);
+        Rigidbody& box = BoxBody("box", {0, 0, 0});
+        box.gameObject().SetLayer(8);
+        if (c.ignoreLayers) Physics::IgnoreLayerCollision(8, 9);
+        if (c.ignorePair) Physics::IgnoreCollision(*box.GetComponent<Collider>(), floor);
+        Step(40);
+        EXPECT_EQ(box.transform().position().y > -0.5f, c.lands);
+        Object::Destroy(&box.gameObject());
+        Object::Destroy(&floor.gameObject());
+        Step();
+    }
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 9) == false);
+    Physics::IgnoreLayerCollision(3, 30);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(30, 3));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 3));
+}
+
+TEST(LayerMatrixTest, SymmetricBitsAndBadLayers) {
+    LayerMatrix m;
+    EXPECT_TRUE(m.CanCollide(0, 31));
+    m.SetIgnore(4, 7, true);
+    EXPECT_FALSE(m.CanCollide(4, 7));
+    EXPECT_FALSE(m.CanCollide(7, 4));
+    EXPECT_EQ(m.MaskFor(4) & (1u << 7), 0u);
+    EXPECT_TRUE(m.CanCollide(4, 4));
+    m.SetIgnore(4, 7, false);
+    EXPECT_TRUE(m.CanCollide(7, 4));
+    m.SetIgnore(-1, 40, true);  // logged, ignored
+    EXPECT_FALSE(m.CanCollide(-1, 0));
+    EXPECT_FALSE(m.CanCollide(0, 32));
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(ContactTest, BouncinessCombinesWithTheOtherMaterial) {
+    struct Case {
+        const char* name;
+        float bounciness;
+        PhysicMaterialCombine combine;
+        float lowest, highest;  // rebound height as a share of the drop
+    };
+    const Case cases[] = {{"no bounce", 0.0f, PhysicMaterialCombine::Average, 0.0f, 0.05f},
+                          {"average with the floor's 0", 1.0f, PhysicMaterialCombine::Average, 0.1f, 0.45f},
+                          {"maximum", 1.0f, PhysicMaterialCombine::Maximum, 0.7f, 1.1f}};
+    float x = -3.0f;
+    std::vector<Rigidbody*> balls;
+    StaticBox("floor", {0, -1.1f, 0}, {10, 0.2f, 2});
+    for (const Case& c : cases) {
+        Rigidbody& ball = SphereBody(c.name, {x, 0, 0}, 0.1f);
+        x += 2.0f;
+        ball.constraints = RigidbodyConstraints::FreezeRotation;
+        auto material = std::make_shared<PhysicMaterial>();
+        material->bounciness = c.bounciness;
+        material->bounceCombine = c.combine;
+        ball.GetComponent<Collider>()->material = material;
+        balls.push_back(&ball);
+    }
+    // Dropped 0.9 m; watch the highest point of the first rebound.
+    std::vector<float> best(balls.size(), -10.0f);
+    std::vector<int> phase(balls.size(), 0);  // 0 falling, 1 rising, 2 done
+    for (int i = 0; i < 150; ++i) {
+        Step();
+        for (std::size_t k = 0; k < balls.size(); ++k) {
+            const float vy = balls[k]->velocity().y;
+            if (phase[k] == 0 && vy > 0.2f) phase[k] = 1;
+            if (phase[k] == 1) {
+                best[k] = std::max(best[k], balls[k]->transform().position().y);
+                if (vy < 0.0f) phase[k] = 2;
+            }
+        }
+    }
+    std::vector<bool> hit(balls.size());
+    for (std::size_t k = 0; k < balls.size(); ++k) hit[k] = phase[k] > 0;
+    for (std::size_t k = 0; k < balls.size(); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        const float share = hit[k] ? (best[k] + 0.9f) / 0.9f : 0.0f;
+        EXPECT_GE(share, cases[k].lowest);
+        EXPECT_LE(share, cases[k].highest);
+    }
+}
+
+TEST_F(ContactTest, InstantiatedPrefabCarriesItsPhysicsSettings) {
+    GameObject& prefab = scene_->CreatePrefab("crate");
+    prefab.AddComponent<BoxCollider>()->size = {0.3f, 0.3f, 0.3f};
+    Rigidbody* body = prefab.AddComponent<Rigidbody>();
+    body->mass = 4.0f;
+    body->useGravity = false;
+    body->constraints = static_cast<RigidbodyConstraints>(56);
+    GameObject* copy = Object::Instantiate(&prefab, Vector3{1, 0, 0}, Quaternion::identity);
+    ASSERT_NE(copy, nullptr);
+    Rigidbody* copied = copy->GetComponent<Rigidbody>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->mass, 4.0f);
+    EXPECT_EQ(static_cast<int>(copied->constraints), 56);
+    EXPECT_EQ(copy->GetComponent<BoxCollider>()->size, (Vector3{0.3f, 0.3f, 0.3f}));
+    Step();
+    copied->AddForce({8, 0, 0}, ForceMode::Impulse);
+    Step();
+    EXPECT_NEAR(copied->velocity().x, 2.0f, 1e-5f);  // 8 N·s on 4 kg
+    // The dormant prefab takes no part.
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.2f).size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine::testing
