@@ -1,0 +1,36 @@
+#pragma once
+// The executable's settings, parsed from its command line (see CommandLine).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+struct AppOptions {
+    /// No window: frames run as fast as they can on the fixed 1/60 s clock.
+    bool headless = false;
+    /// Frames to run before quitting; empty: until the game or the window quits.
+    std::optional<int> frames;
+    /// Seed of the random source; empty: one drawn from the machine.
+    std::optional<std::uint32_t> seed;
+    std::string dataDir = "data";
+    std::string saveDir;
+    /// Timed touches for the input module to play back.
+    std::string scriptPath;
+    /// Where the JSON report goes at exit; "-" for stdout; empty for none.
+    std::string reportPath;
+    /// The wall clock's fixed start, as given (ISO 8601, UTC); empty: the real clock.
+    std::string startTime;
+    std::int64_t startTimeTicks = 0;  // the same, in 100-ns ticks from year 1
+    LogLevel logLevel = LogLevel::Info;
+    std::string screenshotPath;
+    std::string photoPath;
+    /// The weapon to start with (by identifier name).
+    std::string weapon;
+    bool showHelp = false;
+};
+
+}  // namespace engine
