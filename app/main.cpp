@@ -1,24 +1,52 @@
-// brakkel: parses the command line and runs the game. The modules attach through the
-// Application's hooks; each is filled in here as its module joins the build.
+// brakkel: parses the command line and runs the game. Each module joins the loop through one of
+// the Application's hooks, in the order input, window, services, game.
 
 #include <iostream>
+#include <memory>
 #include <variant>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/Environment.h"
+#include "engine/services/Services.h"
+#include "engine/services/ServicesSystem.h"
+#include "engine/tween/TweenModule.h"
+#include "engine/ui/UISystem.h"
+#include "game/native/LaunchHook.h"
 
 namespace {
 
+void InstallWindow(engine::Application& app) {
+    engine::RenderSystem::Handlers handlers;
+    handlers.event = [](const SDL_Event& event) { engine::Input::HandleSdlEvent(event); };
+    handlers.resized = [](int width, int height) { engine::Input::SetScreenSize(width, height); };
+    // Dropped photos reach the native plug-in once the game's bridge is attached.
+    handlers.drop = [](const std::string& path) { engine::Log::Info("dropped file ignored: " + path); };
+    engine::RenderSystem::Install(app, std::move(handlers));
+    engine::InstallAudioModule(app);
+}
+
 void AttachModules(engine::Application& app) {
     engine::Application::Hooks& hooks = app.hooks();
-    // Input (engine/input): scripted touches from app.options().scriptPath.
-    hooks.installInput = nullptr;
-    // Window and renderer (engine/render): opens a window unless headless, then SetWindowed(true).
-    hooks.installWindow = nullptr;
-    // Services, saves and preferences (engine/services, engine/save): app.options().saveDir.
-    hooks.installServices = nullptr;
-    // The game (game/): builds its first scene objects; with none yet the scene stays empty.
+    hooks.installInput = [](engine::Application& a) {
+        engine::InstallInputModule(a);
+        a.scene().AddSystem(std::make_unique<engine::UISystem>());
+        a.scene().AddSystem(std::make_unique<engine::PhysicsSystem>());
+        engine::InstallTweenModule(a);
+        // Headless runs skip the window hook but still draw the --screenshot frame off-screen.
+        if (a.options().headless) InstallWindow(a);
+    };
+    hooks.installWindow = InstallWindow;
+    hooks.installServices = [](engine::Application& a) {
+        engine::ServicesSystem::Install(a);
+        game::LaunchHook::RecordLanguage(engine::Services::Prefs(), engine::ProcessEnvironment());
+    };
     hooks.installGame = nullptr;
 }
 
