@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Synthesises the game's short sound effects into data/sounds/ as 16-bit mono WAV files.
+
+The output is checked in; run this again only to change a sound. Everything is seeded, so
+the same script always writes the same bytes. Standard library only.
+
+    python3 tools/gen_sounds.py [output-folder]
+"""
+import math
+import os
+import struct
+import sys
+import wave
+
+RATE = 22050
+
+
+class Noise:
+    """A small seeded linear congruential generator: white noise in [-1, 1]."""
+
+    def __init__(self, seed):
+        self.state = seed & 0xFFFFFFFF
+
+    def __call__(self):
+        self.state = (1664525 * self.state + 1013904223) & 0xFFFFFFFF
+        return self.state / 2147483648.0 - 1.0
+
+
+def envelope(t, attack, decay):
+    """Linear attack then exponential decay; t, attack and decay in seconds."""
+    if t < attack:
+        return t / attack
+    return math.exp(-(t - attack) / decay)
+
+
+def samples(duration):
+    return [i / RATE for i in range(int(duration * RATE))]
+
+
+def sweep(f0, f1, duration, attack, decay, shape=math.sin):
+    out, phase = [], 0.0
+    for t in samples(duration):
+        f = f0 + (f1 - f0) * (t / duration)
+        phase += 2 * math.pi * f / RATE
+        out.append(shape(phase) * envelope(t, attack, decay))
+    return out
+
+
+def square(phase):
+    return 1.0 if math.sin(phase) >= 0 else -1.0
+
+
+def noise_burst(duration, attack, decay, seed, lowpass=1.0):
+    rnd, out, y = Noise(seed), [], 0.0
+    for t in samples(duration):
+        y += lowpass * (rnd() - y)
+        out.append(y * envelope(t, attack, decay))
+    return out
+
+
+def mix(*tracks, offsets=None):
+    offsets = offsets or [0.0] * len(tracks)
+    length = max(int(o * RATE) + len(tr) for tr, o in zip(tracks, offsets))
+    out = [0.0] * length
+    for tr, o in zip(tracks, offsets):
+        start = int(o * RATE)
+        for i, v in enumerate(tr):
+            out[start + i] += v
+    return out
+
+
+def gain(track, g):
+    return [v * g for v in track]
+
+
+def tone(freq, duration, attack, decay, shape=math.sin):
+    return sweep(freq, freq, duration, attack, decay, shape)
+
+
+def whoosh(duration, seed):
+    # Noise through a low-pass whose cut-off rises then falls, under a hump envelope.
+    rnd, out, y = Noise(seed), [], 0.0
+    for t in samples(duration):
+        x = t / duration
+        cut = 0.02 + 0.25 * math.sin(math.pi * x)
+        y += cut * (rnd() - y)
+        out.append(y * math.sin(math.pi * x) ** 2 * 2.5)
+    return out
+
+
+SOUNDS = {
+    # Interface
+    "ButtonClick": lambda: mix(gain(tone(1800, 0.04, 0.001, 0.008), 0.6),
+                               gain(noise_burst(0.02, 0.0005, 0.004, 7, 0.6), 0.3)),
+    "PanelOpen": lambda: gain(sweep(400, 900, 0.15, 0.01, 0.08), 0.5),
+    "PanelClose": lambda: gain(sweep(900, 400, 0.15, 0.01, 0.08), 0.5),
+    "Refuse": lambda: gain(tone(140, 0.25, 0.005, 0.2, square), 0.25),
+    # Pickups and rewards
+    "CoinDrop": lambda: mix(gain(tone(1319, 0.08, 0.002, 0.05, square), 0.18),
+                              gain(tone(1976, 0.3, 0.002, 0.12, square), 0.18), offsets=[0, 0.07]),
+    "CoinInsert": lambda: mix(gain(noise_burst(0.05, 0.001, 0.01, 11, 0.8), 0.4),
+                              gain(tone(2400, 0.12, 0.001, 0.04), 0.35), offsets=[0, 0.03]),
+    "DiamondDrop": lambda: mix(*[gain(tone(f, 0.35, 0.002, 0.12), 0.25)
+                                   for f in (1568, 2093, 2637, 3136)],
+                                 offsets=[0, 0.05, 0.1, 0.15]),
+    "Revive": lambda: mix(gain(sweep(523, 784, 0.2, 0.01, 0.1), 0.4),
+                               gain(sweep(659, 1047, 0.3, 0.01, 0.15), 0.35), offsets=[0, 0.12]),
+    "Fanfare": lambda: mix(*[gain(tone(f, 0.25, 0.005, 0.1, square), 0.14)
+                             for f in (523, 659, 784, 1047)],
+                           offsets=[0, 0.1, 0.2, 0.3]),
+    "RewardCollect": lambda: mix(*[gain(tone(f, 0.18, 0.003, 0.08), 0.3) for f in (880, 1109, 1319)],
+                                 offsets=[0, 0.06, 0.12]),
+    "NewObjective": lambda: mix(gain(tone(784, 0.3, 0.005, 0.15), 0.35),
+                                gain(tone(1175, 0.4, 0.005, 0.2), 0.35), offsets=[0, 0.15]),
+    # Hits and weapons
+    "HitSoft": lambda: mix(gain(sweep(180, 60, 0.18, 0.002, 0.05), 0.8),
+                           gain(noise_burst(0.08, 0.001, 0.02, 3, 0.3), 0.4)),
+    "HitHard": lambda: mix(gain(sweep(140, 40, 0.3, 0.001, 0.08), 0.9),
+                           gain(noise_burst(0.15, 0.001, 0.04, 5, 0.5), 0.6)),
+    "Slash": lambda: mix(gain(whoosh(0.22, 17), 0.7),
+                         gain(noise_burst(0.06, 0.001, 0.02, 19, 0.9), 0.3), offsets=[0, 0.15]),
+    "Whoosh": lambda: gain(whoosh(0.35, 23), 0.8),
+    "Clang": lambda: mix(*[gain(tone(f, 0.6, 0.001, 0.2), 0.2) for f in (620, 1130, 1710, 2390)],
+                         gain(noise_burst(0.03, 0.0005, 0.01, 29, 0.9), 0.3)),
+    "Thud": lambda: mix(gain(sweep(90, 45, 0.25, 0.002, 0.07), 0.9),
+                        gain(noise_burst(0.1, 0.001, 0.03, 31, 0.15), 0.5)),
+    "Splat": lambda: mix(gain(noise_burst(0.25, 0.002, 0.07, 37, 0.25), 0.7),
+                         gain(sweep(300, 80, 0.12, 0.002, 0.04), 0.4)),
+    "Pop": lambda: gain(sweep(900, 250, 0.08, 0.001, 0.025), 0.7),
+    "BoneBreak0": lambda: mix(gain(noise_burst(0.09, 0.0005, 0.02, 47, 0.95), 0.8),
+                              gain(sweep(400, 120, 0.08, 0.001, 0.03), 0.4)),
+    "BoneBreak1": lambda: mix(gain(noise_burst(0.06, 0.0005, 0.015, 53, 0.9), 0.7),
+                              gain(noise_burst(0.08, 0.0005, 0.02, 59, 0.95), 0.7), offsets=[0, 0.05]),
+    "DramaticKill": lambda: mix(gain(sweep(60, 30, 1.2, 0.005, 0.5), 0.9),
+                                gain(noise_burst(0.8, 0.002, 0.25, 61, 0.2), 0.8),
+                                gain(sweep(1200, 200, 0.5, 0.005, 0.2, square), 0.1)),
+    "Explosion": lambda: mix(gain(noise_burst(1.0, 0.003, 0.3, 41, 0.12), 1.0),
+                             gain(sweep(80, 30, 0.6, 0.003, 0.2), 0.7)),
+    "Splash": lambda: gain(noise_burst(0.5, 0.01, 0.15, 43, 0.5), 0.6),
+}
+
+
+def write_wav(path, track):
+    peak = max(1e-9, max(abs(v) for v in track))
+    scale = min(1.0, 0.9 / peak) * 32767
+    frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v * scale / 32767)) * 32767))
+                      for v in track)
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(frames)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "sounds")
+    os.makedirs(folder, exist_ok=True)
+    for name, make in sorted(SOUNDS.items()):
+        write_wav(os.path.join(folder, name + ".wav"), make())
+        print(name)
+
+
+if __name__ == "__main__":
+    main()
