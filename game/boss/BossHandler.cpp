@@ -1,0 +1,227 @@
+#include "game/boss/BossHandler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "game/boss/BodyPart.h"
+#include "game/boss/BossScript.h"
+#include "game/boss/BossServices.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Log;
+using engine::Vector3;
+
+namespace {
+constexpr std::string_view kContext = "BossHandler";
+constexpr float kStageWaitStep = 0.2f;
+
+std::string IdText(BossID id) {
+    const std::string_view name = engine::EnumName(id);
+    return name.empty() ? std::to_string(static_cast<int>(id)) : std::string(name);
+}
+}  // namespace
+
+void BossHandler::Reflect(engine::TypeBuilder<BossHandler>& type) {
+    type.Field("bubblePrefab", &BossHandler::bubblePrefab)
+        .Field("psDizzyPrefab", &BossHandler::psDizzyPrefab)
+        .Field("psPukePrefab", &BossHandler::psPukePrefab)
+        .Field("psSpawnPrefab", &BossHandler::psSpawnPrefab)
+        .Field("psFatFoodExplodePrefab", &BossHandler::psFatFoodExplodePrefab)
+        .Field("psExplodePrefab", &BossHandler::psExplodePrefab)
+        .Field("bossGutsPrefab", &BossHandler::bossGutsPrefab)
+        .Field("psTearsPrefab", &BossHandler::psTearsPrefab)
+        .Field("bossZitPrefab", &BossHandler::bossZitPrefab)
+        .Field("bossBulletHolePrefab", &BossHandler::bossBulletHolePrefab)
+        .Field("bossElectrifiedHeadPrefab", &BossHandler::bossElectrifiedHeadPrefab)
+        .Field("bossElectrifiedBodyPrefab", &BossHandler::bossElectrifiedBodyPrefab)
+        .Field("bossElectrifiedRightHandPrefab", &BossHandler::bossElectrifiedRightHandPrefab)
+        .Field("bossElectrifiedRightFootPrefab", &BossHandler::bossElectrifiedRightFootPrefab)
+        .Field("limbSeveredPS", &BossHandler::limbSeveredPS)
+        .Field("limbSeveredPSSmall", &BossHandler::limbSeveredPSSmall)
+        .Field("limbSeveredPSLimb", &BossHandler::limbSeveredPSLimb)
+        .Field("iceBlockPrefab", &BossHandler::iceBlockPrefab)
+        .Coroutine("MoveBossInStage", &BossHandler::MoveBossInStage);
+}
+
+GameObject* BossHandler::GetBossPrefab(BossID id) const {
+    return engine::Resources::LoadPrefab(std::string(kPrefabPrefix) + std::string(engine::EnumName(id)));
+}
+
+float BossHandler::GetDefaultMaxHP() const { return BossServices::Current().tuning().bossMaxHP; }
+
+BossScript* BossHandler::SpawnBoss(BossID id, const Vector3& point) {
+    return SpawnBoss(id, point, true, GetDefaultMaxHP());
+}
+
+void BossHandler::HandOverPrefabs(BossScript& boss) const {
+    boss.bubblePrefab = bubblePrefab;
+    boss.psDizzyPrefab = psDizzyPrefab;
+    boss.psPukePrefab = psPukePrefab;
+    boss.psSpawnPrefab = psSpawnPrefab;
+    boss.psFatFoodExplodePrefab = psFatFoodExplodePrefab;
+    boss.psExplodePrefab = psExplodePrefab;
+    boss.bossGutsPrefab = bossGutsPrefab;
+    boss.psTearsPrefab = psTearsPrefab;
+    boss.bossZitPrefab = bossZitPrefab;
+    boss.bossBulletHolePrefab = bossBulletHolePrefab;
+    boss.bossElectrifiedHeadPrefab = bossElectrifiedHeadPrefab;
+    boss.bossElectrifiedBodyPrefab = bossElectrifiedBodyPrefab;
+    boss.bossElectrifiedRightHandPrefab = bossElectrifiedRightHandPrefab;
+    boss.bossElectrifiedRightFootPrefab = bossElectrifiedRightFootPrefab;
+    boss.limbSeveredPS = limbSeveredPS;
+    boss.limbSeveredPSSmall = limbSeveredPSSmall;
+    boss.limbSeveredPSLimb = limbSeveredPSLimb;
+    boss.fruitNinjaExplosion = fruitNinjaExplosion;
+    boss.iceBlockPrefab = iceBlockPrefab;
+}
+
+BossScript* BossHandler::SpawnBoss(BossID id, const Vector3& point, bool makeCurrent, float hp) {
+    Log::Info("Spawning boss " + IdText(id), kContext);
+    GameObject* prefab = GetBossPrefab(id);
+    BossScript* boss = nullptr;
+    if (prefab == nullptr) {
+        Log::Error("No boss prefab for " + IdText(id) + "; spawning the default boss", kContext);
+        // Guard against a data folder without even the default boss: no endless substitution.
+        if (id == BossID::Principal) return nullptr;
+        boss = SpawnBoss(BossID::Principal, Vector3::zero);
+        if (boss == nullptr) return nullptr;
+    } else {
+        GameObject* made = engine::Object::Instantiate(prefab, {point.x, point.y, kBossDepth}, engine::Quaternion::identity);
+        boss = made != nullptr ? made->GetComponent<BossScript>() : nullptr;
+        if (boss == nullptr) {
+            Log::Error("Boss prefab " + IdText(id) + " carries no BossScript", kContext);
+            if (made != nullptr) engine::Object::Destroy(*made);
+            return nullptr;
+        }
+        boss->InitScriptWithHP(hp);
+        if (makeCurrent || !currentBoss) currentBoss = boss;
+        bosses.emplace_back(boss);
+        if (onSpawnBoss.HasListeners()) onSpawnBoss.Invoke(currentBoss->bossID);
+        HandOverPrefabs(*boss);
+    }
+    if (boss->bossID != id) Log::Error("Spawned boss does not declare the requested id " + IdText(id), kContext);
+    return boss;
+}
+
+void BossHandler::SwitchBoss(BossID id, const Vector3& point) {
+    BossScript* old = currentBoss.Get();
+    const float hp = old != nullptr ? old->currentHP : GetDefaultMaxHP();
+    SpawnBoss(id, point, true, hp);
+    if (old != nullptr) RemoveBoss(old);
+}
+
+void BossHandler::ResetBosses(bool fullHP) {
+    if (BossScript* boss = currentBoss.Get()) {
+        const float hp = fullHP ? GetDefaultMaxHP() : boss->currentHP;
+        Log::Info("Resetting boss " + IdText(boss->bossID), kContext);
+        Log::Info("Reset hit points " + std::to_string(hp), kContext);
+        if (boss->IsBossDead()) {
+            StartCoroutine("MoveBossInStage");
+        } else {
+            const BossID id = boss->bossID;
+            RemoveAllBosses();
+            StartCoroutine(SpawnNewBossInStage(id, hp));
+        }
+        return;
+    }
+    RemoveAllBosses();
+    StartCoroutine(SpawnNewBossInStage(BossServices::Current().LastSelectedBoss(), GetDefaultMaxHP()));
+}
+
+engine::Coroutine BossHandler::MoveBossInStage() {
+    while (BossServices::Current().IsStageLoading()) co_await engine::WaitForSeconds(kStageWaitStep);
+    Log::Info("Moving the boss back into the stage", kContext);
+    if (BossScript* boss = currentBoss.Get()) {
+        MoveBossTo(boss, BossServices::Current().BossSpawnPoint());
+        boss->MakeBossKinematic(false);
+    }
+}
+
+engine::Coroutine BossHandler::SpawnNewBossInStage(BossID id, float hp) {
+    while (BossServices::Current().IsStageLoading()) co_await engine::WaitForSeconds(kStageWaitStep);
+    Log::Info("Spawning a new boss in the stage", kContext);
+    BossScript* boss = SpawnBoss(id, BossServices::Current().BossSpawnPoint(), true, hp);
+    if (boss != nullptr && rememberedHP < 0.0f) boss->KillBoss();
+    if (BossScript* current = currentBoss.Get()) current->MakeBossKinematic(false);
+}
+
+void BossHandler::MoveBossTo(BossScript* boss, const Vector3& point) {
+    if (boss == nullptr) return;
+    for (BodyPart* part : {boss->head.Get(), boss->body.Get(), boss->leftFoot.Get(), boss->leftHand.Get(),
+                           boss->rightFoot.Get(), boss->rightHand.Get()}) {
+        if (part == nullptr) continue;
+        const Vector3 at = part->transform().position();
+        part->transform().SetPosition({point.x, point.y, at.z});
+    }
+}
+
+void BossHandler::AddBoss(BossScript* boss) {
+    if (boss != nullptr) bosses.emplace_back(boss);
+}
+
+void BossHandler::RemoveBoss(BossScript* boss) { RemoveBoss(boss, true); }
+
+void BossHandler::RemoveBoss(BossScript* boss, bool destroy) {
+    const engine::Ref<BossScript> target(boss);
+    const auto it = std::find_if(bosses.begin(), bosses.end(),
+                                 [&](const engine::Ref<BossScript>& b) { return b.id() == target.id(); });
+    if (it != bosses.end()) bosses.erase(it);
+    if (destroy && boss != nullptr) boss->DestroyBoss();
+}
+
+void BossHandler::RemoveAllBosses() {
+    while (!bosses.empty()) {
+        const engine::Ref<BossScript> last = bosses.back();
+        bosses.pop_back();
+        if (BossScript* boss = last.Get()) boss->DestroyBoss();
+    }
+}
+
+BossScript* BossHandler::GetCurrentBoss() const {
+    BossScript* boss = currentBoss.Get();
+    if (boss == nullptr || engine::Scene::IsBeingDestroyed(*boss)) {
+        Log::Info("There is no current boss", kContext);
+        return nullptr;
+    }
+    return boss;
+}
+
+BossScript* BossHandler::GetBoss() const {
+    BossScript* boss = currentBoss.Get();
+    return boss != nullptr && !engine::Scene::IsBeingDestroyed(*boss) ? boss : nullptr;
+}
+
+void BossHandler::RememberBossHP() {
+    BossScript* boss = GetBoss();
+    if (boss == nullptr) {
+        Log::Warning("RememberBossHP: there is no current boss", kContext);
+        return;
+    }
+    rememberedHP = boss->IsBossDead() ? kKnockedOutHP : boss->currentHP;
+}
+
+void BossHandler::ReviveBoss() {
+    BossScript* boss = GetBoss();
+    if (boss == nullptr) {
+        Log::Warning("ReviveBoss: there is no current boss", kContext);
+        return;
+    }
+    boss->ReviveBoss();
+}
+
+void BossHandler::MakeBossKinematic() {
+    if (BossScript* boss = GetBoss()) boss->MakeBossKinematic(true);
+}
+
+void BossHandler::MakeBossNotKinematic() {
+    if (BossScript* boss = GetBoss()) boss->MakeBossKinematic(false);
+}
+
+}  // namespace game

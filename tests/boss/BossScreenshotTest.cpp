@@ -1,0 +1,99 @@
+// Headless runs of the real boss on the classroom art, drawn off-screen: one screenshot of it
+// standing, one of it knocked out (written to build/boss-shots/ for a
+// person to look at).
+
+#include "tests/boss/BossFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Application.h"
+#include "engine/image/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteCollection.h"
+#include "game/boss/BossHandler.h"
+
+namespace game::testing {
+namespace {
+
+/// Knocks the current boss out on a given frame.
+class KnockOutDirector : public engine::Behaviour {
+public:
+    engine::Ref<BossHandler> handler;
+    int knockOutFrame = -1;
+    int frame = 0;
+    void Update() override {
+        if (++frame != knockOutFrame || !handler) return;
+        if (BossScript* boss = handler->GetBoss()) {
+            BodyOf(boss->head).AddForce({500.0f, 0.0f, 0.0f}, engine::ForceMode::Acceleration);
+            boss->AttackBoss(500.0f, 0.0f, WoundID::Cut, static_cast<WeaponID>(2), boss->body);
+        }
+    }
+    static engine::Rigidbody& BodyOf(const engine::Ref<BodyPart>& part) { return *part->GetComponent<engine::Rigidbody>(); }
+};
+
+void AddSprite(engine::Scene& scene, const char* name, const std::shared_ptr<engine::SpriteCollection>& sprites,
+               const engine::Vector3& position) {
+    if (!sprites) return;
+    engine::GameObject& go = scene.CreateGameObject(name);
+    go.transform().SetPosition(position);
+    go.AddComponent<engine::SpriteRenderer>()->SetSprite(sprites, sprites->GetSpriteIdByName(name));
+}
+
+/// Runs frames of the classroom with the boss; returns the screenshot.
+std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames, int knockOutFrame) {
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::remove(path);
+    engine::AppOptions options;
+    options.headless = true;
+    options.frames = frames;
+    options.seed = 3;
+    options.screenshotPath = path.string();
+    engine::Application app(options);
+    app.hooks().installInput = [](engine::Application& a) { engine::RenderSystem::Install(a, {}); };
+    app.hooks().installGame = [knockOutFrame](engine::Application& a) {
+        engine::Scene& scene = a.scene();
+        engine::PhysicsWorld::Instance().ResetSettings();
+        engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
+        scene.AddSystem(std::make_unique<engine::PhysicsSystem>());
+        engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+        cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+        cameraObject.AddComponent<engine::Camera>()->orthographicSize = 1.0f;
+        const auto stageArt = engine::Resources::Load<engine::SpriteCollection>("sprites/Stage_Classroom");
+        AddSprite(scene, "Background", stageArt, {0.0f, 0.0f, 2.0f});
+        AddSprite(scene, "Floor", stageArt, {0.0f, -0.7f, 1.0f});
+        if (engine::GameObject* stage = engine::Resources::LoadPrefab("prefabs/stages/Stage_Classroom")) {
+            engine::Object::Instantiate(stage);
+        }
+        engine::GameObject& playScene = scene.CreateGameObject("PlayScene");
+        auto* handler = playScene.AddComponent<BossHandler>();
+        handler->SpawnBoss(BossID::Principal, {0.0f, 0.0f, -0.5f});
+        auto* director = playScene.AddComponent<KnockOutDirector>();
+        director->handler = handler;
+        director->knockOutFrame = knockOutFrame;
+    };
+    if (app.Run() != 0 || !std::filesystem::exists(path)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return engine::Image::Decode(bytes);
+}
+
+TEST(BossScreenshot, StandingAndKnockedOutOnTheClassroomFloor) {
+    engine::Log::SetPrintEnabled(false);
+    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+    FakeServices services;
+    services.settings.dramaticKillChance = 0.0f;
+    BossServices::SetCurrent(&services);
+    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "boss-shots";
+    const auto standing = Shoot(dir / "standing.png", 150, -1);
+    const auto knockedOut = Shoot(dir / "knocked_out.png", 240, 60);
+    BossServices::SetCurrent(nullptr);
+    ASSERT_TRUE(standing.has_value());
+    ASSERT_TRUE(knockedOut.has_value());
+    EXPECT_EQ(standing->width(), knockedOut->width());
+}
+
+}  // namespace
+}  // namespace game::testing
