@@ -1,0 +1,216 @@
+#pragma once
+// The one game-state object of the running game: an engine component on a scene object,
+// reached everywhere through GameModel::instance. Awake puts the whole game state together
+// (newest save or a new game, migration, catalogues, profile) before any other Start runs.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/base/DateTime.h"
+#include "game/state/BossID.h"
+#include "game/state/Catalogues.h"
+#include "game/state/IncomeType.h"
+#include "game/state/Language.h"
+#include "game/state/PlayerInfo.h"
+#include "game/state/SaveFile.h"
+#include "game/state/ServerVars.h"
+#include "game/state/StateStandIns.h"
+#include "game/state/WeaponID.h"
+#include "game/state/ServerVarsFields.h"
+
+namespace game {
+
+class FontModel;  // the font chooser (game/toolkit)
+class BodyPart;   // a boss body part (game/boss)
+
+/// Stage layout class of the screen (GameModel::screenRatio).
+enum class ScreenLayout : int { Normal = 0, Wide = 1, FourByThree = 2 };
+/// Interface layout class of the screen (GameModel::hudScreenRatio).
+enum class HudLayout : int { Normal = 0, Wide = 1, FourByThree = 2, Between = 3 };
+
+class GameModel : public engine::Behaviour {
+    BRAKKEL_COMPONENT(GameModel, engine::Behaviour)
+public:
+    static void Reflect(engine::TypeBuilder<GameModel>& type);
+
+    // --- statics ---------------------------------------------------------------------------
+    /// The one model; set first thing in Awake, null once it is destroyed.
+    inline static engine::Ref<GameModel> instance;
+    /// The running game's version text (dot-separated numbers), written into every save.
+    inline static const std::string gameVersion = kGameVersion;
+    /// The edition flag: true for the edition with edition-only content.
+    inline static bool isRatedR = true;
+    /// 0 for the phone platform the game targets, 1 for the other one.
+    inline static int buildPlatform = 0;
+    /// False while the quit question or the face cropper is open.
+    inline static bool isBackKeyEnabled = true;
+    /// Stage layout class: 0 normal, 1 wide, 2 4:3 (see ScreenLayout).
+    inline static int screenRatio = 0;
+    /// Interface layout class: 0, 1, 2 or 3 (see HudLayout).
+    inline static int hudScreenRatio = 0;
+    /// Current text language.
+    inline static Language language = Language::English;
+    /// Game sound volume, 0 to 1.
+    inline static float gameVolume = 1.0f;
+    /// Boss voice volume, 0 to 0.25.
+    inline static float bossVoiceVolume = 0.25f;
+    /// Boss speech bubbles shown.
+    inline static bool bossTalkBubbleIsOn = true;
+    /// Raised by ChangeLanguage with the new language.
+    inline static engine::Event<Language> ChangedLanguageDelegate;
+
+    static bool IsRatedR() { return isRatedR; }
+    static bool IsIPhone() { return buildPlatform == 0; }
+    static bool IsAndroid() { return buildPlatform == 1; }
+    static bool IsIPad() { return false; }
+    static bool IsWideScreen() { return screenRatio == 1; }
+    static bool IsHudIPad() { return hudScreenRatio == 2; }
+
+    /// Raised by AddCoins and SpendCoins with the change (negative for spending).
+    inline static engine::Event<float> UpdateCoinsDelegate;
+    /// Raised with the new diamond total.
+    inline static engine::Event<float> UpdateDiamondsDelegate;
+    /// Raised with the new heart total.
+    inline static engine::Event<int> UpdateHeartsDelegate;
+
+    /// Options: volume capped at 1 (no lower bound), boss voice at 0.25.
+    static void SetGameVolume(float value);
+    static void SetBossVoiceVolume(float value);
+    static void SetBossTalkBubble(bool value) { bossTalkBubbleIsOn = value; }
+    /// Logs the language, sets it and tells the listeners.
+    static void ChangeLanguage(Language value);
+    /// Classifies a screen of this aspect (width over height) for the stage and interface layouts.
+    static void SetScreenRatio(float aspect);
+
+    /// Adds the model's BossDeathHandler to the boss's static knock-out event and returns the
+    /// subscription; Start calls it. InstallBossDeathLink (game/state/BossDeathLink.h) sets it,
+    /// so the game state itself does not depend on the boss module.
+    inline static std::function<engine::EventToken(GameModel&)> connectBossDeath;
+
+    /// Where the data tables are read from when no loadTable stand-in is given.
+    inline static std::filesystem::path dataFolder = "data";
+
+    /// A scene object named "GameModel" holding a new model (its Awake runs inside this call).
+    static engine::Ref<GameModel> CreateInScene(const StateStandIns& standIns = {});
+
+    // --- scene references -------------------------------------------------------------------
+    /// Font chooser, set in the scene.
+    engine::Ref<FontModel> fontModel;
+
+    // --- state --------------------------------------------------------------------------------
+    /// The record loaded at start-up and refilled by every save.
+    SaveFile saveFile;
+    /// Weapons, parts, stages and bosses, merged with the save at start-up.
+    Catalogues catalogues;
+    std::array<int, SaveFile::fastAssembleSlotCount> fastAssembleWeaponIDs{-1, -1, -1, -1, -1, -1};
+    engine::DateTime playTimeIntervalStart;
+    int runKillCount = 0;
+    bool promotionRewarded = false;
+    bool offerSaveImport = true;
+    bool savingDisabled = false;
+    int objectiveExMarkCount = 0;
+    /// Hooks to the play scene and online services (see StateStandIns).
+    StateStandIns standIns;
+    /// The game server answered its last connection check (the chest-token refill waits for it).
+    bool connectedToServer = false;
+    /// The objective table's id order (read for the migration of old records).
+    std::vector<int> objectiveTableIds;
+
+    PlayerInfo& playerInfo() { return *playerInfo_; }
+    const PlayerInfo& playerInfo() const { return *playerInfo_; }
+    ServerVars& serverVars() { return serverVars_; }
+    const ServerVars& serverVars() const { return serverVars_; }
+    bool isNewGame() const { return isNewGame_; }
+    bool isGameLoaded() const { return isGameLoaded_; }
+    /// The version step of start-up ran on the record.
+    bool versionChanged() const { return versionChanged_; }
+    float coinEarnRate() const { return coinEarnRate_; }
+    void SetCoinEarnRate(float value) { coinEarnRate_ = value; }
+
+    // --- lifecycle ---------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+    void OnEnterBackgroundAction();
+    void OnEnterForegroundAction();
+
+    // --- clock -------------------------------------------------------------------------------
+    /// The game clock: UTC from the engine's wall clock plus the server's offset.
+    engine::DateTime GetCurrentDateTime() const;
+    /// Adds the play time since playTimeIntervalStart to the profile and starts a new interval.
+    void UpdateTotalGameTime();
+    /// Schedules the come-back notifications (2 or 3 days, then 7, 14, 30 and 60 days).
+    void IssueLocalNotification();
+
+    // --- saving ------------------------------------------------------------------------------
+    /// The next slot's file name.
+    std::string GetSaveFileName() const;
+    /// Saves unless the game is not loaded yet or saving is disabled.
+    void SaveGame();
+    /// Copies the live state into the record, writes it and returns it.
+    SaveFile& SaveToSaveFile();
+    /// Applies the restored profile to the play scene and allows saving.
+    void LoadGame();
+    /// Imports the other edition's slots (validated first); saving stays off until a restart.
+    bool CopyRegularVerSaves(const std::array<std::optional<std::vector<std::uint8_t>>, 3>& slots);
+    void ToggleDoNotShowPanel(bool ticked) { offerSaveImport = !ticked; }
+
+    // --- currencies --------------------------------------------------------------------------
+    void AddCoins(float amount, float amountOnGround, IncomeType type);
+    void AddCoins(float amount, IncomeType type) { AddCoins(amount, 0.0f, type); }
+    void SpendCoins(float amount);
+    bool HasEnoughCoins(float price) const;
+    void AddCoinsViaWeapon(float amount);
+    void UpdateCoinsRate();
+    void AddDiamonds(float amount, float amountOnGround, IncomeType type);
+    void AddDiamonds(float amount, IncomeType type) { AddDiamonds(amount, 0.0f, type); }
+    void SpendDiamonds(float amount);
+    void AddHearts(int amount, IncomeType type);
+    void SpendHearts(int amount);
+    void AddXP(float amount) { playerInfo_->AddXP(amount); }
+    /// Buys a locked coin weapon when the coins reach its price (not strictly).
+    bool BuyCoinWeapon(WeaponID id);
+    /// Upgrades an owned weapon when the coins reach the upgrade price.
+    bool UpgradeWeapon(WeaponID id);
+    /// Buys a boss with diamonds when its diamond price is 5 or more, else with coins when
+    /// its coin price is 5 or more.
+    bool BuyBoss(BossID id);
+
+    // --- knock-outs and stage values ---------------------------------------------------------
+    /// The game state's answer to a boss knock-out.
+    void BossDeathHandler(bool dramaticOrBonus, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
+    /// Stage STAGE's saved integer SLOT (0 for stages or slots outside the record).
+    int GetStageSavedVar(int stage, int slot) const;
+    void SetStageSavedVar(int stage, int slot, int value);
+
+private:
+    engine::Coroutine StartAutoSave();
+    engine::Coroutine RunSystemTimer();
+    engine::Coroutine SetLanguageSoon();
+    void LoadDefaultLanguage();
+    std::optional<std::string> LoadTable(std::string_view name) const;
+    void InitStaticVars(const SaveFile& record);
+    void CountEarned(std::vector<float>& byType, float& total, IncomeType type, float amount);
+
+    inline static StateStandIns pendingStandIns_;
+    std::unique_ptr<PlayerInfo> playerInfo_;
+    ServerVars serverVars_;
+    float coinEarnRate_ = 0.0f;
+    bool isNewGame_ = false;
+    bool isGameLoaded_ = false;
+    bool versionChanged_ = false;
+    engine::EventToken bossDeathToken_ = 0;
+};
+
+}  // namespace game
