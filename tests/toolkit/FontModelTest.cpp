@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/ui/SpriteText.h"
+#include "game/state/GameModel.h"
+#include "game/toolkit/FontModel.h"
+
+namespace {
+
+using game::FontModel;
+using game::Language;
+using Element = FontModel::Element;
+using Name = FontModel::FontName;
+
+TEST(FontChoice, LanguagesPickFontsAndSizes) {
+    struct Case {
+        Element element;
+        Language language;
+        Name font;
+        std::optional<float> size, characterSpacing, lineSpacing;
+    };
+    const Case cases[] = {
+        {Element::BossTalkBubble, Language::Russian, Name::Calibri, 0.07f, {}, {}},
+        {Element::BossTalkBubble, Language::English, Name::Cooper, 0.065f, {}, {}},
+        {Element::BossTalkBubble, Language::Japanese, Name::Heitic, 0.065f, {}, {}},
+        {Element::HUDTab, Language::ChineseTraditional, Name::Heitic, {}, {}, {}},
+        {Element::HUDTab, Language::Korean, Name::Korean, {}, {}, {}},
+        {Element::HUDTab, Language::Norwegian, Name::Calibri, {}, {}, {}},
+        {Element::ChestGamePlayButton, Language::ChineseTraditional, Name::Heitic, {}, {}, 1.0f},
+        {Element::ChestGamePlayButton, Language::Korean, Name::Korean, {}, {}, {}},
+        {Element::ChestGamePlayButton, Language::English, Name::FreePlay, {}, {}, {}},
+        {Element::ChestGameContinueReplayButton, Language::English, Name::ContinueReplay, {}, 0.8f, {}},
+        {Element::ChestGameContinueReplayButton, Language::Korean, Name::Korean, {}, 1.0f, {}},
+        {Element::ChestGameContinueReplayButton, Language::Dutch, Name::Myriad, {}, 0.93f, {}},
+        {Element::HUDUniqueWeaponLocked, Language::German, Name::MyriadBrownOutline, 0.075f, 0.8f, {}},
+        {Element::MapRequirementLevel, Language::Turkish, Name::Myriad, 0.064f, {}, {}},
+        {Element::MapPulsateBuildNow, Language::French, Name::MyriadBlueOutline, 0.07f, {}, 0.8f},
+        {Element::AlertPanelDescription, Language::Korean, Name::Korean, {}, {}, 1.2f},
+        {Element::AlertPanelDescription, Language::Swedish, Name::Myriad, {}, {}, 0.9f},
+        {Element::NinjaKill, Language::Spanish, Name::Ninja, 0.2f, {}, {}},
+        {Element::OptionPanelRateText, Language::Korean, Name::Korean, 0.09f, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const FontModel::Choice choice = FontModel::Choose(c.element, c.language);
+        SCOPED_TRACE(static_cast<int>(c.element));
+        SCOPED_TRACE(static_cast<int>(c.language));
+        EXPECT_EQ(choice.font, c.font);
+        EXPECT_EQ(choice.characterSize, c.size);
+        EXPECT_EQ(choice.characterSpacing, c.characterSpacing);
+        EXPECT_EQ(choice.lineSpacing, c.lineSpacing);
+    }
+}
+
+class FontSetters : public ::testing::Test {
+protected:
+    FontSetters() {
+        game::GameModel::language = Language::English;
+        model = scene.CreateGameObject("fonts").AddComponent<FontModel>();
+        text = scene.CreateGameObject("text").AddComponent<engine::SpriteText>();
+        model->SetLoader([this](std::string_view name) {
+            ++loads[std::string(name)];
+            if (missing.contains(std::string(name))) return FontModel::FontPair{};
+            return FontModel::FontPair{font, std::make_shared<engine::Material>()};
+        });
+    }
+    ~FontSetters() override { game::GameModel::language = Language::English; }
+
+    engine::Scene scene;
+    FontModel* model = nullptr;
+    engine::SpriteText* text = nullptr;
+    std::shared_ptr<engine::Font> font = engine::Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 16);
+    std::map<std::string, int> loads;
+    std::set<std::string> missing;
+};
+
+TEST_F(FontSetters, ApplyingSetsFontThenSizesAndLoadsOnce) {
+    ASSERT_TRUE(font);
+    game::GameModel::language = Language::Russian;
+    model->SetBossTalkBubbleFont(text);
+    model->SetBossTalkBubbleFont(text);
+    EXPECT_EQ(text->font(), font);
+    EXPECT_FLOAT_EQ(text->characterSize(), 0.07f);
+    EXPECT_EQ(loads["fonts/Calibri"], 1);
+    EXPECT_FALSE(loads.contains("fonts/Heitic"));  // never needed, never loaded
+}
+
+TEST_F(FontSetters, AMissingFontLeavesTheElementAsItWas) {
+    missing.insert("fonts/Korean");
+    game::GameModel::language = Language::Korean;
+    text->SetCharacterSize(0.5f);
+    engine::LogCapture capture;
+    model->SetBossTalkBubbleFont(text);
+    EXPECT_FLOAT_EQ(text->characterSize(), 0.5f);
+    EXPECT_EQ(capture.Lines().size(), 0u);
+    model->SetBossTalkBubbleFont(nullptr);
+    // A failed load is tried again next time.
+    model->SetBossTalkBubbleFont(text);
+    EXPECT_EQ(loads["fonts/Korean"], 2);
+}
+
+TEST_F(FontSetters, ChestPlayButtonTakesLineSpacingEvenWithoutItsFont) {
+    missing.insert("fonts/Heitic");
+    game::GameModel::language = Language::Japanese;
+    text->SetLineSpacing(3.0f);
+    model->SetChestGamePlayButtonFont(text);
+    EXPECT_FLOAT_EQ(text->lineSpacing(), 1.0f);
+}
+
+}  // namespace
