@@ -1,0 +1,220 @@
+#pragma once
+// The play scene's central component and singleton. It lives on the scene's main object beside
+// the boss, weapon, stage and bundle handlers, fronts them for the rest of the game, enters
+// stages (with the first-visit rules), routes touches, drops and registers reward pickups, runs
+// slow motion and rate-limits short-lived effect objects.
+#include <array>
+#include <string_view>
+#include <vector>
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/state/BossID.h"
+#include "game/state/PlaySceneCover.h"
+#include "game/state/StageID.h"
+#include "game/state/WeaponID.h"
+
+namespace engine {
+class AudioClip;
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class BossHandler;
+class BossScript;
+class BundleHandler;
+class CameraScript;
+class ComboScript;
+class DraggableObject;
+class HUD;
+class StageDropItemScript;
+class StageHandler;
+class StageScript;
+class WeaponManagerHandler;
+class WhiteLightScript;
+
+class PlayScene : public engine::Behaviour {
+    BRAKKEL_COMPONENT(PlayScene, engine::Behaviour)
+public:
+    static constexpr int kFingerSlots = 7;
+    static constexpr int kDotCount = 14;
+    static constexpr int dropItemsLimit = 50;
+    /// The interface layer (picked with the interface camera first) and the never-picked layer.
+    static constexpr int kHudLayer = 8;
+    static constexpr int kUnpickableLayer = 10;
+    /// Pickups are dropped at this depth.
+    static constexpr float kDropDepth = -0.54f;
+    /// Name of the HUD object that Start looks for.
+    static constexpr std::string_view kHudObjectName = "HUD";
+
+    /// The one play scene, set in Awake.
+    inline static engine::Ref<PlayScene> instance;
+    /// The pickup ring: the newest 50 pickups; the slot at the index is the oldest.
+    inline static std::array<engine::Ref<StageDropItemScript>, dropItemsLimit> dropItems{};
+    inline static int dropItemsIndex = 0;
+
+    // --- wiring -----------------------------------------------------------------------------
+    engine::Ref<engine::GameObject> comboPrefab, comboObject;
+    engine::Ref<engine::GameObject> whiteLightPrefab, whiteLightObject;
+    engine::Ref<BossHandler> bossHandler;
+    engine::Ref<WeaponManagerHandler> weaponManagerHandler;
+    engine::Ref<StageHandler> stageHandler;
+    engine::Ref<BundleHandler> bundleHandler;
+    engine::Ref<engine::Camera> mainCamera, hudCamera, auxiliaryCamera;
+    engine::Ref<engine::GameObject> coinDropPrefab, diamondDropPrefab, heartDropPrefab, xpDropPrefab,
+        weaponPartDropPrefab;
+    engine::Ref<CameraScript> cameraScript;
+    std::array<bool, 2> playSceneCovers{};
+    bool isPlaySceneCovered = false;
+    engine::Ref<engine::GameObject> loadingScreenPrefab, loadingScreen;
+    engine::Ref<engine::GameObject> chestGamePrefab;
+    engine::Ref<engine::GameObject> cropperPrefab;
+    engine::Ref<HUD> hud;
+    engine::Ref<ComboScript> comboController;
+    engine::Ref<WhiteLightScript> whiteLightController;
+    int managedObjectLimit = 10;
+    int managedObjectCount = 0;
+    float managedObjectWindow = 0.1f;
+    bool isTimeAltered = false;
+
+    // --- touch state ----------------------------------------------------------------------------
+    std::array<engine::Ref<engine::GameObject>, kFingerSlots> touchedObjects{};
+    std::array<engine::Ref<DraggableObject>, kFingerSlots> draggedObjects{};
+    engine::Ref<engine::GameObject> dotPrefab;
+    engine::Ref<engine::Transform> dotsRoot;
+    std::array<engine::Ref<engine::Transform>, kDotCount> dots{};
+    engine::Vector2 dotsStart;
+    bool dotsStraight = false;
+    bool isDraggingDots = false;
+    bool isDraggingDotsToCoin = false;
+    bool isInsertingCoin = false;
+
+    static void Reflect(engine::TypeBuilder<PlayScene>& type);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // --- static fronts that work without a play scene ---------------------------------------
+    /// InstantiateManagedGO on the play scene; null without one.
+    static engine::GameObject* InstantiateManaged(engine::GameObject* prefab, const engine::Vector3& position,
+                                                  const engine::Quaternion& rotation);
+    /// The current stage's id, -1 without a stage or play scene.
+    static int CurrentStageID();
+    /// The current boss without a log line, or null.
+    static BossScript* CurrentBoss();
+    static WeaponManagerHandler* WeaponHandler();
+    static void SetAuxiliaryCameraEnabled(bool enabled);
+
+    // --- boss ---------------------------------------------------------------------------------
+    BossScript* GetCurrentBoss() const;
+    BossScript* GetBoss() const;
+    BossID GetCurrentBossID() const;
+    engine::Transform* GetBossHeadTransform() const;
+    engine::Transform* GetBossBodyTransform() const;
+    engine::Transform* GetBossLeftHandTransform() const;
+    engine::Transform* GetBossRightHandTransform() const;
+    engine::Transform* GetBossLeftFootTransform() const;
+    engine::Transform* GetBossRightFootTransform() const;
+    BossScript* SpawnBoss(BossID id, const engine::Vector3& position);
+    BossScript* SpawnBoss(BossID id, const engine::Vector3& position, bool makeCurrent, float hp);
+    void SwitchBoss(BossID id, const engine::Vector3& position);
+    void SwitchBoss(BossID id);
+    void RemoveBoss(BossScript* boss);
+    void RemoveBoss(BossScript* boss, bool destroy);
+    void ReviveBoss();
+    void ResetBoss(bool full);
+    void ResetBossFromBeingTooFar();
+
+    // --- stage --------------------------------------------------------------------------------
+    void SelectStage(StageID stage);
+    int GetCurrentStageID() const;
+    StageScript* GetCurrentStage() const;
+    float getStageFloorY() const;
+    float getStageRoofY() const;
+    bool IsBackWall(const engine::Vector3& point) const;
+    void ResetPlayScene();
+    void UnloadPlayScene();
+    bool IsStageLoadable(StageID stage) const;
+    bool IsStageBundled(StageID stage) const;
+    bool IsStageLoading() const;
+    float GetStageLoadingPercentage() const;
+    void PreLoadStage(StageID stage);
+    void RequestStageFromBundle(StageID stage);
+    void LoadDefaultStage();
+    engine::Coroutine WaitLoadFirstTimeStageBoss(StageID stage);
+
+    // --- weapons ------------------------------------------------------------------------------
+    void SelectWeapon(WeaponID id);
+    void DeselectWeapon(WeaponID id);
+    void RemovePermanentWeapon(WeaponID id);
+    void SwapPreviousWeapon();
+    void ResetWeapons();
+    WeaponID GetCurrentWeaponID() const;
+    bool IsPlaySceneDraggingDisabled() const;
+
+    // --- effects, time and panels ----------------------------------------------------------
+    engine::GameObject* InstantiateManagedGO(engine::GameObject* prefab, const engine::Vector3& position,
+                                             const engine::Quaternion& rotation);
+    engine::Coroutine DecrementPSCount();
+    void AlterTime(float scale, float duration);
+    void AlterTime(float scale, float duration, engine::AudioClip* slowIn, engine::AudioClip* slowOut);
+    engine::Coroutine RevertTime(float delay);
+    void ZoomCameraToTransform(float factor, float time, engine::Transform* target);
+    void UpdatePlaySceneCovers(PlaySceneCover cover, bool on);
+    void InstantiateChestGame();
+    void CreateLoadingScreen();
+    void DestroyLoadingScreen();
+
+    // --- touches (PlaySceneTouch.cpp) -------------------------------------------------------
+    void TouchBegan(int finger, const engine::Vector3& screen);
+    void TouchMoved(int finger, const engine::Vector3& start, const engine::Vector3& current);
+    void TouchEnded(int finger, const engine::Vector3& start, const engine::Vector3& current);
+    engine::GameObject* PickGameObject(const engine::Vector2& screen) const;
+    static bool IsObjectDraggable(engine::GameObject* object);
+    bool IsTouchOnHUD(int finger) const;
+    engine::Vector3 GetWorldPos(const engine::Vector2& screen) const;
+    engine::Vector3 GetWeaponPositionByClick(const engine::Vector3& screen) const;
+    /// The main camera's screen-to-world point (the camera's own depth).
+    engine::Vector3 ScreenToWorld(const engine::Vector3& screen) const;
+    void swapDraggableObject(DraggableObject* old, DraggableObject* replacement);
+    void RemoveTouchedGO(int finger);
+    void InsertCoin() { isInsertingCoin = true; }
+    void InitDots();
+    void StartDraggingDots(const engine::Vector2& start, bool toCoin);
+    void StopDraggingDots();
+    /// Positions of the 14 trail dots from s to e (straight or arced).
+    static std::array<engine::Vector2, kDotCount> DotPositions(engine::Vector2 s, engine::Vector2 e, bool straight);
+
+    // --- pickups (PlaySceneDrops.cpp) -------------------------------------------------------
+    void DropCoinsOnGround(float amount);
+    void DropCoinsOnGround(float amount, const engine::Vector3& position);
+    void DropDiamondsOnGround(float amount);
+    void DropHeartsOnGround(int count);
+    void DropXPOnGround(int count);
+    void DropRandomBossItem(int count);
+    static void AddDropItemToArray(StageDropItemScript* item);
+    engine::Coroutine DropRewardOnGroundEnum(engine::Ref<engine::GameObject> prefab, float count,
+                                             engine::Vector3 position);
+    /// Empties the pickup ring (between scenes and tests; nothing is destroyed).
+    static void ClearDropRing();
+
+    // --- custom face (restored from the saved file only, for now) ---------------------------
+    void InitCustomBossTexture();
+    void GotImageIPhone(const std::string& path);
+    void CancelledImageIPhone(const std::string& message);
+
+private:
+    void DrawDots(engine::Vector2 start, engine::Vector2 end, bool straight);
+    static const std::vector<int>* FirstVisitObjectives(StageID stage);
+    std::vector<BossID> HomeBosses(StageID stage) const;
+    void SpawnHomeBossOrLastSelected(StageID stage);
+};
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "game/play/PlaySceneBuilder.h"
+
+#include "engine/base/EnumInfo.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/boss/BossHandler.h"
+#include "game/boss/BossServices.h"
+#include "game/play/BundleHandler.h"
+#include "game/toolkit/CameraScript.h"
+#include "game/play/PlayBossServices.h"
+#include "game/play/PlayScene.h"
+#include "game/play/PlaySceneController.h"
+#include "game/play/PlaySceneStarter.h"
+#include "game/play/StageHandler.h"
+#include "game/play/StageScript.h"
+#include "game/play/WeaponManagerHandler.h"
+#include "game/play/WhiteLightScript.h"
+#include "game/state/GameModel.h"
+#include "game/ui/ComboScript.h"
+#include "game/ui/HUD.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+PlayBossServices bossServices;
+
+engine::Camera* AddCamera(engine::Scene& scene, const char* name, float z, int depth) {
+    GameObject& object = scene.CreateGameObject(name);
+    object.transform().SetPosition({0.0f, 0.0f, z});
+    auto* camera = object.AddComponent<engine::Camera>();
+    camera->orthographicSize = 1.0f;
+    camera->nearClipPlane = -10.0f;  // the stage lies just behind the camera's plane (z 0 .. 1)
+    camera->farClipPlane = 100.0f;
+    camera->depth = static_cast<float>(depth);
+    return camera;
+}
+}  // namespace
+
+WeaponID PlaySceneBuilder::StartWeapon(const std::string& name, int saved) {
+    if (!name.empty()) {
+        if (const auto named = engine::EnumParse<WeaponID>(name)) return *named;
+        engine::Log::Error("Unknown weapon \"" + name + "\"; keeping the saved one");
+    }
+    if (saved > 0 && saved != engine::ToInt(WeaponID::BonusSlicingBlade)) return static_cast<WeaponID>(saved);
+    return WeaponID::Machete;
+}
+
+void PlaySceneStarter::Start() {
+    PlayScene* scene = PlayScene::instance.Get();
+    if (scene == nullptr) return;
+    const int saved = engine::ToInt(scene->GetCurrentWeaponID());
+    const WeaponID weapon = PlaySceneBuilder::StartWeapon(weaponName, saved);
+    if (weapon != scene->GetCurrentWeaponID()) scene->SelectWeapon(weapon);
+}
+
+PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const PlaySceneOptions& options) {
+    scene.MakeActive();
+    scene.BeginLoad();
+    BossServices::SetCurrent(&bossServices);
+
+    engine::Camera* main = AddCamera(scene, "MainCamera", 0.0f, 0);
+    main->gameObject().SetTag("MainCamera");
+    main->clearColor = true;
+    main->cullingMask = ~(1 << PlayScene::kHudLayer);
+    main->gameObject().AddComponent<CameraScript>();
+    engine::Camera* hud = AddCamera(scene, "HudCamera", -50.0f, 2);
+    hud->cullingMask = 1 << PlayScene::kHudLayer;
+    engine::Camera* auxiliary = AddCamera(scene, "AuxiliaryCamera", 0.0f, 1);
+    auxiliary->cullingMask = 0;
+    auxiliary->enabled = false;
+
+    GameObject& hudObject = scene.CreateGameObject(std::string(PlayScene::kHudObjectName));
+    hudObject.SetLayer(PlayScene::kHudLayer);
+    hudObject.AddComponent<HUD>();
+
+    GameObject& flash = scene.CreatePrefab("WhiteLight");
+    flash.AddComponent<engine::SpriteRenderer>();
+    flash.AddComponent<WhiteLightScript>();
+    GameObject& combo = scene.CreatePrefab("Combo");
+    combo.AddComponent<ComboScript>();
+    GameObject& dot = scene.CreatePrefab("Dot");
+    GameObject& dotsRoot = scene.CreateGameObject("Dots");
+    dotsRoot.transform().SetParent(&main->transform(), false);
+
+    StateStandIns hooks;
+    hooks.screenAspect = [] { return 16.0f / 9.0f; };
+    hooks.selectWeapon = [](int weapon) {
+        if (PlayScene* play = PlayScene::instance.Get()) play->SelectWeapon(static_cast<WeaponID>(weapon));
+    };
+    hooks.selectStage = [](int stage) {
+        if (PlayScene* play = PlayScene::instance.Get()) play->SelectStage(static_cast<StageID>(stage));
+    };
+    hooks.currentWeapon = [] {
+        const PlayScene* play = PlayScene::instance.Get();
+        return play != nullptr ? engine::ToInt(play->GetCurrentWeaponID()) : -1;
+    };
+    hooks.currentBoss = [] {
+        const PlayScene* play = PlayScene::instance.Get();
+        return play != nullptr ? engine::ToInt(play->GetCurrentBossID()) : 0;
+    };
+    hooks.dropCoinsOnGround = [](int count) {
+        if (PlayScene* play = PlayScene::instance.Get()) play->DropCoinsOnGround(static_cast<float>(count));
+    };
+    hooks.dropDiamondsOnGround = [](int count) {
+        if (PlayScene* play = PlayScene::instance.Get()) play->DropDiamondsOnGround(static_cast<float>(count));
+    };
+
+    GameObject& root = scene.CreateGameObject("PlayScene");
+    root.AddComponent<BossHandler>();
+    root.AddComponent<WeaponManagerHandler>();
+    root.AddComponent<StageHandler>();
+    root.AddComponent<BundleHandler>();
+    auto* play = root.AddComponent<PlayScene>();
+    play->mainCamera = main;
+    play->hudCamera = hud;
+    play->auxiliaryCamera = auxiliary;
+    play->whiteLightPrefab = &flash;
+    play->comboPrefab = &combo;
+    play->dotPrefab = &dot;
+    play->dotsRoot = &dotsRoot.transform();
+    play->coinDropPrefab = engine::Resources::LoadPrefab("prefabs/play/CoinPickup");
+    play->diamondDropPrefab = engine::Resources::LoadPrefab("prefabs/play/DiamondPickup");
+    play->heartDropPrefab = engine::Resources::LoadPrefab("prefabs/play/HeartPickup");
+    root.AddComponent<PlaySceneController>()->useMouse = true;
+
+    const engine::Ref<GameModel> model = GameModel::CreateInScene(hooks);
+    scene.CreateGameObject("PlaySceneStarter").AddComponent<PlaySceneStarter>()->weaponName = options.weapon;
+    scene.EndLoad();
+    return {model, play};
+}
+
+PlaySceneBuilder::Built BuildPlayScene(engine::Scene& scene, const PlaySceneOptions& options) {
+    return PlaySceneBuilder::Build(scene, options);
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "game/weapons/handheld/MacheteWeaponScript.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/boss/BodyPart.h"
+#include "game/boss/BossScript.h"
+#include "game/toolkit/AudioRepeatScript.h"
+#include "game/toolkit/AutoDestroyObject.h"
+#include "game/play/PlayScene.h"
+#include "game/state/GameModel.h"
+#include "game/toolkit/OrloConst.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+constexpr std::string_view kHeadName = "Head";
+
+engine::Transform* FindChild(engine::Transform& parent, std::string_view name) {
+    for (engine::Transform* child : parent.children()) {
+        if (child != nullptr && child->gameObject().name() == name) return child;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void MacheteWeaponScript::Reflect(engine::TypeBuilder<MacheteWeaponScript>& type) {
+    type.Field("bloodPrefab", &MacheteWeaponScript::bloodPrefab)
+        .Field("bloodSpriteName", &MacheteWeaponScript::bloodSpriteName)
+        .Field("canStab", &MacheteWeaponScript::canStab);
+}
+
+void MacheteWeaponScript::Start() { MeleeWeaponScript::Start(); }
+
+std::string_view MacheteWeaponScript::BloodSuffix(int stage) {
+    if (stage <= 1) return "A";
+    return stage == 2 ? "B" : "C";
+}
+
+void MacheteWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
+    if (isHitCoolingDown) return;
+    if (contact.relativeVelocity.sqrMagnitude() < bossHitSqrSpeed) return;
+    GameObject* other = contact.gameObject.Get();
+    if (other != nullptr && other->CompareTag(OrloConst::bossTag)) {
+        isHitCoolingDown = true;
+        bool onHandle = false;
+        for (const auto& point : contact.contacts) {
+            if (point.thisCollider && point.thisCollider->gameObject().name() == kNonHittingPartName) onHandle = true;
+        }
+        if (!onHandle) {
+            const engine::Ref<GameObject> hit = other;
+            SendBossMeleeDamage(contact, IsDragged());
+            PlayClipSet(bossHitSound, transform().position());
+            if (hit) {
+                DoExplosion(explosionPrefabsOnBoss[static_cast<std::size_t>(weaponLevelInInt())].Get(), explosionForce,
+                            explosionTorque, explosionRadius, explosionUpwardsModifier, hit->transform().position());
+            }
+            hitCount += 1;
+            const int r = static_cast<int>(100.0f * engine::Random::value());
+            if (hitCount == 3) {
+                AddBlood();
+                hitCount = 0;
+            } else if ((hitCount == 2 && r < 30) || (hitCount == 1 && r < 10)) {
+                AddBlood();
+            }
+            if (canStab && hit) {
+                const float v = engine::Random::value();
+                if (v >= 0.95f) {
+                    BossScript* boss = PlayScene::CurrentBoss();
+                    if (GameModel::IsRatedR() && hit->name() != kHeadName && IsDragged() && boss != nullptr) {
+                        boss->SeverBossLimb(hit.Get());
+                    }
+                } else if (auto* partBody = hit->GetComponent<engine::Rigidbody>()) {
+                    auto* joint = gameObject().AddComponent<engine::FixedJoint>();
+                    joint->connectedBody = partBody;
+                    joint->breakForce = kStickBreakForce;
+                    canStab = false;
+                    StartCoroutine(RemoveJointSoon(joint));
+                    StartCoroutine(CanStabAgainSoon());
+                }
+            }
+        }
+    }
+    StartCoroutine(RunHitCoolDownTimer());
+}
+
+engine::Coroutine MacheteWeaponScript::RemoveJointSoon(engine::Ref<engine::FixedJoint> joint) {
+    co_await engine::WaitForSeconds(kStickTime);
+    if (joint) Destroy(joint.Get());
+}
+
+engine::Coroutine MacheteWeaponScript::CanStabAgainSoon() {
+    co_await engine::WaitForSeconds(kStabAgainTime);
+    canStab = true;
+}
+
+void MacheteWeaponScript::AddBlood() {
+    engine::Transform* blood = FindChild(transform(), kBloodObjectName);
+    if (blood != nullptr) engine::Log::Info("Machete blood on " + blood->gameObject().name());
+    if (blood == nullptr || blood->gameObject().IsMarkedForDestroy()) {
+        if (!bloodPrefab) return;
+        GameObject* made = Instantiate(bloodPrefab.Get());
+        if (made == nullptr) return;
+        made->SetName(std::string(kBloodObjectName));
+        made->transform().SetParent(&transform(), false);
+        made->transform().SetLocalPosition({0.0f, 0.0f, -0.01f});
+        made->transform().SetLocalRotation(engine::Quaternion::identity);
+        made->transform().SetLocalScale(engine::Vector3::one);
+        blood = &made->transform();
+        bloodStage = 0;
+    } else {
+        bloodStage += 1;
+    }
+    if (auto* sprite = blood->gameObject().GetComponent<engine::SpriteRenderer>()) {
+        const std::string name = bloodSpriteName + std::string(BloodSuffix(bloodStage));
+        if (sprite->GetSpriteIdByName(name) > 0) sprite->SetSprite(name);
+    }
+    if (auto* timer = blood->gameObject().GetComponent<AutoDestroyObject>()) timer->ResetDestroyTimer();
+}
+
+}  // namespace game

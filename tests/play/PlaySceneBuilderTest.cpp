@@ -1,0 +1,97 @@
+// The running game's scene: built, started, a drag with the machete hurts the boss and pays.
+#include <filesystem>
+
+#include "engine/base/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/services/DiskFileSystem.h"
+#include "engine/services/FilePreferences.h"
+#include "engine/services/LoggedNotifications.h"
+#include "engine/services/Services.h"
+#include "game/play/PlaySceneBuilder.h"
+#include "game/play/PlaySceneController.h"
+#include "game/play/WeaponManager.h"
+#include "game/state/GameModel.h"
+#include "game/weapons/handheld/MacheteWeaponScript.h"
+#include "game/stages/classroom/HighSchoolStageScript.h"
+#include "tests/play/PlayFixture.h"
+
+namespace game::testing {
+namespace {
+
+class PlaySceneBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetPrintEnabled(std::getenv("PLAY_TEST_LOG") != nullptr);
+        engine::Random::InitState(5);
+        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+        dir_ = std::filesystem::temp_directory_path() / ("play_builder_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "config");
+        engine::Services::SetFolders(engine::FolderLayout(dir_, dir_ / "config", dir_ / "shared"));
+        engine::Services::SetFiles(std::make_shared<engine::DiskFileSystem>());
+        engine::Services::SetNotifications(std::make_shared<engine::LoggedNotifications>());
+        engine::Services::SetPrefs(std::make_shared<engine::FilePreferences>(dir_ / "config" / "preferences.json"));
+        WeaponManagerHandler::ClearRings();
+        PlayScene::ClearDropRing();
+        scene_ = std::make_unique<engine::Scene>();
+        engine::PhysicsWorld::Instance().ResetSettings();
+        engine::Input::Reset();
+        engine::Input::SetScreenSize(960, 640);
+        scene_->AddSystem(std::make_unique<engine::InputSystem>());
+        scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
+    }
+    void TearDown() override {
+        scene_->Close();
+        scene_.reset();
+        engine::Services::Reset();
+        BossServices::SetCurrent(nullptr);
+        WeaponManagerHandler::ClearRings();
+        PlayScene::ClearDropRing();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Scene> scene_;
+};
+
+TEST_F(PlaySceneBuilderTest, TheBuiltSceneStartsOnTheClassroomWithTheBossAndTheStartWeapon) {
+    const auto built = BuildPlayScene(*scene_, {"Plank"});
+    for (int i = 0; i < 40; ++i) scene_->RunFrame(kStep);
+    ASSERT_TRUE(built.playScene);
+    EXPECT_EQ(PlayScene::instance, built.playScene);
+    EXPECT_EQ(built.playScene->GetCurrentStageID(), engine::ToInt(StageID::Classroom));
+    EXPECT_NE(dynamic_cast<HighSchoolStageScript*>(built.playScene->GetCurrentStage()), nullptr);
+    EXPECT_NE(built.playScene->GetBoss(), nullptr);
+    EXPECT_EQ(built.playScene->GetCurrentWeaponID(), WeaponID::Plank);
+    EXPECT_TRUE(built.model);
+}
+
+TEST_F(PlaySceneBuilderTest, ATapOnTheStageSpawnsTheMachete) {
+    const auto built = BuildPlayScene(*scene_, {"Machete"});
+    for (int i = 0; i < 40; ++i) scene_->RunFrame(kStep);
+    ASSERT_EQ(built.playScene->GetCurrentWeaponID(), WeaponID::Machete);
+    engine::Camera* camera = built.playScene->mainCamera.Get();
+    const engine::Vector3 at = camera->WorldToScreenPoint({-0.8f, 0.5f, 0.0f});
+    engine::Input::InjectTouch(0, engine::TouchPhase::Began, {at.x, at.y});
+    scene_->RunFrame(kStep);
+    engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {at.x, at.y});
+    scene_->RunFrame(kStep);
+    const auto* manager = PlayScene::WeaponHandler()->currentWeaponManager.Get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetWeaponCount(), 1);
+    int machetes = 0;
+    for (const auto& slot : WeaponManagerHandler::permanentWeapons.slots) {
+        machetes += slot && slot->GetComponent<MacheteWeaponScript>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(machetes, 1);
+}
+
+TEST(PlaySceneBuilderStart, TheStartWeaponIsTheNamedThenTheSavedThenTheMachete) {
+    EXPECT_EQ(PlaySceneBuilder::StartWeapon("Pipe", 2), WeaponID::Pipe);
+    EXPECT_EQ(PlaySceneBuilder::StartWeapon("", 80), WeaponID::Plank);
+    EXPECT_EQ(PlaySceneBuilder::StartWeapon("", -1), WeaponID::Machete);
+    EXPECT_EQ(PlaySceneBuilder::StartWeapon("NoSuchThing", 10), WeaponID::Pipe);
+}
+
+}  // namespace
+}  // namespace game::testing
