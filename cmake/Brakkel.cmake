@@ -4,6 +4,11 @@
 function(brakkel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)
+  # GCC 12 at -O3 reports impossible overlaps inside std::string's own copies (a known false
+  # positive of -Wrestrict), which would fail the release build on library code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # Same floating-point results everywhere: no fused multiply-add contraction.
