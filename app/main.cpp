@@ -11,6 +11,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/resources/Resources.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Environment.h"
@@ -18,7 +19,15 @@
 #include "engine/services/ServicesSystem.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UISystem.h"
+#include "game/boss/BossScript.h"
+#include "game/native/DesktopNativePlugin.h"
 #include "game/native/LaunchHook.h"
+#include "game/native/OrloPlugin.h"
+#include "game/play/PlayScene.h"
+#include "game/play/PlaySceneBuilder.h"
+#include "game/state/BossDeathLink.h"
+#include "game/state/GameModel.h"
+#include "game/state/PlayerInfo.h"
 
 namespace {
 
@@ -26,10 +35,46 @@ void InstallWindow(engine::Application& app) {
     engine::RenderSystem::Handlers handlers;
     handlers.event = [](const SDL_Event& event) { engine::Input::HandleSdlEvent(event); };
     handlers.resized = [](int width, int height) { engine::Input::SetScreenSize(width, height); };
-    // Dropped photos reach the native plug-in once the game's bridge is attached.
-    handlers.drop = [](const std::string& path) { engine::Log::Info("dropped file ignored: " + path); };
+    // A photo dropped on the window answers the plug-in's open album request, if any.
+    handlers.drop = [](const std::string& path) {
+        if (game::DesktopNativePlugin* plugin = game::OrloPlugin::Installed()) plugin->OnFileDropped(path);
+    };
     engine::RenderSystem::Install(app, std::move(handlers));
     engine::InstallAudioModule(app);
+}
+
+void InstallGame(engine::Application& app) {
+    const engine::AppOptions& options = app.options();
+    engine::Resources::Configure({options.dataDir, {}});
+    game::GameModel::dataFolder = options.dataDir;
+
+    auto plugin = std::make_unique<game::DesktopNativePlugin>(engine::Services::Folders(), engine::Services::Files(),
+                                                              &game::OrloPlugin::Answer);
+    if (!options.photoPath.empty()) plugin->SetPresetPhoto(std::filesystem::path(options.photoPath));
+    game::OrloPlugin::Install(std::move(plugin));
+
+    game::InstallBossDeathLink();
+    game::BuildPlayScene(app.scene(), {options.weapon});
+}
+
+// The game's part of the run report: the player's balances and the boss's state.
+void FillReport(engine::Application&, nlohmann::ordered_json& report) {
+    nlohmann::ordered_json gameReport;
+    if (game::GameModel* model = game::GameModel::instance.Get()) {
+        const game::PlayerInfo& player = model->playerInfo();
+        gameReport["level"] = player.level;
+        gameReport["coins"] = player.coins;
+        gameReport["diamonds"] = player.diamonds;
+        gameReport["knockOuts"] = player.totalKillCount;
+        gameReport["saveCount"] = player.saveCount;
+    }
+    if (game::PlayScene* playScene = game::PlayScene::instance.Get()) {
+        if (const game::BossScript* boss = playScene->GetCurrentBoss()) {
+            gameReport["bossState"] = static_cast<int>(boss->bossState);
+            gameReport["bossHP"] = boss->currentHP;
+        }
+    }
+    report["game"] = std::move(gameReport);
 }
 
 void AttachModules(engine::Application& app) {
@@ -47,7 +92,8 @@ void AttachModules(engine::Application& app) {
         engine::ServicesSystem::Install(a);
         game::LaunchHook::RecordLanguage(engine::Services::Prefs(), engine::ProcessEnvironment());
     };
-    hooks.installGame = nullptr;
+    hooks.installGame = InstallGame;
+    hooks.fillReport = FillReport;
 }
 
 }  // namespace
