@@ -124,9 +124,12 @@ TEST(ApplicationRun, ExecutableReportIsIdenticalWhenRunTwice) {
     std::vector<std::string> reports;
     for (int run = 0; run < 2; ++run) {
         const auto path = dir / ("report" + std::to_string(run) + ".json");
+        // Each run starts from no save, in a folder of its own, so both see the same new game.
+        const auto saves = dir / ("saves" + std::to_string(run));
         const std::string command = std::string(BRAKKEL_EXE) +
                                     " --headless --frames 120 --seed 1234 --start-time 2026-05-01T08:00:00Z"
-                                    " --log-level none --data " BRAKKEL_DATA_DIR " --report " + path.string();
+                                    " --log-level none --data " BRAKKEL_DATA_DIR " --save-dir " + saves.string() +
+                                    " --report " + path.string();
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         reports.push_back(ReadFile(path));
     }
