@@ -16,7 +16,7 @@ namespace {
 struct BuiltNode {
     const PrefabNodeSpec* spec;
     GameObject* object;
-    std::vector<Component*> components;  // one per spec component (nullptr when refused)
+    std::vector<Component*> components;  // one per component entry (nullptr when refused)
 };
 
 class Builder {
