@@ -23,6 +23,8 @@ rm -f "$ctest_log"
 [ "$ctest_status" -eq 0 ] || exit "$ctest_status"
 
 echo "== fuzz targets (${fuzz_seconds} s each)"
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
+mkdir -p build/fuzz/artifacts
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target fuzzers
 for fuzzer in build/fuzz/fuzz/fuzz_*; do
@@ -33,7 +35,8 @@ for fuzzer in build/fuzz/fuzz/fuzz_*; do
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
   echo "-- $name"
   fuzz_log=$(mktemp)
-  if ! "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=1 -close_fd_mask=3 "$work" >"$fuzz_log" 2>&1; then
+  if ! "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=1 -close_fd_mask=3 \
+      -artifact_prefix=build/fuzz/artifacts/ "$work" >"$fuzz_log" 2>&1; then
     tail -n 60 "$fuzz_log"
     echo "fuzz target $name found a fault"
     exit 1
