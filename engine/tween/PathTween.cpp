@@ -1,4 +1,5 @@
 #include "engine/tween/PathTween.h"
+#include "engine/tween/TweenStep.h"
 
 #include <algorithm>
 #include <deque>
@@ -66,39 +67,9 @@ void Begin(PathRecord& tween, GameObject& object) {
 }
 
 std::function<void()> Step(PathRecord& tween, float deltaTime) {
-    GameObject* object = tween.object.Get();
-    if (object == nullptr) {
-        tween.dead = true;
-        return {};
-    }
-    if (tween.paused) return {};
-    float time = deltaTime;
-    if (!tween.started) {
-        if (tween.delay > time) {
-            tween.delay -= time;
-            return {};
-        }
-        time -= tween.delay;
-        tween.delay = 0.0f;
-        Begin(tween, *object);
-        if (tween.onStart) {
-            auto onStart = tween.onStart;
-            onStart();
-            object = tween.object.Get();
-            if (object == nullptr || tween.dead) {
-                tween.dead = true;
-                return {};
-            }
-        }
-    }
-    tween.elapsed += time;
-    const float t = tween.duration > 0.0f ? std::min(1.0f, tween.elapsed / tween.duration) : 1.0f;
-    Place(tween, *object, t);
-    if (t >= 1.0f) {
-        tween.dead = true;
-        return std::move(tween.onComplete);
-    }
-    return {};
+    if (tween.paused && tween.object) return {};
+    return AdvanceTween(tween, deltaTime, [](auto& record, GameObject& object) { Begin(record, object); },
+                        [](auto& record, GameObject& object, float t) { Place(record, object, t); });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,38 +167,8 @@ void Apply(TweenRecord& tween, GameObject& object, float t) {
 
 // Advances one tween; returns the completion delegate to call once it ended.
 std::function<void()> Step(TweenRecord& tween, float deltaTime) {
-    GameObject* object = tween.object.Get();
-    if (object == nullptr) {
-        tween.dead = true;
-        return {};
-    }
-    float time = deltaTime;
-    if (!tween.started) {
-        if (tween.delay > time) {
-            tween.delay -= time;
-            return {};
-        }
-        time -= tween.delay;
-        tween.delay = 0.0f;
-        Begin(tween, *object);
-        if (tween.onStart) {
-            auto onStart = tween.onStart;
-            onStart();
-            object = tween.object.Get();  // the delegate may have destroyed it
-            if (object == nullptr || tween.dead) {
-                tween.dead = true;
-                return {};
-            }
-        }
-    }
-    tween.elapsed += time;
-    const float t = tween.duration > 0.0f ? std::min(1.0f, tween.elapsed / tween.duration) : 1.0f;
-    Apply(tween, *object, t);
-    if (t >= 1.0f) {
-        tween.dead = true;
-        return std::move(tween.onComplete);
-    }
-    return {};
+    return AdvanceTween(tween, deltaTime, [](auto& record, GameObject& object) { Begin(record, object); },
+                        [](auto& record, GameObject& object, float t) { Apply(record, object, t); });
 }
 
 TweenRecord* Find(TweenId id) {
