@@ -125,18 +125,7 @@ int PathTween::Count() {
 }
 
 void PathTween::Update(float deltaTime) {
-    PathState& state = State();
-    if (state.updating) return;
-    state.updating = true;
-    std::vector<std::function<void()>> completions;
-    const std::size_t count = state.tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (state.tweens[i].dead) continue;
-        if (auto done = Step(state.tweens[i], std::max(0.0f, deltaTime))) completions.push_back(std::move(done));
-    }
-    state.updating = false;
-    Compact();
-    for (auto& completion : completions) completion();
+    UpdateTweens(State(), deltaTime, [](auto& tween, float time) { return Step(tween, time); }, [] { Compact(); });
 }
 
 }  // namespace engine

@@ -342,20 +342,7 @@ int Tween::Count() {
 }
 
 void Tween::Update(float deltaTime) {
-    TweenState& state = State();
-    if (state.updating) return;
-    state.updating = true;
-    std::vector<std::function<void()>> completions;
-    // Tweens started by delegates during this update wait for the next one.
-    const std::size_t count = state.tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (state.tweens[i].dead) continue;
-        auto done = Step(state.tweens[i], std::max(0.0f, deltaTime));
-        if (done) completions.push_back(std::move(done));
-    }
-    state.updating = false;
-    Compact();
-    for (auto& completion : completions) completion();
+    UpdateTweens(State(), deltaTime, [](auto& tween, float time) { return Step(tween, time); }, [] { Compact(); });
 }
 
 }  // namespace engine

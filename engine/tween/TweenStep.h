@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -46,6 +47,25 @@ std::function<void()> AdvanceTween(Record& tween, float deltaTime, BeginFn begin
         return std::move(tween.onComplete);
     }
     return {};
+}
+
+/// One update pass over STATE's tweens (a `tweens` list and an `updating` flag): each live tween
+/// is advanced by STEP, the dead are dropped by COMPACT, then the completion delegates run, so a
+/// delegate may start or stop tweens. Tweens started during the pass wait for the next one, and
+/// a pass started from inside a pass does nothing.
+template <typename State, typename StepFn, typename CompactFn>
+void UpdateTweens(State& state, float deltaTime, StepFn step, CompactFn compact) {
+    if (state.updating) return;
+    state.updating = true;
+    std::vector<std::function<void()>> completions;
+    const std::size_t count = state.tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (state.tweens[i].dead) continue;
+        if (auto done = step(state.tweens[i], std::max(0.0f, deltaTime))) completions.push_back(std::move(done));
+    }
+    state.updating = false;
+    compact();
+    for (auto& completion : completions) completion();
 }
 
 }  // namespace engine
