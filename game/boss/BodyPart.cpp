@@ -13,6 +13,7 @@
 #include "game/boss/BossScript.h"
 #include "game/boss/BossServices.h"
 #include "game/boss/WoundScript.h"
+#include "game/toolkit/DraggableObject.h"
 
 namespace game {
 
@@ -30,6 +31,10 @@ void BodyPart::Reflect(engine::TypeBuilder<BodyPart>& type) {
 void BodyPart::Start() {
     Initialize();
     StartCoroutine("SlowUpdate", engine::MessageArg(5.0f));
+    // Bound to this component: a drag ending after the part is gone calls nothing.
+    if (DraggableObject* draggable = GetComponent<DraggableObject>()) {
+        draggable->onDraggingObject.Subscribe(this, &BodyPart::BeingDraggedHandler);
+    }
     cachedTransform = &transform();
 }
 

@@ -156,11 +156,13 @@ void BossScript::UpdateBossState(float deltaTime) {
         return;
     }
     if (isFNArmed && !isFruitNinjaKill && currentHP > deathHP && currentHP <= deathHP + kBonusBand) {
-        currentHP = kBonusHP;
         fnKillCount = -1;
         isFNArmed = false;
-        isFruitNinjaKill = true;
-        DoFruitNinjaKill();
+        if (bonusSequenceBuilt) {
+            currentHP = kBonusHP;
+            isFruitNinjaKill = true;
+        }
+        DoFruitNinjaKill();  // warns while the sequence is not built
     }
     if (currentHP > deathHP) {
         if (isBeingDragged) {

@@ -172,6 +172,11 @@ public:
     inline static float defaultTextTime = 8.0f;
     /// The stand-up force is applied only while set.
     inline static bool canStandUp = true;
+    /// Whether the bonus slicing sequence exists. Until it does, an armed boss entering the
+    /// bonus window is disarmed (counter -1, as after a bonus round) and then knocked out the
+    /// ordinary way, instead of being refilled to 200 hit points for a round that never comes.
+    /// Set it to true together with building the sequence.
+    inline static bool bonusSequenceBuilt = false;
     /// The ice block's shared level, 0..3 (read by the ice-block prop).
     inline static int iceLevel = 0;
     /// Raised by KillBoss, only when someone listens.

@@ -1,46 +1,92 @@
 #!/usr/bin/env python3
-"""Writes the boss rag-doll prefab (data/prefabs/bosses/Rig_<Boss>.prefab.json); run from anywhere.
+"""Writes the boss rag-doll prefabs (data/prefabs/bosses/Rig_<Boss>.prefab.json), and for every
+boss but the Principal (whose art is drawn by hand) its sprite collection
+(data/sprites/Boss_<Boss>.sprites.json) and its drawings (data/art/boss/<boss>/). Run from
+anywhere: without arguments it writes every boss, otherwise the bosses named.
 
 The rig: six parts under the root, the body as the hub; five joint anchors under the body, each
 with a light body held to the body by a fixed joint; every limb held to its anchor by a
-configurable joint (linear axes locked, turning in the stage plane limited).
+configurable joint (linear axes locked, turning in the stage plane limited). Each boss has its
+own proportions; the layout of the limbs follows from them, so every rig stands the same way.
 """
 import json
 import os
 import sys
 
-BOSS = sys.argv[1] if len(sys.argv) > 1 else "Principal"
-SPRITES = f"sprites/Boss_{BOSS}"
+sys.dont_write_bytecode = True  # keep the source folder clean
+from boss_art import PIXELS_PER_UNIT, draw_boss
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "..", "..", "data")
 PLANE = 56  # FreezePositionZ + FreezeRotationX + FreezeRotationY
 
-# name, BodyPartType, position, mass, collider, joint anchor (limb-local), angular z limit, sprite
-PARTS = [
-    ("Body", "Body", [0, 0, 0], 3.0, {"type": "BoxCollider", "fields": {"size": [0.30, 0.40, 0.2]}}, None, None, "Body0"),
-    ("Head", "Head", [0, 0.335, -0.01], 1.0, {"type": "SphereCollider", "fields": {"radius": 0.14}}, [0, -0.13, 0], 30, "Head0"),
-    ("LeftHand", "LeftHand", [-0.215, 0.03, -0.02], 0.3,
-     {"type": "CapsuleCollider", "fields": {"radius": 0.05, "height": 0.12, "direction": 1}}, [0.045, 0.04, 0], 40, "LeftHand0"),
-    ("RightHand", "RightHand", [0.215, 0.03, -0.02], 0.3,
-     {"type": "CapsuleCollider", "fields": {"radius": 0.05, "height": 0.12, "direction": 1}}, [-0.045, 0.04, 0], 40, "RightHand0"),
-    ("LeftFoot", "LeftFoot", [-0.08, -0.27, -0.015], 0.5,
-     {"type": "CapsuleCollider", "fields": {"radius": 0.05, "height": 0.16, "direction": 0}}, [0, 0.05, 0], 25, "LeftFoot0"),
-    ("RightFoot", "RightFoot", [0.08, -0.27, -0.015], 0.5,
-     {"type": "CapsuleCollider", "fields": {"radius": 0.05, "height": 0.16, "direction": 0}}, [0, 0.05, 0], 25, "RightFoot0"),
-]
-ANCHOR_OF = {"Head": "HeadAnchor", "LeftHand": "LeftHandAnchor", "RightHand": "RightHandAnchor",
-             "LeftFoot": "LeftFootAnchor", "RightFoot": "RightFootAnchor"}
+
+class Build:
+    """A boss's proportions (metres) and masses (kg)."""
+
+    def __init__(self, head=0.14, body=(0.30, 0.40), hand=(0.05, 0.12), foot=(0.05, 0.16),
+                 masses=(3.0, 1.0, 0.3, 0.5), max_hp=200):
+        self.head, self.body, self.hand, self.foot = head, body, hand, foot
+        self.body_mass, self.head_mass, self.hand_mass, self.foot_mass = masses
+        self.max_hp = max_hp
+
+
+# BossID member -> build. The stand-up force acts as an acceleration, so the masses only weigh
+# the bosses against each other in collisions; the limbs stay light against the body so that
+# the body keeps the doll upright.
+BOSSES = {
+    "Principal": Build(),
+    "Teacher": Build(head=0.13, body=(0.26, 0.40), masses=(2.6, 0.9, 0.25, 0.45)),
+    "Coach": Build(head=0.135, body=(0.36, 0.42), hand=(0.055, 0.13), masses=(3.6, 1.0, 0.35, 0.55)),
+    "Zombie": Build(head=0.14, body=(0.26, 0.42), hand=(0.045, 0.15), masses=(2.6, 1.0, 0.3, 0.45)),
+    "Wizard": Build(head=0.13, body=(0.30, 0.46), masses=(3.0, 0.9, 0.3, 0.5)),
+    "Granny": Build(head=0.14, body=(0.30, 0.34), hand=(0.045, 0.11), foot=(0.045, 0.15), masses=(2.6, 0.9, 0.25, 0.45)),
+    "Robot": Build(head=0.15, body=(0.34, 0.40), hand=(0.055, 0.12), foot=(0.055, 0.17), masses=(4.0, 1.3, 0.4, 0.7)),
+    "Clown": Build(head=0.14, body=(0.34, 0.38), foot=(0.055, 0.22), masses=(3.0, 1.0, 0.3, 0.6)),
+    "PhotoBoss": Build(head=0.15),
+    "BossEditor": Build(head=0.15),
+}
 SLOTS = ["Head", "LeftHand", "RightHand", "LeftFoot", "RightFoot"]
+ANCHOR_OF = {name: f"{name}Anchor" for name in SLOTS}
 
 
-def body_of(mass):
+def parts_of(b):
+    """name, BodyPartType, position, mass, collider, joint anchor (limb-local), angular z limit, sprite."""
+    bw, bh = b.body
+    hand_x = round(bw / 2 + 0.065, 4)
+    foot_x = round(bw * 4 / 15, 4)
+    foot_y = round(-(bh / 2 + 0.07), 4)
+    head_y = round(bh / 2 + b.head - 0.005, 4)
+
+    def hand(side, sign):
+        return (side, side, [sign * hand_x, 0.03, -0.02], b.hand_mass,
+                {"type": "CapsuleCollider", "fields": {"radius": b.hand[0], "height": b.hand[1], "direction": 1}},
+                [-sign * 0.045, 0.04, 0], 40, f"{side}0")
+
+    def foot(side, sign):
+        return (side, side, [sign * foot_x, foot_y, -0.015], b.foot_mass,
+                {"type": "CapsuleCollider", "fields": {"radius": b.foot[0], "height": b.foot[1], "direction": 0}},
+                [0, 0.05, 0], 25, f"{side}0")
+
+    return [
+        ("Body", "Body", [0, 0, 0], b.body_mass, {"type": "BoxCollider", "fields": {"size": [bw, bh, 0.2]}}, None, None, "Body0"),
+        ("Head", "Head", [0, head_y, -0.01], b.head_mass, {"type": "SphereCollider", "fields": {"radius": b.head}},
+         [0, -round(b.head - 0.01, 4), 0], 30, "Head0"),
+        hand("LeftHand", -1), hand("RightHand", 1), foot("LeftFoot", -1), foot("RightFoot", 1),
+    ]
+
+
+def rigid_body(mass):
     return {"type": "Rigidbody", "fields": {"mass": mass, "drag": 1.0, "angularDrag": 3.0, "constraints": PLANE}}
 
 
-def sprite(name):
-    return {"type": "SpriteRenderer", "fields": {"collection": SPRITES, "spriteName": name}}
+def sprite(collection, name):
+    return {"type": "SpriteRenderer", "fields": {"collection": collection, "spriteName": name}}
 
 
-def part_node(name, kind, pos, mass, collider, anchor, limit, sprite_name):
-    comps = [body_of(mass), collider, sprite(sprite_name)]
+def part_node(collection, name, kind, pos, mass, collider, anchor, limit, sprite_name):
+    # The draggable lets a finger pull the part; the part relays the drag to the boss.
+    comps = [rigid_body(mass), collider, sprite(collection, sprite_name), {"type": "DraggableObject", "fields": {}}]
     script = {"type": "BodyPartHead" if kind == "Head" else "BodyPart",
               "fields": {"boss": {"object": "."}, "bodyPartType": kind}}
     if kind == "Head":
@@ -56,7 +102,7 @@ def part_node(name, kind, pos, mass, collider, anchor, limit, sprite_name):
     node = {"name": name, "tag": "BossPart", "transform": {"position": pos}, "components": comps}
     if kind == "Head":
         node["children"] = [{"name": "Face", "transform": {"position": [0, 0, -0.005]},
-                             "components": [sprite("Face_Normal_0")]}]
+                             "components": [sprite(collection, "Face_Normal_0")]}]
     return node
 
 
@@ -66,30 +112,62 @@ def anchors(parts):
     for name in SLOTS:
         p = parts[name]
         world = [p[2][i] + p[5][i] for i in range(3)]
-        local = [world[i] - body_pos[i] for i in range(2)] + [0]
+        local = [round(world[i] - body_pos[i], 4) for i in range(2)] + [0]
         out.append({"name": ANCHOR_OF[name], "transform": {"position": local}, "components": [
             {"type": "Rigidbody", "fields": {"mass": 0.05, "drag": 1.0, "angularDrag": 3.0, "constraints": PLANE}},
             {"type": "FixedJoint", "fields": {"connectedBody": {"object": "Body"}}}]})
     return out
 
 
-def main():
-    by_name = {p[0]: p for p in PARTS}
-    nodes = [part_node(*p) for p in PARTS]
+def prefab(boss, b):
+    collection = f"sprites/Boss_{boss}"
+    parts = parts_of(b)
+    by_name = {p[0]: p for p in parts}
+    nodes = [part_node(collection, *p) for p in parts]
     nodes[0]["children"] = anchors(by_name)
-    root = {"name": f"Boss_{BOSS}", "components": [{"type": "BossScript", "fields": {
-        "bossID": BOSS,
+    return {"name": f"Boss_{boss}", "components": [{"type": "BossScript", "fields": {
+        "bossID": boss,
         "head": {"object": "Head", "component": "BodyPartHead"},
         "body": {"object": "Body"}, "leftHand": {"object": "LeftHand"}, "rightHand": {"object": "RightHand"},
         "leftFoot": {"object": "LeftFoot"}, "rightFoot": {"object": "RightFoot"},
         "jointObjects": [{"object": f"Body/{ANCHOR_OF[n]}"} for n in SLOTS],
-        "maxHP": 200, "deathHP": 0, "healRate": 1.0}}], "children": nodes}
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = os.path.join(here, "..", "..", "data", "prefabs", "bosses", f"Rig_{BOSS}.prefab.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(root, f, indent=2)
-        f.write("\n")
+        "maxHP": b.max_hp, "deathHP": 0, "healRate": 1.0}}], "children": nodes}
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
+def write_json(path, value):
+    write(path, json.dumps(value, indent=2) + "\n")
+
+
+def sprite_collection(boss, drawings):
+    folder = f"art/boss/{boss.lower()}"
+    sprites = []
+    for name, (file, anchor) in drawings.items():
+        entry = {"name": name, "art": f"{folder}/{file}" if "/" not in file else file}
+        if anchor is not None:
+            entry["anchor"] = anchor
+        sprites.append(entry)
+    return {"pixelsPerUnit": PIXELS_PER_UNIT, "sprites": sprites}
+
+
+def main(names):
+    for boss in names:
+        if boss not in BOSSES:
+            sys.exit(f"unknown boss {boss!r}; known: {', '.join(BOSSES)}")
+        b = BOSSES[boss]
+        write_json(os.path.join(DATA, "prefabs", "bosses", f"Rig_{boss}.prefab.json"), prefab(boss, b))
+        if boss == "Principal":
+            continue
+        files, drawings = draw_boss(boss, b)
+        for file, svg in files.items():
+            write(os.path.join(DATA, "art", "boss", boss.lower(), file), svg)
+        write_json(os.path.join(DATA, "sprites", f"Boss_{boss}.sprites.json"), sprite_collection(boss, drawings))
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:] or list(BOSSES))

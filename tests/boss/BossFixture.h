@@ -80,6 +80,7 @@ protected:
         scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
         BossServices::SetCurrent(&services_);
         BossScript::canStandUp = true;
+        BossScript::bonusSequenceBuilt = false;
         services_.settings.dramaticKillChance = 0.0f;  // plain knock-outs unless a test wants one
     }
     void TearDown() override {

@@ -150,6 +150,61 @@ TEST_F(BossLife, BonusCountStartsAtLevelFifteenAndArmsOnTheEighth) {
     }
 }
 
+// Until the bonus round exists, an armed boss must still go down: the window only disarms it
+// (counter -1, so the next knock-out counts 0) and warns once about the missing round.
+TEST_F(BossLife, ArmedBossIsStillKnockedOutWhileTheBonusRoundIsNotBuilt) {
+    struct Case {
+        int level;
+        int countAfter;
+        int bonusWarnings;
+    };
+    for (const Case c : {Case{14, 0, 0}, Case{15, 1, 1}, Case{30, 1, 1}}) {
+        SCOPED_TRACE(c.level);
+        services_.level = c.level;
+        NotBuiltYet::Reset();
+        int warnings = 0;
+        const int sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+            warnings += line.message.find("DoFruitNinjaKill") != std::string::npos;
+        });
+        BossScript& boss = MakeBoss();
+        Step();
+        for (int round = 1; round <= 10; ++round) {  // the 8th arms the mode, the 9th meets the window
+            SCOPED_TRACE(round);
+            boss.AttackBoss(180.0f, 0.0f, WoundID::NoWound, kMachete, boss.body);  // 20 left: the window
+            Step();
+            EXPECT_LT(boss.currentHP, 21.0f);  // not refilled
+            EXPECT_FALSE(boss.isFruitNinjaKill);
+            boss.AttackBoss(25.0f, 0.0f, WoundID::NoWound, kMachete, boss.head);
+            Step();
+            ASSERT_EQ(boss.bossState, BossState::KnockedOut);
+            boss.ReviveBoss();
+            Step();
+            ASSERT_EQ(boss.bossState, BossState::Alive);
+        }
+        engine::Log::RemoveSink(sink);
+        EXPECT_EQ(boss.fnKillCount, c.countAfter);
+        EXPECT_FALSE(boss.isFNArmed);
+        EXPECT_EQ(warnings, c.bonusWarnings);
+        boss.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(BossLife, ArmedBossIsRefilledForTheBonusRoundOnceItExists) {
+    BossScript::bonusSequenceBuilt = true;
+    services_.level = 15;
+    BossScript& boss = MakeBoss();
+    Step();
+    boss.fnKillCount = 8;
+    boss.isFNArmed = true;
+    boss.AttackBoss(175.0f, 0.0f, WoundID::NoWound, kMachete, boss.body);
+    Step();
+    EXPECT_FLOAT_EQ(boss.currentHP, 200.0f);
+    EXPECT_TRUE(boss.isFruitNinjaKill);
+    EXPECT_EQ(boss.fnKillCount, -1);
+    EXPECT_FALSE(boss.isFNArmed);
+    EXPECT_EQ(boss.bossState, BossState::Alive);
+}
+
 TEST_F(BossLife, RecoveryTimeFollowsThePlayerLevel) {
     struct Case {
         int level;

@@ -54,7 +54,8 @@ TEST_F(BossRoster, SwitchKeepsTheHitPointsAndRemovesTheOldBoss) {
 TEST_F(BossRoster, MissingPrefabSpawnsTheDefaultBossAndLogsBothProblems) {
     int errors = 0;
     const int sink = engine::Log::AddSink([&](const engine::LogLine& line) { errors += line.level == engine::LogLevel::Error; });
-    BossScript* boss = handler_->SpawnBoss(BossID::Robot, {1, 1, 0}, true, 55.0f);
+    const BossID unknown = static_cast<BossID>(42);  // e.g. from a newer save: no prefab has it
+    BossScript* boss = handler_->SpawnBoss(unknown, {1, 1, 0}, true, 55.0f);
     engine::Log::RemoveSink(sink);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->bossID, BossID::Principal);

@@ -18,7 +18,7 @@
 namespace game::testing {
 namespace {
 
-/// Knocks the current boss out on a given frame.
+/// Knocks every boss on the stage out on a given frame.
 class KnockOutDirector : public engine::Behaviour {
 public:
     engine::Ref<BossHandler> handler;
@@ -26,7 +26,9 @@ public:
     int frame = 0;
     void Update() override {
         if (++frame != knockOutFrame || !handler) return;
-        if (BossScript* boss = handler->GetBoss()) {
+        for (const auto& ref : handler->bosses) {
+            BossScript* boss = ref.Get();
+            if (boss == nullptr) continue;
             BodyOf(boss->head).AddForce({500.0f, 0.0f, 0.0f}, engine::ForceMode::Acceleration);
             boss->AttackBoss(500.0f, 0.0f, WoundID::Cut, static_cast<WeaponID>(2), boss->body);
         }
@@ -42,8 +44,14 @@ void AddSprite(engine::Scene& scene, const char* name, const std::shared_ptr<eng
     go.AddComponent<engine::SpriteRenderer>()->SetSprite(sprites, sprites->GetSpriteIdByName(name));
 }
 
-/// Runs frames of the classroom with the boss; returns the screenshot.
-std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames, int knockOutFrame) {
+struct Cast {
+    std::vector<BossID> bosses{BossID::Principal};
+    float spacing = 0.0f;  // metres between neighbours, centred on the stage
+    float viewSize = 1.0f;  // camera's orthographic half-height
+};
+
+/// Runs frames of the classroom with the bosses; returns the screenshot.
+std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames, int knockOutFrame, const Cast& cast = {}) {
     std::filesystem::create_directories(path.parent_path());
     std::filesystem::remove(path);
     engine::AppOptions options;
@@ -53,14 +61,14 @@ std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames
     options.screenshotPath = path.string();
     engine::Application app(options);
     app.hooks().installInput = [](engine::Application& a) { engine::RenderSystem::Install(a, {}); };
-    app.hooks().installGame = [knockOutFrame](engine::Application& a) {
+    app.hooks().installGame = [knockOutFrame, cast](engine::Application& a) {
         engine::Scene& scene = a.scene();
         engine::PhysicsWorld::Instance().ResetSettings();
         engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
         scene.AddSystem(std::make_unique<engine::PhysicsSystem>());
         engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
         cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
-        cameraObject.AddComponent<engine::Camera>()->orthographicSize = 1.0f;
+        cameraObject.AddComponent<engine::Camera>()->orthographicSize = cast.viewSize;
         const auto stageArt = engine::Resources::Load<engine::SpriteCollection>("sprites/Stage_Classroom");
         AddSprite(scene, "Background", stageArt, {0.0f, 0.0f, 2.0f});
         AddSprite(scene, "Floor", stageArt, {0.0f, -0.7f, 1.0f});
@@ -69,7 +77,10 @@ std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames
         }
         engine::GameObject& playScene = scene.CreateGameObject("PlayScene");
         auto* handler = playScene.AddComponent<BossHandler>();
-        handler->SpawnBoss(BossID::Principal, {0.0f, 0.0f, -0.5f});
+        const float left = -0.5f * cast.spacing * static_cast<float>(cast.bosses.size() - 1);
+        for (std::size_t i = 0; i < cast.bosses.size(); ++i) {
+            handler->SpawnBoss(cast.bosses[i], {left + cast.spacing * static_cast<float>(i), 0.0f, -0.5f}, i == 0, 200.0f);
+        }
         auto* director = playScene.AddComponent<KnockOutDirector>();
         director->handler = handler;
         director->knockOutFrame = knockOutFrame;
@@ -93,6 +104,22 @@ TEST(BossScreenshot, StandingAndKnockedOutOnTheClassroomFloor) {
     ASSERT_TRUE(standing.has_value());
     ASSERT_TRUE(knockedOut.has_value());
     EXPECT_EQ(standing->width(), knockedOut->width());
+}
+
+TEST(BossScreenshot, EveryBossStandingOnTheClassroomFloor) {
+    engine::Log::SetPrintEnabled(false);
+    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+    FakeServices services;
+    services.settings.dramaticKillChance = 0.0f;
+    BossServices::SetCurrent(&services);
+    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "boss-shots";
+    const Cast first{{BossID::Principal, BossID::Teacher, BossID::Coach, BossID::Zombie, BossID::Wizard}, 0.75f, 1.2f};
+    const Cast second{{BossID::Granny, BossID::Robot, BossID::Clown, BossID::PhotoBoss, BossID::BossEditor}, 0.75f, 1.2f};
+    EXPECT_TRUE(Shoot(dir / "lineup_1.png", 150, -1, first).has_value());
+    EXPECT_TRUE(Shoot(dir / "lineup_2.png", 150, -1, second).has_value());
+    EXPECT_TRUE(Shoot(dir / "lineup_1_knocked_out.png", 240, 60, first).has_value());
+    EXPECT_TRUE(Shoot(dir / "lineup_2_knocked_out.png", 240, 60, second).has_value());
+    BossServices::SetCurrent(nullptr);
 }
 
 }  // namespace
