@@ -16,12 +16,14 @@
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
+#include "engine/core/Ref.h"
 
 #include "game/state/Sound.h"
 #include "game/toolkit/OrloConst.h"
 
 namespace engine {
 class AudioClip;
+class Collider;
 class GameObject;
 class SpriteRenderer;
 class SpriteText;
@@ -165,14 +167,42 @@ public:
     static void FadeObject(engine::GameObject* target, float alpha, float duration, float a, float b);
     static void FadeText(engine::SpriteText* text, float alpha, float duration);
 
+    /// Puts a DestroyIfTooFarFromParentScript on the object and starts its one check against
+    /// the collider: the handler hears when the object has left it, and with destroy the object
+    /// then goes. Nothing for a null object.
+    static void DestroyIfTooFar(engine::GameObject* target, engine::Collider* parentCollider,
+                                std::function<void()> onTooFar, bool destroy);
+
+    // --- interface prefabs (OrloToolPanels.cpp) ------------------------------------------------
+
+    /// Instantiates the prefab as a child of the panel root (see InitPanels; no parent before
+    /// it) at the local position. Null (logged) for a null prefab.
+    static engine::Ref<engine::GameObject> CreateHUDPrefab(const engine::GameObject* prefab,
+                                                           const engine::Vector3& localPos);
+    /// The same, then hands the new object and the colour to the installed colour hook, which
+    /// tints the object's weapon-part icon when it carries one.
+    static engine::Ref<engine::GameObject> CreateHUDPrefab(const engine::GameObject* prefab,
+                                                           const engine::Vector3& localPos,
+                                                           const engine::Color& color);
+    /// Called by the colour form of CreateHUDPrefab with the new object. The play module
+    /// installs it (it knows the weapon-part icon); empty means the colour is ignored. The hook
+    /// must cope with an object that has no icon.
+    using HUDPrefabColorHook = std::function<void(engine::GameObject& created, const engine::Color& color)>;
+    static void SetHUDPrefabColorHook(HUDPrefabColorHook hook);
+
     // --- modal panels (OrloToolPanels.cpp) -----------------------------------------------------
 
     using PanelAnswer = std::function<void(PanelScript*)>;
     using CheckBoxAnswer = std::function<void(bool)>;
-    /// The four panel prefabs and the object panels are placed under; set once by the HUD.
+    /// The four panel prefabs and the object panels are placed under; set once by the HUD. A
+    /// null prefab is loaded by name from prefabs/panels/ (ConfirmationPanel, AlertPanel,
+    /// TarvickAdPanel, CheckBoxPanel) when first needed; a missing or broken file logs an error
+    /// and the panel is built in code instead, so the question still reaches the player.
     static void InitPanels(engine::GameObject* confirmationPrefab, engine::GameObject* alertPrefab,
                            engine::GameObject* tarvickAdPrefab, engine::GameObject* root,
                            engine::GameObject* checkBoxPrefab);
+    /// Every panel from its prefab file (see above), placed under root.
+    static void InitPanels(engine::GameObject* root) { InitPanels(nullptr, nullptr, nullptr, root, nullptr); }
     /// Instantiates a panel under the root, in front of every panel opened before it (local z
     /// -9 - 0.001 n); past 50 panels the destroyed ones are pruned and the rest restacked.
     /// Null (logged) before InitPanels or for a null prefab.

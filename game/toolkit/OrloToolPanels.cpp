@@ -1,13 +1,17 @@
 // Modal panels: created under the panel root, stacked in depth, filled and answered through
 // their delegates.
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
 #include "game/toolkit/Localization.h"
 #include "game/toolkit/OrloTool.h"
+#include "game/toolkit/PanelFallback.h"
 #include "game/toolkit/PanelScript.h"
 
 namespace game {
@@ -20,18 +24,66 @@ constexpr float panelStepZ = 0.001f;
 constexpr int defaultYesTextId = 91;
 constexpr int defaultNoTextId = 92;
 
+enum class PanelKind { Confirmation, Alert, TarvickAd, CheckBox };
+constexpr std::size_t panelKinds = 4;
+
 struct PanelKit {
-    engine::Ref<engine::GameObject> confirmationPrefab;
-    engine::Ref<engine::GameObject> alertPrefab;
-    engine::Ref<engine::GameObject> tarvickAdPrefab;
-    engine::Ref<engine::GameObject> checkBoxPrefab;
+    bool initialised = false;
+    /// The prefabs handed to InitPanels; empty slots are loaded by name.
+    std::array<engine::Ref<engine::GameObject>, panelKinds> given;
+    /// Prefabs loaded by name, or built in code when their file failed.
+    std::array<engine::Ref<engine::GameObject>, panelKinds> loaded;
     engine::Ref<engine::GameObject> root;
     std::vector<engine::Ref<engine::GameObject>> openPanels;
 };
 
+OrloTool::HUDPrefabColorHook& ColorHook() {
+    static OrloTool::HUDPrefabColorHook hook;
+    return hook;
+}
+
 PanelKit& Kit() {
     static PanelKit kit;
     return kit;
+}
+
+struct KindInfo {
+    std::string_view prefabName;
+    PanelFallback::Layout fallback;
+};
+
+const KindInfo& InfoOf(PanelKind kind) {
+    static const std::array<KindInfo, panelKinds> infos = {{
+        {"prefabs/panels/ConfirmationPanel", {}},
+        {"prefabs/panels/AlertPanel", {.noButton = false, .backgroundCloses = true, .yesLabel = "OK"}},
+        {"prefabs/panels/TarvickAdPanel", {.noButton = false, .backgroundCloses = true, .yesLabel = "OK"}},
+        {"prefabs/panels/CheckBoxPanel", {.checkBox = true}},
+    }};
+    return infos[static_cast<std::size_t>(kind)];
+}
+
+bool IsPanelPrefab(const engine::GameObject* prefab) {
+    return prefab != nullptr && prefab->GetComponent<PanelScript>() != nullptr;
+}
+
+// The prefab for a kind: the one the HUD gave, else the file of that name, else (logged) the
+// panel built in code, so a question always reaches the player.
+engine::GameObject* PrefabFor(PanelKind kind) {
+    PanelKit& kit = Kit();
+    const std::size_t slot = static_cast<std::size_t>(kind);
+    if (kit.given[slot]) return kit.given[slot].Get();
+    if (!kit.initialised) return nullptr;
+    if (kit.loaded[slot]) return kit.loaded[slot].Get();
+    const KindInfo& info = InfoOf(kind);
+    engine::GameObject* prefab = engine::Resources::LoadPrefab(info.prefabName);
+    if (!IsPanelPrefab(prefab)) {
+        engine::Log::Error(prefab == nullptr ? "panel prefab missing or unreadable; using the built-in panel"
+                                             : "panel prefab has no PanelScript; using the built-in panel",
+                           info.prefabName);
+        prefab = PanelFallback::Build(info.prefabName.substr(info.prefabName.rfind('/') + 1), info.fallback);
+    }
+    kit.loaded[slot] = prefab;
+    return prefab;
 }
 
 float DepthOf(std::size_t index) { return panelBaseZ - panelStepZ * static_cast<float>(index); }
@@ -48,8 +100,8 @@ void PruneAndRestack() {
     }
 }
 
-PanelScript* MakePanel(const engine::Ref<engine::GameObject>& prefab) {
-    engine::GameObject* panel = OrloTool::CreatePanel(prefab.Get());
+PanelScript* MakePanel(PanelKind kind) {
+    engine::GameObject* panel = OrloTool::CreatePanel(PrefabFor(kind));
     if (panel == nullptr) return nullptr;
     PanelScript* script = panel->GetComponent<PanelScript>();
     if (script == nullptr) engine::Log::Error("Panel prefab has no PanelScript", panel->name());
@@ -70,11 +122,10 @@ void OrloTool::InitPanels(engine::GameObject* confirmationPrefab, engine::GameOb
                           engine::GameObject* tarvickAdPrefab, engine::GameObject* root,
                           engine::GameObject* checkBoxPrefab) {
     PanelKit& kit = Kit();
-    kit.confirmationPrefab = confirmationPrefab;
-    kit.alertPrefab = alertPrefab;
-    kit.tarvickAdPrefab = tarvickAdPrefab;
+    kit.initialised = true;
+    kit.given = {confirmationPrefab, alertPrefab, tarvickAdPrefab, checkBoxPrefab};
+    kit.loaded = {};
     kit.root = root;
-    kit.checkBoxPrefab = checkBoxPrefab;
 }
 
 void OrloTool::ResetPanels() { Kit() = PanelKit{}; }
@@ -96,10 +147,35 @@ engine::GameObject* OrloTool::CreatePanel(const engine::GameObject* prefab, cons
     return panel;
 }
 
+engine::Ref<engine::GameObject> OrloTool::CreateHUDPrefab(const engine::GameObject* prefab,
+                                                         const engine::Vector3& localPos) {
+    if (prefab == nullptr) {
+        engine::Log::Error("CreateHUDPrefab: no prefab given");
+        return {};
+    }
+    engine::GameObject* created = engine::Object::Instantiate(prefab);
+    if (created == nullptr) return {};
+    const PanelKit& kit = Kit();
+    if (kit.root) created->transform().SetParent(&kit.root->transform(), false);
+    created->transform().SetLocalPosition(localPos);
+    return engine::Ref<engine::GameObject>(created);
+}
+
+engine::Ref<engine::GameObject> OrloTool::CreateHUDPrefab(const engine::GameObject* prefab,
+                                                         const engine::Vector3& localPos,
+                                                         const engine::Color& color) {
+    engine::Ref<engine::GameObject> created = CreateHUDPrefab(prefab, localPos);
+    const HUDPrefabColorHook& hook = ColorHook();
+    if (created && hook) hook(*created, color);
+    return created;
+}
+
+void OrloTool::SetHUDPrefabColorHook(HUDPrefabColorHook hook) { ColorHook() = std::move(hook); }
+
 PanelScript* OrloTool::CreateConfirmationPanel(PanelAnswer yes, PanelAnswer no, PanelAnswer close,
                                                std::string_view title, std::string_view description,
                                                std::string_view yesText, std::string_view noText) {
-    PanelScript* panel = MakePanel(Kit().confirmationPrefab);
+    PanelScript* panel = MakePanel(PanelKind::Confirmation);
     if (panel == nullptr) return nullptr;
     Add(panel->yesDelegate, std::move(yes));
     Add(panel->noDelegate, std::move(no));
@@ -115,7 +191,7 @@ PanelScript* OrloTool::CreateCheckBoxPanel(PanelAnswer yes, PanelAnswer no, Pane
                                            CheckBoxAnswer checkBox, std::string_view title,
                                            std::string_view description, std::string_view checkBoxText,
                                            std::string_view yesText, std::string_view noText) {
-    PanelScript* panel = MakePanel(Kit().checkBoxPrefab);
+    PanelScript* panel = MakePanel(PanelKind::CheckBox);
     if (panel == nullptr) return nullptr;
     Add(panel->yesDelegate, std::move(yes));
     Add(panel->noDelegate, std::move(no));
@@ -131,7 +207,7 @@ PanelScript* OrloTool::CreateCheckBoxPanel(PanelAnswer yes, PanelAnswer no, Pane
 
 PanelScript* OrloTool::CreateAlertPanel(PanelAnswer yes, PanelAnswer close, std::string_view title,
                                         std::string_view description) {
-    PanelScript* panel = MakePanel(Kit().alertPrefab);
+    PanelScript* panel = MakePanel(PanelKind::Alert);
     if (panel == nullptr) return nullptr;
     Add(panel->yesDelegate, std::move(yes));
     Add(panel->closeDelegate, std::move(close));
@@ -141,7 +217,7 @@ PanelScript* OrloTool::CreateAlertPanel(PanelAnswer yes, PanelAnswer close, std:
 }
 
 PanelScript* OrloTool::CreateTarvickAdPanel(PanelAnswer yes) {
-    PanelScript* panel = MakePanel(Kit().tarvickAdPrefab);
+    PanelScript* panel = MakePanel(PanelKind::TarvickAd);
     if (panel != nullptr) Add(panel->yesDelegate, std::move(yes));
     return panel;
 }

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/SpriteText.h"
+#include "game/toolkit/DestroyIfTooFarFromParentScript.h"
 #include "game/toolkit/FadeScript.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloTool.h"
@@ -197,6 +198,12 @@ void OrloTool::FadeObject(engine::GameObject* target, float alpha, float duratio
 
 void OrloTool::FadeText(engine::SpriteText* text, float alpha, float duration) {
     if (text != nullptr) FadeTo(&text->gameObject(), alpha, duration);
+}
+
+void OrloTool::DestroyIfTooFar(engine::GameObject* target, engine::Collider* parentCollider,
+                               std::function<void()> onTooFar, bool destroy) {
+    if (target == nullptr) return;
+    target->AddComponent<DestroyIfTooFarFromParentScript>()->InitScript(parentCollider, std::move(onTooFar), destroy);
 }
 
 }  // namespace game
