@@ -3,6 +3,7 @@
 // that builds the game (it links the boss module; the game state does not).
 
 #include "game/boss/BossScript.h"
+#include "game/boss/BossServices.h"
 #include "game/state/GameModel.h"
 
 namespace game {
@@ -13,6 +14,14 @@ inline void InstallBossDeathLink() {
             model, [&model](bool dramaticOrBonus, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part) {
                 model.BossDeathHandler(dramaticOrBonus, boss, weapon, part);
             });
+    };
+    // Completing the bonus slicing objective arms the standing boss's bonus round.
+    Objectives::armBonusSlicing = [] {
+        if (BossScript* boss = BossServices::Current().CurrentBoss()) {
+            boss->fnKillCount = 8;
+            boss->CallFNDelegate(8);
+            boss->isFNArmed = true;
+        }
     };
 }
 

@@ -1,12 +1,17 @@
 #include "game/state/Catalogues.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/base/EnumInfo.h"
+#include "engine/base/Random.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "game/state/Language.h"
 #include "game/state/ObjectiveID.h"
 #include "game/state/StageState.h"
 #include "game/state/SaveFile.h"
+#include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
 
 namespace game {
@@ -16,8 +21,10 @@ constexpr std::string_view kComment = "#";
 constexpr std::string_view kFlagText = "TRUE";
 constexpr int kLanguages = engine::EnumCount<Language>();
 
-/// The cells of every data row of TABLE (header, empty and comment rows skipped).
-std::vector<OrloTool::Row> Rows(const std::optional<std::string>& table, std::string_view name) {
+/// The cells of every data row of TABLE (header, empty and comment rows skipped; rows with a
+/// blank first cell too, unless KEEP_BLANK_FIRST: the boss lines continue a group that way).
+std::vector<OrloTool::Row> Rows(const std::optional<std::string>& table, std::string_view name,
+                                bool keepBlankFirst = false) {
     std::vector<OrloTool::Row> rows;
     if (!table) {
         engine::Log::Error("catalogue: the table " + std::string(name) + " is missing");
@@ -37,7 +44,7 @@ std::vector<OrloTool::Row> Rows(const std::optional<std::string>& table, std::st
         if (engine::Trim(line).empty()) continue;
         OrloTool::Row row = OrloTool::ParseRow(line);
         const std::string_view first = row[0] ? engine::Trim(*row[0]) : std::string_view();
-        if (first.empty() || first == kComment) continue;
+        if ((first.empty() && !keepBlankFirst) || first == kComment) continue;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -96,6 +103,29 @@ template <typename T>
 bool Has(const std::vector<T>& values, int index) {
     return index >= 0 && index < static_cast<int>(values.size());
 }
+
+/// A number cell that must hold a number: nullopt (logged) when it does not.
+std::optional<float> NeedFloat(const OrloTool::Row& row, int column, std::string_view table) {
+    const std::optional<float> value = engine::ParseFloat(Cell(row, column));
+    if (!value) engine::Log::Error("catalogue " + std::string(table) + ": '" + Cell(row, column) + "' is not a number; row skipped");
+    return value;
+}
+
+std::optional<int> NeedInt(const OrloTool::Row& row, int column, std::string_view table) {
+    const std::optional<int> value = engine::ParseInt(Cell(row, column));
+    if (!value) {
+        engine::Log::Error("catalogue " + std::string(table) + ": '" + Cell(row, column) + "' is not a whole number; row skipped");
+    }
+    return value;
+}
+
+/// The position of the first entry of ID in IDS, or -1.
+int FirstIndexOf(const std::vector<int>& ids, int id) {
+    const auto it = std::find(ids.begin(), ids.end(), id);
+    return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
+}
+
+int At(const std::vector<int>& values, int index) { return Has(values, index) ? values[static_cast<std::size_t>(index)] : 0; }
 
 }  // namespace
 
@@ -327,6 +357,288 @@ void Catalogues::WriteTo(SaveFile& record) const {
         record.weaponPartCount[i] = part->count;
         record.weaponPartFound[i] = part->hasFound;
     }
+    WriteObjectivesTo(record);
+    WriteNarratorLinesTo(record);
+}
+
+// --- power-ups, objectives, narrator lines, boss lines -------------------------------------------
+
+void Catalogues::LoadAllPowerUpInfo(const std::optional<std::string>& table) {
+    // Language of each title and description pair after the first language's, in column order.
+    static constexpr int kPairLanguages[] = {1, 2, 3, 8, 6, 5, 7, 4};
+    for (const OrloTool::Row& row : Rows(table, powerUpTable)) {
+        const std::optional<PowerUpID> id = Id<PowerUpID>(row, 0);
+        if (!id) {
+            engine::Log::Warning("catalogue power-ups: '" + Cell(row, 0) + "' is not a power-up");
+            continue;
+        }
+        const std::optional<float> cost = NeedFloat(row, 3, powerUpTable);
+        const std::optional<float> minutes = NeedFloat(row, 4, powerUpTable);
+        if (!cost || !minutes) continue;
+        auto powerUp = std::make_unique<PowerUpInfo>();
+        powerUp->powerUpID = *id;
+        powerUp->cost = *cost;
+        powerUp->duration = engine::TimeSpan::FromMinutes(*minutes);
+        // Languages the table has no column for repeat the first language's texts.
+        powerUp->title.assign(kLanguages, Trimmed(row, 1));
+        powerUp->description.assign(kLanguages, Trimmed(row, 2));
+        for (int pair = 0; pair < static_cast<int>(std::size(kPairLanguages)); ++pair) {
+            powerUp->title[kPairLanguages[pair]] = Trimmed(row, 5 + 2 * pair);
+            powerUp->description[kPairLanguages[pair]] = Trimmed(row, 6 + 2 * pair);
+        }
+        if (!powerUpInfoDict.emplace(*id, std::move(powerUp)).second) {
+            engine::Log::Error("catalogue power-ups: " + Cell(row, 0) + " is listed twice; row skipped");
+        }
+    }
+}
+
+void Catalogues::LoadAllObjectiveInfo(const std::optional<std::string>& table, const SaveFile& record) {
+    allObjectiveIDs.clear();
+    for (const auto& member : engine::EnumMembers<ObjectiveID>()) allObjectiveIDs.push_back(static_cast<int>(member.value));
+    bool marked = false;
+    int accepted = 0;
+    for (const OrloTool::Row& row : Rows(table, objectiveTable)) {
+        if (Trimmed(row, 0) == OrloConst::objectiveSplitMarker) {
+            weaponObjectiveStartIndex = accepted;
+            marked = true;
+            continue;
+        }
+        const std::optional<ObjectiveID> id = Id<ObjectiveID>(row, 0);
+        if (!id) {
+            engine::Log::Warning("catalogue objectives: '" + Cell(row, 0) + "' is not an objective");
+            continue;
+        }
+        if (objectiveInfoDict.contains(*id)) {
+            engine::Log::Error("catalogue objectives: " + Cell(row, 0) + " is listed twice; row skipped");
+            continue;
+        }
+        std::optional<int> rewards[4];
+        for (int i = 0; i < 4; ++i) rewards[i] = NeedInt(row, 3 + i, objectiveTable);
+        if (!rewards[0] || !rewards[1] || !rewards[2] || !rewards[3]) continue;
+        auto objective = std::make_unique<ObjectiveInfo>();
+        objective->objectiveID = *id;
+        objective->title.push_back(Cell(row, 1));
+        objective->description.push_back(Cell(row, 2));
+        for (int language = 1; language < kLanguages; ++language) {
+            objective->title.push_back(Trimmed(row, 6 + 2 * language));
+            objective->description.push_back(Trimmed(row, 7 + 2 * language));
+        }
+        objective->rewardCoin = *rewards[0];
+        objective->rewardDiamond = *rewards[1];
+        objective->rewardHeart = *rewards[2];
+        objective->rewardXP = *rewards[3];
+        const std::optional<BossID> face = Id<BossID>(row, 7);
+        objective->bossFace = face ? static_cast<int>(*face) : -1;
+        const int saved = FirstIndexOf(record.objectiveIDs, static_cast<int>(*id));
+        const int state = saved >= 0 ? At(record.objectiveState, saved) : 0;
+        if (engine::EnumIsDefined<ObjectiveState>(state)) {
+            objective->objectiveState = static_cast<ObjectiveState>(state);
+        } else {
+            engine::Log::Error("catalogue objectives: saved state " + std::to_string(state) + " of " + Cell(row, 0) +
+                               " is no state; locked");
+        }
+        objective->objectiveCompleteCount = saved >= 0 ? At(record.objectiveProgress, saved) : 0;
+        if (static_cast<int>(*id) == 0) objective->objectiveState = ObjectiveState::Collected;
+        allObjectiveIDs[static_cast<std::size_t>(accepted++)] = static_cast<int>(*id);
+        objectiveInfoDict[*id] = std::move(objective);
+    }
+    if (table && !marked) engine::Log::Warning("catalogue objectives: no " + std::string(OrloConst::objectiveSplitMarker) + " row");
+}
+
+void Catalogues::LoadAllNarratorMessageInfo(const std::optional<std::string>& table, const SaveFile& record) {
+    for (const OrloTool::Row& row : Rows(table, narratorTable)) {
+        const std::optional<NarratorMessageID> id = Id<NarratorMessageID>(row, 0);
+        if (!id) {
+            engine::Log::Warning("catalogue narrator lines: '" + Cell(row, 0) + "' is not a narrator line");
+            continue;
+        }
+        if (narratorMessageInfoDict.ContainsKey(*id)) continue;  // the first row of a line wins
+        const std::optional<NarratorMessageType> type = Id<NarratorMessageType>(row, 3);
+        if (!type) {
+            engine::Log::Warning("catalogue narrator lines: '" + Cell(row, 3) + "' is not a narrator line type");
+            continue;
+        }
+        const std::optional<float> times = NeedFloat(row, 2, narratorTable);
+        if (!times) continue;
+        auto line = std::make_unique<NarratorMessageInfo>();
+        line->narratorMessageID = *id;
+        line->narratorMessageType = *type;
+        line->maxTimesCanShow = static_cast<int>(*times);
+        line->message = Texts(row, 1, 5);
+        narratorMessageInfoDict.Add(*id, std::move(line));
+    }
+    // The first entry of an id counts: the unused tail of the saved list repeats id 0 with no
+    // count and must not reset that line.
+    if (narratorMessageInfoDict.empty()) return;
+    std::set<int> restored;
+    for (std::size_t i = 0; i < record.narratorMessageIDs.size(); ++i) {
+        const int id = record.narratorMessageIDs[i];
+        const int times = At(record.narratorMessageShownCount, static_cast<int>(i));
+        if (!restored.insert(id).second) continue;
+        std::unique_ptr<NarratorMessageInfo>* line = narratorMessageInfoDict.Find(static_cast<NarratorMessageID>(id));
+        if (line == nullptr) {
+            if (times != 0) {
+                engine::Log::Error("catalogue narrator lines: the save counts line " + std::to_string(id) + ", which has no row");
+            }
+            continue;
+        }
+        (*line)->SetTimesHasShownBySaveFile(times);
+    }
+}
+
+void Catalogues::LoadAllBossText(const std::optional<std::string>& table, bool ratedEdition) {
+    std::vector<std::vector<std::string>> lines(kLanguages);
+    BossTextID group = static_cast<BossTextID>(0);
+    // A group named twice gets the lines of both places rather than losing the first ones.
+    const auto store = [&] {
+        for (int language = 0; language < kLanguages; ++language) {
+            std::vector<std::string>& stored = bossTextDict[GetBossTextKey(group, static_cast<Language>(language))];
+            stored.insert(stored.end(), lines[language].begin(), lines[language].end());
+            lines[language].clear();
+        }
+    };
+    for (const OrloTool::Row& row : Rows(table, bossTextTable, true)) {
+        if (Trimmed(row, 3).empty()) continue;
+        const std::string first = Cell(row, 0);
+        if (!first.empty()) {
+            const std::optional<BossTextID> next = engine::EnumParse<BossTextID>(first);
+            if (!next) {
+                engine::Log::Error("catalogue boss lines: '" + first + "' is not a boss line group; row skipped");
+                continue;
+            }
+            store();
+            group = *next;
+        }
+        if (!ratedEdition && !Trimmed(row, 2).empty()) continue;
+        for (int language = 0; language < kLanguages; ++language) {
+            const std::string text = Cell(row, 3 + language);
+            if (!text.empty()) lines[language].push_back(text);
+        }
+    }
+    store();
+}
+
+PowerUpInfo* Catalogues::GetPowerUpInfo(PowerUpID id) const {
+    const auto it = powerUpInfoDict.find(id);
+    if (it != powerUpInfoDict.end()) return it->second.get();
+    engine::Log::Error("catalogue: no power-up " + std::to_string(static_cast<int>(id)));
+    return nullptr;
+}
+
+std::vector<PowerUpID> Catalogues::GetPowerUpActiveList() const {
+    std::vector<PowerUpID> active;
+    for (const auto& member : engine::EnumMembers<PowerUpID>()) {
+        const PowerUpID id = member.value;
+        if (static_cast<int>(id) == 0) continue;
+        const auto it = powerUpInfoDict.find(id);
+        if (it != powerUpInfoDict.end() && it->second->isOn) active.push_back(id);
+    }
+    return active;
+}
+
+ObjectiveInfo* Catalogues::GetObjectiveInfo(ObjectiveID id) const {
+    if (ObjectiveInfo* objective = FindObjectiveInfo(static_cast<int>(id))) return objective;
+    if (static_cast<int>(id) == -1) {
+        engine::Log::Warning("catalogue: objective -1 is no objective");
+    } else {
+        engine::Log::Error("catalogue: no objective " + std::to_string(static_cast<int>(id)));
+    }
+    return nullptr;
+}
+
+ObjectiveInfo* Catalogues::FindObjectiveInfo(int id) const {
+    const auto it = objectiveInfoDict.find(static_cast<ObjectiveID>(id));
+    return it == objectiveInfoDict.end() ? nullptr : it->second.get();
+}
+
+NarratorMessageInfo* Catalogues::GetNarratorMessageInfo(NarratorMessageID id) const {
+    if (const std::unique_ptr<NarratorMessageInfo>* line = narratorMessageInfoDict.Find(id)) return line->get();
+    if (static_cast<int>(id) == -1) {
+        engine::Log::Warning("catalogue: narrator line -1 is no line");
+    } else {
+        engine::Log::Error("catalogue: no narrator line " + std::to_string(static_cast<int>(id)));
+    }
+    return nullptr;
+}
+
+std::string Catalogues::GetBossTextKey(BossTextID id, Language language) {
+    return std::string(engine::EnumName(id)) + std::string(OrloConst::bossTextKeySeparator) +
+           std::string(engine::EnumName(language));
+}
+
+std::string Catalogues::GetRandomBossText(BossTextID id, Language language) const {
+    const auto it = bossTextDict.find(GetBossTextKey(id, language));
+    if (it == bossTextDict.end() || it->second.empty()) return std::string();
+    return it->second[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(it->second.size())))];
+}
+
+std::string Catalogues::GetBossText(BossTextID id, int index, Language language) const {
+    const std::string key = GetBossTextKey(id, language);
+    const auto it = bossTextDict.find(key);
+    if (it == bossTextDict.end() || index < 0 || index >= static_cast<int>(it->second.size())) {
+        engine::Log::Error("catalogue: no boss line " + std::to_string(index) + " of " + key);
+        return std::string();
+    }
+    return it->second[static_cast<std::size_t>(index)];
+}
+
+void Catalogues::WriteObjectivesTo(SaveFile& record) const {
+    if (objectiveInfoDict.empty()) return;  // no table read: the saved progress stays as it was
+    const auto count = static_cast<std::size_t>(OrloConst::objectiveIDCount);
+    std::vector<int> ids(count, 0), states(count, 0), progress(count, 0);
+    std::vector<bool> used(count, false);
+    std::set<int> written;
+    for (std::size_t i = 0; i < count && i < allObjectiveIDs.size(); ++i) {
+        const ObjectiveInfo* objective = FindObjectiveInfo(allObjectiveIDs[i]);
+        if (objective == nullptr) continue;
+        ids[i] = allObjectiveIDs[i];
+        states[i] = static_cast<int>(objective->objectiveState);
+        progress[i] = objective->objectiveCompleteCount;
+        used[i] = true;
+        written.insert(ids[i]);
+    }
+    // Progress of objectives whose row could not be read goes into the free entries, so that
+    // a bad row does not wipe it from the next save.
+    std::size_t free = 0;
+    for (std::size_t j = 0; j < record.objectiveIDs.size(); ++j) {
+        const int id = record.objectiveIDs[j];
+        const int state = At(record.objectiveState, static_cast<int>(j));
+        const int done = At(record.objectiveProgress, static_cast<int>(j));
+        if (!written.insert(id).second || (state == 0 && done == 0)) continue;
+        while (free < count && used[free]) ++free;
+        if (free == count) break;
+        ids[free] = id;
+        states[free] = state;
+        progress[free] = done;
+        used[free] = true;
+    }
+    record.objectiveIDs = std::move(ids);
+    record.objectiveState = std::move(states);
+    record.objectiveProgress = std::move(progress);
+}
+
+void Catalogues::WriteNarratorLinesTo(SaveFile& record) const {
+    if (narratorMessageInfoDict.empty()) return;  // no table read: the saved counts stay
+    const auto count = static_cast<std::size_t>(OrloConst::narratorMessageIDCount);
+    std::vector<int> ids(count, 0), shown(count, 0);
+    std::set<int> written;
+    std::size_t next = 0;
+    for (const auto& [id, line] : narratorMessageInfoDict) {
+        if (next == count) break;
+        ids[next] = static_cast<int>(id);
+        shown[next++] = line->timesHasShown;
+        written.insert(static_cast<int>(id));
+    }
+    // Counts of lines whose row could not be read are kept for a later start.
+    for (std::size_t j = 0; j < record.narratorMessageIDs.size() && next < count; ++j) {
+        const int id = record.narratorMessageIDs[j];
+        const int times = At(record.narratorMessageShownCount, static_cast<int>(j));
+        if (!written.insert(id).second || times == 0) continue;
+        ids[next] = id;
+        shown[next++] = times;
+    }
+    record.narratorMessageIDs = std::move(ids);
+    record.narratorMessageShownCount = std::move(shown);
 }
 
 }  // namespace game

@@ -14,10 +14,12 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/services/Services.h"
 #include "game/native/LaunchHook.h"
+#include "game/state/NarratorMessageID.h"
 #include "game/state/ObjectiveID.h"
 #include "game/state/SaveLoad.h"
 #include "game/state/SaveMigration.h"
 #include "game/toolkit/FontModel.h"
+#include "game/toolkit/Localization.h"
 
 namespace game {
 
@@ -25,7 +27,11 @@ void GameModel::Reflect(engine::TypeBuilder<GameModel>& type) {
     type.Field("fontModel", &GameModel::fontModel)
         .Coroutine("StartAutoSave", &GameModel::StartAutoSave)
         .Coroutine("RunSystemTimer", &GameModel::RunSystemTimer)
-        .Coroutine("SetLanguageSoon", &GameModel::SetLanguageSoon);
+        .Field("whatsNewPanelPrefab", &GameModel::whatsNewPanelPrefab)
+        .Coroutine("SetLanguageSoon", &GameModel::SetLanguageSoon)
+        .Coroutine("ShowAnnouncementsSoon", &GameModel::ShowAnnouncementsSoon)
+        .Coroutine("CheckBannerSoon", &GameModel::CheckBannerSoon)
+        .Coroutine("PromptUpdateMessageSoon", &GameModel::PromptUpdateMessageSoon);
 }
 
 engine::Ref<GameModel> GameModel::CreateInScene(const StateStandIns& standIns) {
@@ -117,17 +123,31 @@ void GameModel::Awake() {
     catalogues.LoadAllStageInfo(LoadTable(Catalogues::stageTable), saveFile);
     catalogues.LoadAllWeaponInfo(LoadTable(Catalogues::weaponTable), saveFile, isRatedR);
     catalogues.LoadAllWeaponPartInfo(LoadTable(Catalogues::weaponPartTable), saveFile, serverVars_.partSellRatio);
+    catalogues.LoadAllPowerUpInfo(LoadTable(Catalogues::powerUpTable));
+    catalogues.LoadAllObjectiveInfo(LoadTable(Catalogues::objectiveTable), saveFile);
+    objectives.UnlockObjectives(Objectives::initialObjectives);
     catalogues.LoadAllBossInfo(LoadTable(Catalogues::bossTable), saveFile);
+    catalogues.LoadAllBossText(LoadTable(Catalogues::bossTextTable), isRatedR);
     playerInfo_ = std::make_unique<PlayerInfo>(saveFile, &serverVars_);
     playerInfo_->SetAllRankInfoByGameModel(Catalogues::LoadAllRankInfo(LoadTable(Catalogues::rankTable)));
     playerInfo_->onDiamondsSpent = [this](float spent) { saveFile.diamondsSpentTotal += spent; };
+    catalogues.LoadAllNarratorMessageInfo(LoadTable(Catalogues::narratorTable), saveFile);
+    playerInfo_->onLevelUp = [this](int) {
+        objectives.UnlockLvlObjective();
+        objectives.CompleteLvlObjective();
+    };
+    playerInfo_->onKillCounted = [this](int) { objectives.CountKnockOut(); };
+    SetDropChanceArray();
     objectiveExMarkCount = saveFile.objectiveExMarkCount;
     for (std::size_t i = 0; i < fastAssembleWeaponIDs.size(); ++i) {
         fastAssembleWeaponIDs[i] = i < saveFile.fastAssembleWeaponIDs.size() ? saveFile.fastAssembleWeaponIDs[i] : -1;
     }
     offerSaveImport = saveFile.offerSaveImport;
 
-    if (versionChanged_) playerInfo_->showRatePrompt = true;
+    if (versionChanged_) {
+        playerInfo_->showRatePrompt = true;
+        StartCoroutine("PromptUpdateMessageSoon");
+    }
 
     const engine::DateTime now = GetCurrentDateTime();
     if (isNewGame_) {
@@ -139,6 +159,7 @@ void GameModel::Awake() {
         const int initial[] = {1, 1, 0, saveFile.dailyFreeCoinTasks, 10};
         for (std::size_t i = 0; i < tasks.size() && i < std::size(initial); ++i) tasks[i] = initial[i];
         saveFile.freeCoinTaskLeft = tasks;
+        if (standIns.introTutorial) standIns.introTutorial();
         if (isRatedR) {
             AddHearts(5, IncomeType::Gameplay);
             AddCoins(1500.0f, IncomeType::Gameplay);
@@ -157,10 +178,18 @@ void GameModel::Start() {
     }
     LoadGame();
     StartCoroutine("StartAutoSave");
+    StartCoroutine("ShowAnnouncementsSoon");
     StartCoroutine("RunSystemTimer");
     if (standIns.checkServer) standIns.checkServer();
+    if (playerInfo_->needToRewardFreeCoinTaskOnStartUp) {
+        // A free-coin task was left running when the game closed: pay it now.
+        playerInfo_->needToRewardFreeCoinTaskOnStartUp = false;
+        if (standIns.rewardFreeCoinTask) standIns.rewardFreeCoinTask(playerInfo_->currentFreeCoinsTaskType);
+    }
     StartCoroutine("SetLanguageSoon");
-    if (offerSaveImport && (playerInfo_->level > 7 || !isRatedR)) offerSaveImport = false;
+    StartCoroutine("CheckBannerSoon");
+    StartCoroutine(objectives.CheckObjectivesSoon());
+    OfferSaveImportIfDue();
 }
 
 void GameModel::OnDestroy() {
@@ -176,6 +205,7 @@ void GameModel::OnApplicationPause(bool paused) {
 }
 
 void GameModel::OnEnterBackgroundAction() {
+    if (standIns.weaponDeselected && standIns.currentWeapon) standIns.weaponDeselected(standIns.currentWeapon());
     UpdateTotalGameTime();
     SaveGame();
     IssueLocalNotification();
@@ -184,6 +214,7 @@ void GameModel::OnEnterBackgroundAction() {
 void GameModel::OnEnterForegroundAction() {
     engine::Services::Notifications().CancelAll();
     if (isGameLoaded_) {
+        if (standIns.weaponSelected && standIns.currentWeapon) standIns.weaponSelected(standIns.currentWeapon());
         playTimeIntervalStart = GetCurrentDateTime();
         if (standIns.checkServer) standIns.checkServer();
     }
@@ -214,18 +245,44 @@ engine::Coroutine GameModel::RunSystemTimer() {
                 profile.IncrementPirateTokens(1);
             }
         }
-        // Index loop: an unlock may save, but never changes the list while it is walked.
+        // Index loops: an entry completed in this tick leaves its list, and the entry that moves
+        // into its place waits for the next tick.
+        std::vector<WeaponInfo*>& assembling = catalogues.assemblingWeapons;
+        for (std::size_t i = 0; i < assembling.size(); ++i) {
+            WeaponInfo* weapon = assembling[i];
+            if (weapon != nullptr && GetAssembleSecondsLeft(*weapon) <= 0.0) CompleteAssembling(*weapon);
+        }
         for (std::size_t i = 0; i < catalogues.constructingStages.size(); ++i) {
             StageInfo* stage = catalogues.constructingStages[i];
-            if (stage == nullptr || stage->stageState != 1) continue;
+            if (stage == nullptr) continue;
             const engine::DateTime now = GetCurrentDateTime();
             const double duration = stage->constructionDuration.TotalSeconds();
             const float progress =
                 duration > 0.0 ? static_cast<float>((now - stage->constructionStartTime).TotalSeconds() / duration) : 1.0f;
-            if (progress >= 1.0f) stage->UnlockAfterConstruction(now);
+            if (progress >= 1.0f && stage->stageState == 1 && stage->UnlockAfterConstruction(now)) {
+                if (standIns.playNarratorMessage) {
+                    standIns.playNarratorMessage(static_cast<int>(NarratorMessageID::ConstructionDone));
+                }
+            }
         }
         UpdateTotalGameTime();
+        if (standIns.logPlayTime) {
+            standIns.logPlayTime(static_cast<int>(profile.totalGameTime.Ticks() / engine::TimeSpan::TicksPerMinute));
+        }
     }
+}
+
+engine::Coroutine GameModel::ShowAnnouncementsSoon() {
+    co_await engine::WaitForSeconds(0.1f);
+    if (!standIns.showAnnouncement) co_return;
+    if (!playerInfo_->isFirstDayPlaying) standIns.showAnnouncement(0);
+    if (connectedToServer && serverVars_.serverVarsVersion != gameVersion) standIns.showAnnouncement(1);
+}
+
+engine::Coroutine GameModel::CheckBannerSoon() {
+    constexpr int kBannerLevel = 8;
+    co_await engine::WaitForSeconds(0.5f);
+    if (standIns.loadBanner && serverVars_.customBossEnabled && playerInfo_->level >= kBannerLevel) standIns.loadBanner();
 }
 
 engine::Coroutine GameModel::SetLanguageSoon() {
@@ -240,6 +297,13 @@ engine::DateTime GameModel::GetCurrentDateTime() const {
     return playerInfo_ ? utc + playerInfo_->deviceTimeOffset : utc;
 }
 
+void GameModel::SetDeviceTimeOffset(engine::TimeSpan offset) {
+    if (!playerInfo_) return;
+    UpdateTotalGameTime();
+    playerInfo_->deviceTimeOffset = offset;
+    playTimeIntervalStart = GetCurrentDateTime();
+}
+
 void GameModel::UpdateTotalGameTime() {
     if (!playerInfo_) return;
     const engine::DateTime now = GetCurrentDateTime();
@@ -249,10 +313,20 @@ void GameModel::UpdateTotalGameTime() {
 
 void GameModel::IssueLocalNotification() {
     if (standIns.currentBoss && standIns.currentBoss() < 0) return;
-    const std::string label = standIns.comeBackActionLabel ? standIns.comeBackActionLabel() : std::string("Play");
+    constexpr int kActionLabelText = 55;
+    std::string label;
+    if (standIns.comeBackActionLabel) {
+        label = standIns.comeBackActionLabel();
+    } else if (Localization::HasText(kActionLabelText)) {
+        label = Localization::GetLocalizedString(kActionLabelText);
+    } else {
+        label = "Play";
+    }
+    const BossTextID lines = language == Language::English ? BossTextID::ComeBack : BossTextID::Taunt;
     const double first = engine::Random::value() < 0.5f ? 2.0 : 3.0;
     for (const double days : {first, 7.0, 14.0, 30.0, 60.0}) {
-        const std::string text = standIns.comeBackText ? standIns.comeBackText() : std::string("Come back!");
+        std::string text = standIns.comeBackText ? standIns.comeBackText() : GetRandomBossText(lines);
+        if (text.empty()) text = "Come back!";
         engine::Services::Notifications().Schedule(days * 24.0 * 60.0 * 60.0, text, label);
     }
 }
@@ -414,6 +488,7 @@ bool GameModel::BuyCoinWeapon(WeaponID id) {
     }
     SpendCoins(weapon->costCoin);
     weapon->UnlockWeapon();
+    objectives.UnlockObjectiveOfBoughtWeapon(id);
     return true;
 }
 
@@ -422,6 +497,7 @@ bool GameModel::UpgradeWeapon(WeaponID id) {
     if (weapon == nullptr || weapon->weaponLevel != 0 || playerInfo_->coins < weapon->costUpgrade) return false;
     SpendCoins(weapon->costUpgrade);
     weapon->UpgradeWeapon();
+    objectives.CompleteObjectiveIfShowing(ObjectiveID::UpgradeWeapon);
     return true;
 }
 
@@ -447,15 +523,6 @@ bool GameModel::BuyBoss(BossID id) {
 }
 
 // --- knock-outs and stage values -------------------------------------------------------------
-
-void GameModel::BossDeathHandler(bool dramaticOrBonus, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part) {
-    (void)dramaticOrBonus;
-    (void)weapon;
-    (void)part;
-    UpdateTotalGameTime();
-    runKillCount += 1;
-    playerInfo_->IncrementBossDieCount(boss);
-}
 
 int GameModel::GetStageSavedVar(int stage, int slot) const {
     if (stage < 0 || stage >= SaveFile::stageSavedVarStages) return 0;

@@ -13,6 +13,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/base/DateTime.h"
@@ -20,17 +21,23 @@
 #include "game/state/Catalogues.h"
 #include "game/state/IncomeType.h"
 #include "game/state/Language.h"
+#include "game/state/Objectives.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveFile.h"
 #include "game/state/ServerVars.h"
 #include "game/state/StateStandIns.h"
 #include "game/state/WeaponID.h"
+#include "game/state/PartDropTable.h"
+#include "game/state/WeaponPartID.h"
+#include "game/state/WeaponPartRareness.h"
 #include "game/state/ServerVarsFields.h"
 
 namespace game {
 
-class FontModel;  // the font chooser (game/toolkit)
-class BodyPart;   // a boss body part (game/boss)
+class FontModel;    // the font chooser (game/toolkit)
+class BodyPart;     // a boss body part (game/boss)
+class PanelScript;  // the modal dialog (game/toolkit)
+class WhatsNewPanelScript;
 
 /// Stage layout class of the screen (GameModel::screenRatio).
 enum class ScreenLayout : int { Normal = 0, Wide = 1, FourByThree = 2 };
@@ -148,6 +155,11 @@ public:
     // --- clock -------------------------------------------------------------------------------
     /// The game clock: UTC from the engine's wall clock plus the server's offset.
     engine::DateTime GetCurrentDateTime() const;
+    /// The server client's new clock offset: the running play interval is closed with the old
+    /// clock and restarted with the new one, so a correction never counts as play time.
+    void SetDeviceTimeOffset(engine::TimeSpan offset);
+    /// False only when the network is known to be unreachable.
+    bool HasInternet() const { return !standIns.hasInternet || standIns.hasInternet(); }
     /// Adds the play time since playTimeIntervalStart to the profile and starts a new interval.
     void UpdateTotalGameTime();
     /// Schedules the come-back notifications (2 or 3 days, then 7, 14, 30 and 60 days).
@@ -187,9 +199,107 @@ public:
     /// its coin price is 5 or more.
     bool BuyBoss(BossID id);
 
-    // --- knock-outs and stage values ---------------------------------------------------------
-    /// The game state's answer to a boss knock-out.
+    // --- weapon assembly (GameModelAssembly.cpp) -------------------------------------------
+    /// Seconds the player's first to sixth assemblies take, whatever the weapon's own time.
+    std::array<float, SaveFile::fastAssembleSlotCount> fastAssembleTimes{30.0f, 60.0f, 120.0f, 180.0f, 300.0f, 600.0f};
+    /// Raised when an assembly ends (the weapon waits to be collected); the workshop listens.
+    engine::Event<WeaponInfo*> DoneAssemblingDelegate;
+
+    /// A locked weapon that needs parts, with one piece of every part it names held.
+    bool CanAssembleWeapon(WeaponID id) const;
+    /// Starts the assembly, takes one piece of each part and the weapon's coin price (the
+    /// workshop tests CanAssembleWeapon and the coins first).
+    void AssembleWeapon(WeaponID id);
+    /// A new assembly (not RESUMED) starts now, or back-dated so that a free fast slot's time
+    /// remains; either way the weapon is assembling and on the timer's list.
+    void StartAssemblingOneWeapon(WeaponInfo& weapon, bool resumed);
+    /// The timer's end of an assembly: narrator line, off the list, level -1, the done event.
+    void CompleteAssembling(WeaponInfo& weapon);
+    /// Hands an assembled weapon over once no more than 3 seconds remain; false otherwise.
+    bool CollectWeapon(WeaponID id);
+    /// Seconds left of an assembly (minutes x 60 - seconds since its start) on the game clock.
+    double GetAssembleSecondsLeft(const WeaponInfo& weapon) const;
+    /// Seconds of the fast slot the weapon took, or -1.
+    float getFastAssembleTime(WeaponID id) const;
+    const std::array<float, SaveFile::fastAssembleSlotCount>& getFastAssembleArray() const { return fastAssembleTimes; }
+    const std::array<int, SaveFile::fastAssembleSlotCount>& getFastAssembleWeapons() const { return fastAssembleWeaponIDs; }
+    /// Diamonds to finish MINUTES of waiting: every started quarter hour at the server's minutes
+    /// per diamond, rounded up.
+    float GetDiamondCostToSpeedUpAssemble(float minutes) const;
+    float GetDiamondCostToSpeedUpAssemble(WeaponID id) const;
+    /// Finishes the assembly for diamonds when the player holds strictly more than the price;
+    /// the next timer tick completes it.
+    void SpeedUpAssemblingWeapon(WeaponID id);
+
+    // --- weapon parts (GameModelAssembly.cpp) ------------------------------------------------
+    /// The catalogue record of a part; null when the catalogue lacks it.
+    WeaponPartInfo* GetWeaponPartInfo(WeaponPartID part) const { return catalogues.GetWeaponPartInfo(part); }
+    /// Gives the player one PART (a pickup, a tutorial gift); the drop weights stay. NoPart and
+    /// unknown parts are ignored.
+    void AddWeaponPart(WeaponPartID part);
+    /// One piece of PART from the chest game or a purchase: the drop weight is lowered.
+    void RewardPlayerWeaponPart(WeaponPartID part);
+    /// Buys one piece for its diamond price (the workshop tests the balance first).
+    void BuyWeaponPart(WeaponPartID part);
+    /// Sells one piece for its coin price.
+    void SellWeaponPart(WeaponPartID part);
+    /// Builds the drop weights from the need counts (start-up, after the catalogues).
+    void SetDropChanceArray();
+    void DecrementWeaponPartDropChance(WeaponPartID part);
+    /// A part for the knock-out drop, drawn by weight and never pirate-only when another can
+    /// be drawn. NoPart when no part can drop (logged).
+    WeaponPartID PickBossDroppedWeaponPart();
+    WeaponPartID PickChestGameWeaponPart();
+    WeaponPartID PickChestGameWeaponPart(WeaponPartRareness rareness);
+    /// The knock-out's chance of a part drop; true when a pickup was dropped.
+    bool DropBossDeathItem();
+    /// The chance DropBossDeathItem rolls against: higher while few parts were collected.
+    float BossDeathItemChance() const;
+    const PartDropTable& partDrops() const { return partDrops_; }
+
+    // --- objectives, power-ups and lines (Objectives, Catalogues) ----------------------------
+    /// The objectives' state machine: unlock, show, complete, collect, the next one to offer.
+    Objectives objectives{*this};
+    /// A random line of the boss line group in the current language ("" when it has none).
+    std::string GetRandomBossText(BossTextID id) const { return catalogues.GetRandomBossText(id, language); }
+    /// Line INDEX of the group in the current language ("" and an error when there is none).
+    std::string GetBossText(BossTextID id, int index) const { return catalogues.GetBossText(id, index, language); }
+
+    // --- panels (GameModelPanels.cpp) --------------------------------------------------------
+    /// The what's-new panel shown two seconds after the first start of a new version; set in
+    /// the scene (no panel without it).
+    engine::Ref<engine::GameObject> whatsNewPanelPrefab;
+    /// The weapons the what's-new panel lists, in this order.
+    static constexpr std::array<int, 10> whatsNewWeapons{166, 165, 167, 168, 169, 164, 161, 163, 160, 162};
+
+    /// Instantiates and fills the what's-new panel under the interface root; null without a
+    /// prefab or a WhatsNewPanelScript on it.
+    WhatsNewPanelScript* ShowWhatsNewPanel();
+    /// The import offer of Start: at level 8 and above, and in the regular edition, the offer is
+    /// dropped; otherwise the check-box panel opens when the other edition's saves exist.
+    void OfferSaveImportIfDue();
+    /// The import offer's check-box panel (null before the panels are set up).
+    PanelScript* CreateSaveImportPanel();
+    /// The offer's yes: imports the other edition's slots; on success saving stays off and an
+    /// alert asks for a restart (both its buttons quit).
+    void CopyRegularVerSaves(PanelScript* panel);
+    /// The back key's question (null before the panels are set up); it stays open after an answer.
+    PanelScript* CreateQuitQuestion();
+    void QuitGameClicked(PanelScript* panel);
+    /// Enables the back key again and closes the question.
+    void QuitGameCancelled(PanelScript* panel);
+    /// The other platform's back key opens the quit question.
+    void Update() override;
+
+    // --- knock-outs and stage values (GameModelKnockOut.cpp) --------------------------------
+    /// The game state's answer to a boss knock-out: play time, kill counts, the advertising
+    /// decision (plain knock-outs only), the part-drop chance and the timed promotion.
     void BossDeathHandler(bool dramaticOrBonus, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
+    void IncrementDieCount(BossID boss) { playerInfo_->IncrementBossDieCount(boss); }
+    int GetBossDieCount(BossID boss) const { return playerInfo_->GetBossDieCount(boss); }
+    /// The server values were loaded in the server client's current period (the promotion
+    /// waits for it); set by the server client.
+    bool serverVarsLoaded = false;
     /// Stage STAGE's saved integer SLOT (0 for stages or slots outside the record).
     int GetStageSavedVar(int stage, int slot) const;
     void SetStageSavedVar(int stage, int slot, int value);
@@ -198,6 +308,17 @@ private:
     engine::Coroutine StartAutoSave();
     engine::Coroutine RunSystemTimer();
     engine::Coroutine SetLanguageSoon();
+    engine::Coroutine PromptUpdateMessageSoon();
+    /// 0.1 s in: the advertising scheduler's start-up placements (0 after the first day, 1 when
+    /// the server's values are of another version).
+    engine::Coroutine ShowAnnouncementsSoon();
+    /// 0.5 s in: the HUD's custom-boss banner from level 8 while the server enables it.
+    engine::Coroutine CheckBannerSoon();
+    /// Waits ServerVars::bossDeathAdDelay, then asks the advertising scheduler to decide.
+    engine::Coroutine ShowBossDeathAdsSoon();
+    /// After one second records the collection at COLLECTED_AT and pays the package.
+    engine::Coroutine RewardPromotionSoon(engine::DateTime collectedAt, engine::DateTime endsAt, int coins, int diamonds,
+                                          int hearts);
     void LoadDefaultLanguage();
     std::optional<std::string> LoadTable(std::string_view name) const;
     void InitStaticVars(const SaveFile& record);
@@ -206,6 +327,7 @@ private:
     inline static StateStandIns pendingStandIns_;
     std::unique_ptr<PlayerInfo> playerInfo_;
     ServerVars serverVars_;
+    PartDropTable partDrops_;
     float coinEarnRate_ = 0.0f;
     bool isNewGame_ = false;
     bool isGameLoaded_ = false;

@@ -67,7 +67,9 @@ TEST_F(Catalogue, WeaponsMergeWithTheSaveAndCountTheMissingParts) {
     EXPECT_TRUE(machete->requiresParts);
     EXPECT_EQ(machete->weaponLevel, -3);
     EXPECT_EQ(c.weaponPartNeedCount[1], 1);   // gear: the machete only (the car is owned)
-    EXPECT_EQ(c.weaponPartNeedCount[2], -1);  // spring: needed once, two held
+    // Spring: needed once, two held; the drop weights then clamp the surplus to 0 (and a rare
+    // part nobody needs stays at 0).
+    EXPECT_EQ(c.weaponPartNeedCount[2], 0);
     const game::WeaponPartInfo* spring = c.GetWeaponPartInfo(static_cast<game::WeaponPartID>(2));
     ASSERT_NE(spring, nullptr);
     EXPECT_EQ(spring->rareness, 2);
@@ -111,6 +113,8 @@ TEST_F(Catalogue, AConstructionUnlocksAtTheFirstTickAfterItsTime) {
     record.stageState[0] = 1;  // the playground: two minutes of building
     record.stageConstructionStartTime[0] = state_test::kStart - engine::TimeSpan::FromSeconds(118);
     GameModel& model = Start(&record);
+    std::vector<int> lines;
+    model.standIns.playNarratorMessage = [&lines](int line) { lines.push_back(line); };
     RunSeconds(1.05);
     const game::StageInfo* playground = model.catalogues.GetStageInfo(static_cast<game::StageID>(0));
     EXPECT_EQ(playground->stageState, 1);
@@ -118,6 +122,8 @@ TEST_F(Catalogue, AConstructionUnlocksAtTheFirstTickAfterItsTime) {
     EXPECT_EQ(playground->stageState, 2);
     EXPECT_EQ(model.playerInfo().stagesUnlocked, 1);
     EXPECT_GE(model.playerInfo().saveCount, 2);  // unlocking saves
+    RunSeconds(2.0);  // an unlocked stage is left alone
+    EXPECT_EQ(lines, std::vector<int>{static_cast<int>(game::NarratorMessageID::ConstructionDone)});
 }
 
 TEST_F(Catalogue, PurchasesFollowThePricesAndReachTheNextSave) {

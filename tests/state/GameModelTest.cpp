@@ -115,6 +115,18 @@ TEST_F(Model, TheGameClockIsUtcPlusTheServerOffset) {
     EXPECT_EQ(model.GetCurrentDateTime(), state_test::kStart - engine::TimeSpan::FromMinutes(90));
 }
 
+TEST_F(Model, AClockCorrectionIsNeverCountedAsPlayTime) {
+    GameModel& model = StartModel();
+    RunSeconds(0.05);
+    const engine::TimeSpan played = model.playerInfo().totalGameTime;
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(10));
+    model.SetDeviceTimeOffset(engine::TimeSpan::FromHours(2));
+    EXPECT_EQ(model.GetCurrentDateTime(), engine::WallClock::UtcNow() + engine::TimeSpan::FromHours(2));
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(5));
+    model.UpdateTotalGameTime();
+    EXPECT_NEAR((model.playerInfo().totalGameTime - played).TotalSeconds(), 15.0 + 0.05 - 1.0 / 60.0, 1e-3);
+}
+
 TEST_F(Model, TheChestTokenRefillsOnceWhenDueAndConnected) {
     GameModel& model = StartModel();
     RunSeconds(0.05);

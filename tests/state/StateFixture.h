@@ -64,6 +64,10 @@ protected:
         GameModel::UpdateCoinsDelegate.Clear();
         GameModel::UpdateDiamondsDelegate.Clear();
         GameModel::UpdateHeartsDelegate.Clear();
+        game::ObjectiveInfo::CompletedObjectiveDelegate.Clear();
+        game::ObjectiveInfo::CollectedObjectiveDelegate.Clear();
+        game::Objectives::AutoShowObjectiveDelegate.Clear();
+        game::Objectives::armBonusSlicing = nullptr;
     }
 
     std::filesystem::path SlotPath(int slot) const { return dir_ / game::SaveLoad::SlotFileName(slot); }
