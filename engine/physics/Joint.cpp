@@ -1,5 +1,6 @@
 #include "engine/physics/Joint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -79,6 +80,39 @@ void UpdateRadialSpring(btGeneric6DofSpring2Constraint& c, const JointSetup& set
     const btVector3 local = a.getBasis().transpose() * rest;
     for (int i = 0; i < 3; ++i) c.setEquilibriumPoint(i, local[i]);
 }
+
+// Bullet steps a spring explicitly: stable while sqrt(k / m) * dt stays below sqrt(2) at the
+// strongest damping it allows (2 undamped). Its own guard cuts every spring to 0.25, which made
+// a drag spring (3000 N/m per kg, 1.1 at 50 Hz) 19 times softer than set: a dragged load hung
+// far below the finger. We keep the stiffness set up to a margin below the stable bound, using
+// the mass the spring really moves at its anchors.
+constexpr float kMaxSpringStep = 1.2f;  // sqrt(k / m) * dt
+
+// Inverse of the mass a push along n at the point meets on this body (its turning included).
+float InverseMassAlong(const btRigidBody& body, const btVector3& point, const btVector3& n) {
+    if (body.getInvMass() == 0.0f) return 0.0f;
+    const btVector3 arm = (point - body.getCenterOfMassPosition()).cross(n);
+    return body.getInvMass() + arm.dot(body.getInvInertiaTensorWorld() * arm);
+}
+
+void UpdateLinearSpringStiffness(btGeneric6DofSpring2Constraint& c, const JointSetup& setup, float dt) {
+    const btTransform a = c.getRigidBodyA().getWorldTransform() * c.getFrameOffsetA();
+    const btTransform b = c.getRigidBodyB().getWorldTransform() * c.getFrameOffsetB();
+    for (int i = 0; i < 3; ++i) {
+        const JointAxis& axis = setup.axes[static_cast<std::size_t>(i)];
+        if (!axis.spring) continue;
+        const btVector3 n = a.getBasis().getColumn(i);
+        const float inverseMass = InverseMassAlong(c.getRigidBodyA(), a.getOrigin(), n) +
+                                  InverseMassAlong(c.getRigidBodyB(), b.getOrigin(), n);
+        const float asked = std::max(axis.stiffness, 0.0f);
+        if (dt <= 0.0f || inverseMass <= 0.0f) {
+            c.setStiffness(i, asked, true);  // nothing to measure by: Bullet's own guard
+            continue;
+        }
+        const float rate = kMaxSpringStep / dt;
+        c.setStiffness(i, std::min(asked, rate * rate / inverseMass), false);
+    }
+}
 }  // namespace
 
 Joint::Joint() : runtime_(std::make_unique<Runtime>()) {}
@@ -133,7 +167,6 @@ void JointBuilder::DropBody(Joint& joint, const Rigidbody& body, btDiscreteDynam
 }
 
 void JointBuilder::Prepare(Joint& joint, btDiscreteDynamicsWorld& world, float dt) {
-    (void)dt;
     auto& rt = *joint.runtime_;
     if (rt.broken) return;
     Rigidbody* body = joint.GetComponent<Rigidbody>();
@@ -184,7 +217,10 @@ void JointBuilder::Prepare(Joint& joint, btDiscreteDynamicsWorld& world, float d
         a->activate(true);
         if (b != nullptr) b->activate(true);
     }
-    if (setup.radialSpring) UpdateRadialSpring(*rt.constraint, setup);
+    if (setup.radialSpring) {
+        UpdateRadialSpring(*rt.constraint, setup);
+        UpdateLinearSpringStiffness(*rt.constraint, setup, dt);
+    }
     rt.feedback = btJointFeedback{};
 }
 

@@ -3,6 +3,7 @@
 
 #include "tests/boss/BossFixture.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/boss/BossHandler.h"
 #include "game/toolkit/DraggableObject.h"
@@ -61,6 +62,39 @@ TEST_F(BossDrag, AFingerPullsTheHeadAndTheBossKnowsItIsHeld) {
     EXPECT_FALSE(boss.IsBeingDragged());
     StepSeconds(3.0f);  // dropped, it lands and stands up again
     EXPECT_GT(boss.head->transform().position().y - boss.body->transform().position().y, 0.22f);
+}
+
+TEST_F(BossDrag, TheLiftedDollHangsByTheSpringsStiffness) {
+    // Held up by the head, the whole doll's weight hangs on the drag spring (3000 N/m per kg of
+    // the head), so the head sits M·g / k below the finger: about 2 cm.
+    BossScript& boss = *boss_;
+    DraggableObject& drag = DraggableOf(boss.head);
+    engine::Rigidbody& head = *boss.head->GetComponent<engine::Rigidbody>();
+    const engine::Vector3 grip = head.worldCenterOfMass() - boss.head->transform().position();
+    drag.touchBegan(ScreenOf(boss.head->transform().position()));
+    Step();
+    const engine::Vector3 start = boss.head->transform().position();
+    const engine::Vector3 target{0.0f, 1.3f, 0.0f};
+    float lowest = 1.0e9f, highest = -1.0e9f;
+    for (int i = 0; i < 150; ++i) {
+        const float f = std::min(1.0f, static_cast<float>(i + 1) / 50.0f);
+        drag.touchMoved(ScreenOf(start * (1.0f - f) + target * f));
+        Step();
+        if (i < 125) continue;
+        lowest = std::min(lowest, head.worldCenterOfMass().y);
+        highest = std::max(highest, head.worldCenterOfMass().y);
+    }
+    float dollMass = 0.0f;
+    for (const engine::Rigidbody* body : boss.GetComponentsInChildren<engine::Rigidbody>()) dollMass += body->mass;
+    const float expected = dollMass * 9.81f / (drag.springStrength * head.mass);
+    ASSERT_GT(boss.leftFoot->transform().position().y, -0.5f);  // clear of the floor
+    ASSERT_GT(boss.rightFoot->transform().position().y, -0.5f);
+    const engine::Vector3 finger = drag.dragger->transform().position() + grip;
+    const engine::Vector3 held = head.worldCenterOfMass();
+    EXPECT_NEAR(finger.y - held.y, expected, 0.01f);
+    EXPECT_NEAR(finger.x, held.x, 0.01f);
+    EXPECT_LT(highest - lowest, 0.002f);  // held still, not quivering
+    drag.touchEnded(ScreenOf(target));
 }
 
 TEST_F(BossDrag, EveryPartRelaysAndTheRelayEndsWithThePart) {

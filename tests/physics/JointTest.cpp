@@ -1,6 +1,8 @@
 // Joints: holding, breaking by force, hinge limits, world anchors and changed connections.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/FixedJoint.h"
@@ -176,6 +178,118 @@ TEST_F(JointTest, SpringJointToTheWorldPullsBackToTheAnchor) {
     body.transform().SetPosition({0.5f, 0, 0});
     Step(150);
     EXPECT_NEAR(body.transform().position().x, 0.0f, 0.05f);
+}
+
+TEST_F(JointTest, SpringJointHoldsItsLoadAtTheStiffnessAsked) {
+    // A load hung on a spring with no rest length from a kinematic holder (as a finger drags a
+    // body) settles m·g / k below it and then stays still. The drag springs are 3000 N/m per kg,
+    // far stiffer than a cautious stability guard lets through at 50 Hz.
+    struct Case {
+        const char* what;
+        float mass;    // kg
+        float spring;  // N/m
+        float sag;     // m, expected
+        float within;  // m
+    };
+    const float g = 9.81f;
+    const Case cases[] = {
+        {"drag spring on 1 kg", 1.0f, 3000.0f, g / 3000.0f, 0.0005f},
+        {"drag spring on a 50 g part", 0.05f, 150.0f, g / 3000.0f, 0.0005f},
+        {"drag spring on 5.85 kg", 5.85f, 17550.0f, g / 3000.0f, 0.0005f},
+        {"soft spring", 1.0f, 100.0f, g / 100.0f, 0.002f},
+        // Too stiff to step explicitly at 50 Hz: held firmly instead of thrown off.
+        {"stiffer than the step allows", 0.05f, 1.0e6f, 0.0f, 0.003f},
+    };
+    struct Hung {
+        const Case* c;
+        Rigidbody* load;
+    };
+    std::vector<Hung> hung;
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        Rigidbody& holder = BoxBody("holder", {x, 1.0f, 0}, {0.001f, 0.001f, 0.001f});
+        holder.isKinematic = true;
+        Rigidbody& load = SphereBody("load", {x, 1.0f, 0});
+        load.mass = c.mass;
+        load.drag = 5.0f;  // settles within the run; drag never shifts where it settles
+        SpringJoint* spring = holder.gameObject().AddComponent<SpringJoint>();
+        spring->spring = c.spring;
+        spring->damper = 0.0f;
+        spring->connectedBody = Ref<Rigidbody>(&load);
+        hung.push_back({&c, &load});
+        x += 2.0f;
+    }
+    Step(150);
+    std::vector<float> lowest(hung.size(), 1.0e9f), highest(hung.size(), -1.0e9f);
+    for (int i = 0; i < 50; ++i) {
+        Step();
+        for (std::size_t k = 0; k < hung.size(); ++k) {
+            const float y = hung[k].load->transform().position().y;
+            lowest[k] = std::min(lowest[k], y);
+            highest[k] = std::max(highest[k], y);
+        }
+    }
+    for (std::size_t k = 0; k < hung.size(); ++k) {
+        const Case& c = *hung[k].c;
+        SCOPED_TRACE(c.what);
+        const float sag = 1.0f - hung[k].load->transform().position().y;
+        EXPECT_NEAR(sag, c.sag, c.within);
+        EXPECT_LT(highest[k] - lowest[k], 0.0005f);  // at rest, no jitter
+        EXPECT_NEAR(hung[k].load->transform().position().x, 2.0f * static_cast<float>(k), 0.001f);
+    }
+}
+
+TEST_F(JointTest, SpringJointTooStiffForTheStepStaysCalm) {
+    // Springs far stiffer than a 50 Hz step can follow, on light bodies held off their centre
+    // (where turning makes the body lighter still for the spring) and with the most damping: the
+    // holder sweeps across and stops; the load follows it without being flung.
+    Physics::SetGravity({0, 0, 0});
+    struct Case {
+        const char* what;
+        float spring, damper;
+        Vector3 grip;  // where on the rod the spring holds, from its centre
+    };
+    const Case cases[] = {
+        {"stiff, at the centre", 1.0e6f, 0.0f, {0, 0, 0}},
+        {"stiff, at the end", 1.0e6f, 0.0f, {0, 0.25f, 0}},
+        {"stiff and damped, at the end", 1.0e6f, 1.0e4f, {0, 0.25f, 0}},
+        {"drag spring, at the end", 150.0f, 0.0f, {0, 0.25f, 0}},
+    };
+    struct Held {
+        const Case* c;
+        Rigidbody* holder;
+        Rigidbody* rod;
+    };
+    std::vector<Held> held;
+    float y = 0.0f;
+    for (const Case& c : cases) {
+        Rigidbody& holder = BoxBody("holder", Vector3(0, y, 0) + c.grip, {0.001f, 0.001f, 0.001f});
+        holder.isKinematic = true;
+        Rigidbody& rod = BoxBody("rod", {0, y, 0}, {0.04f, 0.5f, 0.04f});
+        rod.mass = 0.05f;
+        rod.drag = 1.0f;
+        SpringJoint* spring = holder.gameObject().AddComponent<SpringJoint>();
+        spring->spring = c.spring;
+        spring->damper = c.damper;
+        spring->connectedBody = Ref<Rigidbody>(&rod);
+        held.push_back({&c, &holder, &rod});
+        y += 2.0f;
+    }
+    Step();
+    std::vector<float> fastest(held.size(), 0.0f);
+    for (int i = 0; i < 250; ++i) {
+        for (Held& h : held) {
+            if (i < 50) h.holder->transform().SetPosition(h.holder->transform().position() + Vector3(0.02f, 0, 0));
+        }
+        Step();
+        for (std::size_t k = 0; k < held.size(); ++k) fastest[k] = std::max(fastest[k], held[k].rod->velocity().magnitude());
+    }
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        SCOPED_TRACE(held[k].c->what);
+        const Vector3 grip = held[k].rod->transform().TransformPoint(held[k].c->grip);
+        EXPECT_LT(Vector3::Distance(grip, held[k].holder->transform().position()), 0.02f);
+        EXPECT_LT(fastest[k], 3.0f);  // the holder moved at 1 m/s
+    }
 }
 
 TEST_F(JointTest, ConfigurableJointLocksAndFreesAxes) {
