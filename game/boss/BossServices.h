@@ -6,10 +6,12 @@
 // SetCurrent when they start, and tests install a recording fake.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Vector3.h"
 #include "game/state/BossID.h"
+#include "game/state/BossTextID.h"
 #include "game/state/IncomeType.h"
 #include "game/state/Sound.h"
 
@@ -89,6 +91,10 @@ public:
     virtual std::optional<int> HudKillCounter() const { return std::nullopt; }
     /// The narrator offers the revive tutorial.
     virtual void OfferReviveTutorial() {}
+    /// A random line of the boss line group in the current language ("" when none).
+    virtual std::string RandomBossText(BossTextID group) const { (void)group; return {}; }
+    /// Line INDEX of the group in the current language ("" when none).
+    virtual std::string BossText(BossTextID group, int index) const { (void)group, (void)index; return {}; }
 };
 
 }  // namespace game

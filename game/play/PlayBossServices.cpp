@@ -1,5 +1,6 @@
 #include "game/play/PlayBossServices.h"
 
+#include "engine/base/EnumInfo.h"
 #include "game/play/PlayScene.h"
 #include "game/play/PlayServices.h"
 #include "game/play/StageScript.h"
@@ -7,6 +8,52 @@
 #include "game/toolkit/OrloTool.h"
 
 namespace game {
+
+const BossServices::Tuning& PlayBossServices::tuning() const {
+    const GameModel* model = GameModel::instance.Get();
+    if (model == nullptr) return BossServices::tuning();
+    const ServerVars& server = model->serverVars();
+    tuning_.bossIdleTime = server.bossIdleTime;
+    tuning_.bossMaxHP = server.bossMaxHP;
+    tuning_.dramaticKillChance = server.dramaticKillChance;
+    tuning_.dramaticKnockOutCoins = server.dramaticKnockOutCoins;
+    tuning_.deathSoundChance = server.deathSoundChance;
+    tuning_.knockOutCoins = server.knockOutCoins;
+    tuning_.crownDiamondsOnGround = static_cast<float>(server.crownDiamondsOnGround);
+    tuning_.crownCoinsOnGround = static_cast<float>(server.crownCoinsOnGround);
+    return tuning_;
+}
+
+bool PlayBossServices::IsLowHealingRate() const {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr && model->playerInfo().isLowHealingRate;
+}
+
+int PlayBossServices::BossDieCount(BossID boss) const {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr ? model->GetBossDieCount(boss) : 0;
+}
+
+int PlayBossServices::ObjectiveState(int objective) const {
+    const GameModel* model = GameModel::instance.Get();
+    if (model == nullptr) return 0;
+    const auto state = model->objectives.GetObjectiveState(static_cast<ObjectiveID>(objective));
+    return state ? engine::ToInt(*state) : 0;
+}
+
+void PlayBossServices::CompleteObjective(int objective) {
+    if (GameModel* model = GameModel::instance.Get()) model->objectives.CompleteObjective(static_cast<ObjectiveID>(objective));
+}
+
+std::string PlayBossServices::RandomBossText(BossTextID group) const {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr ? model->GetRandomBossText(group) : std::string();
+}
+
+std::string PlayBossServices::BossText(BossTextID group, int index) const {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr ? model->GetBossText(group, index) : std::string();
+}
 
 int PlayBossServices::PlayerLevel() const {
     const GameModel* model = GameModel::instance.Get();

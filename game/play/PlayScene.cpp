@@ -16,6 +16,7 @@
 #include "game/play/StageHandler.h"
 #include "game/play/StageScript.h"
 #include "game/play/WeaponManagerHandler.h"
+#include "game/play/WeaponPartItemScript.h"
 #include "game/play/WhiteLightScript.h"
 #include "game/state/Sound.h"
 #include "game/toolkit/CameraScript.h"
@@ -63,6 +64,7 @@ void PlayScene::Reflect(engine::TypeBuilder<PlayScene>& type) {
 
 void PlayScene::Awake() {
     instance = this;
+    WeaponPartItemScript::InstallColorHook();
     weaponManagerHandler = GetComponent<WeaponManagerHandler>();
     bossHandler = GetComponent<BossHandler>();
     stageHandler = GetComponent<StageHandler>();

@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -20,9 +21,13 @@
 #include "game/play/StageScript.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/play/WhiteLightScript.h"
+#include "game/state/BossDeathLink.h"
 #include "game/state/GameModel.h"
 #include "game/ui/ComboScript.h"
+#include "game/services/ServerHandler.h"
+#include "game/services/StatsHandler.h"
 #include "game/ui/HUD.h"
+#include "game/ui/Narrator.h"
 
 namespace game {
 
@@ -30,6 +35,33 @@ using engine::GameObject;
 
 namespace {
 PlayBossServices bossServices;
+
+// The game state's hooks into the narrator, the HUD, the statistics and server stand-ins and
+// the application. Hooks whose owner is not built yet (advertising, the custom-boss banner,
+// network reachability) stay empty; so do the other edition's saves, which the game state
+// already reads from the installed native plug-in's pasteboard.
+void FillServiceHooks(StateStandIns& hooks, GameObject& interfaceRoot) {
+    hooks.interfaceRoot = [root = engine::Ref<GameObject>(&interfaceRoot)] { return root.Get(); };
+    hooks.playNarratorMessage = [](int message) { Narrator::PlayMessage(static_cast<NarratorMessageID>(message)); };
+    hooks.playWeaponCollectedMessage = [](int weapon) {
+        Narrator::PlayWeaponCollectedMessage(static_cast<WeaponID>(weapon));
+    };
+    hooks.introTutorial = [] { Narrator::DoIntroTutroialSequence(); };
+    hooks.workshopIsOpen = [] { return HUD::workshopIsOpen; };
+    hooks.logPlayTime = [](int minutes) { StatsHandler::LogFlurryPlayTime(minutes); };
+    hooks.weaponSelected = [](int weapon) { StatsHandler::LogFlurryWeaponSelected(static_cast<WeaponID>(weapon)); };
+    hooks.weaponDeselected = [](int weapon) {
+        StatsHandler::LogFlurryWeaponDeselected(static_cast<WeaponID>(weapon));
+    };
+    hooks.checkServer = [] { ServerHandler::CheckConnectionToOrloServer(); };
+    hooks.quitApplication = [] {
+        if (engine::Application* app = engine::Application::Current()) {
+            app->Quit();
+        } else {
+            engine::Log::Warning("quit asked with no running application: nothing to end");
+        }
+    };
+}
 
 engine::Camera* AddCamera(engine::Scene& scene, const char* name, float z, int depth) {
     GameObject& object = scene.CreateGameObject(name);
@@ -64,6 +96,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     scene.MakeActive();
     scene.BeginLoad();
     BossServices::SetCurrent(&bossServices);
+    InstallBossDeathLink();  // the model's knock-out handler follows the boss's event
 
     engine::Camera* main = AddCamera(scene, "MainCamera", 0.0f, 0);
     main->gameObject().SetTag("MainCamera");
@@ -111,6 +144,10 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     hooks.dropDiamondsOnGround = [](int count) {
         if (PlayScene* play = PlayScene::instance.Get()) play->DropDiamondsOnGround(static_cast<float>(count));
     };
+    hooks.dropRandomBossItem = [](int count) {
+        if (PlayScene* play = PlayScene::instance.Get()) play->DropRandomBossItem(count);
+    };
+    FillServiceHooks(hooks, hudObject);
 
     GameObject& root = scene.CreateGameObject("PlayScene");
     root.AddComponent<BossHandler>();
@@ -128,6 +165,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     play->coinDropPrefab = engine::Resources::LoadPrefab("prefabs/play/CoinPickup");
     play->diamondDropPrefab = engine::Resources::LoadPrefab("prefabs/play/DiamondPickup");
     play->heartDropPrefab = engine::Resources::LoadPrefab("prefabs/play/HeartPickup");
+    play->weaponPartDropPrefab = engine::Resources::LoadPrefab("prefabs/play/WeaponPartPickup");
     root.AddComponent<PlaySceneController>()->useMouse = true;
 
     const engine::Ref<GameModel> model = GameModel::CreateInScene(hooks);

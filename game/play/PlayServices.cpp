@@ -4,7 +4,9 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
+#include "game/state/BossInfo.h"
 #include "game/state/GameModel.h"
+#include "game/state/WeaponInfo.h"
 
 namespace game {
 
@@ -49,32 +51,43 @@ void PlayServices::SetStageSavedVar(StageID stage, int slot, int value) {
 }
 
 void PlayServices::UnlockObjectives(std::span<const int> objectives) {
-    // The objective catalogue belongs to the game state; until it answers here the unlock is
-    // only logged.
+    if (GameModel* model = Model()) {
+        model->objectives.UnlockObjectives(objectives);
+        return;
+    }
     std::string ids;
     for (const int id : objectives) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    engine::Log::Info("Objectives unlocked: " + ids);
+    engine::Log::Warning("No game state to unlock objectives " + ids);
 }
 
 void PlayServices::UnlockObjectiveIfLocked(int objective) {
-    const int one[] = {objective};
-    UnlockObjectives(one);
+    if (GameModel* model = Model()) model->objectives.UnlockObjectiveIfLocked(static_cast<ObjectiveID>(objective));
 }
 
 void PlayServices::CompleteObjectiveIfShowing(int objective) {
-    engine::Log::Info("Objective reached: " + std::to_string(objective));
+    if (GameModel* model = Model()) model->objectives.CompleteObjectiveIfShowing(static_cast<ObjectiveID>(objective));
 }
 
 std::vector<PlayServices::BossHome> PlayServices::BossCatalogue() const {
-    // Catalogue order and home stages of data/tables/bosses.csv.
-    return {{BossID::Principal, StageID::Classroom}, {BossID::Teacher, StageID::Classroom},
-            {BossID::Coach, StageID::Playground},    {BossID::Zombie, StageID::HauntedHouse},
-            {BossID::Wizard, StageID::HauntedHouse}, {BossID::Granny, StageID::FishMarket},
-            {BossID::Robot, StageID::Spaceship},     {BossID::Clown, StageID::Arcade}};
+    std::vector<BossHome> homes;
+    const GameModel* model = Model();
+    if (model == nullptr) return homes;
+    // The map is ordered by id, which is the order the home-boss rule walks.
+    for (const auto& [id, info] : model->catalogues.bossInfoDict) {
+        if (!info || id == BossID::PhotoBoss || id == BossID::BossEditor || info->reqStage < 0) continue;
+        homes.push_back({id, static_cast<StageID>(info->reqStage)});
+    }
+    return homes;
 }
 
 void PlayServices::UnlockBoss(BossID boss) {
-    engine::Log::Info("Boss owned: " + std::string(engine::EnumName(boss)));
+    GameModel* model = Model();
+    BossInfo* info = model != nullptr ? model->catalogues.GetBossInfo(boss) : nullptr;
+    if (info == nullptr) {
+        engine::Log::Warning("No boss record to own for " + std::string(engine::EnumName(boss)));
+        return;
+    }
+    info->UnlockBoss();
 }
 
 BossID PlayServices::LastSelectedBoss() const {
@@ -89,14 +102,47 @@ void PlayServices::SetLastSelection(StageID stage) {
     }
 }
 
-std::optional<int> PlayServices::WeaponLevel(WeaponID weapon) const {
+namespace {
+// Ids that never have a weapon record: no weapon, the bonus blade and the row-less ones.
+bool HasNoRecord(WeaponID weapon) {
     const int id = engine::ToInt(weapon);
-    if (id <= 0 || id == engine::ToInt(WeaponID::BonusSlicingBlade)) return std::nullopt;
+    return id <= 0 || weapon == WeaponID::BonusSlicingBlade;
+}
+}  // namespace
+
+std::optional<int> PlayServices::WeaponLevel(WeaponID weapon) const {
+    if (HasNoRecord(weapon)) return std::nullopt;
     const GameModel* model = Model();
     if (model == nullptr) return 0;
+    // The live record: the save copy is only refreshed when the game saves.
+    if (!model->catalogues.Empty()) {
+        const WeaponInfo* info = model->catalogues.GetWeaponInfo(weapon);
+        if (info == nullptr) return std::nullopt;
+        return info->weaponLevel;
+    }
     const auto& levels = model->saveFile.weaponLevel;
-    if (id >= static_cast<int>(levels.size())) return 0;
-    return levels[static_cast<std::size_t>(id)];
+    const auto index = static_cast<std::size_t>(engine::ToInt(weapon));
+    return index < levels.size() ? levels[index] : 0;
+}
+
+engine::Event<int>* PlayServices::WeaponLevelChanged(WeaponID weapon) {
+    if (HasNoRecord(weapon)) return nullptr;
+    GameModel* model = Model();
+    WeaponInfo* info = model != nullptr ? model->catalogues.GetWeaponInfo(weapon) : nullptr;
+    return info != nullptr ? &info->UpdatedWeaponLevelDelegate : nullptr;
+}
+
+WeaponPartID PlayServices::PickBossDroppedWeaponPart() {
+    GameModel* model = Model();
+    return model != nullptr ? model->PickBossDroppedWeaponPart() : WeaponPartID::NoPart;
+}
+
+void PlayServices::AddWeaponPart(WeaponPartID part) {
+    if (GameModel* model = Model()) {
+        model->AddWeaponPart(part);
+    } else {
+        engine::Log::Warning("No game state to keep weapon part " + std::string(engine::EnumName(part)));
+    }
 }
 
 bool PlayServices::NoBloodOnServer() const {

@@ -7,10 +7,12 @@
 #include <span>
 #include <vector>
 #include "engine/base/Vector2.h"
+#include "engine/core/Event.h"
 #include "game/state/BossID.h"
 #include "game/state/IncomeType.h"
 #include "game/state/StageID.h"
 #include "game/state/WeaponID.h"
+#include "game/state/WeaponPartID.h"
 
 namespace game {
 
@@ -39,7 +41,8 @@ public:
     virtual void UnlockObjectiveIfLocked(int objective);
     /// Completes one objective when it is showing.
     virtual void CompleteObjectiveIfShowing(int objective);
-    /// Bosses in catalogue order with the stage each belongs to.
+    /// Bosses in id order with the stage each belongs to (the faces the player makes belong to
+    /// no stage and are left out).
     struct BossHome {
         BossID boss;
         StageID stage;
@@ -52,6 +55,15 @@ public:
     // --- weapons ------------------------------------------------------------------------------
     /// The weapon's level (-3 locked, 0 normal, 1 upgraded), or none without a catalogue record.
     virtual std::optional<int> WeaponLevel(WeaponID weapon) const;
+    /// The weapon record's level-changed event (raised with the new level), or null without a
+    /// record.
+    virtual engine::Event<int>* WeaponLevelChanged(WeaponID weapon);
+
+    // --- weapon parts -----------------------------------------------------------------------
+    /// A part for a pickup that carries none (NoPart when none can be drawn).
+    virtual WeaponPartID PickBossDroppedWeaponPart();
+    /// Gives the player one part.
+    virtual void AddWeaponPart(WeaponPartID part);
 
     // --- gore switches and layout ------------------------------------------------------------
     /// The server's no-blood switch.

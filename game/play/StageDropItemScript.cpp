@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/PlayServices.h"
 #include "game/toolkit/OrloTool.h"
@@ -70,6 +71,7 @@ engine::Coroutine StageDropItemScript::DestroyAndRewardSoon() {
 }
 
 void StageDropItemScript::Pay() const {
+    PlayCounters::RecordPickup(itemType, amount);
     PlayServices& services = PlayServices::Current();
     switch (itemType) {
         case kCoin: services.AddCoins(amount, IncomeType::Gameplay); break;

@@ -84,6 +84,13 @@ void WeaponManager::InitWeaponManager(WeaponID id) {
         }
         return;
     }
+    if (engine::Event<int>* changed = PlayServices::Current().WeaponLevelChanged(id)) {
+        // Bound to this manager: the subscription ends with it, so the record never calls a
+        // manager that is gone.
+        changed->Subscribe(*this, [this](int newLevel) {
+            UpdatedWeaponLevelHandler(static_cast<WeaponLevel>(newLevel));
+        });
+    }
     weaponLevel = *level == engine::ToInt(WeaponLevel::Locked) ? WeaponLevel::Owned : static_cast<WeaponLevel>(*level);
     transform().SetPosition(OrloConst::offScreenPosition);
 }

@@ -15,6 +15,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
+#include "game/play/DetonatableObjectScript.h"
+#include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/PlayServices.h"
 #include "game/play/StageObjectScript.h"
@@ -190,6 +192,7 @@ void WeaponScript::SendBossDamage(BodyPart* part, bool spreadWound) {
         if (multiplier > 0.0f) hitDamage *= multiplier;
     }
     const float drops = RollCoinDrops(hitDamage);
+    PlayCounters::RecordHit(*part->boss, hitDamage);
     part->boss->AttackBoss(hitDamage, coins[static_cast<std::size_t>(weaponLevelInInt_)], woundType, weaponID, part,
                            drops, spreadWound);
 }
@@ -204,6 +207,7 @@ void WeaponScript::SendBossDamage(const engine::Collision& contact, float coinSc
     BodyPart* part = other->GetComponent<BodyPart>();
     if (part == nullptr || !part->boss) return;
     const auto level = static_cast<std::size_t>(weaponLevelInInt_);
+    PlayCounters::RecordHit(*part->boss, damage[level] * damageScale);
     part->boss->AttackBoss(damage[level] * damageScale, coins[level] * coinScale, woundType, weaponID, part);
 }
 
@@ -285,8 +289,8 @@ void WeaponScript::AddForceAndTorque(float force, float torque, float radius, fl
 }
 
 void WeaponScript::DetonateObject(GameObject* object) {
-    if (object == nullptr || object->GetComponent("DetonatableObjectScript") == nullptr) return;
-    object->SendMessage("DetonateNow", engine::SendMessageOptions::DontRequireReceiver);
+    if (object == nullptr) return;
+    if (auto* detonatable = object->GetComponent<DetonatableObjectScript>()) detonatable->DetonateNow();
 }
 
 void WeaponScript::CreateRemains(GameObject* hit, Vector3 point, GameObject* remains) {

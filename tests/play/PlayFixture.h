@@ -64,6 +64,11 @@ public:
     std::vector<BossID> unlockedBosses;
     std::vector<int> unlockedObjectives;
     std::optional<int> weaponLevel = 0;
+    engine::Event<int> weaponLevelChanged;
+    std::vector<BossHome> bosses = {{BossID::Principal, StageID::Classroom}, {BossID::Teacher, StageID::Classroom},
+                                    {BossID::Coach, StageID::Playground}, {BossID::Zombie, StageID::HauntedHouse}};
+    std::vector<WeaponPartID> partsToDraw;
+    std::vector<WeaponPartID> partsAdded;
     bool noBlood = false;
     int layout = 0;
 
@@ -81,6 +86,15 @@ public:
     void UnlockObjectiveIfLocked(int id) override { unlockedObjectives.push_back(id); }
     void UnlockBoss(BossID boss) override { unlockedBosses.push_back(boss); }
     std::optional<int> WeaponLevel(WeaponID) const override { return weaponLevel; }
+    engine::Event<int>* WeaponLevelChanged(WeaponID) override { return weaponLevel ? &weaponLevelChanged : nullptr; }
+    std::vector<BossHome> BossCatalogue() const override { return bosses; }
+    WeaponPartID PickBossDroppedWeaponPart() override {
+        if (partsToDraw.empty()) return WeaponPartID::NoPart;
+        const WeaponPartID part = partsToDraw.front();
+        partsToDraw.erase(partsToDraw.begin());
+        return part;
+    }
+    void AddWeaponPart(WeaponPartID part) override { partsAdded.push_back(part); }
     bool NoBloodOnServer() const override { return noBlood; }
     int StageLayoutKind() const override { return layout; }
     void SetLastSelection(StageID) override {}

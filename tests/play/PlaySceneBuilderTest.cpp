@@ -11,7 +11,9 @@
 #include "game/play/PlaySceneBuilder.h"
 #include "game/play/PlaySceneController.h"
 #include "game/play/WeaponManager.h"
+#include "game/state/BossInfo.h"
 #include "game/state/GameModel.h"
+#include "game/state/WeaponInfo.h"
 #include "game/weapons/handheld/MacheteWeaponScript.h"
 #include "game/stages/classroom/HighSchoolStageScript.h"
 #include "tests/play/PlayFixture.h"
@@ -84,6 +86,35 @@ TEST_F(PlaySceneBuilderTest, ATapOnTheStageSpawnsTheMachete) {
         machetes += slot && slot->GetComponent<MacheteWeaponScript>() != nullptr ? 1 : 0;
     }
     EXPECT_EQ(machetes, 1);
+}
+
+TEST_F(PlaySceneBuilderTest, TheGameStateAnswersForHomeBossesAndWeaponLevels) {
+    const auto built = BuildPlayScene(*scene_, {"Machete"});
+    for (int i = 0; i < 40; ++i) scene_->RunFrame(kStep);
+    GameModel* model = built.model.Get();
+    ASSERT_NE(model, nullptr);
+    // A new game's first classroom visit meets and owns the classroom's home boss from the
+    // catalogue (the player's own faces belong to no stage).
+    ASSERT_NE(built.playScene->GetBoss(), nullptr);
+    EXPECT_EQ(built.playScene->GetCurrentBossID(), BossID::Teacher);
+    const BossInfo* teacher = model->catalogues.GetBossInfo(BossID::Teacher);
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_EQ(teacher->bossPurchaseState, 1);
+    // Upgrading the weapon reaches its live manager.
+    WeaponManager* manager = PlayScene::WeaponHandler()->currentWeaponManager.Get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetWeaponLevel(), 0);
+    WeaponInfo* machete = model->catalogues.GetWeaponInfo(WeaponID::Machete);
+    ASSERT_NE(machete, nullptr);
+    machete->UpgradeWeapon();
+    EXPECT_EQ(manager->GetWeaponLevel(), 1);
+    EXPECT_EQ(PlayServices::Current().WeaponLevel(WeaponID::Machete), 1) << "the live record, not the last save";
+    // A first visit unlocks the stage's objectives in the game state.
+    const auto objective = static_cast<ObjectiveID>(1);
+    ASSERT_EQ(model->objectives.GetObjectiveState(objective), ObjectiveState::Locked);
+    built.playScene->SelectStage(StageID::Playground);
+    scene_->RunFrame(kStep);
+    EXPECT_EQ(model->objectives.GetObjectiveState(objective), ObjectiveState::Unlocked);
 }
 
 TEST(PlaySceneBuilderStart, TheStartWeaponIsTheNamedThenTheSavedThenTheMachete) {

@@ -164,5 +164,30 @@ TEST_F(WeaponManagerTest, RoutingGivesATouchedWeaponItsTouchAndTheManagerOnlyThe
     EXPECT_EQ(manager.GetWeaponCount(), 1) << "the end always reaches the manager";
 }
 
+TEST_F(WeaponManagerTest, AManagerFollowsItsWeaponsLevelAndNewObjectsTakeIt) {
+    play_.weaponLevel = -3;  // locked counts as owned
+    WeaponManager& manager = Manager(MakeWeaponPrefab("Knife", WeaponID::Machete));
+    EXPECT_EQ(manager.GetWeaponLevel(), 0);
+    ASSERT_EQ(Tap(manager), 1);
+    play_.weaponLevelChanged.Invoke(engine::ToInt(WeaponLevel::Upgraded));
+    EXPECT_EQ(manager.weaponLevel, WeaponLevel::Upgraded);
+    manager.cooldownTimer = 0.0f;
+    ASSERT_EQ(Tap(manager), 1);
+    std::vector<int> levels;
+    for (const auto& slot : WeaponManagerHandler::temporaryWeapons.slots) {
+        if (const WeaponScript* weapon = slot ? slot->GetComponent<WeaponScript>() : nullptr) {
+            levels.push_back(weapon->weaponLevelInInt());
+        }
+    }
+    EXPECT_EQ(levels, (std::vector<int>{0, 1})) << "an object keeps the level it was made with";
+    // A manager that is gone is no longer called by the record.
+    const engine::Ref<WeaponManager> gone = &manager;
+    engine::GameObject::Destroy(&manager.gameObject());
+    Step();
+    ASSERT_FALSE(gone);
+    EXPECT_FALSE(play_.weaponLevelChanged.HasListeners());
+    play_.weaponLevelChanged.Invoke(0);
+}
+
 }  // namespace
 }  // namespace game::testing

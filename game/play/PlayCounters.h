@@ -1,0 +1,59 @@
+#pragma once
+// What one run of the game achieved, for the run report and the end-to-end checks: damage the
+// player's weapons dealt, coins earned, pickups collected and knock-outs, plus what the loaded
+// save held when the run began. The weapon damage path and the pickups report to it through
+// the static Record* calls (no effect without a live counter); coins and knock-outs come from
+// the game model's and the boss's events once the saved game has loaded.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/state/BossID.h"
+#include "game/state/WeaponID.h"
+
+namespace game {
+
+class BodyPart;
+class BossScript;
+
+class PlayCounters : public engine::Behaviour {
+    BRAKKEL_COMPONENT(PlayCounters, engine::Behaviour)
+public:
+    /// The live counter (the newest one awake), or null.
+    inline static engine::Ref<PlayCounters> instance;
+
+    /// What the save held when the game finished loading (valid once `loaded`).
+    struct Snapshot {
+        int saveCount = 0;
+        float coins = 0.0f;
+        int knockOuts = 0;
+    };
+    bool loaded = false;
+    Snapshot atLoad;
+
+    /// Damage of weapon hits on a boss that was not knocked out.
+    float damageDealt = 0.0f;
+    /// Coins credited since loading (spending not subtracted).
+    float coinsEarned = 0.0f;
+    /// Pickups collected and paid, of any kind.
+    int pickupsCollected = 0;
+    int knockOuts = 0;
+
+    static void Reflect(engine::TypeBuilder<PlayCounters>&) {}
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// A weapon is about to hit BOSS for DAMAGE (before AttackBoss, which ignores a knocked-out
+    /// boss; so does this).
+    static void RecordHit(const BossScript& boss, float damage);
+    /// A pickup of this kind was collected and paid.
+    static void RecordPickup(int itemType, float amount);
+
+private:
+    void AttachWhenLoaded();
+    void CoinsChanged(float change);
+    void BossKnockedOut(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
+};
+
+}  // namespace game
