@@ -3,8 +3,11 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
+#include <utility>
 #include <variant>
 
+#include "RunReport.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -19,15 +22,13 @@
 #include "engine/services/ServicesSystem.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/UISystem.h"
-#include "game/boss/BossScript.h"
 #include "game/native/DesktopNativePlugin.h"
 #include "game/native/LaunchHook.h"
 #include "game/native/OrloPlugin.h"
-#include "game/play/PlayScene.h"
+#include "game/play/PlayCounters.h"
 #include "game/play/PlaySceneBuilder.h"
 #include "game/state/BossDeathLink.h"
 #include "game/state/GameModel.h"
-#include "game/state/PlayerInfo.h"
 
 namespace {
 
@@ -55,26 +56,7 @@ void InstallGame(engine::Application& app) {
 
     game::InstallBossDeathLink();
     game::BuildPlayScene(app.scene(), {options.weapon});
-}
-
-// The game's part of the run report: the player's balances and the boss's state.
-void FillReport(engine::Application&, nlohmann::ordered_json& report) {
-    nlohmann::ordered_json gameReport;
-    if (game::GameModel* model = game::GameModel::instance.Get()) {
-        const game::PlayerInfo& player = model->playerInfo();
-        gameReport["level"] = player.level;
-        gameReport["coins"] = player.coins;
-        gameReport["diamonds"] = player.diamonds;
-        gameReport["knockOuts"] = player.totalKillCount;
-        gameReport["saveCount"] = player.saveCount;
-    }
-    if (game::PlayScene* playScene = game::PlayScene::instance.Get()) {
-        if (const game::BossScript* boss = playScene->GetCurrentBoss()) {
-            gameReport["bossState"] = static_cast<int>(boss->bossState);
-            gameReport["bossHP"] = boss->currentHP;
-        }
-    }
-    report["game"] = std::move(gameReport);
+    app.scene().CreateGameObject("PlayCounters").AddComponent<game::PlayCounters>();
 }
 
 void AttachModules(engine::Application& app) {
@@ -93,7 +75,7 @@ void AttachModules(engine::Application& app) {
         game::LaunchHook::RecordLanguage(engine::Services::Prefs(), engine::ProcessEnvironment());
     };
     hooks.installGame = InstallGame;
-    hooks.fillReport = FillReport;
+    hooks.fillReport = RunReport::FillGame;
 }
 
 }  // namespace
@@ -109,7 +91,13 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage();
         return 0;
     }
+    // The report is written here rather than by the application, once the quit save is on disk.
+    const std::string reportPath = std::exchange(options.reportPath, std::string());
     engine::Application app(std::move(options));
     AttachModules(app);
-    return app.Run();
+    const int status = app.Run();
+    if (reportPath.empty()) return status;
+    nlohmann::ordered_json report = app.finalReport();
+    RunReport::AddSavedGame(report);
+    return RunReport::Write(report, reportPath) ? status : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -27,6 +28,13 @@ struct AppOptions {
     std::int64_t startTimeTicks = 0;  // the same, in 100-ns ticks from year 1
     LogLevel logLevel = LogLevel::Info;
     std::string screenshotPath;
+    /// A picture of one frame, taken after that frame's LateUpdate (frames count from 1).
+    struct FrameShot {
+        int frame = 0;
+        std::string path;
+    };
+    /// Pictures of chosen frames (--screenshot-at FRAME:FILE, repeatable), in the order given.
+    std::vector<FrameShot> screenshotsAt;
     std::string photoPath;
     /// The weapon to start with (by identifier name).
     std::string weapon;

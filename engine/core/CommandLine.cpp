@@ -21,7 +21,7 @@ std::optional<N> ParseInteger(std::string_view text) {
 }
 
 enum class Flag {
-    Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, Photo, Weapon, Help
+    Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, ScreenshotAt, Photo, Weapon, Help
 };
 
 struct FlagSpec {
@@ -36,6 +36,7 @@ constexpr FlagSpec kFlags[] = {
     {"--save-dir", Flag::SaveDir, true},   {"--script", Flag::Script, true},
     {"--report", Flag::Report, true},      {"--start-time", Flag::StartTime, true},
     {"--log-level", Flag::LogLevel, true}, {"--screenshot", Flag::Screenshot, true},
+    {"--screenshot-at", Flag::ScreenshotAt, true},
     {"--photo", Flag::Photo, true},        {"--weapon", Flag::Weapon, true},
     {"--help", Flag::Help, false},         {"-h", Flag::Help, false},
 };
@@ -80,6 +81,15 @@ std::optional<std::string> Apply(AppOptions& options, Flag flag, std::string_vie
             break;
         }
         case Flag::Screenshot: options.screenshotPath = std::string(value); break;
+        case Flag::ScreenshotAt: {
+            const std::size_t colon = value.find(':');
+            const auto frame = colon == std::string_view::npos ? std::nullopt : ParseInteger<int>(value.substr(0, colon));
+            if (!frame || *frame < 1 || colon + 1 >= value.size()) {
+                return bad("expects FRAME:FILE with a frame number of 1 or more, e.g. 300:fight.png");
+            }
+            options.screenshotsAt.push_back({*frame, std::string(value.substr(colon + 1))});
+            break;
+        }
         case Flag::Photo: options.photoPath = std::string(value); break;
         case Flag::Weapon: options.weapon = std::string(value); break;
     }
@@ -139,6 +149,8 @@ std::string CommandLine::Usage() {
   --start-time ISO8601  start the wall clock at this UTC time (e.g. 2026-01-01T12:00:00Z)
   --log-level L         info, warning, error or none (default: info)
   --screenshot FILE     save a picture of the last frame
+  --screenshot-at N:FILE
+                        save a picture of frame N (counted from 1); may be given several times
   --photo FILE          use this picture as the camera photo
   --weapon NAME         start with this weapon
   --help                show this text

@@ -35,8 +35,9 @@ void RenderSystem::Install(Application& app, Handlers handlers) {
     if (handlers.resized) {
         handlers.resized(Screen::width(), Screen::height());
     }
-    app.scene().AddSystem(std::make_unique<RenderSystem>(std::move(display), RenderWorld::Main(),
-                                                         app.options().screenshotPath));
+    auto system = std::make_unique<RenderSystem>(std::move(display), RenderWorld::Main(), app.options().screenshotPath);
+    system->SetFrameShots(app.options().screenshotsAt);
+    app.scene().AddSystem(std::move(system));
 }
 
 RenderSystem::RenderSystem(std::unique_ptr<Display> display, RenderWorld& world, std::string screenshotPath)
@@ -53,12 +54,25 @@ void RenderSystem::SyncRenderers() {
 void RenderSystem::AfterLateUpdate(Scene& /*scene*/) {
     SyncRenderers();
     world_.Update(Time::deltaTime());
+    TakeDueFrameShots();
+}
+
+void RenderSystem::TakeDueFrameShots() {
+    if (frameShots_.empty()) return;
+    const int frame = Time::frameCount();
+    for (const AppOptions::FrameShot& shot : frameShots_) {
+        // A failed write is logged by the canvas; the run goes on.
+        if (shot.frame == frame) TakeScreenshot(shot.path);
+    }
 }
 
 void RenderSystem::Render(Scene& /*scene*/) {
     SyncRenderers();
     display_->Present(world_);
-    display_->PumpEvents();
+    // Closing the window ends the run like a quit, so the game saves on the way out.
+    if (!display_->PumpEvents()) {
+        if (Application* app = Application::Current()) app->Quit();
+    }
 }
 
 void RenderSystem::OnSceneClosing(Scene& /*scene*/) {

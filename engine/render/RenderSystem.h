@@ -2,7 +2,8 @@
 // The render module in the frame loop: after LateUpdate it copies every renderer's placement
 // from its object and advances particles, trails and other animation by the frame's game time;
 // at Render it draws the main render world into the window and pumps window events; when the
-// scene closes it writes the screenshot asked for with --screenshot (headless runs draw nothing
+// scene closes it writes the screenshot asked for with --screenshot, and after the LateUpdate of
+// each frame named by --screenshot-at it writes that frame's picture (headless runs draw nothing
 // else).
 
 #include <SDL.h>
@@ -10,7 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/AppOptions.h"
 #include "engine/core/EngineSystem.h"
 
 namespace engine {
@@ -35,6 +39,8 @@ public:
 
     RenderSystem(std::unique_ptr<Display> display, RenderWorld& world, std::string screenshotPath);
     ~RenderSystem() override;
+    /// Pictures to take after the LateUpdate of their frame (Time::frameCount(), from 1).
+    void SetFrameShots(std::vector<AppOptions::FrameShot> shots) { frameShots_ = std::move(shots); }
 
     std::string_view SystemName() const override { return "render"; }
     void AfterLateUpdate(Scene& scene) override;
@@ -52,6 +58,9 @@ private:
     std::unique_ptr<Display> display_;
     RenderWorld& world_;
     std::string screenshotPath_;
+    std::vector<AppOptions::FrameShot> frameShots_;
+
+    void TakeDueFrameShots();
 };
 
 }  // namespace engine

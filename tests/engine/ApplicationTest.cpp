@@ -28,7 +28,8 @@ TEST(CommandLineParse, ReadsEveryFlag) {
     const auto parsed = ParseArgs({"--headless", "--frames", "600", "--seed", "42", "--data", "d", "--save-dir=s",
                                    "--script", "touches.json", "--report", "-", "--start-time",
                                    "2026-03-01T10:00:00Z", "--log-level", "warning", "--screenshot", "shot.png",
-                                   "--photo", "face.jpg", "--weapon", "Machete"});
+                                   "--photo", "face.jpg", "--weapon", "Machete", "--screenshot-at", "30:a.png",
+                                   "--screenshot-at=90:out/b:c.png"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<CommandLineError>(parsed).message;
     const AppOptions& o = std::get<AppOptions>(parsed);
     EXPECT_TRUE(o.headless);
@@ -43,6 +44,11 @@ TEST(CommandLineParse, ReadsEveryFlag) {
     EXPECT_EQ(o.screenshotPath, "shot.png");
     EXPECT_EQ(o.photoPath, "face.jpg");
     EXPECT_EQ(o.weapon, "Machete");
+    ASSERT_EQ(o.screenshotsAt.size(), 2u);
+    EXPECT_EQ(o.screenshotsAt[0].frame, 30);
+    EXPECT_EQ(o.screenshotsAt[0].path, "a.png");
+    EXPECT_EQ(o.screenshotsAt[1].frame, 90);
+    EXPECT_EQ(o.screenshotsAt[1].path, "out/b:c.png") << "only the first colon separates the frame";
     EXPECT_FALSE(o.showHelp);
     EXPECT_TRUE(std::get<AppOptions>(ParseArgs({"--help"})).showHelp);
     EXPECT_EQ(std::get<AppOptions>(ParseArgs({"--seed", "-1"})).seed, 0xffffffffu);
@@ -66,6 +72,10 @@ TEST(CommandLineParse, RefusesBadInputWithAClearMessage) {
         {{"--data", ""}, "--data"},
         {{"--headless=yes"}, "takes no value"},
         {{"headless"}, "headless"},
+        {{"--screenshot-at", "shot.png"}, "FRAME:FILE"},
+        {{"--screenshot-at", "0:shot.png"}, "--screenshot-at"},
+        {{"--screenshot-at", "12:"}, "FRAME:FILE"},
+        {{"--screenshot-at", "soon:shot.png"}, "soon"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseArgs(c.args);

@@ -10,6 +10,7 @@
 
 #include "SceneFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/image/Image.h"
@@ -50,6 +51,57 @@ TEST(HeadlessRun, WritesTheScreenshotOfTheLastFrame) {
     const Rgba8 centre = image->GetPixel(640, 360);
     EXPECT_TRUE(centre.r > 200 && centre.g > 150 && centre.b < 100);
     std::filesystem::remove(path);
+}
+
+// Moves its object one unit right per frame, so each frame's picture shows where it was.
+struct Slider : Behaviour {
+    void Update() override {
+        const Vector3 p = transform().position();
+        transform().SetPosition({p.x + 1.0f, p.y, p.z});
+    }
+};
+
+TEST(HeadlessRun, WritesAPictureOfEachChosenFrame) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brakkel-frame-shots";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    AppOptions options;
+    options.headless = true;
+    options.frames = 6;
+    options.seed = 1;
+    // Frame 1 has the disc at x = -2 + 1 (left of centre), frame 2 at the centre; frame 9 never comes.
+    options.screenshotsAt = {{2, (dir / "two.png").string()}, {1, (dir / "one.png").string()},
+                             {9, (dir / "never.png").string()}};
+    Application app(options);
+    app.hooks().installInput = [](Application& a) { RenderSystem::Install(a, {}); };
+    app.hooks().installGame = [](Application& a) {
+        GameObject& cameraObject = a.scene().CreateGameObject("Main Camera");
+        cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+        cameraObject.AddComponent<Camera>()->orthographicSize = 2.0f;
+        auto sprites = testing::MakeTestSprites();
+        GameObject& spriteObject = a.scene().CreateGameObject("Disc");
+        spriteObject.transform().SetPosition({-2.0f, 0.0f, 0.0f});
+        spriteObject.AddComponent<SpriteRenderer>()->SetSprite(sprites, sprites->GetSpriteIdByName("disc"));
+        spriteObject.AddComponent<Slider>();
+    };
+    ASSERT_EQ(app.Run(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "never.png"));
+    auto load = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return Image::Decode(bytes);
+    };
+    auto isDisc = [](const Rgba8& p) { return p.r > 200 && p.g > 150 && p.b < 100; };
+    const auto one = load(dir / "one.png");
+    const auto two = load(dir / "two.png");
+    ASSERT_TRUE(one.has_value());
+    ASSERT_TRUE(two.has_value());
+    // One world unit is 720 / 4 = 180 pixels: frame 1's disc is centred 180 px left of centre.
+    EXPECT_TRUE(isDisc(one->GetPixel(460, 360)));
+    EXPECT_FALSE(isDisc(one->GetPixel(640, 360)));
+    EXPECT_TRUE(isDisc(two->GetPixel(640, 360)));
+    EXPECT_FALSE(isDisc(two->GetPixel(460, 360)));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

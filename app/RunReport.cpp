@@ -1,0 +1,99 @@
+#include "RunReport.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/boss/BossScript.h"
+#include "game/play/PlayCounters.h"
+#include "game/play/PlayScene.h"
+#include "game/play/StageDropItemScript.h"
+#include "game/state/GameModel.h"
+#include "game/state/PlayerInfo.h"
+#include "game/state/SaveLoad.h"
+
+namespace {
+
+// Whole screen pixels from the bottom left, as --script takes them.
+nlohmann::ordered_json ScreenPoint(const engine::Camera* camera, const engine::Vector3& world) {
+    const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(world) : world;
+    return nlohmann::ordered_json::array({std::lround(screen.x), std::lround(screen.y)});
+}
+
+void AddPlayScene(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
+    const engine::Camera* camera = playScene.mainCamera.Get();
+    if (const game::BossScript* boss = playScene.GetCurrentBoss()) {
+        out["bossState"] = static_cast<int>(boss->bossState);
+        out["bossHP"] = boss->currentHP;
+        if (const engine::Transform* body = boss->bodyTransform()) out["bossScreen"] = ScreenPoint(camera, body->position());
+    }
+    nlohmann::ordered_json pickups = nlohmann::ordered_json::array();
+    for (const auto& item : game::PlayScene::dropItems) {
+        if (item && !item->isCollected && !item->gameObject().IsMarkedForDestroy()) {
+            pickups.push_back(ScreenPoint(camera, item->transform().position()));
+        }
+    }
+    out["pickups"] = std::move(pickups);
+}
+
+void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out) {
+    out["run"] = {{"damageDealt", counters.damageDealt},
+                  {"coinsEarned", counters.coinsEarned},
+                  {"pickupsCollected", counters.pickupsCollected},
+                  {"knockOuts", counters.knockOuts}};
+    if (counters.loaded) {
+        out["loaded"] = {{"saveCount", counters.atLoad.saveCount},
+                         {"coins", counters.atLoad.coins},
+                         {"knockOuts", counters.atLoad.knockOuts}};
+    }
+}
+
+}  // namespace
+
+void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
+    nlohmann::ordered_json gameReport;
+    if (game::GameModel* model = game::GameModel::instance.Get()) {
+        const game::PlayerInfo& player = model->playerInfo();
+        gameReport["level"] = player.level;
+        gameReport["coins"] = player.coins;
+        gameReport["diamonds"] = player.diamonds;
+        gameReport["knockOuts"] = player.totalKillCount;
+        gameReport["saveCount"] = player.saveCount;
+    }
+    if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddPlayScene(*playScene, gameReport);
+    if (const game::PlayCounters* counters = game::PlayCounters::instance.Get()) AddCounters(*counters, gameReport);
+    report["game"] = std::move(gameReport);
+}
+
+void RunReport::AddSavedGame(nlohmann::ordered_json& report) {
+    const auto latest = game::SaveLoad::GetLatestSaveFile();
+    if (!latest) {
+        report["saved"] = nullptr;
+        return;
+    }
+    const game::SaveFile& record = latest->record;
+    report["saved"] = {{"slot", latest->slot},
+                       {"saveCount", record.saveCount},
+                       {"coins", record.coins},
+                       {"knockOuts", record.totalKillCount}};
+}
+
+bool RunReport::Write(const nlohmann::ordered_json& report, const std::string& path) {
+    if (path.empty()) return true;
+    const std::string text = report.dump(2) + "\n";
+    if (path == "-") {
+        std::cout << text << std::flush;
+        return static_cast<bool>(std::cout);
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        engine::Log::Error("Could not write the report to " + path);
+        return false;
+    }
+    return true;
+}
