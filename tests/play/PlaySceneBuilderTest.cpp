@@ -1,12 +1,10 @@
 // The running game's scene: built, started, a drag with the machete hurts the boss and pays.
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/DiskFileSystem.h"
-#include "engine/services/FilePreferences.h"
-#include "engine/services/LoggedNotifications.h"
 #include "engine/services/Services.h"
 #include "game/play/PlaySceneBuilder.h"
 #include "game/play/PlaySceneController.h"
@@ -16,6 +14,7 @@
 #include "game/state/WeaponInfo.h"
 #include "game/weapons/handheld/MacheteWeaponScript.h"
 #include "game/stages/classroom/HighSchoolStageScript.h"
+#include "tests/play/GameFolders.h"
 #include "tests/play/PlayFixture.h"
 
 namespace game::testing {
@@ -24,35 +23,17 @@ namespace {
 class PlaySceneBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetPrintEnabled(std::getenv("PLAY_TEST_LOG") != nullptr);
-        engine::Random::InitState(5);
-        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-        dir_ = std::filesystem::temp_directory_path() / ("play_builder_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_ / "config");
-        engine::Services::SetFolders(engine::FolderLayout(dir_, dir_ / "config", dir_ / "shared"));
-        engine::Services::SetFiles(std::make_shared<engine::DiskFileSystem>());
-        engine::Services::SetNotifications(std::make_shared<engine::LoggedNotifications>());
-        engine::Services::SetPrefs(std::make_shared<engine::FilePreferences>(dir_ / "config" / "preferences.json"));
-        WeaponManagerHandler::ClearRings();
-        PlayScene::ClearDropRing();
+        folders_.emplace("play_builder", 5);
         scene_ = std::make_unique<engine::Scene>();
-        engine::PhysicsWorld::Instance().ResetSettings();
-        engine::Input::Reset();
-        engine::Input::SetScreenSize(960, 640);
         scene_->AddSystem(std::make_unique<engine::InputSystem>());
         scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
     }
     void TearDown() override {
         scene_->Close();
         scene_.reset();
-        engine::Services::Reset();
-        BossServices::SetCurrent(nullptr);
-        WeaponManagerHandler::ClearRings();
-        PlayScene::ClearDropRing();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        folders_.reset();
     }
-    std::filesystem::path dir_;
+    std::optional<GameFolders> folders_;
     std::unique_ptr<engine::Scene> scene_;
 };
 

@@ -8,9 +8,6 @@
 #include "engine/core/Coroutine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/DiskFileSystem.h"
-#include "engine/services/FilePreferences.h"
-#include "engine/services/LoggedNotifications.h"
 #include "engine/services/Services.h"
 #include "game/play/PlaySceneBuilder.h"
 #include "game/services/ServerHandler.h"
@@ -22,6 +19,7 @@
 #include "game/toolkit/OrloConst.h"
 #include "game/ui/HUD.h"
 #include "game/ui/Narrator.h"
+#include "tests/play/GameFolders.h"
 #include "tests/play/PlayFixture.h"
 
 namespace game::testing {
@@ -38,46 +36,23 @@ bool Has(const std::vector<StatsHandler::Event>& events, const StatsHandler::Eve
 // Services a built scene needs, in a fresh folder; the stand-ins' records start empty.
 class WiringEnvironment {
 public:
-    WiringEnvironment() {
-        engine::Log::SetPrintEnabled(std::getenv("PLAY_TEST_LOG") != nullptr);
-        engine::Random::InitState(11);
-        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-        dir_ = std::filesystem::temp_directory_path() / ("play_wiring_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_ / "config");
-        engine::Services::SetFolders(engine::FolderLayout(dir_, dir_ / "config", dir_ / "shared"));
-        engine::Services::SetFiles(std::make_shared<engine::DiskFileSystem>());
-        engine::Services::SetNotifications(std::make_shared<engine::LoggedNotifications>());
-        engine::Services::SetPrefs(std::make_shared<engine::FilePreferences>(dir_ / "config" / "preferences.json"));
-        WeaponManagerHandler::ClearRings();
-        PlayScene::ClearDropRing();
-        engine::PhysicsWorld::Instance().ResetSettings();
-        engine::Input::Reset();
-        engine::Input::SetScreenSize(960, 640);
-        Narrator::ClearQueue();
-        StatsHandler::ClearEvents();
-        HUD::workshopIsOpen = false;
-    }
-    ~WiringEnvironment() {
-        engine::Services::Reset();
-        BossServices::SetCurrent(nullptr);
-        WeaponManagerHandler::ClearRings();
-        PlayScene::ClearDropRing();
-        Narrator::ClearQueue();
-        StatsHandler::ClearEvents();
-        HUD::workshopIsOpen = false;
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    WiringEnvironment() { ClearStandIns(); }
+    ~WiringEnvironment() { ClearStandIns(); }
     WiringEnvironment(const WiringEnvironment&) = delete;
     WiringEnvironment& operator=(const WiringEnvironment&) = delete;
 
+    static void ClearStandIns() {
+        Narrator::ClearQueue();
+        StatsHandler::ClearEvents();
+        HUD::workshopIsOpen = false;
+    }
     static void AddSystems(engine::Scene& scene) {
         scene.AddSystem(std::make_unique<engine::InputSystem>());
         scene.AddSystem(std::make_unique<engine::PhysicsSystem>());
     }
 
 private:
-    std::filesystem::path dir_;
+    GameFolders folders_{"play_wiring", 11};
 };
 
 class SceneWiringTest : public ::testing::Test {
