@@ -153,17 +153,8 @@ TEST_F(EffectPrefabs, ASparkBurstSpawnsItsSparksAndEverythingIsGoneAfterwards) {
 // Drawn headless, the sparks emit particles; the frame is written to
 // build/toolkit_effects_sparks.png (under the folder the test runs in) to be looked at.
 TEST_F(EffectPrefabs, ASparkBurstDrawsItsParticles) {
-    auto display = engine::Display::Create({true, 480, 360, "sparks"});
-    if (!display) GTEST_SKIP() << "no off-screen canvas";
-    auto& render = static_cast<engine::RenderSystem&>(
-        scene.AddSystem(std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
-    engine::GameObject& eye = scene.CreateGameObject("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.transform().SetPosition({0, 0, -10});
-    auto* camera = eye.AddComponent<engine::Camera>();
-    camera->orthographicSize = 1.5f;
-    camera->clearColor = true;
-    camera->backgroundColor = engine::Color(0.05f, 0.05f, 0.08f, 1);
+    engine::RenderSystem* render = AddPictureCamera(480, 360, "sparks", 1.5f, engine::Color(0.05f, 0.05f, 0.08f, 1));
+    if (render == nullptr) GTEST_SKIP() << "no off-screen canvas";
     engine::Object::Instantiate(engine::Resources::LoadPrefab("prefabs/effects/SparkBurst"), {0, -0.5f, 0}, {});
     RunSeconds(0.45);
     int particles = 0;
@@ -173,7 +164,7 @@ TEST_F(EffectPrefabs, ASparkBurstDrawsItsParticles) {
     EXPECT_GT(particles, 20);
     const std::filesystem::path path = std::filesystem::current_path() / "build" / "toolkit_effects_sparks.png";
     std::filesystem::create_directories(path.parent_path());
-    EXPECT_TRUE(render.TakeScreenshot(path.string()));
+    EXPECT_TRUE(render->TakeScreenshot(path.string()));
 }
 
 }  // namespace

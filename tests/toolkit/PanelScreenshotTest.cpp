@@ -32,17 +32,8 @@ protected:
 };
 
 TEST_F(PanelScreenshot, ConfirmationPanelInEnglishAndJapanese) {
-    auto display = engine::Display::Create({true, 640, 480, "panel"});
-    if (!display) GTEST_SKIP() << "no off-screen canvas";
-    auto& render = static_cast<engine::RenderSystem&>(
-        scene.AddSystem(std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
-    engine::GameObject& eye = scene.CreateGameObject("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.transform().SetPosition({0, 0, -10});
-    auto* camera = eye.AddComponent<engine::Camera>();
-    camera->orthographicSize = 0.75f;
-    camera->clearColor = true;
-    camera->backgroundColor = engine::Color(0.08f, 0.08f, 0.1f, 1);
+    engine::RenderSystem* render = AddPictureCamera(640, 480, "panel", 0.75f, engine::Color(0.08f, 0.08f, 0.1f, 1));
+    if (render == nullptr) GTEST_SKIP() << "no off-screen canvas";
     engine::GameObject& root = scene.CreateGameObject("PanelRoot");
     root.transform().SetPosition({0, 0, 9});
     game::OrloTool::InitPanels(&root);  // the panel prefab files
@@ -78,7 +69,7 @@ TEST_F(PanelScreenshot, ConfirmationPanelInEnglishAndJapanese) {
         scene.RunFrame(game::testing::kFrame);
         const std::filesystem::path path = std::filesystem::current_path() / "build" / c.file;
         std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(render.TakeScreenshot(path.string()));
+        EXPECT_TRUE(render->TakeScreenshot(path.string()));
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
         engine::Object::Destroy(panel->gameObject());
         scene.RunFrame(game::testing::kFrame);
