@@ -46,9 +46,6 @@ function(brakkel_module name)
     set_property(GLOBAL APPEND PROPERTY BRAKKEL_STATIC_MODULES ${name})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
-    # The game modules call each other in cycles (toolkit, state, boss); repeat them on the
-    # link line often enough that every reference in the cycle resolves.
-    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     brakkel_warnings(${name})
     brakkel_common(${name})
   else()
