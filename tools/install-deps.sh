@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev librsvg2-common
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-noto-cjk
+  python3 python3-fonttools
   xvfb xauth
 )
 
