@@ -1,6 +1,6 @@
 // Cost of drawing one frame of 2,000 sprites (about 64 x 64 pixels, rotated, some mirrored) and
-// 200 text labels at 1280 x 720: off-screen, and in a window when a display is available
-// (run under xvfb-run for a virtual one).
+// 200 text labels at 1280 x 720: off-screen (our rasteriser and SDL's software renderer), and in
+// a window with each backend when a display is available (run under xvfb-run for a virtual one).
 
 #include <benchmark/benchmark.h>
 
@@ -82,9 +82,9 @@ struct Scene {
     }
 };
 
-void RenderOffscreen(benchmark::State& state) {
+void RenderOffscreen(benchmark::State& state, CanvasBackend backend) {
     Scene scene;
-    auto canvas = Canvas::CreateOffscreen(1280, 720);
+    auto canvas = Canvas::CreateOffscreen(1280, 720, backend);
     if (canvas == nullptr) {
         state.SkipWithError("no off-screen canvas");
         return;
@@ -96,7 +96,9 @@ void RenderOffscreen(benchmark::State& state) {
     state.counters["draw_calls"] = canvas->drawCalls();
     state.counters["renderers"] = scene.world.lastDrawnCount();
 }
-BENCHMARK(RenderOffscreen)->Unit(benchmark::kMillisecond);
+// Our rasteriser, and SDL's own software renderer (what the window falls back to without ours).
+BENCHMARK_CAPTURE(RenderOffscreen, software, CanvasBackend::Software)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderOffscreen, sdl_software, CanvasBackend::SdlRenderer)->Unit(benchmark::kMillisecond);
 
 void RenderWindow(benchmark::State& state, CanvasBackend backend) {
     Scene scene;
@@ -114,6 +116,8 @@ void RenderWindow(benchmark::State& state, CanvasBackend backend) {
 }
 BENCHMARK_CAPTURE(RenderWindow, software, CanvasBackend::Software)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderWindow, sdl_renderer, CanvasBackend::SdlRenderer)->Unit(benchmark::kMillisecond);
+// What the game opens: the graphics card when the display offers one, else our rasteriser.
+BENCHMARK_CAPTURE(RenderWindow, automatic, CanvasBackend::Automatic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -25,13 +27,48 @@ SDL_Color ToSdl(const Color& c) {
 
 }  // namespace
 
-std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height) {
+std::unique_ptr<Canvas> Canvas::CreateOffscreen(int width, int height, CanvasBackend backend) {
     std::unique_ptr<Canvas> canvas(new Canvas());
-    canvas->raster_ = std::make_unique<SoftwareRasterizer>(width, height);
     canvas->id_ = NextCanvasId();
     canvas->alive_ = std::make_shared<int>(0);
-    canvas->gameArea_ = {0, 0, canvas->raster_->width(), canvas->raster_->height()};
+    if (backend != CanvasBackend::SdlRenderer) {
+        canvas->raster_ = std::make_unique<SoftwareRasterizer>(width, height);
+        canvas->gameArea_ = {0, 0, canvas->raster_->width(), canvas->raster_->height()};
+        return canvas;
+    }
+    canvas->target_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                     SDL_PIXELFORMAT_RGBA32);
+    canvas->renderer_ = canvas->target_ != nullptr ? SDL_CreateSoftwareRenderer(canvas->target_) : nullptr;
+    if (canvas->renderer_ == nullptr) {
+        Log::Error(std::string("off-screen renderer: ") + SDL_GetError(), "render");
+        return nullptr;
+    }
+    canvas->gameArea_ = {0, 0, canvas->width(), canvas->height()};
     return canvas;
+}
+
+bool Canvas::IsAccelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        (info.flags & SDL_RENDERER_ACCELERATED) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return false;
+    }
+    // An OpenGL driver that rasterises on the processor calls itself accelerated; our own
+    // rasteriser beats it there.
+    const std::string name = info.name != nullptr ? info.name : "";
+    if (name.rfind("opengl", 0) == 0) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* text = getString != nullptr ? getString(kGlRenderer) : nullptr;
+        const std::string gl = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+            if (gl.find(soft) != std::string::npos) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window, CanvasBackend backend) {
@@ -50,8 +87,20 @@ std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window, CanvasBacken
     }
     canvas->id_ = NextCanvasId();
     canvas->alive_ = std::make_shared<int>(0);
+    if (backend == CanvasBackend::Automatic) {
+        // SDL's own software renderer is much slower than our rasteriser: use it only as a
+        // presenter then.
+        backend = IsAccelerated(canvas->renderer_) ? CanvasBackend::SdlRenderer : CanvasBackend::Software;
+    }
     if (backend == CanvasBackend::Software) {
         canvas->EnsureRaster();
+    }
+    if (canvas->raster_ == nullptr) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(canvas->renderer_, &info);
+        Log::Info(std::string("window drawn by the SDL renderer ") + (info.name != nullptr ? info.name : "?"), "render");
+    } else {
+        Log::Info("window drawn by the software rasteriser", "render");
     }
     canvas->gameArea_ = {0, 0, canvas->width(), canvas->height()};
     return canvas;
@@ -64,6 +113,9 @@ Canvas::~Canvas() {
     }
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
+    }
+    if (target_ != nullptr) {
+        SDL_FreeSurface(target_);
     }
 }
 
@@ -83,7 +135,7 @@ void Canvas::EnsureRaster() {
 }
 
 int Canvas::width() const {
-    if (window_ == nullptr) {
+    if (renderer_ == nullptr) {
         return raster_->width();
     }
     int w = 0;
@@ -93,7 +145,7 @@ int Canvas::width() const {
 }
 
 int Canvas::height() const {
-    if (window_ == nullptr) {
+    if (renderer_ == nullptr) {
         return raster_->height();
     }
     int w = 0;

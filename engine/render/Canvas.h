@@ -25,17 +25,25 @@ enum class CanvasBackend : unsigned char {
     Software,
     /// The SDL renderer of the window (GPU when there is one).
     SdlRenderer,
+    /// The SDL renderer when the display offers a hardware-accelerated one, else Software.
+    Automatic,
 };
 
 class Canvas {
 public:
-    /// An off-screen canvas of WIDTH x HEIGHT pixels; null (error logged) when SDL fails.
-    static std::unique_ptr<Canvas> CreateOffscreen(int width, int height);
+    /// An off-screen canvas of WIDTH x HEIGHT pixels; null (error logged) when SDL fails. With
+    /// SdlRenderer it draws through SDL's own software renderer into a surface (tests compare
+    /// the two paths that way); Automatic means Software here.
+    static std::unique_ptr<Canvas> CreateOffscreen(int width, int height,
+                                                   CanvasBackend backend = CanvasBackend::Software);
     /// A canvas drawing into WINDOW with BACKEND (vsync off); null on failure.
     static std::unique_ptr<Canvas> CreateForWindow(SDL_Window* window, CanvasBackend backend = CanvasBackend::Software);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
+
+    /// Whether RENDERER draws on a graphics card (not SDL's software path).
+    static bool IsAccelerated(SDL_Renderer* renderer);
 
     bool offscreen() const { return window_ == nullptr; }
     CanvasBackend backend() const { return raster_ != nullptr ? CanvasBackend::Software : CanvasBackend::SdlRenderer; }
@@ -79,6 +87,7 @@ private:
     void EnsureRaster();
 
     std::unique_ptr<SoftwareRasterizer> raster_;
+    SDL_Surface* target_ = nullptr;  // off-screen surface of the SDL software renderer
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* presentTexture_ = nullptr;
     SDL_Window* window_ = nullptr;

@@ -40,6 +40,21 @@ void Display::Present(const RenderWorld& world) {
 }
 
 bool Display::Screenshot(const RenderWorld& world, const std::string& path) {
+    if (window_ != nullptr && window_->canvas().backend() != CanvasBackend::Software) {
+        // Pictures always come from our rasteriser, so a shot looks the same on every machine.
+        const SDL_Rect area = window_->canvas().gameArea();
+        const auto shot = Canvas::CreateOffscreen(area.w, area.h);
+        if (shot == nullptr) {
+            return false;
+        }
+        world.Render(*shot);
+        shot->Flush();
+        const bool ok = shot->SavePng(path);
+        if (ok) {
+            Log::Info("screenshot written to " + path, "render");
+        }
+        return ok;
+    }
     Canvas& target = canvas();
     world.Render(target);
     target.Flush();

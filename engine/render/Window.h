@@ -17,10 +17,11 @@ namespace engine {
 class Window {
 public:
     /// Opens a WIDTH x HEIGHT window titled TITLE; null (error logged) when there is no display.
-    /// BACKEND picks how frames are drawn (our CPU rasteriser by default: on machines without a
-    /// GPU it is much faster than SDL's own software path).
+    /// BACKEND picks how frames are drawn: by default the graphics card through SDL's renderer
+    /// when the display offers an accelerated one, else our CPU rasteriser (much faster than
+    /// SDL's own software path).
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height,
-                                        CanvasBackend backend = CanvasBackend::Software);
+                                        CanvasBackend backend = CanvasBackend::Automatic);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
