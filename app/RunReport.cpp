@@ -43,7 +43,9 @@ void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out
     out["run"] = {{"damageDealt", counters.damageDealt},
                   {"coinsEarned", counters.coinsEarned},
                   {"pickupsCollected", counters.pickupsCollected},
-                  {"knockOuts", counters.knockOuts}};
+                  {"knockOuts", counters.knockOuts},
+                  {"damageByWeapon", counters.damageByWeapon},
+                  {"coinsByWeapon", counters.coinsByWeapon}};
     if (counters.loaded) {
         out["loaded"] = {{"saveCount", counters.atLoad.saveCount},
                          {"coins", counters.atLoad.coins},

@@ -137,6 +137,27 @@ SOUNDS = {
     "Explosion": lambda: mix(gain(noise_burst(1.0, 0.003, 0.3, 41, 0.12), 1.0),
                              gain(sweep(80, 30, 0.6, 0.003, 0.2), 0.7)),
     "Splash": lambda: gain(noise_burst(0.5, 0.01, 0.15, 43, 0.5), 0.6),
+    # Guns
+    "GunShot": lambda: mix(gain(noise_burst(0.18, 0.0005, 0.04, 71, 0.7), 0.9),
+                           gain(sweep(220, 60, 0.12, 0.0005, 0.03), 0.6)),
+    "ShotgunBlast": lambda: mix(gain(noise_burst(0.35, 0.0005, 0.08, 73, 0.45), 1.0),
+                                gain(sweep(160, 40, 0.25, 0.0005, 0.06), 0.7)),
+    "ChainGunShot": lambda: mix(gain(noise_burst(0.07, 0.0003, 0.015, 79, 0.8), 0.8),
+                                gain(sweep(300, 120, 0.05, 0.0003, 0.015, square), 0.15)),
+    "FlakBlast": lambda: mix(gain(noise_burst(0.4, 0.001, 0.1, 83, 0.3), 1.0),
+                             gain(sweep(120, 35, 0.3, 0.001, 0.08), 0.8)),
+    "BBShot": lambda: mix(gain(noise_burst(0.05, 0.0005, 0.01, 89, 0.9), 0.5),
+                          gain(sweep(1400, 700, 0.04, 0.0005, 0.01), 0.3)),
+    "FlameLoop": lambda: gain(noise_burst(0.45, 0.03, 0.6, 97, 0.08), 0.8),
+    "Reload": lambda: mix(gain(noise_burst(0.04, 0.0005, 0.01, 101, 0.9), 0.6),
+                          gain(tone(900, 0.05, 0.0005, 0.015, square), 0.15),
+                          gain(noise_burst(0.05, 0.0005, 0.012, 103, 0.9), 0.6), offsets=[0, 0.01, 0.16]),
+    "ReloadDone": lambda: mix(gain(tone(1300, 0.06, 0.0005, 0.02, square), 0.2),
+                              gain(noise_burst(0.04, 0.0005, 0.01, 107, 0.95), 0.6)),
+    "ShellDrop": lambda: mix(*[gain(tone(f, 0.18, 0.001, 0.05), 0.18) for f in (2900, 4100, 5300)],
+                             offsets=[0, 0.004, 0.009]),
+    "BulletHit": lambda: mix(gain(noise_burst(0.08, 0.0005, 0.02, 109, 0.6), 0.8),
+                             gain(sweep(500, 150, 0.06, 0.0005, 0.02), 0.5)),
 }
 
 

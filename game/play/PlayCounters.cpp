@@ -1,5 +1,8 @@
 #include "game/play/PlayCounters.h"
 
+#include <string>
+
+#include "engine/base/EnumInfo.h"
 #include "game/boss/BossScript.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
@@ -36,10 +39,14 @@ void PlayCounters::CoinsChanged(float change) {
 
 void PlayCounters::BossKnockedOut(bool, BossID, WeaponID, engine::Ref<BodyPart>) { knockOuts += 1; }
 
-void PlayCounters::RecordHit(const BossScript& boss, float damage) {
+void PlayCounters::RecordHit(const BossScript& boss, float damage, WeaponID weapon, float coins) {
     PlayCounters* counters = instance.Get();
     if (counters == nullptr || boss.IsBossDead() || damage <= 0.0f) return;
     counters->damageDealt += damage;
+    const std::string_view name = engine::EnumName(weapon);
+    const std::string key = name.empty() ? std::to_string(engine::ToInt(weapon)) : std::string(name);
+    counters->damageByWeapon[key] += damage;
+    counters->coinsByWeapon[key] += coins;
 }
 
 void PlayCounters::RecordPickup(int, float) {

@@ -4,6 +4,9 @@
 // save held when the run began. The weapon damage path and the pickups report to it through
 // the static Record* calls (no effect without a live counter); coins and knock-outs come from
 // the game model's and the boss's events once the saved game has loaded.
+#include <map>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -32,6 +35,9 @@ public:
 
     /// Damage of weapon hits on a boss that was not knocked out.
     float damageDealt = 0.0f;
+    /// The same damage, and the coins those hits paid, by the weapon's WeaponID name.
+    std::map<std::string, float> damageByWeapon;
+    std::map<std::string, float> coinsByWeapon;
     /// Coins credited since loading (spending not subtracted).
     float coinsEarned = 0.0f;
     /// Pickups collected and paid, of any kind.
@@ -45,8 +51,8 @@ public:
     void OnDestroy() override;
 
     /// A weapon is about to hit BOSS for DAMAGE (before AttackBoss, which ignores a knocked-out
-    /// boss; so does this).
-    static void RecordHit(const BossScript& boss, float damage);
+    /// boss; so does this). WEAPON and COINS feed the per-weapon figures.
+    static void RecordHit(const BossScript& boss, float damage, WeaponID weapon = WeaponID::NoWeapon, float coins = 0.0f);
     /// A pickup of this kind was collected and paid.
     static void RecordPickup(int itemType, float amount);
 

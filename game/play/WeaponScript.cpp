@@ -192,7 +192,7 @@ void WeaponScript::SendBossDamage(BodyPart* part, bool spreadWound) {
         if (multiplier > 0.0f) hitDamage *= multiplier;
     }
     const float drops = RollCoinDrops(hitDamage);
-    PlayCounters::RecordHit(*part->boss, hitDamage);
+    PlayCounters::RecordHit(*part->boss, hitDamage, weaponID, coins[static_cast<std::size_t>(weaponLevelInInt_)]);
     part->boss->AttackBoss(hitDamage, coins[static_cast<std::size_t>(weaponLevelInInt_)], woundType, weaponID, part,
                            drops, spreadWound);
 }
@@ -207,7 +207,7 @@ void WeaponScript::SendBossDamage(const engine::Collision& contact, float coinSc
     BodyPart* part = other->GetComponent<BodyPart>();
     if (part == nullptr || !part->boss) return;
     const auto level = static_cast<std::size_t>(weaponLevelInInt_);
-    PlayCounters::RecordHit(*part->boss, damage[level] * damageScale);
+    PlayCounters::RecordHit(*part->boss, damage[level] * damageScale, weaponID, coins[level] * coinScale);
     part->boss->AttackBoss(damage[level] * damageScale, coins[level] * coinScale, woundType, weaponID, part);
 }
 

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Draws the guns, their projectiles, shells and magazines as flat SVG art into
+data/art/weapons/guns/, in the palette of data/art/PALETTE.md.
+
+Each gun is drawn as a side view with the barrel to the right and then turned a quarter turn,
+so that in the file the barrel points up and the top of the gun faces left: that is how the gun
+manager turns and mirrors the sprite toward the boss. Projectiles point up as they fly.
+
+    python3 tools/gen_gun_art.py [output-folder]
+"""
+import os
+import sys
+
+INK = "#2b2d42"
+METAL, METAL_D = "#c9d1d9", "#8a96a3"
+WOOD, WOOD_D = "#a0673c", "#7a4a26"
+RED, RED_D = "#d7263d", "#a11d2e"
+GOLD, GOLD_D = "#f6c453", "#d99a21"
+CYAN, CYAN_L = "#5bc0eb", "#bde8f7"
+DARK, DARK_D = "#3a4f7a", "#2b3a5c"
+GREEN, GREEN_D = "#3e7c59", "#2f5f44"
+WHITE = "#ffffff"
+STROKE = 6
+
+
+def rect(x, y, w, h, fill, rx=4, stroke=STROKE):
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
+            f'stroke="{INK}" stroke-width="{stroke}" stroke-linejoin="round"/>')
+
+
+def poly(points, fill, stroke=STROKE):
+    pts = " ".join(f"{x},{y}" for x, y in points)
+    return f'<polygon points="{pts}" fill="{fill}" stroke="{INK}" stroke-width="{stroke}" stroke-linejoin="round"/>'
+
+
+def circle(cx, cy, r, fill, stroke=STROKE):
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="{stroke}"/>'
+
+
+def line(x1, y1, x2, y2, colour, width):
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{colour}" '
+            f'stroke-width="{width}" stroke-linecap="round"/>')
+
+
+def svg(width, height, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n  ' + "\n  ".join(body) + "\n</svg>\n")
+
+
+def upright(width, height, body):
+    """A side view WIDTH x HEIGHT (barrel right) turned so the barrel points up."""
+    group = f'<g transform="translate(0,{width}) rotate(-90)">' + "".join(body) + "</g>"
+    return svg(height, width, [group])
+
+
+def grip(x, y, fill=DARK):
+    return poly([(x, y), (x + 34, y), (x + 24, y + 62), (x - 8, y + 62)], fill)
+
+
+def auto_shotgun():
+    return upright(340, 130, [
+        rect(150, 30, 180, 22, METAL),                 # barrel
+        rect(150, 52, 150, 16, METAL_D),               # tube
+        rect(60, 22, 110, 56, DARK),                   # receiver
+        rect(92, 74, 30, 52, DARK_D, rx=3),            # drum magazine stand-in
+        grip(40, 66),
+        poly([(8, 30), (64, 26), (64, 72), (14, 80)], DARK_D),  # stock
+        line(70, 34, 160, 34, METAL_D, 4),
+    ])
+
+
+def chain_gun():
+    barrels = [rect(150, 22 + i * 16, 180, 14, METAL, rx=6, stroke=4) for i in range(3)]
+    return upright(340, 150, barrels + [
+        rect(300, 16, 24, 62, METAL_D),                # barrel clamp
+        rect(40, 14, 120, 72, DARK),                   # motor housing
+        circle(100, 50, 20, METAL_D),
+        grip(60, 80),
+        rect(10, 30, 34, 40, DARK_D),
+    ])
+
+
+def chain_belt(frame):
+    links = []
+    for i in range(6):
+        x = 10 + i * 22 + (11 if frame else 0)
+        links.append(rect(x, 8, 14, 34, GOLD, rx=6, stroke=4))
+    return svg(160, 50, links)
+
+
+def flamethrower():
+    return upright(340, 140, [
+        rect(170, 36, 160, 20, METAL_D),               # nozzle pipe
+        poly([(310, 28), (336, 20), (336, 72), (310, 64)], METAL),
+        circle(110, 60, 44, RED),                      # fuel tank
+        line(80, 50, 140, 50, RED_D, 8),
+        rect(150, 30, 40, 36, DARK),
+        grip(150, 64),
+        line(20, 40, 70, 40, DARK_D, 10),              # hose
+    ])
+
+
+def flak_cannon():
+    return upright(340, 160, [
+        rect(140, 24, 190, 48, METAL, rx=10),          # wide barrel
+        rect(300, 18, 30, 60, METAL_D),
+        rect(40, 16, 120, 70, GREEN),
+        line(60, 30, 140, 30, GREEN_D, 6),
+        grip(70, 82, GREEN_D),
+        rect(10, 28, 36, 46, GREEN_D),
+    ])
+
+
+def bb_gun():
+    return upright(300, 110, [
+        rect(130, 30, 160, 14, METAL),
+        rect(40, 24, 110, 34, WOOD),
+        poly([(6, 30), (48, 26), (48, 60), (12, 72)], WOOD_D),
+        grip(60, 52, WOOD_D),
+        line(50, 32, 140, 32, WOOD_D, 4),
+    ])
+
+
+def bullet():
+    return svg(24, 56, [rect(4, 4, 16, 48, GOLD, rx=8, stroke=4), rect(4, 32, 16, 20, GOLD_D, rx=3, stroke=4)])
+
+
+def pellet():
+    return svg(24, 24, [circle(12, 12, 8, METAL_D, stroke=4)])
+
+
+def bb():
+    return svg(24, 24, [circle(12, 12, 8, GOLD, stroke=4)])
+
+
+def flak_pellet():
+    return svg(32, 32, [poly([(16, 3), (29, 16), (16, 29), (3, 16)], METAL, stroke=4)])
+
+
+def shell(colour):
+    return svg(24, 48, [rect(4, 4, 16, 40, colour, rx=3, stroke=4), rect(4, 34, 16, 10, GOLD_D, rx=2, stroke=4)])
+
+
+def magazine():
+    return svg(40, 90, [poly([(6, 4), (34, 4), (30, 86), (10, 86)], DARK_D), line(12, 16, 28, 16, METAL_D, 4)])
+
+
+ART = {
+    "auto_shotgun": auto_shotgun,
+    "chain_gun": chain_gun,
+    "chain_belt0": lambda: chain_belt(0),
+    "chain_belt1": lambda: chain_belt(1),
+    "flamethrower": flamethrower,
+    "flak_cannon": flak_cannon,
+    "bb_gun": bb_gun,
+    "bullet": bullet,
+    "pellet": pellet,
+    "bb": bb,
+    "flak_pellet": flak_pellet,
+    "shell": lambda: shell(GOLD),
+    "shotgun_shell": lambda: shell(RED),
+    "magazine": magazine,
+}
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art", "weapons", "guns")
+    os.makedirs(out, exist_ok=True)
+    for name, draw in ART.items():
+        with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(draw())
+
+
+if __name__ == "__main__":
+    main()

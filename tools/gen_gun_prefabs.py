@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Writes the guns' prefabs (managers, projectiles, shells, effects) and their sprite collection
+as JSON under data/. The numbers that tune each gun live here, in one table per gun.
+
+    python3 tools/gen_gun_prefabs.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DATA = os.path.join(ROOT, "data")
+PPU = 900
+PROJECTILE_LAYER = 13
+BRASS_LAYER = 15
+GUNS = "sprites/Guns"
+
+# name: (art file, size in pixels (w, h), anchor)
+SPRITES = {
+    "AutoShotgun": ("auto_shotgun", (130, 340), (0.5, 0.3)),
+    "ChainGun": ("chain_gun", (150, 340), (0.5, 0.3)),
+    "ChainBelt0": ("chain_belt0", (160, 50), (0.5, 0.5)),
+    "ChainBelt1": ("chain_belt1", (160, 50), (0.5, 0.5)),
+    "Flamethrower": ("flamethrower", (140, 340), (0.5, 0.3)),
+    "FlakCannon": ("flak_cannon", (160, 340), (0.5, 0.3)),
+    "BBGun": ("bb_gun", (110, 300), (0.5, 0.3)),
+    "Bullet": ("bullet", (24, 56), (0.5, 0.5)),
+    "Pellet": ("pellet", (24, 24), (0.5, 0.5)),
+    "BB": ("bb", (24, 24), (0.5, 0.5)),
+    "FlakPellet": ("flak_pellet", (32, 32), (0.5, 0.5)),
+    "Shell": ("shell", (24, 48), (0.5, 0.5)),
+    "ShotgunShell": ("shotgun_shell", (24, 48), (0.5, 0.5)),
+    "Magazine": ("magazine", (40, 90), (0.5, 0.5)),
+}
+
+
+def units(pixels):
+    return round(pixels / PPU, 4)
+
+
+def sprite(name):
+    return {"type": "SpriteRenderer", "fields": {"collection": GUNS, "spriteName": name}}
+
+
+def write(path, node):
+    full = os.path.join(DATA, path + (".prefab.json" if path.startswith("prefabs") else ""))
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(node, f, indent=2)
+        f.write("\n")
+
+
+def sprite_collection():
+    sprites = []
+    for name, (art, _size, anchor) in SPRITES.items():
+        sprites.append({"name": name, "art": f"art/weapons/guns/{art}.svg", "anchor": list(anchor)})
+    write("sprites/Guns.sprites.json", {"pixelsPerUnit": PPU, "sprites": sprites})
+
+
+# --- effects -------------------------------------------------------------------------------
+
+def particle_effect(name, colours, emission, size, energy, spread, lifetime, speed=(0, 0, 0)):
+    write(f"prefabs/effects/{name}", {
+        "name": name,
+        "components": [
+            {"type": "ParticleEmitter", "fields": {
+                "minEmission": emission[0], "maxEmission": emission[1],
+                "minSize": size[0], "maxSize": size[1],
+                "minEnergy": energy[0], "maxEnergy": energy[1],
+                "localVelocity": list(speed), "rndVelocity": list(spread),
+                "doesAnimateColor": True, "colorAnimation": colours}},
+            {"type": "rampDownParticle", "fields": {"emitDuration": 0.08, "rampFactor": 0.5}},
+            {"type": "destroyThisTimed", "fields": {"destroyTime": lifetime}},
+        ],
+    })
+
+
+def effects():
+    fire = ["#fff7c0", "#ffd040", "#ff9020", "#c04010", "#40100000"]
+    particle_effect("MuzzleFlash", fire, (120, 160), (0.02, 0.05), (0.06, 0.12), (0.8, 0.8, 0), 0.4,
+                    speed=(0, 0, 0))
+    particle_effect("BulletHitBlood", ["#ff4a5c", "#d7263d", "#a11d2e", "#a11d2e", "#a11d2e00"],
+                    (120, 180), (0.015, 0.035), (0.25, 0.45), (1.4, 1.4, 0), 1.0)
+    particle_effect("BulletHitDust", ["#ffffff", "#efe3c8", "#dccca8", "#b5835a", "#b5835a00"],
+                    (80, 120), (0.01, 0.03), (0.2, 0.35), (1.0, 1.0, 0), 1.0)
+    write("prefabs/effects/FlameTrail", {
+        "name": "FlameTrail",
+        "components": [{"type": "ParticleEmitter", "fields": {
+            "minEmission": 90, "maxEmission": 120, "minSize": 0.05, "maxSize": 0.11,
+            "minEnergy": 0.18, "maxEnergy": 0.3, "rndVelocity": [0.3, 0.3, 0],
+            "doesAnimateColor": True, "colorAnimation": fire}}],
+    })
+
+
+# --- projectiles and brass -----------------------------------------------------------------
+
+def shell(name, art):
+    write(f"prefabs/weapons/guns/{name}", {
+        "name": name, "layer": BRASS_LAYER,
+        "components": [
+            {"type": "Rigidbody", "fields": {"mass": 1.0, "angularDrag": 0.2, "constraints": 56}},
+            {"type": "BoxCollider", "fields": {"size": [units(20), units(44), 0.02]}},
+            sprite(art),
+        ],
+    })
+
+
+def projectile(name, script, art, weapon, damage, coins, radius, sound, lifetime=3.0, gravity=False,
+               extra=None, children=None, sprite_art=True, mass=0.05):
+    fields = {
+        "weaponID": weapon, "spawnSound": [sound] if sound else [], "damage": damage, "coins": coins, "lifetime": lifetime,
+        "woundType": "Stab", "destroyOnHit": True, "screenBloodOnHit": True,
+        "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/BulletHitBlood"}] * 2,
+        "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/BulletHitDust"}] * 2,
+        "bossHitSound": ["sounds/BulletHit"], "wallHitSound": ["sounds/Thud"],
+    }
+    fields.update(extra or {})
+    components = [
+        {"type": "Rigidbody", "fields": {"mass": mass, "useGravity": gravity, "constraints": 56}},
+        {"type": "SphereCollider", "fields": {"radius": radius}},
+    ]
+    if sprite_art:
+        components.append(sprite(art))
+    components.append({"type": script, "fields": fields})
+    node = {"name": name, "tag": "Weapon", "layer": PROJECTILE_LAYER, "components": components}
+    if children:
+        node["children"] = children
+    write(f"prefabs/weapons/guns/{name}", node)
+
+
+def projectiles():
+    shell("Shell", "Shell")
+    shell("ShotgunShell", "ShotgunShell")
+    projectile("ChainGunBullet", "GunWeaponScript", "Bullet", "ChainGun", [2, 3], [0.3, 0.45], 0.02, "sounds/ChainGunShot",
+               extra={"severChance": [0.01, 0.02]})
+    projectile("AutoShotgunPellet", "GunWeaponScript", "Pellet", "AutoShotgun", [2, 3], [0.25, 0.4], 0.018, "sounds/ShotgunBlast",
+               extra={"severChance": [0.02, 0.04]})
+    projectile("FlakPellet", "FlakCannonWeaponScript", "FlakPellet", "FlakCannon", [4, 6], [0.5, 0.75], 0.022, "sounds/FlakBlast",
+               lifetime=4.0, extra={"maxBounces": 2, "randomBounceFlip": True, "severChance": [0.03, 0.05]})
+    projectile("BBPellet", "BBGunWeaponScript", "BB", "BBGun", [1, 1.5], [0.2, 0.3], 0.015, "sounds/BBShot",
+               gravity=True, extra={"specialChance": [0.05, 0.1], "specialSound": "sounds/CoinDrop",
+                                    "specialEffectPrefab": {"prefab": "prefabs/effects/SparkBurst"},
+                                    "screenBloodOnHit": False})
+    projectile("FlameBall", "GunWeaponScript", None, "Flamethrower", [1, 1.5], [0.1, 0.15], 0.05, None,
+               lifetime=0.6, sprite_art=False,
+               extra={"woundType": "Scorch", "bulletHoles": False, "screenBloodOnHit": False,
+                      "explosionPrefabsOnBoss": [None, None], "explosionPrefabsOnWall": [None, None],
+                      "bossHitSound": [], "wallHitSound": []},
+               children=[{"name": "Flame", "components": [
+                   {"type": "ParticleEmitter", "fields": {
+                       "minEmission": 90, "maxEmission": 120, "minSize": 0.05, "maxSize": 0.11,
+                       "minEnergy": 0.18, "maxEnergy": 0.3, "rndVelocity": [0.3, 0.3, 0],
+                       "doesAnimateColor": True,
+                       "colorAnimation": ["#fff7c0", "#ffd040", "#ff9020", "#c04010", "#40100000"]}}]}])
+
+
+# --- managers ------------------------------------------------------------------------------
+
+def gun_manager(weapon, script, art, fields, muzzle_y, eject=(-0.03, 0.05), magazine=None, extra_children=None,
+                shell_prefab="Shell", flash=True):
+    base = {
+        "weaponID": weapon,
+        "weaponPrefab": {"prefab": f"prefabs/weapons/guns/{fields.pop('projectile')}"},
+        "holdLaunchEnabled": True, "holdDelay": 0.05,
+        "muzzle": {"object": "Muzzle"}, "shellEjectPoint": {"object": "ShellEject"},
+        "reloadSound": "sounds/Reload", "reloadDoneSound": "sounds/ReloadDone",
+        "kickDistance": [0.03, 0.03], "kickTime": [0.08, 0.08],
+    }
+    if flash:
+        base["muzzleFlashPrefabs"] = [{"prefab": "prefabs/effects/MuzzleFlash"}] * 2
+    if shell_prefab:
+        base["shellPrefab"] = {"prefab": f"prefabs/weapons/guns/{shell_prefab}"}
+    if magazine:
+        base["magazine"] = {"object": "Magazine"}
+    base.update(fields)
+    children = [
+        {"name": "Body", "components": [sprite(art)]},
+        {"name": "Muzzle", "transform": {"position": [0, muzzle_y, 0]}},
+        {"name": "ShellEject", "transform": {"position": [eject[0], eject[1], 0]}},
+    ]
+    if magazine:
+        children.append({"name": "Magazine", "transform": {"position": [magazine[0], magazine[1], 0.001]},
+                         "components": [sprite("Magazine")]})
+    children += extra_children or []
+    write(f"prefabs/weapons/managers/{weapon}Manager",
+          {"name": f"{weapon}Manager", "components": [{"type": script, "fields": base}], "children": children})
+
+
+def managers():
+    gun_manager("ChainGun", "ChainGunWeaponManager", "ChainGun", {
+        "projectile": "ChainGunBullet", "clipSize": [60, 90], "reloadTime": [2.5, 2.0],
+        "holdCooldown": [0.3, 0.25], "minHoldCooldown": [0.06, 0.05], "tapCooldown": [0.1, 0.1],
+        "launchForce": 900, "spreadAngle": [6, 5], "rampTime": 3.0,
+        "pumpDelay": [0, 0], "pumpTime": [0.05, 0.05], "pumpObject": {"object": "Belt"},
+        "ammoBeltSprite": {"object": "Belt", "component": "SpriteRenderer"},
+        "beltFrameNames": ["ChainBelt0", "ChainBelt1"],
+    }, muzzle_y=units(240), extra_children=[
+        {"name": "Belt", "transform": {"position": [units(40), units(-20), 0]},
+         "components": [sprite("ChainBelt0")]},
+    ])
+    gun_manager("AutoShotgun", "AA12WeaponManagerScript", "AutoShotgun", {
+        "projectile": "AutoShotgunPellet", "clipSize": [8, 12], "reloadTime": [2.0, 1.6],
+        "holdCooldown": [0.35, 0.28], "tapCooldown": [0.2, 0.2], "launchForce": 800,
+        "spreadAngle": [18, 14], "pelletsPerShot": [5, 7], "fireOnRelease": False,
+        "kickDistance": [0.06, 0.06], "kickTime": [0.15, 0.15],
+    }, muzzle_y=units(240), magazine=(units(-10), units(40)), shell_prefab="ShotgunShell")
+    gun_manager("Flamethrower", "FlamethrowerWeaponManager", "Flamethrower", {
+        "projectile": "FlameBall", "clipSize": [80, 120], "reloadTime": [2.5, 2.0],
+        "holdCooldown": [0.05, 0.04], "tapCooldown": [0.05, 0.05], "launchForce": 250,
+        "spreadAngle": [12, 12], "kickDistance": [], "kickTime": [],
+        "flameSound": {"object": "FlameSound", "component": "AudioRepeatScript"}, "flameClip": "sounds/FlameLoop",
+    }, muzzle_y=units(240), shell_prefab=None, flash=False, extra_children=[
+        {"name": "FlameSound", "components": [{"type": "AudioRepeatScript",
+                                               "fields": {"repeatInterval": 0.4, "volume": 0.6}}]},
+    ])
+    gun_manager("FlakCannon", "FlakcannonWeaponManagerScript", "FlakCannon", {
+        "projectile": "FlakPellet", "clipSize": [6, 8], "reloadTime": [2.2, 1.8],
+        "holdCooldown": [0.5, 0.4], "tapCooldown": [0.3, 0.3], "launchForce": 700,
+        "spreadAngle": [14, 12], "pelletsPerShot": [5, 7], "pelletSpacing": 0.05,
+        "kickDistance": [0.07, 0.07], "kickTime": [0.18, 0.18], "shellEjectForce": 250,
+    }, muzzle_y=units(240), shell_prefab="ShotgunShell")
+    gun_manager("BBGun", "GunWeaponManager", "BBGun", {
+        "projectile": "BBPellet", "clipSize": [20, 30], "reloadTime": [1.5, 1.2],
+        "holdCooldown": [0.15, 0.12], "tapCooldown": [0.1, 0.1], "launchForce": 650,
+        "spreadAngle": [3, 2], "fireOnRelease": True, "kickDistance": [0.01, 0.01],
+    }, muzzle_y=units(210), shell_prefab=None)
+
+
+def main():
+    sprite_collection()
+    effects()
+    projectiles()
+    managers()
+
+
+if __name__ == "__main__":
+    main()
