@@ -26,7 +26,10 @@
 #include "game/ui/ComboScript.h"
 #include "game/services/ServerHandler.h"
 #include "game/services/StatsHandler.h"
+#include "game/toolkit/FontModel.h"
+#include "game/toolkit/Localization.h"
 #include "game/ui/HUD.h"
+#include "game/ui/HUDBuilder.h"
 #include "game/ui/Narrator.h"
 
 namespace game {
@@ -47,7 +50,7 @@ void FillServiceHooks(StateStandIns& hooks, GameObject& interfaceRoot) {
         Narrator::PlayWeaponCollectedMessage(static_cast<WeaponID>(weapon));
     };
     hooks.introTutorial = [] { Narrator::DoIntroTutroialSequence(); };
-    hooks.workshopIsOpen = [] { return HUD::workshopIsOpen; };
+    hooks.workshopIsOpen = [] { return HUD::IsCurrentlyShowingWorkshop(); };
     hooks.logPlayTime = [](int minutes) { StatsHandler::LogFlurryPlayTime(minutes); };
     hooks.weaponSelected = [](int weapon) { StatsHandler::LogFlurryWeaponSelected(static_cast<WeaponID>(weapon)); };
     hooks.weaponDeselected = [](int weapon) {
@@ -109,9 +112,9 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     auxiliary->cullingMask = 0;
     auxiliary->enabled = false;
 
-    GameObject& hudObject = scene.CreateGameObject(std::string(PlayScene::kHudObjectName));
-    hudObject.SetLayer(PlayScene::kHudLayer);
-    hudObject.AddComponent<HUD>();
+    scene.CreateGameObject("Localization").AddComponent<Localization>();
+    auto* fonts = scene.CreateGameObject("FontModel").AddComponent<FontModel>();
+    GameObject& hudObject = HUDBuilder::Build(scene, *hud).hud->gameObject();
 
     GameObject& flash = scene.CreatePrefab("WhiteLight");
     flash.AddComponent<engine::SpriteRenderer>();
@@ -162,6 +165,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     play->comboPrefab = &combo;
     play->dotPrefab = &dot;
     play->dotsRoot = &dotsRoot.transform();
+    play->hud = hudObject.GetComponent<HUD>();
     play->coinDropPrefab = engine::Resources::LoadPrefab("prefabs/play/CoinPickup");
     play->diamondDropPrefab = engine::Resources::LoadPrefab("prefabs/play/DiamondPickup");
     play->heartDropPrefab = engine::Resources::LoadPrefab("prefabs/play/HeartPickup");
@@ -169,6 +173,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     root.AddComponent<PlaySceneController>()->useMouse = true;
 
     const engine::Ref<GameModel> model = GameModel::CreateInScene(hooks);
+    if (model) model->fontModel = fonts;
     scene.CreateGameObject("PlaySceneStarter").AddComponent<PlaySceneStarter>()->weaponName = options.weapon;
     scene.EndLoad();
     return {model, play};

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "engine/physics/Physics.h"
 #include "game/play/PlayScene.h"
 
@@ -32,6 +33,7 @@ void PlaySceneController::TouchesUpdate() {
         const engine::Touch touch = engine::Input::GetTouch(i);
         useMouse = false;
         if (touch.fingerId < 0 || touch.fingerId > maxTouches) continue;
+        if (engine::UISystem::IsSwallowed(touch.fingerId)) continue;  // the interface took it
         const engine::Vector3 p{touch.position.x, touch.position.y, 0.0f};
         switch (touch.phase) {
             case engine::TouchPhase::Began: TouchBegan(touch.fingerId, p); break;
@@ -41,7 +43,7 @@ void PlaySceneController::TouchesUpdate() {
             case engine::TouchPhase::Canceled: TouchEnded(touch.fingerId, p); break;
         }
     }
-    if (!useMouse || !isTouchEnabled) return;
+    if (!useMouse || !isTouchEnabled || engine::UISystem::IsSwallowed(engine::Input::kMouseFingerId)) return;
     const engine::Vector3 mouse = engine::Input::mousePosition();
     const engine::Vector3 p{mouse.x, mouse.y, 0.0f};
     constexpr int kMouseFinger = maxTouches;

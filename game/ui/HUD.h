@@ -1,23 +1,177 @@
 #pragma once
-// Stand-in for the interface component the play scene finds by name; the interface subsystem
-// replaces it. It only keeps the positions the play scene reads and the workshop flag.
+// The play screen's interface: the slide-out menu with its weapon and boss tabs, the buttons
+// around the stage, the currency counters' placement and the touch blockers. Other code finds it
+// by its object's name and reads its static flags.
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/SpriteText.h"
+#include "engine/ui/UIButton.h"
+#include "game/state/Language.h"
+#include "game/state/WeaponCategory.h"
+#include "game/state/WeaponID.h"
+#include "game/ui/HUDPositions.h"
+#include "game/ui/HUDTab.h"
 
 namespace game {
+
+class CoinDiamondDisplayScript;
+class WeaponInfo;
+class WeaponMenuItemScript;
 
 class HUD : public engine::Behaviour {
     BRAKKEL_COMPONENT(HUD, engine::Behaviour)
 public:
-    /// World position of the menu button (target of collected weapon-part icons).
-    engine::Vector3 menuButtonPosition{-0.85f, 0.85f, 0.0f};
-    /// Set while the HUD shows the workshop screen (its own "done" display then replaces the
-    /// narrator's assembly line).
-    inline static bool workshopIsOpen = false;
-    static void Reflect(engine::TypeBuilder<HUD>& type) {
-        type.Field("menuButtonPosition", &HUD::menuButtonPosition);
-    }
+    /// Sprite names: weapon icons are this prefix and the WeaponID member name; category
+    /// buttons the prefix, the member name and one of the suffixes.
+    static constexpr const char* weaponIconPrefix = "WeaponIcon_";
+    static constexpr const char* categoryPrefix = "Category_";
+    static constexpr const char* categoryNormalSuffix = "";
+    static constexpr const char* categorySelectedSuffix = "_Selected";
+    /// Player levels that open features.
+    static constexpr int mapLevel = 4;
+    static constexpr int workshopLevel = 5;
+    static constexpr int objectiveLevel = 6;
+    static constexpr int multiplierLevel = 11;
+    static constexpr int randomWeaponLevel = 30;
+    /// The heart purchase: this many hearts for this many diamonds.
+    static constexpr int heartPackHearts = 15;
+    static constexpr float heartPackPrice = 25.0f;
+
+    // --- prefabs ----------------------------------------------------------------------------
+    engine::Ref<engine::GameObject> weaponItemPrefab;
+    engine::Ref<engine::GameObject> workshopPrefab;
+
+    // --- pieces -----------------------------------------------------------------------------
+    engine::Ref<engine::GameObject> menuPanel;
+    engine::Ref<engine::UIButton> menuButton, closeMenuButton, heartButton, objectiveButton, optionButton,
+        randomWeaponButton, swapWeaponButton, resetButton, upgradeButton, mapButton, coinIconButton,
+        heartBuyingButton, weaponTabButton, bossTabButton;
+    engine::Ref<engine::SpriteRenderer> randomButtonIcon, mapButtonIcon, objectiveCountBadge;
+    engine::Ref<engine::GameObject> touchHitBox, touchBlocker, multiplierBar, objectivePanel, workshop;
+    engine::Ref<engine::GameObject> leftPiece, rightPiece, bottomPiece, stripPiece, tabletPiece, lowerGroup;
+    engine::Ref<CoinDiamondDisplayScript> coinCounter, diamondCounter;
+    engine::Ref<engine::SpriteText> heartAmountLabel, heartPriceLabel, weaponTabLabel, bossTabLabel;
+    engine::Ref<engine::GameObject> tabMarker, weaponTabContainer, bossTabContainer;
+    std::vector<engine::Ref<engine::UIButton>> weaponCategoryButtons;
+    std::vector<engine::Ref<engine::ScrollList>> weaponCategoryLists;
+    /// The weapon rows by WeaponID value; null where a weapon has no row.
+    std::vector<engine::Ref<WeaponMenuItemScript>> weaponMenuItems;
+
+    // --- values -----------------------------------------------------------------------------
+    HUDPositions positions;
+    /// The menu button's place on the interface (collected weapon-part icons fly there).
+    engine::Vector3 menuButtonPosition{1.57f, 0.84f, 0.1f};
+    engine::Color tabLabelColor{0.4f, 0.23f, 0.15f, 1.0f};
+    engine::Color tabLabelSelectedColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color clearColor{1.0f, 1.0f, 1.0f, 0.0f};
+    HUDTab currentHUDTab = HUDTab::Weapons;
+    WeaponCategory currentWeaponCategory = WeaponCategory::Melee;
+    bool isUpgradeMode = false;
+
+    /// What a run did through the menu (the run report shows it).
+    int menuOpens = 0;
+    int weaponsBought = 0;
+    WeaponID weaponSelectedFromMenu = WeaponID::NoWeapon;
+
+    static void Reflect(engine::TypeBuilder<HUD>& type);
+
+    /// Set while the slide-out menu is open, and while the workshop screen shows.
+    inline static bool menuOpen = false;
+    inline static bool workshopShowing = false;
+    static bool IsMenuOpen() { return menuOpen; }
+    static bool IsCurrentlyShowingWorkshop() { return workshopShowing; }
+    /// The coin counter's point on the interface by layout class, and that point over the
+    /// main camera's position (where collected coins fly).
+    static engine::Vector2 GetCoinPositionInPlayScene();
+    static engine::Vector2 GetMenuCoinPositionInPlayScene();
+    /// The HUD of the scene, found by the object name the play scene uses.
+    static HUD* Find();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // --- menu and tabs --------------------------------------------------------------------------
+    void OpenMenu();
+    void CloseMenu();
+    void OpenMenuToTab(HUDTab tab);
+    void SelectHUDTab(HUDTab tab);
+    void SelectWeaponCategory(WeaponCategory category);
+
+    // --- show and hide --------------------------------------------------------------------------
+    void ShowMenuButton();
+    void HideMenuButton();
+    void ShowOptionButton();
+    void HideOptionButton();
+    void ShowHeartButton();
+    void HideHeartButton();
+    void ShowCoinText();
+    void HideCoinText();
+    void ShowMultiplierBar();
+    void HideMultiplierBar();
+    void ShowRandomWeaponButton();
+    void HideRandomWeaponButton();
+    void ShowSwapWeaponButton();
+    void HideSwapWeaponButton();
+    void NarratorUseOnlyShowRandomWeaponButton();
+    void ShowMapButton();
+    void ShowObjectiveButton();
+
+    // --- touches and screens --------------------------------------------------------------------
+    void EnableHitBox();
+    void DisableHitBox();
+    void BlockTouch(bool on);
+    void BlockTouchForTime(float seconds);
+    engine::Coroutine BlockTouchForTimeRoutine(float seconds);
+    void ShowWorkshop(WeaponID weapon);
+    void ClosedWorkshopHandler();
+    void ChangeRandomButtonIcon(WeaponID weapon);
+    void ReviveBoss();
+    void BuyHearts();
+    void PickRandomWeapon();
+    void StartPulsatingIconHelper();
+
+    // --- the weapon tab (HUDWeaponMenu.cpp) ---------------------------------------------------
+    void LoadWeaponTab();
+    void ClickWeaponAction(WeaponID id);
+    void SelectWeapon(WeaponID id);
+    void UpgradeWeapon(WeaponID id);
+    void EnterUpgradeMode();
+    void ExitUpgradeMode();
+    /// The row of a weapon, or null.
+    WeaponMenuItemScript* MenuItem(WeaponID id) const;
+    /// The shortfall notice: PRICE minus BALANCE of coins (or diamonds) is missing for ITEM.
+    static void ShowShortfall(bool diamonds, float price, float balance, const std::string& item);
+
+    // --- layout (HUDLayout.cpp) -------------------------------------------------------------
+    /// Takes the positions of the current screen shape and places every element.
+    void InitHUDPosition();
+
+private:
+    void WireButtons();
+    /// The tab captions and the rows' names in the current language and its fonts.
+    void UpdateTexts();
+    void ChangedLanguageHandler(Language language);
+    void ShowMenuSprites(bool dark);
+    void TabButtonHandler(engine::UIButton& button);
+    void WeaponCategoryButtonHandler(engine::UIButton& button);
+    void ResetButtonHandler();
+    void UpgradeButtonHandler();
+    void CoinIconDownHandler();
+    void ShowWorkshopLockedAlert();
+    void AddWeaponRow(engine::GameObject& container, const WeaponInfo& weapon, float x);
+    static int PlayerLevel();
+
 };
 
 }  // namespace game

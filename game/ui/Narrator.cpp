@@ -1,30 +1,463 @@
 #include "game/ui/Narrator.h"
 
 #include <algorithm>
-#include <string>
+#include <cctype>
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
+#include "engine/base/Quaternion.h"
 #include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/play/PlayScene.h"
+#include "game/state/GameModel.h"
+#include "game/state/NarratorMessageInfo.h"
+#include "game/state/NarratorMessageType.h"
+#include "game/state/WeaponInfo.h"
+#include "game/toolkit/FontModel.h"
+#include "game/toolkit/OrloTool.h"
+#include "game/ui/HUD.h"
 
 namespace game {
 
-void Narrator::PlayMessage(NarratorMessageID message) {
-    if (std::find(queue_.begin(), queue_.end(), message) != queue_.end()) return;
-    queue_.push_back(message);
-    engine::Log::Info("Narrator line " + std::to_string(engine::ToInt(message)));
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+constexpr Vector3 kParked{1000.0f, 1000.0f, 0.0f};
+constexpr NarratorMessageID kNoLine = static_cast<NarratorMessageID>(-1);
+constexpr NarratorMessageID kGreeting = static_cast<NarratorMessageID>(0);
+constexpr float kIntroDelay = 1.0f;
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+std::string Id(NarratorMessageID id) { return std::to_string(engine::ToInt(id)); }
+NarratorMessageInfo* Record(NarratorMessageID id) {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr ? model->catalogues.GetNarratorMessageInfo(id) : nullptr;
+}
+bool IsWeaponCollectedLine(NarratorMessageID id) {
+    const int value = engine::ToInt(id);
+    return value >= engine::ToInt(NarratorMessageID::WeaponCollected0) &&
+           value <= engine::ToInt(NarratorMessageID::WeaponCollected2);
+}
+int TypeOf(const NarratorMessageInfo& line) { return engine::ToInt(line.narratorMessageType); }
+bool IsFourByThree() { return GameModel::screenRatio == 2; }
+}  // namespace
+
+void Narrator::Reflect(engine::TypeBuilder<Narrator>& type) {
+    type.Field("hud", &Narrator::hud)
+        .Field("bubbleButton", &Narrator::bubbleButton)
+        .Field("bubbleText", &Narrator::bubbleText)
+        .Field("iconSprite", &Narrator::iconSprite)
+        .Field("iconButton", &Narrator::iconButton)
+        .Field("bubbleObject", &Narrator::bubbleObject)
+        .Field("iconObject", &Narrator::iconObject)
+        .Field("talkAnimation", &Narrator::talkAnimation)
+        .Field("highlightPrefab", &Narrator::highlightPrefab)
+        .Field("arrowPrefab", &Narrator::arrowPrefab)
+        .Field("bottomMessageIDs", &Narrator::bottomMessageIDs)
+        .Field("fadeTime", &Narrator::fadeTime)
+        .Field("hideFadeTime", &Narrator::hideFadeTime)
+        .Field("autoAdvanceTime", &Narrator::autoAdvanceTime)
+        .Coroutine("UseArrowSoon", &Narrator::UseArrowSoon)
+        .Coroutine("IntroSoon", &Narrator::IntroSoon);
+}
+
+// --- static entry points ------------------------------------------------------------------------
+
+void Narrator::PlayMessage(NarratorMessageID id) {
+    if (Narrator* narrator = instance.Get()) narrator->PlayTableLine(id);
 }
 
 void Narrator::PlayWeaponCollectedMessage(WeaponID weapon) {
-    const int pick = engine::Random::Range(0, 3);
-    const int line = engine::ToInt(NarratorMessageID::WeaponCollected0) + pick;
-    engine::Log::Info("Narrator: weapon " + std::to_string(engine::ToInt(weapon)) + " collected");
-    PlayMessage(static_cast<NarratorMessageID>(line));
+    if (Narrator* narrator = instance.Get()) narrator->PlayWeaponCollectedLine(weapon);
 }
 
+// Stand-in for the tutorials: the greeting only.
 void Narrator::DoIntroTutroialSequence() {
-    introStarted_ = true;
-    engine::Log::Info("Narrator: introduction started");
+    introPending_ = true;
+    if (Narrator* narrator = instance.Get(); narrator != nullptr && narrator->started_) {
+        narrator->StartCoroutine("IntroSoon");
+        introPending_ = false;
+    }
+}
+
+engine::Coroutine Narrator::IntroSoon() {
+    co_await engine::WaitForSeconds(kIntroDelay);
+    PlayTableLine(kGreeting);
+}
+
+// --- lifecycle ----------------------------------------------------------------------------------
+
+void Narrator::Awake() {
+    instance = this;
+    currentMessage = NarratorMessage{};
+}
+
+void Narrator::Start() {
+    if (!hud) hud = HUD::Find();
+    const engine::Transform* parent = transform().parent();
+    const float parentZ = parent != nullptr ? parent->position().z : transform().position().z;
+    narratorZ = parentZ - 7.0f;
+    if (IsFourByThree()) {
+        bubbleX = -0.495f;
+        bubbleBottomY = -0.95f;
+        bubbleTopY = 0.86f;
+    }
+    Vector3 at = transform().position();
+    transform().SetPosition({at.x, at.y, parentZ - 8.0f});
+    if (bubbleButton) bubbleButton->onPressed = [this](engine::UIButton&) { speechBubbleButtonDelegate(); };
+    if (iconButton) iconButton->onPressed = [this](engine::UIButton&) { iconButtonDelegate(); };
+    if (const PlayScene* play = PlayScene::instance.Get(); play != nullptr && play->hudCamera) {
+        if (bubbleButton) bubbleButton->viewCamera = play->hudCamera;
+        if (iconButton) iconButton->viewCamera = play->hudCamera;
+    }
+    if (bubbleObject) bubbleLocalPosition = bubbleObject->transform().localPosition();
+    if (iconObject) iconLocalPosition = iconObject->transform().localPosition();
+    HideThis(0.0f);
+    if (hud && hud->menuButton) {
+        auto previous = hud->menuButton->onPressed;
+        hud->menuButton->onPressed = [this, previous](engine::UIButton& button) {
+            if (previous) previous(button);
+            hudMenuOpenedDelegate();
+        };
+    }
+    GameModel::ChangedLanguageDelegate.Subscribe(this, &Narrator::ChangedLanguageHandler);
+    SetFont();
+    const GameModel* model = GameModel::instance.Get();
+    if (model != nullptr && !model->isNewGame()) clearAllMessages();
+    if (introPending_) {
+        introPending_ = false;
+        StartCoroutine("IntroSoon");
+    }
+    started_ = true;
+}
+
+void Narrator::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void Narrator::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (isBubbleShown) {
+        messageTimer += dt;
+        if (messageTimer >= autoAdvanceTime) speechBubbleButtonDelegate();
+    }
+    if (isHiding) {
+        hideTimer += dt;
+        if (hideTimer > hideDuration) {
+            isBubbleShown = false;
+            isIconShown = false;
+            if (bubbleObject) bubbleObject->transform().SetLocalPosition(kParked);
+            if (iconObject) iconObject->transform().SetLocalPosition(kParked);
+            engine::Log::Info("narrator hidden");
+            isHiding = false;
+        }
+    }
+}
+
+// --- queue --------------------------------------------------------------------------------------
+
+NarratorMessageInfo* Narrator::CheckLine(NarratorMessageID id, std::string& text) const {
+    NarratorMessageInfo* line = Record(id);
+    if (line == nullptr) {
+        engine::Log::Warning("narrator: no line " + Id(id));
+        return nullptr;
+    }
+    if (messageAlreadyInQueue(id)) {
+        engine::Log::Info("narrator: line " + Id(id) + " is queued already");
+        return nullptr;
+    }
+    if (!line->canShow()) return nullptr;
+    text = line->GetMessage();
+    if (Blank(text)) {
+        engine::Log::Warning("narrator: line " + Id(id) + " has no text");
+        return nullptr;
+    }
+    return line;
+}
+
+void Narrator::PlayTableLine(NarratorMessageID id) {
+    if (id == kNoLine) return;
+    std::string text;
+    const NarratorMessageInfo* line = CheckLine(id, text);
+    if (line == nullptr) return;
+    AddMessageToQueue(text, TypeOf(*line) == 0 || TypeOf(*line) == 1, id);
+}
+
+void Narrator::PlayMessage(const std::string& text, bool highPriority) {
+    if (Blank(text)) {
+        engine::Log::Warning("narrator: empty free text");
+        return;
+    }
+    AddMessageToQueue(text, highPriority, kNoLine);
+}
+
+void Narrator::PlayWeaponCollectedLine(WeaponID weapon) {
+    const int pick = engine::Random::Range(0, 3);
+    const auto id = static_cast<NarratorMessageID>(engine::ToInt(NarratorMessageID::WeaponCollected0) + pick);
+    std::string text;
+    if (CheckLine(id, text) == nullptr) return;
+    std::string name;
+    if (const GameModel* model = GameModel::instance.Get()) {
+        if (const WeaponInfo* info = model->catalogues.GetWeaponInfo(weapon)) {
+            const auto language = static_cast<std::size_t>(engine::ToInt(GameModel::language));
+            if (language < info->weaponName.size()) name = info->weaponName[language];
+            if (name.empty() && !info->weaponName.empty()) name = info->weaponName[0];
+        }
+    }
+    AddMessageToQueue(text + name, false, id);
+}
+
+void Narrator::AddMessageToQueue(const std::string& text, bool high, NarratorMessageID id) {
+    NarratorMessage entry{text, high ? NarratorMessage::highPriority : NarratorMessage::normalPriority, id};
+    const bool startNow = messageQueue.empty() || !isBubbleShown;
+    if (high) {
+        const auto firstNormal = std::find_if(messageQueue.begin(), messageQueue.end(),
+                                              [](const NarratorMessage& m) { return m.priority != NarratorMessage::highPriority; });
+        messageQueue.insert(firstNormal, std::move(entry));
+    } else {
+        messageQueue.push_back(std::move(entry));
+    }
+    showSpeechBubble();
+    if (startNow) {
+        setTextToNextMessage();
+        return;
+    }
+    // A plain line on show gives way at once; a tutorial line or a free text stays up.
+    if (currentMessage.IsTableLine()) {
+        const NarratorMessageInfo* showing = Record(currentMessage.narratorMessageID);
+        if (showing != nullptr && TypeOf(*showing) != 0 && TypeOf(*showing) != 1) speechBubbleButtonDelegate();
+    }
+}
+
+bool Narrator::messageAlreadyInQueue(NarratorMessageID id) const {
+    return std::any_of(messageQueue.begin(), messageQueue.end(),
+                       [id](const NarratorMessage& m) { return m.narratorMessageID == id; });
+}
+
+void Narrator::setTextToNextMessage() {
+    messageTimer = 0.0f;
+    if (messageQueue.empty()) {
+        engine::Log::Error("narrator: nothing queued to show");
+        return;
+    }
+    const NarratorMessage& head = messageQueue.front();
+    if (head.IsTableLine() && Record(head.narratorMessageID) != nullptr) {
+        if (IsWeaponCollectedLine(head.narratorMessageID)) messageTimer = autoAdvanceTime / 2.0f;
+        Vector3 world = transform().position();
+        transform().SetPosition({world.x, world.y, narratorZ - 1.0f});
+        const Vector3 local = transform().localPosition();
+        const float y = doesMessageAppearAtBottomOfScreen(head.narratorMessageID) ? bubbleBottomY : bubbleTopY;
+        transform().SetLocalPosition({bubbleX, y, local.z});
+    }
+    currentMessage = head;
+    lineOnShow_ = true;
+    if (head.text.empty()) engine::Log::Error("narrator: line " + Id(head.narratorMessageID) + " is empty");
+    StartCoroutine(SetTextsEnum(head.text));
+}
+
+bool Narrator::doesMessageAppearAtBottomOfScreen(NarratorMessageID id) const {
+    return std::find(bottomMessageIDs.begin(), bottomMessageIDs.end(), id) != bottomMessageIDs.end();
+}
+
+// A line counts as said when it goes away while on show. An advance that finds nothing on show
+// (the line was removed or cleared already) counts nothing.
+void Narrator::speechBubbleButtonDelegate() {
+    if (isTapLocked) return;
+    const auto shown = std::find(messageQueue.begin(), messageQueue.end(), currentMessage);
+    if (shown != messageQueue.end()) messageQueue.erase(shown);
+    messageTimer = 0.0f;
+    if (lineOnShow_ && currentMessage.IsTableLine()) {
+        if (NarratorMessageInfo* line = Record(currentMessage.narratorMessageID)) line->timesHasShown += 1;
+    }
+    lineOnShow_ = false;
+    if (!messageQueue.empty()) {
+        setTextToNextMessage();
+    } else {
+        HideThis(hideFadeTime);
+    }
+}
+
+void Narrator::iconButtonDelegate() {
+    showSpeechBubble();
+    if (!messageQueue.empty()) setTextToNextMessage();
+}
+
+void Narrator::hudMenuOpenedDelegate() {
+    if (!currentMessage.IsTableLine()) return;
+    const NarratorMessageInfo* line = Record(currentMessage.narratorMessageID);
+    if (line != nullptr && TypeOf(*line) == 1) speechBubbleButtonDelegate();
+}
+
+void Narrator::RemoveMessage(NarratorMessageID id) {
+    if (id == currentMessage.narratorMessageID) {
+        speechBubbleButtonDelegate();
+        engine::Log::Info("narrator: line " + Id(id) + " dismissed");
+        return;
+    }
+    const auto queued = std::find_if(messageQueue.begin(), messageQueue.end(),
+                                     [id](const NarratorMessage& m) { return m.narratorMessageID == id; });
+    if (queued != messageQueue.end()) {
+        messageQueue.erase(queued);
+        engine::Log::Info("narrator: line " + Id(id) + " removed");
+    } else {
+        engine::Log::Info("narrator: line " + Id(id) + " was not queued");
+    }
+}
+
+void Narrator::clearAllMessages() {
+    messageQueue.clear();
+    speechBubbleButtonDelegate();
+}
+
+// --- typing -------------------------------------------------------------------------------------
+
+engine::Coroutine Narrator::SetTextsEnum(std::string text) {
+    if (text.empty() || !bubbleText) co_return;
+    bubbleText->Text("");
+    bubbleText->SetMaxWidth(wrapWidth);
+    if (talkAnimation) talkAnimation->SetActive(true);
+    bubbleText->color = engine::Color(1.0f, 1.0f, 1.0f, bubbleText->color.a);
+    std::size_t i = 0;
+    while (true) {
+        if (!bubbleText) co_return;
+        bubbleText->Text(std::string(textPrefix) + text.substr(0, i));
+        if (i >= text.size()) break;
+        if (text[i] == '[') {
+            if (const std::size_t close = text.find(']', i); close != std::string::npos) i = close;
+        }
+        ++i;
+        // Never stop inside a character of several bytes.
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        co_await engine::WaitForSeconds(typeStepSeconds);
+    }
+    if (talkAnimation) {
+        co_await engine::WaitForSeconds(0.5f);
+        if (talkAnimation) talkAnimation->SetActive(false);
+    }
+}
+
+// --- showing and hiding -------------------------------------------------------------------------
+
+void Narrator::FadeTree(GameObject* root, float alpha, float seconds) {
+    if (root == nullptr) return;
+    if (root->GetComponent<engine::SpriteRenderer>() != nullptr || root->GetComponent<engine::SpriteText>() != nullptr) {
+        OrloTool::FadeTo(root, alpha, seconds);
+    }
+    for (engine::Transform* child : root->transform().children()) FadeTree(&child->gameObject(), alpha, seconds);
+}
+
+void Narrator::showSpeechBubble() {
+    if (isBubbleShown && !isHiding) return;
+    if (!isIconShown || isHiding) showIcon();
+    if (bubbleObject) bubbleObject->transform().SetLocalPosition(bubbleLocalPosition);
+    FadeTree(bubbleObject.Get(), 1.0f, fadeTime);
+    isHiding = false;
+    StartCoroutine(showBubbleHelper(fadeTime));
+}
+
+void Narrator::showIcon() {
+    if (isIconShown && !isHiding) return;
+    if (iconObject) iconObject->transform().SetLocalPosition(iconLocalPosition);
+    FadeTree(iconObject.Get(), 1.0f, fadeTime);
+    StartCoroutine(showIconHelper(fadeTime));
+}
+
+engine::Coroutine Narrator::showIconHelper(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    isIconShown = true;
+}
+
+engine::Coroutine Narrator::showBubbleHelper(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    isBubbleShown = true;
+}
+
+void Narrator::HideThis(float seconds) {
+    FadeTree(bubbleObject.Get(), 0.0f, seconds);
+    FadeTree(iconObject.Get(), 0.0f, seconds);
+    hideDuration = seconds;
+    hideTimer = 0.0f;
+    isHiding = true;
+}
+
+void Narrator::SetFont() {
+    GameModel* model = GameModel::instance.Get();
+    if (model != nullptr && model->fontModel && bubbleText) model->fontModel->SetNarratorFont(bubbleText.Get());
+}
+
+void Narrator::ChangedLanguageHandler(Language) { SetFont(); }
+
+// --- highlighting -------------------------------------------------------------------------------
+
+void Narrator::HighlightObject(GameObject* target, bool withOverlay, bool withArrow) {
+    if (target == nullptr) {
+        engine::Log::Warning("narrator: nothing to highlight");
+        return;
+    }
+    if (highlightedObject) highlightedObject->transform().SetLocalPosition(highlightedLocalPosition);
+    highlightedObject = target;
+    highlightedLocalPosition = target->transform().localPosition();
+    const Vector3 world = target->transform().position();
+    target->transform().SetPosition({world.x, world.y, narratorZ});
+    if (withOverlay) {
+        if (!highlightInstance && highlightPrefab) {
+            const Vector3 at = IsFourByThree() ? Vector3(0.0f, 0.0f, narratorZ + 0.2f) : Vector3(0.0f, 0.0f, narratorZ + 0.3f);
+            const Vector3 centre = hud ? hud->transform().position() : Vector3::zero;
+            highlightInstance = engine::Object::Instantiate(highlightPrefab.Get(), {centre.x, centre.y, at.z},
+                                                            engine::Quaternion::identity);
+        }
+    } else if (highlightInstance) {
+        engine::Object::Destroy(highlightInstance.Get());
+        highlightInstance = nullptr;
+    }
+    if (withArrow) {
+        StopCoroutine("UseArrowSoon");
+        StartCoroutine("UseArrowSoon");
+    } else if (arrowInstance) {
+        engine::Object::Destroy(arrowInstance.Get());
+        arrowInstance = nullptr;
+    }
+}
+
+engine::Coroutine Narrator::UseArrowSoon() {
+    UseArrowNow();
+    co_await engine::WaitForSeconds(0.2f);
+    UseArrowNow();
+}
+
+// The arrow turns in the screen plane toward the target and sits just off it.
+void Narrator::UseArrowNow() {
+    if (!highlightedObject) return;
+    const Vector3 target = highlightedObject->transform().position();
+    const Vector3 centre = hud ? hud->transform().position() : Vector3::zero;
+    Vector3 forward = target - Vector3(centre.x, centre.y, target.z);
+    if (forward.sqrMagnitude() < 1e-6f) forward = Vector3(0.0f, 1.0f, 0.0f);
+    engine::Quaternion turn = engine::Quaternion::LookRotation({forward.x, forward.y, 0.0f}, {0.0f, 0.0f, -1.0f});
+    turn.x = 0.0f;
+    turn.y = 0.0f;
+    turn = turn.normalized();
+    Vector3 at = target + turn * Vector3(0.0f, -0.1f, 0.0f);
+    at.z = narratorZ - 0.1f;
+    if (!arrowInstance) {
+        if (arrowPrefab) arrowInstance = engine::Object::Instantiate(arrowPrefab.Get(), at, turn);
+        return;
+    }
+    arrowInstance->transform().SetPosition(at);
+    arrowInstance->transform().SetRotation(turn);
+}
+
+void Narrator::unhighlightAll() {
+    if (highlightedObject) highlightedObject->transform().SetLocalPosition(highlightedLocalPosition);
+    highlightedObject = nullptr;
+    if (highlightInstance) engine::Object::Destroy(highlightInstance.Get());
+    if (arrowInstance) engine::Object::Destroy(arrowInstance.Get());
+    highlightInstance = nullptr;
+    arrowInstance = nullptr;
 }
 
 }  // namespace game

@@ -1,31 +1,135 @@
 #pragma once
-// Stand-in for the narrator: remembers the lines asked for (a line already queued is skipped)
-// and logs them. The interface subsystem replaces it with the speaking narrator.
+// The narrator: an icon and a speech bubble on the interface layer through which the game talks
+// to the player. Lines are queued by priority, typed into the bubble letter by letter and shown
+// for 5 s or until the bubble is tapped; each line that goes away is counted in its table record
+// so the table can cap how often a line is ever said. It can also bring an interface object
+// forward over a dimming overlay and point an arrow at it, and hold a line up with a tap lock.
+#include <string>
 #include <vector>
+
+#include "engine/base/Vector3.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteText.h"
+#include "engine/ui/UIButton.h"
+#include "game/state/Language.h"
 #include "game/state/NarratorMessageID.h"
 #include "game/state/WeaponID.h"
+#include "game/ui/NarratorMessage.h"
 
 namespace game {
 
-class Narrator {
+class HUD;
+class NarratorMessageInfo;
+
+class Narrator : public engine::Behaviour {
+    BRAKKEL_COMPONENT(Narrator, engine::Behaviour)
 public:
-    static void PlayMessage(NarratorMessageID message);
-    /// One of the three weapon-collected lines, drawn from the engine's random source.
+    static constexpr const char* textPrefix = "";
+    static constexpr float typeStepSeconds = 0.015f;
+    static constexpr float wrapWidth = 1.8f;
+
+    /// The scene's narrator, set in Awake.
+    inline static engine::Ref<Narrator> instance;
+
+    // --- references ---------------------------------------------------------------------------
+    engine::Ref<HUD> hud;
+    engine::Ref<engine::UIButton> bubbleButton, iconButton;
+    engine::Ref<engine::SpriteText> bubbleText;
+    engine::Ref<engine::SpriteRenderer> iconSprite;
+    engine::Ref<engine::GameObject> bubbleObject, iconObject;
+    /// Optional: an object switched on while text types (a talking animation).
+    engine::Ref<engine::GameObject> talkAnimation;
+    engine::Ref<engine::GameObject> highlightPrefab, arrowPrefab;
+    std::vector<NarratorMessageID> bottomMessageIDs;
+
+    // --- tuning -------------------------------------------------------------------------------
+    float fadeTime = 0.2f;
+    float hideFadeTime = 0.4f;
+    float narratorZ = 0.0f;
+    float bubbleX = -0.218f;
+    float bubbleBottomY = -0.62f;
+    float bubbleTopY = 0.42f;
+    float autoAdvanceTime = 5.0f;
+
+    // --- state --------------------------------------------------------------------------------
+    std::vector<NarratorMessage> messageQueue;
+    NarratorMessage currentMessage;
+    float messageTimer = 0.0f;
+    bool isIconShown = true;
+    bool isBubbleShown = true;
+    bool isHiding = false;
+    float hideDuration = 0.0f;
+    float hideTimer = 0.0f;
+    bool isTapLocked = false;
+    engine::Vector3 iconLocalPosition, bubbleLocalPosition;
+    engine::Ref<engine::GameObject> highlightedObject;
+    engine::Vector3 highlightedLocalPosition;
+    engine::Ref<engine::GameObject> highlightInstance, arrowInstance;
+
+    static void Reflect(engine::TypeBuilder<Narrator>& type);
+
+    // --- what the rest of the game calls (the scene's narrator; nothing without one) -------
+    static void PlayMessage(NarratorMessageID id);
     static void PlayWeaponCollectedMessage(WeaponID weapon);
-    /// Starts the introduction of a new game (this stand-in only notes that it started).
+    /// The new game's introduction. Until the tutorials come, it says the greeting a moment
+    /// after the narrator starts.
     static void DoIntroTutroialSequence();
-    /// Lines asked for so far, oldest first.
-    static const std::vector<NarratorMessageID>& Queue() { return queue_; }
-    static bool IntroTutorialStarted() { return introStarted_; }
-    /// Forgets the lines and the introduction.
-    static void ClearQueue() {
-        queue_.clear();
-        introStarted_ = false;
-    }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- queue ------------------------------------------------------------------------------
+    /// A table line (the checks of the narrator table, then queued).
+    void PlayTableLine(NarratorMessageID id);
+    /// A free text (id -1).
+    void PlayMessage(const std::string& text, bool highPriority);
+    void PlayWeaponCollectedLine(WeaponID weapon);
+    void RemoveMessage(NarratorMessageID id);
+    void clearAllMessages();
+    bool messageAlreadyInQueue(NarratorMessageID id) const;
+    /// Taps on the bubble, the timer and the removals: dismiss the line on show.
+    void speechBubbleButtonDelegate();
+    void iconButtonDelegate();
+    void hudMenuOpenedDelegate();
+    /// True while the line last started is still up (not yet dismissed).
+    bool isShowingLine() const { return lineOnShow_; }
+
+    // --- highlighting ------------------------------------------------------------------------
+    void HighlightObject(engine::GameObject* target) { HighlightObject(target, true, true); }
+    void HighlightObject(engine::GameObject* target, bool withOverlay, bool withArrow);
+    void unhighlightAll();
+    engine::Coroutine UseArrowSoon();
+    void UseArrowNow();
+
+    // --- showing and hiding -------------------------------------------------------------------
+    void HideThis(float seconds);
+    void SetFont();
+    engine::Coroutine SetTextsEnum(std::string text);
+    engine::Coroutine IntroSoon();
 
 private:
-    inline static std::vector<NarratorMessageID> queue_;
-    inline static bool introStarted_ = false;
+    void AddMessageToQueue(const std::string& text, bool high, NarratorMessageID id);
+    void setTextToNextMessage();
+    bool doesMessageAppearAtBottomOfScreen(NarratorMessageID id) const;
+    void showIcon();
+    void showSpeechBubble();
+    engine::Coroutine showIconHelper(float seconds);
+    engine::Coroutine showBubbleHelper(float seconds);
+    /// The record of a line to say: null (logged) when missing, already queued, used up or
+    /// without text; TEXT is the line in the current language.
+    NarratorMessageInfo* CheckLine(NarratorMessageID id, std::string& text) const;
+    void FadeTree(engine::GameObject* root, float alpha, float seconds);
+    void ChangedLanguageHandler(Language language);
+
+    bool lineOnShow_ = false;
+    bool started_ = false;
+    inline static bool introPending_ = false;
 };
 
 }  // namespace game

@@ -25,6 +25,17 @@
 namespace game::testing {
 namespace {
 
+// The ids of the lines the scene's narrator holds, the one on show first.
+std::vector<NarratorMessageID> Queue() {
+    std::vector<NarratorMessageID> ids;
+    if (const Narrator* narrator = Narrator::instance.Get()) {
+        for (const NarratorMessage& line : narrator->messageQueue) ids.push_back(line.narratorMessageID);
+    }
+    return ids;
+}
+void ClearQueue() {
+    if (Narrator* narrator = Narrator::instance.Get()) narrator->messageQueue.clear();
+}
 bool Has(const std::vector<NarratorMessageID>& queue, NarratorMessageID line) {
     return std::find(queue.begin(), queue.end(), line) != queue.end();
 }
@@ -42,9 +53,8 @@ public:
     WiringEnvironment& operator=(const WiringEnvironment&) = delete;
 
     static void ClearStandIns() {
-        Narrator::ClearQueue();
         StatsHandler::ClearEvents();
-        HUD::workshopIsOpen = false;
+        HUD::workshopShowing = false;
     }
     static void AddSystems(engine::Scene& scene) {
         scene.AddSystem(std::make_unique<engine::InputSystem>());
@@ -80,7 +90,8 @@ protected:
 };
 
 TEST_F(SceneWiringTest, ANewGameStartsTheIntroductionAndAskedTheServer) {
-    EXPECT_TRUE(Narrator::IntroTutorialStarted());
+    Run(30);  // the greeting comes a moment after the start
+    EXPECT_TRUE(Has(Queue(), NarratorMessageID::IntroDragBoss));
     EXPECT_GT(ServerHandler::connectionChecks, 0);
 }
 
@@ -89,10 +100,10 @@ TEST_F(SceneWiringTest, AnAssemblyDoneReachesTheNarratorUnlessTheWorkshopIsOpen)
     ASSERT_NE(pipe, nullptr);
     for (const bool workshopOpen : {true, false}) {
         SCOPED_TRACE(workshopOpen ? "workshop open" : "workshop closed");
-        Narrator::ClearQueue();
-        HUD::workshopIsOpen = workshopOpen;
+        ClearQueue();
+        HUD::workshopShowing = workshopOpen;
         model_->CompleteAssembling(*pipe);
-        EXPECT_EQ(Has(Narrator::Queue(), NarratorMessageID::AssemblyDone), !workshopOpen);
+        EXPECT_EQ(Has(Queue(), NarratorMessageID::AssemblyDone), !workshopOpen);
     }
 }
 
@@ -101,10 +112,10 @@ TEST_F(SceneWiringTest, ACollectedWeaponPlaysACollectedLineAndGoesInHand) {
     ASSERT_NE(pipe, nullptr);
     pipe->weaponLevel = -1;  // assembled, waiting to be collected
     pipe->assembleStartTime = model_->GetCurrentDateTime() - engine::TimeSpan::FromSeconds(pipe->assembleTime * 60.0 + 10.0);
-    Narrator::ClearQueue();
+    ClearQueue();
     ASSERT_TRUE(model_->CollectWeapon(WeaponID::Pipe));
-    ASSERT_EQ(Narrator::Queue().size(), 1u);
-    const int line = engine::ToInt(Narrator::Queue().front());
+    ASSERT_EQ(Queue().size(), 1u);
+    const int line = engine::ToInt(Queue().front());
     EXPECT_GE(line, engine::ToInt(NarratorMessageID::WeaponCollected0));
     EXPECT_LE(line, engine::ToInt(NarratorMessageID::WeaponCollected2));
     Run(2);

@@ -1,0 +1,270 @@
+#include "game/ui/HUDBuilder.h"
+
+#include <string>
+
+#include "engine/base/EnumInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteCollection.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/SpriteText.h"
+#include "engine/ui/TouchBlocker.h"
+#include "engine/ui/UIButton.h"
+#include "game/play/PlayScene.h"
+#include "game/state/WeaponCategory.h"
+#include "game/ui/CoinDiamondDisplayScript.h"
+#include "game/ui/EnumHUDTab.h"
+#include "game/ui/EnumWeaponCategory.h"
+#include "game/ui/HUD.h"
+#include "game/ui/Narrator.h"
+#include "game/ui/WeaponMenuItemScript.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr const char* kHudSprites = "sprites/HUD";
+constexpr const char* kIconSprites = "sprites/WeaponIcons";
+constexpr const char* kFont = "fonts/Myriad";
+constexpr float kListTop = 0.6f;
+constexpr float kListView = 1.245f;
+
+// Makes objects either live (in the scene) or dormant (inside a prefab).
+class Maker {
+public:
+    Maker(engine::Scene& scene, bool prefab) : scene_(scene), prefab_(prefab) {}
+
+    GameObject& Object(GameObject* parent, const std::string& name, const Vector3& at) {
+        GameObject& made = prefab_ ? scene_.CreatePrefab(name) : scene_.CreateGameObject(name);
+        made.SetLayer(PlayScene::kHudLayer);
+        if (parent != nullptr) made.transform().SetParent(&parent->transform(), false);
+        made.transform().SetLocalPosition(at);
+        return made;
+    }
+
+    engine::SpriteRenderer* Sprite(GameObject& on, const char* collection, const std::string& sprite) {
+        auto* renderer = on.AddComponent<engine::SpriteRenderer>();
+        renderer->collectionAsset =
+            engine::ResourceRef<engine::SpriteCollection>(collection, engine::Resources::Load<engine::SpriteCollection>(collection));
+        renderer->startSpriteName = sprite;
+        return renderer;
+    }
+    engine::SpriteRenderer* Sprite(GameObject* parent, const std::string& name, const std::string& sprite,
+                                   const Vector3& at, const char* collection = kHudSprites) {
+        return Sprite(Object(parent, name, at), collection, sprite);
+    }
+
+    engine::SpriteText* Text(GameObject* parent, const std::string& name, const Vector3& at, float size,
+                             engine::TextAnchor anchor, const engine::Color& color = engine::Color::white) {
+        auto* text = Object(parent, name, at).AddComponent<engine::SpriteText>();
+        text->fontAsset = engine::ResourceRef<engine::Font>(kFont, engine::Resources::Load<engine::Font>(kFont));
+        text->materialAsset = engine::ResourceRef<engine::Material>(kFont, engine::Resources::Load<engine::Material>(kFont));
+        text->startCharacterSize = size;
+        text->startAnchor = static_cast<int>(anchor);
+        text->startAlignment = static_cast<int>(anchor == engine::TextAnchor::MiddleLeft || anchor == engine::TextAnchor::UpperLeft
+                                                    ? engine::TextAlignment::Left
+                                                    : engine::TextAlignment::Center);
+        text->color = color;
+        return text;
+    }
+
+    engine::UIButton* Button(GameObject* parent, const std::string& name, const std::string& sprite, const Vector3& at,
+                             const Vector2& hit, engine::Camera* camera) {
+        GameObject& object = Object(parent, name, at);
+        if (!sprite.empty()) Sprite(object, kHudSprites, sprite);
+        auto* button = object.AddComponent<engine::UIButton>();
+        button->hitSize = hit;
+        button->viewCamera = camera;
+        return button;
+    }
+
+private:
+    engine::Scene& scene_;
+    bool prefab_;
+};
+
+GameObject& MakeRowPrefab(engine::Scene& scene, engine::Camera* camera) {
+    Maker make(scene, true);
+    GameObject& root = make.Object(nullptr, "WeaponMenuItem", Vector3::zero);
+    auto* row = root.AddComponent<WeaponMenuItemScript>();
+    row->button = make.Button(&root, "Button", "", {0, 0, -0.005f}, {0.58f, 0.32f}, camera);
+    make.Sprite(&root, "Back", "RowBack", {0, 0, 0.02f});
+    row->iconSprite = make.Sprite(&root, "Icon", "WeaponIcon_Machete", {-0.165f, 0.0f, -0.01f}, kIconSprites);
+    row->nameText = make.Text(&root, "Name", {-0.04f, 0.075f, -0.02f}, 0.06f, engine::TextAnchor::MiddleLeft,
+                              engine::Color(0.17f, 0.18f, 0.26f, 1.0f));
+    row->nameText->startMaxWidth = 0.3f;
+    row->priceIconSprite = make.Sprite(&root, "PriceIcon", "IconCoin", {0.0f, -0.07f, -0.02f});
+    row->priceText = make.Text(&root, "Price", {0.05f, -0.07f, -0.02f}, 0.065f, engine::TextAnchor::MiddleLeft,
+                               engine::Color(0.17f, 0.18f, 0.26f, 1.0f));
+    row->maxedSprite = make.Sprite(&root, "Maxed", "Badge_Maxed", {0.2f, -0.07f, -0.03f});
+    row->upgradeEffect = &row->maxedSprite->gameObject();
+    row->upgradeIconSprite = make.Sprite(&root, "UpgradeIcon", "Badge_Upgrade", {-0.24f, 0.1f, -0.04f});
+    row->readyIconSprite = make.Sprite(&root, "ReadyIcon", "Badge_Ready", {0.24f, -0.1f, -0.04f});
+    GameObject& badge = make.Object(nullptr, "NewBadge", Vector3::zero);
+    make.Sprite(badge, kHudSprites, "Badge_New");
+    row->newBadgePrefab = &badge;
+    GameObject& label = make.Object(nullptr, "LockedLabel", Vector3::zero);
+    auto* labelText = label.AddComponent<engine::SpriteText>();
+    labelText->fontAsset = engine::ResourceRef<engine::Font>(kFont, engine::Resources::Load<engine::Font>(kFont));
+    labelText->materialAsset = engine::ResourceRef<engine::Material>(kFont, engine::Resources::Load<engine::Material>(kFont));
+    labelText->startCharacterSize = 0.07f;
+    labelText->startAnchor = static_cast<int>(engine::TextAnchor::MiddleCenter);
+    labelText->startAlignment = static_cast<int>(engine::TextAlignment::Center);
+    row->lockedLabelPrefab = &label;
+    return root;
+}
+
+CoinDiamondDisplayScript* MakeCounter(Maker& make, GameObject& root, const char* name, const char* icon,
+                                      engine::UIButton** iconButton = nullptr, engine::Camera* camera = nullptr) {
+    GameObject& counter = make.Object(&root, name, Vector3::zero);
+    make.Sprite(counter, kHudSprites, "CounterPill");
+    engine::SpriteRenderer* iconSprite = make.Sprite(&counter, "Icon", icon, {-0.2f, 0.0f, -0.01f});
+    if (iconButton != nullptr) {
+        *iconButton = iconSprite->gameObject().AddComponent<engine::UIButton>();
+        (*iconButton)->hitSize = {0.14f, 0.14f};
+        (*iconButton)->viewCamera = camera;
+    }
+    auto* display = counter.AddComponent<CoinDiamondDisplayScript>();
+    engine::SpriteText* text = make.Text(&counter, "Value", {0.21f, 0.0f, -0.01f}, 0.09f, engine::TextAnchor::MiddleRight);
+    text->startAlignment = static_cast<int>(engine::TextAlignment::Right);
+    if (std::string(name) == "CoinCounter") {
+        display->coinText = text;
+    } else {
+        display->diamondText = text;
+    }
+    return display;
+}
+
+void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) {
+    GameObject& panel = make.Object(&root, "MenuPanel", hud.positions.menuHiddenPosition);
+    hud.menuPanel = &panel;
+    make.Sprite(&panel, "Board", "MenuPanel", {0, 0, 0.05f});
+    make.Sprite(&panel, "CloseTab", "MenuCloseTab", {-0.74f, 0.55f, 0.04f});
+    GameObject& hitBox = make.Object(&panel, "HitBox", {0, 0, 0.06f});
+    hitBox.AddComponent<engine::TouchBlocker>()->hitSize = {1.36f, 2.0f};
+    hitBox.GetComponent<engine::TouchBlocker>()->viewCamera = camera;
+    hud.touchHitBox = &hitBox;
+
+    const auto tabButton = [&](const char* name, HUDTab tab, float x, engine::Ref<engine::SpriteText>& label) {
+        engine::UIButton* button = make.Button(&panel, name, "Tab", {x, 0.84f, -0.02f}, {0.6f, 0.2f}, camera);
+        button->gameObject().AddComponent<EnumHUDTab>()->value = tab;
+        label = make.Text(&button->gameObject(), "Label", {0, 0, -0.08f}, 0.09f, engine::TextAnchor::MiddleCenter);
+        return button;
+    };
+    hud.weaponTabButton = tabButton("WeaponTab", HUDTab::Weapons, -0.3f, hud.weaponTabLabel);
+    hud.bossTabButton = tabButton("BossTab", HUDTab::Bosses, 0.3f, hud.bossTabLabel);
+    GameObject& marker = make.Object(&panel, "TabMarker", {-0.3f, 0.84f, -0.07f});
+    make.Sprite(marker, kHudSprites, "TabMarker");
+    hud.tabMarker = &marker;
+
+    GameObject& weapons = make.Object(&panel, "WeaponTab", Vector3::zero);
+    hud.weaponTabContainer = &weapons;
+    hud.bossTabContainer = &make.Object(&panel, "BossTab", HUDPositions::parked);
+    GameObject& lists = make.Object(&weapons, "Lists", {0.0f, kListTop, 0.0f});
+    const int categories = engine::EnumCount<WeaponCategory>();
+    for (int k = 0; k < categories; ++k) {
+        const auto category = static_cast<WeaponCategory>(k);
+        const std::string name(engine::EnumName(category));
+        const float x = -0.55f + 0.22f * static_cast<float>(k);
+        engine::UIButton* button = make.Button(&weapons, "Category" + name, HUD::categoryPrefix + name,
+                                               {x, 0.62f, -0.02f}, {0.2f, 0.2f}, camera);
+        button->gameObject().AddComponent<EnumWeaponCategory>()->value = category;
+        hud.weaponCategoryButtons.emplace_back(button);
+        GameObject& listObject = make.Object(&lists, "List" + name, HUDPositions::parked);
+        auto* list = listObject.AddComponent<engine::ScrollList>();
+        list->viewLength = kListView;
+        list->hitSize = {1.3f, kListView};
+        list->hitCenter = {0.0f, -kListView * 0.5f};
+        list->viewCamera = camera;
+        hud.weaponCategoryLists.emplace_back(list);
+    }
+
+    GameObject& lower = make.Object(&panel, "LowerGroup", Vector3::zero);
+    hud.lowerGroup = &lower;
+    hud.resetButton = make.Button(&lower, "ResetButton", "ResetButton", {-0.57f, -0.91f, -0.02f}, {0.36f, 0.14f}, camera);
+    hud.upgradeButton = make.Button(&lower, "UpgradeButton", "UpgradeButton", {0.578f, -0.91f, -0.02f}, {0.36f, 0.14f}, camera);
+    engine::UIButton* buy = make.Button(&lower, "HeartBuyingButton", "BuyButton", {0.0f, -0.91f, -0.02f}, {0.36f, 0.14f}, camera);
+    hud.heartBuyingButton = buy;
+    GameObject& buyObject = buy->gameObject();
+    make.Sprite(&buyObject, "Heart", "IconHeart", {-0.14f, 0.0f, -0.01f});
+    hud.heartAmountLabel = make.Text(&buyObject, "Hearts", {-0.065f, 0.0f, -0.01f}, 0.065f, engine::TextAnchor::MiddleCenter);
+    make.Sprite(&buyObject, "Diamond", "IconDiamond", {0.05f, 0.0f, -0.01f});
+    hud.heartPriceLabel = make.Text(&buyObject, "Price", {0.125f, 0.0f, -0.01f}, 0.065f, engine::TextAnchor::MiddleCenter);
+}
+
+Narrator* BuildNarrator(Maker& make, GameObject& root, engine::Camera* camera, engine::Scene& scene) {
+    GameObject& object = make.Object(&root, "Narrator", {-0.1f, 0.42f, -8.0f});
+    auto* narrator = object.AddComponent<Narrator>();
+    GameObject& bubble = make.Object(&object, "Bubble", Vector3::zero);
+    make.Sprite(bubble, kHudSprites, "NarratorBubble");
+    auto* bubbleButton = bubble.AddComponent<engine::UIButton>();
+    bubbleButton->hitSize = {2.0f, 0.5f};
+    bubbleButton->viewCamera = camera;
+    narrator->bubbleObject = &bubble;
+    narrator->bubbleButton = bubbleButton;
+    narrator->bubbleText = make.Text(&bubble, "Text", {-0.86f, 0.18f, -0.01f}, 0.085f, engine::TextAnchor::UpperLeft,
+                                     engine::Color::white);
+    GameObject& icon = make.Object(&object, "Icon", {-1.05f, 0.02f, -0.02f});
+    narrator->iconSprite = make.Sprite(icon, kHudSprites, "NarratorPortrait");
+    auto* iconButton = icon.AddComponent<engine::UIButton>();
+    iconButton->hitSize = {0.32f, 0.32f};
+    iconButton->viewCamera = camera;
+    narrator->iconObject = &icon;
+    narrator->iconButton = iconButton;
+
+    Maker prefabs(scene, true);
+    GameObject& dim = prefabs.Object(nullptr, "NarratorHighlight", Vector3::zero);
+    prefabs.Sprite(dim, kHudSprites, "Dim")->scale = {300.0f, 300.0f, 1.0f};
+    narrator->highlightPrefab = &dim;
+    GameObject& arrow = prefabs.Object(nullptr, "NarratorArrow", Vector3::zero);
+    prefabs.Sprite(arrow, kHudSprites, "NarratorArrow");
+    narrator->arrowPrefab = &arrow;
+    return narrator;
+}
+
+}  // namespace
+
+HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCamera) {
+    Maker make(scene, false);
+    engine::Camera* camera = &hudCamera;
+    GameObject& root = make.Object(nullptr, std::string(PlayScene::kHudObjectName), Vector3::zero);
+    root.transform().SetPosition(hudCamera.transform().position() + Vector3(0.0f, 0.0f, kDepth));
+    auto* hud = root.AddComponent<HUD>();
+    hud->weaponItemPrefab = &MakeRowPrefab(scene, camera);
+
+    hud->menuButton = make.Button(&root, "MenuButton", "MenuButton", Vector3::zero, {0.26f, 0.26f}, camera);
+    hud->closeMenuButton = make.Button(&root, "CloseMenuButton", "", Vector3::zero, {2.2f, 2.0f}, camera);
+    hud->heartButton = make.Button(&root, "HeartButton", "HeartButton", Vector3::zero, {0.26f, 0.26f}, camera);
+    engine::SpriteText* hearts = make.Text(&hud->heartButton->gameObject(), "Count", {0.0f, -0.17f, -0.01f}, 0.08f,
+                                           engine::TextAnchor::MiddleCenter);
+    hud->swapWeaponButton = make.Button(&root, "SwapWeaponButton", "SwapButton", Vector3::zero, {0.26f, 0.26f}, camera);
+    engine::UIButton* coinIcon = nullptr;
+    hud->coinCounter = MakeCounter(make, root, "CoinCounter", "IconCoin", &coinIcon, camera);
+    hud->coinIconButton = coinIcon;
+    hud->coinCounter->reviveText = hearts;
+    hud->diamondCounter = MakeCounter(make, root, "DiamondCounter", "IconDiamond");
+    BuildMenu(make, *hud, root, camera);
+
+    GameObject& blocker = make.Object(&root, "TouchBlocker", {0.0f, 0.0f, -5.0f});
+    auto* block = blocker.AddComponent<engine::TouchBlocker>();
+    block->hitSize = {20.0f, 20.0f};
+    block->viewCamera = camera;
+    block->SetEnabled(false);
+    hud->touchBlocker = &blocker;
+
+    Narrator* narrator = BuildNarrator(make, root, camera, scene);
+    narrator->hud = hud;
+    return {hud, narrator};
+}
+
+}  // namespace game

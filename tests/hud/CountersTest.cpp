@@ -1,0 +1,141 @@
+// The currency counters' count-up and the coins lying in the scene.
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "game/state/IncomeType.h"
+#include "game/ui/CoinDiamondDisplayScript.h"
+#include "game/ui/CoinScript.h"
+#include "tests/hud/HudFixture.h"
+
+namespace game::testing {
+namespace {
+
+class CounterTest : public HudTest {
+public:
+    std::string Coins() const { return hud_->coinCounter->coinText->Text(); }
+    std::string Diamonds() const { return hud_->diamondCounter->diamondText->Text(); }
+    // What the label shows at each frame from the change on (the first step shows at once).
+    std::vector<std::string> Shown(std::string (CounterTest::*label)() const, int frames) {
+        std::vector<std::string> seen{(this->*label)()};
+        for (int i = 0; i < frames; ++i) {
+            Run(1);
+            seen.push_back((this->*label)());
+        }
+        return seen;
+    }
+};
+
+TEST_F(CounterTest, BigChangesCountInTenStepsAndSmallOnesJump) {
+    player().SetCoins(1000.0f);
+    hud_->coinCounter->displayedCoins = 1000.0f;
+    model_->SpendCoins(500.0f);
+    const auto steps = Shown(&CounterTest::Coins, 12);
+    const std::vector<std::string> expected{"950", "900", "850", "800", "750", "700", "650", "600", "550", "500"};
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 10), expected);
+    EXPECT_EQ(steps.back(), "500");
+
+    model_->SpendCoins(3.0f);  // below the threshold of 4
+    EXPECT_EQ(Coins(), "497");
+    player().SetCoins(10.0f);
+    hud_->coinCounter->displayedCoins = 10.0f;
+    model_->SpendCoins(0.5f);  // fractions truncate toward zero
+    EXPECT_EQ(Coins(), "9");
+}
+
+TEST_F(CounterTest, DiamondsCountByTheirNewTotal) {
+    player().SetDiamonds(10.0f);
+    hud_->diamondCounter->displayedDiamonds = 10.0f;
+    model_->AddDiamonds(1.0f, IncomeType::Gameplay);
+    const auto steps = Shown(&CounterTest::Diamonds, 12);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(steps[static_cast<std::size_t>(i)], "10") << i;
+    EXPECT_EQ(steps.back(), "11");
+
+    player().SetDiamonds(2.0f);
+    hud_->diamondCounter->displayedDiamonds = 2.0f;
+    model_->AddDiamonds(1.0f, IncomeType::Gameplay);
+    EXPECT_EQ(Diamonds(), "3") << "a total below 4 shows at once";
+}
+
+TEST_F(CounterTest, ANewChangeRestartsFromTheValueOnScreen) {
+    player().SetCoins(0.0f);
+    hud_->coinCounter->displayedCoins = 0.0f;
+    model_->AddCoins(100.0f, IncomeType::Gameplay);
+    Run(4);
+    const int midway = std::stoi(Coins());
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 100);
+    model_->AddCoins(100.0f, IncomeType::Gameplay);
+    const auto steps = Shown(&CounterTest::Coins, 12);
+    int last = midway;
+    for (const std::string& shown : steps) {
+        EXPECT_GE(std::stoi(shown), last) << "never jumps backwards";
+        last = std::stoi(shown);
+    }
+    EXPECT_EQ(steps.back(), "200");
+}
+
+// A coin with a body and a collider, lying on the stage at AT.
+CoinScript& MakeCoin(const engine::Vector3& at) {
+    engine::GameObject& object = engine::GameObject::Create("Coin");
+    object.transform().SetPosition(at);
+    object.AddComponent<engine::Rigidbody>()->useGravity = false;
+    object.AddComponent<engine::SphereCollider>()->radius = 0.07f;
+    return *object.AddComponent<CoinScript>();
+}
+
+TEST_F(CounterTest, ATouchedCoinFliesToTheCounterAndIsPaidOnceLater) {
+    CoinScript& coin = MakeCoin({-0.5f, -0.2f, 0.0f});
+    engine::Ref<CoinScript> handle(&coin);
+    Run(1);
+    const float before = player().coins;
+    const engine::Vector3 screen = built_.playScene->mainCamera->WorldToScreenPoint(coin.transform().position());
+
+    hud_->OpenMenu();  // an open menu keeps the coin where it is
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, {screen.x, screen.y});
+    Run(1);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, {screen.x, screen.y});
+    Run(1);
+    EXPECT_FALSE(coin.isCollected);
+    hud_->CloseMenu();
+    Run(20);
+
+    // Far touch last: the last began touch of the frame is the one that counts.
+    const engine::Vector3 far = built_.playScene->mainCamera->WorldToScreenPoint({1.2f, 0.6f, 0.0f});
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, {screen.x, screen.y});
+    engine::Input::InjectTouch(2, engine::TouchPhase::Began, {far.x, far.y});
+    Run(1);
+    EXPECT_FALSE(coin.isCollected);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, {screen.x, screen.y});
+    engine::Input::InjectTouch(2, engine::TouchPhase::Ended, {far.x, far.y});
+    Run(1);
+
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, {screen.x, screen.y});
+    Run(1);
+    EXPECT_TRUE(coin.isCollected);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, {screen.x, screen.y});
+    Run(24);  // under 0.5 s after the touch: not paid yet
+    EXPECT_EQ(player().coins, before);
+    Run(27);  // 1.0 s after: paid, once, and gone
+    EXPECT_EQ(player().coins, before + 1.0f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(hud_->coinCounter->coinText->Text(), std::to_string(static_cast<int>(before + 1.0f)));
+}
+
+TEST_F(CounterTest, ADiamondPaysDiamonds) {
+    CoinScript& coin = MakeCoin({0.0f, 0.0f, 0.0f});
+    coin.isDiamond = true;
+    coin.amount = 2.0f;
+    Run(1);
+    const float diamonds = player().diamonds;
+    const float coins = player().coins;
+    coin.CollectCoin();
+    Run(60);
+    EXPECT_EQ(player().diamonds, diamonds + 2.0f);
+    EXPECT_EQ(player().coins, coins);
+}
+
+}  // namespace
+}  // namespace game::testing

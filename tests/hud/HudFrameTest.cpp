@@ -1,0 +1,167 @@
+// The HUD frame: the menu opening and closing with its hit box, the touch blocker, the tabs
+// and categories, and the layout tables for each screen shape.
+#include "engine/ui/TouchBlocker.h"
+#include "engine/ui/UISystem.h"
+#include "engine/render/Camera.h"
+#include "game/ui/CoinDiamondDisplayScript.h"
+#include "tests/hud/HudFixture.h"
+
+namespace game::testing {
+namespace {
+
+bool BlockerOn(const engine::Ref<engine::GameObject>& object) {
+    return object->GetComponent<engine::TouchBlocker>()->enabled();
+}
+
+TEST_F(HudTest, TheMenuSlidesOutWithItsHitBoxAndBackWhenClosed) {
+    const HUDPositions& p = hud_->positions;
+    EXPECT_FALSE(HUD::IsMenuOpen());
+    EXPECT_FALSE(BlockerOn(hud_->touchHitBox));
+    ExpectNear(Local(hud_->menuPanel.Get()), p.menuHiddenPosition);
+
+    hud_->OpenMenu();
+    EXPECT_TRUE(HUD::IsMenuOpen());
+    EXPECT_TRUE(BlockerOn(hud_->touchHitBox));
+    ExpectNear(Local(hud_->closeMenuButton), p.closeButtonShownPosition);
+    Run(25);
+    ExpectNear(Local(hud_->menuPanel.Get()), p.menuShownPosition);
+    ExpectNear(Local(hud_->coinCounter), p.coinCounterMenuPosition);
+    ExpectNear(Local(hud_->diamondCounter), p.diamondCounterMenuPosition);
+    ExpectNear(Local(hud_->swapWeaponButton), p.swapWeaponButtonHiddenPosition);
+
+    // A touch on the open menu belongs to the interface, not to the stage.
+    const engine::Camera* camera = built_.playScene->hudCamera.Get();
+    const engine::Vector3 onMenu = camera->WorldToScreenPoint(hud_->menuPanel->transform().position());
+    EXPECT_NE(engine::UISystem::HitTest({onMenu.x, onMenu.y}), nullptr);
+
+    hud_->CloseMenu();
+    EXPECT_FALSE(HUD::IsMenuOpen());
+    EXPECT_FALSE(BlockerOn(hud_->touchHitBox));
+    ExpectNear(Local(hud_->closeMenuButton), p.closeButtonHiddenPosition);
+    Run(25);
+    ExpectNear(Local(hud_->menuPanel.Get()), p.menuHiddenPosition);
+    ExpectNear(Local(hud_->coinCounter), p.coinCounterShownPosition);
+    ExpectNear(Local(hud_->swapWeaponButton), p.swapWeaponButtonShownPosition);
+    EXPECT_EQ(hud_->menuOpens, 1);
+}
+
+TEST_F(HudTest, TheMenuButtonIsATapAndOpeningTwiceOnlySwitchesTheTab) {
+    hud_->menuButton->onPressed(*hud_->menuButton);
+    EXPECT_TRUE(HUD::IsMenuOpen());
+    hud_->OpenMenuToTab(HUDTab::Bosses);
+    EXPECT_EQ(hud_->menuOpens, 1);
+    EXPECT_EQ(hud_->currentHUDTab, HUDTab::Bosses);
+    hud_->closeMenuButton->onPressed(*hud_->closeMenuButton);
+    EXPECT_FALSE(HUD::IsMenuOpen());
+}
+
+TEST_F(HudTest, TheTouchBlockerHoldsForItsTimeOnly) {
+    EXPECT_FALSE(BlockerOn(hud_->touchBlocker));
+    hud_->BlockTouchForTime(0.5f);
+    EXPECT_TRUE(BlockerOn(hud_->touchBlocker));
+    Run(20);
+    EXPECT_TRUE(BlockerOn(hud_->touchBlocker));
+    Run(10);
+    EXPECT_FALSE(BlockerOn(hud_->touchBlocker));
+    hud_->BlockTouch(true);
+    EXPECT_TRUE(BlockerOn(hud_->touchBlocker));
+    hud_->BlockTouch(false);
+    EXPECT_FALSE(BlockerOn(hud_->touchBlocker));
+}
+
+TEST_F(HudTest, TabsSwapTheirContainersLabelsAndMarker) {
+    const HUDPositions& p = hud_->positions;
+    hud_->SelectHUDTab(HUDTab::Bosses);
+    ExpectNear(Local(hud_->bossTabContainer.Get()), p.tabShownPosition);
+    ExpectNear(Local(hud_->weaponTabContainer.Get()), p.tabHiddenPosition);
+    EXPECT_EQ(hud_->bossTabLabel->color, hud_->tabLabelSelectedColor);
+    EXPECT_EQ(hud_->weaponTabLabel->color, hud_->tabLabelColor);
+    ExpectNear(Local(hud_->tabMarker.Get()), Local(hud_->bossTabButton) + engine::Vector3(0, 0, -0.05f));
+
+    // The tab buttons act through the tab they carry.
+    hud_->weaponTabButton->onPressed(*hud_->weaponTabButton);
+    EXPECT_EQ(hud_->currentHUDTab, HUDTab::Weapons);
+    ExpectNear(Local(hud_->weaponTabContainer.Get()), p.tabShownPosition);
+    ExpectNear(Local(hud_->bossTabContainer.Get()), p.tabHiddenPosition);
+    ExpectNear(Local(hud_->tabMarker.Get()), Local(hud_->weaponTabButton) + engine::Vector3(0, 0, -0.05f));
+}
+
+TEST_F(HudTest, ACategoryShowsItsListAloneAndLightsItsButton) {
+    const HUDPositions& p = hud_->positions;
+    const int guns = engine::ToInt(WeaponCategory::Guns);
+    hud_->weaponCategoryButtons[static_cast<std::size_t>(guns)]->onPressed(
+        *hud_->weaponCategoryButtons[static_cast<std::size_t>(guns)]);
+    EXPECT_EQ(hud_->currentWeaponCategory, WeaponCategory::Guns);
+    for (std::size_t k = 0; k < hud_->weaponCategoryLists.size(); ++k) {
+        SCOPED_TRACE(k);
+        const bool chosen = static_cast<int>(k) == guns;
+        ExpectNear(Local(hud_->weaponCategoryLists[k]), chosen ? p.categoryListShownPosition : p.categoryListHiddenPosition);
+        const auto* sprite = hud_->weaponCategoryButtons[k]->gameObject().GetComponent<engine::SpriteRenderer>();
+        const std::string name = std::string("Category_") + std::string(engine::EnumName(static_cast<WeaponCategory>(k)));
+        EXPECT_EQ(sprite->spriteName(), chosen ? name + "_Selected" : name);
+    }
+}
+
+// --- layout -------------------------------------------------------------------------------------
+
+struct LayoutCase {
+    const char* shape;
+    int layout, platform;
+    float aspect;
+    engine::Vector3 menuShown, menuButtonHidden, heartHidden, coinShown;
+};
+
+TEST(HudLayoutTest, EachScreenShapeTakesItsColumn) {
+    const HUDPositions defaults;
+    const LayoutCase cases[] = {
+        {"16:9", 1, 0, 16.0f / 9.0f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
+         defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
+        {"16:10", 3, 0, 1.6f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
+         defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
+        {"21:9", 1, 0, 21.0f / 9.0f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
+         defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
+        {"3:2", 0, 0, 1.5f, {0.827f, 0, 0}, {100.3f, 0.86f, -0.4f}, {-1.04f, 1.4f, -0.4f}, {0.922f, 0.853f, -0.4f}},
+        // On the tablet the hidden places are the shown ones: nothing leaves the screen.
+        {"4:3", 2, 0, 4.0f / 3.0f, {1.099f, 0.099f, 0}, {1.57f, 1.217f, -0.4f}, {-1.248f, 1.19f, -0.4f},
+         {1.182f, 1.205f, -0.4f}},
+        {"other platform 16:9", 1, 1, 16.0f / 9.0f, {16.0f / 9.0f - 0.68f, 0, 0}, {100.0f, 0.86f, -0.4f},
+         {0.46f - 16.0f / 9.0f, 1.4f, -0.4f}, {16.0f / 9.0f - 0.58f, 0.853f, -0.4f}},
+        {"other platform 2:1", 1, 1, 2.0f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
+         defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const HUDPositions p = HUDPositions::For(c.layout, c.platform, c.aspect);
+        ExpectNear(p.menuShownPosition, c.menuShown);
+        ExpectNear(p.menuButtonHiddenPosition, c.menuButtonHidden);
+        ExpectNear(p.heartButtonHiddenPosition, c.heartHidden);
+        ExpectNear(p.coinCounterShownPosition, c.coinShown);
+        EXPECT_EQ(p.objectivePanelHiddenPosition, HUDPositions::parked);
+    }
+    const HUDPositions tablet = HUDPositions::For(2, 0, 4.0f / 3.0f);
+    EXPECT_EQ(tablet.swapWeaponButtonShownPosition.y, 0.834f) << "the swap button still moves on the tablet";
+    EXPECT_EQ(tablet.swapWeaponButtonHiddenPosition.y, 1.4f);
+    EXPECT_EQ(tablet.stripPieceScale, engine::Vector3(0, 0, 0));
+}
+
+TEST_F(HudTest, TheLayoutPlacesTheElementsForTheScreenClassAndTheCoinPointFollows) {
+    GameModel::hudScreenRatio = 2;
+    hud_->InitHUDPosition();
+    ExpectNear(Local(hud_->menuButton), {1.57f, 1.217f, -0.4f});
+    ExpectNear(Local(hud_->coinCounter), {1.182f, 1.205f, -0.4f});
+    ExpectNear(Local(hud_->resetButton), {-0.57f, -1.34f, -1.2f});
+    EXPECT_EQ(HUD::GetCoinPositionInPlayScene(), engine::Vector2(1.3f, 1.31f));
+    GameModel::hudScreenRatio = 0;
+    hud_->InitHUDPosition();
+    ExpectNear(Local(hud_->menuButton), {1.29f, 0.86f, -0.4f});
+    EXPECT_EQ(HUD::GetCoinPositionInPlayScene(), engine::Vector2(1.0f, 0.85f));
+    GameModel::hudScreenRatio = 1;
+    hud_->InitHUDPosition();
+    ExpectNear(Local(hud_->menuButton), HUDPositions().menuButtonShownPosition);
+    const float aspect = built_.playScene->mainCamera->aspect();
+    EXPECT_NEAR(HUD::GetCoinPositionInPlayScene().x, aspect - 0.5f, 1e-5f);
+    EXPECT_EQ(HUD::GetCoinPositionInPlayScene().y, 0.86f);
+}
+
+}  // namespace
+}  // namespace game::testing

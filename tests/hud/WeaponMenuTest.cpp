@@ -1,0 +1,162 @@
+// The weapon tab: the rows' looks by level and kind, and where a tap on a row leads.
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "game/state/WeaponUniqueness.h"
+#include "game/ui/WeaponMenuItemScript.h"
+#include "tests/hud/HudFixture.h"
+
+namespace game::testing {
+namespace {
+
+class WeaponMenuTest : public HudTest {
+protected:
+    WeaponMenuItemScript& NewRow(WeaponID id) {
+        engine::GameObject* made = engine::Object::Instantiate(hud_->weaponItemPrefab.Get());
+        auto* row = made->GetComponent<WeaponMenuItemScript>();
+        row->InitScript(id, {});
+        return *row;
+    }
+    static bool Shown(const engine::Ref<engine::SpriteRenderer>& sprite) { return sprite->color.a > 0.0f; }
+};
+
+TEST_F(WeaponMenuTest, OnlyWeaponsWithTheirPrefabsGetRows) {
+    EXPECT_NE(hud_->MenuItem(WeaponID::Machete), nullptr);
+    EXPECT_NE(hud_->MenuItem(WeaponID::Pipe), nullptr);
+    EXPECT_NE(hud_->MenuItem(WeaponID::Plank), nullptr);
+    EXPECT_EQ(hud_->MenuItem(WeaponID::Shotgun), nullptr) << "no manager prefab yet";
+    EXPECT_EQ(hud_->MenuItem(WeaponID::BonusSlicingBlade), nullptr);
+    // Two rows to a list item: left and right.
+    engine::ScrollList* melee = hud_->weaponCategoryLists[0].Get();
+    ASSERT_GE(melee->Count(), 1);
+    EXPECT_EQ(melee->GetItem(0)->transform().children().size(), 2u);
+}
+
+struct LookCase {
+    const char* name;
+    bool workshop;
+    int level, playerLevel;
+    bool iconGrey, priceShown, maxed, lockedLabel;
+    float badgeDepth;  // the price/workshop badge's local z, or NAN when not checked
+};
+
+TEST_F(WeaponMenuTest, EachLevelAndKindHasItsLook) {
+    const float z = WeaponMenuItemScript().badgePosition.z;
+    const LookCase cases[] = {
+        {"coin weapon locked", false, -3, 1, true, true, false, false, NAN},
+        {"coin weapon owned", false, 0, 1, false, false, false, false, NAN},
+        {"upgraded", false, 1, 1, false, false, true, false, NAN},
+        {"workshop weapon before the workshop", true, -3, 4, true, false, false, true, z + 2.0f},
+        {"workshop weapon from the workshop level", true, -3, 5, true, false, false, false, z},
+        {"workshop weapon assembling", true, -2, 9, true, false, false, false, z},
+        {"workshop weapon owned", true, 0, 9, false, false, false, false, NAN},
+        {"workshop weapon upgraded", true, 1, 9, false, false, true, false, NAN},
+    };
+    WeaponInfo& pipe = weapon(WeaponID::Pipe);
+    for (const LookCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pipe.weaponUniqueness = c.workshop ? 1 : 0;
+        pipe.requiresParts = c.workshop;
+        pipe.weaponLevel = c.level;
+        player().level = c.playerLevel;
+        WeaponMenuItemScript& row = NewRow(WeaponID::Pipe);
+        EXPECT_EQ(row.iconSprite->color, c.iconGrey ? row.greyColor : row.shownColor);
+        EXPECT_EQ(row.iconSprite->spriteName(), "WeaponIcon_Pipe");
+        EXPECT_EQ(row.priceText->Text(), c.priceShown ? WeaponMenuItemScript::PriceText(pipe.costCoin) : "");
+        if (!c.workshop) {
+            EXPECT_EQ(Shown(row.priceIconSprite), c.priceShown);
+        }
+        EXPECT_EQ(Shown(row.maxedSprite), c.maxed);
+        EXPECT_EQ(static_cast<bool>(row.lockedLabel), c.lockedLabel);
+        if (c.workshop && c.level < 0) {
+            EXPECT_EQ(row.priceIconSprite->spriteName(), row.workshopSpriteName);
+        }
+        if (!std::isnan(c.badgeDepth)) {
+            EXPECT_FLOAT_EQ(row.priceIconSprite->transform().localPosition().z, c.badgeDepth);
+        }
+        EXPECT_EQ(row.nameText->Text(), pipe.weaponName[0]);
+        engine::Object::Destroy(&row.gameObject());
+    }
+}
+
+TEST_F(WeaponMenuTest, BuyingWithTooFewCoinsSpendsNothingAndTellsTheShortfall) {
+    WeaponInfo& pipe = weapon(WeaponID::Pipe);
+    pipe.weaponLevel = -3;
+    pipe.isWeaponNew = true;
+    player().SetCoins(pipe.costCoin - 40.0f);
+    hud_->OpenMenu();
+    const std::size_t panels = OrloTool::OpenPanelCount();
+    hud_->ClickWeaponAction(WeaponID::Pipe);
+    EXPECT_EQ(pipe.weaponLevel, -3);
+    EXPECT_EQ(player().coins, pipe.costCoin - 40.0f);
+    EXPECT_EQ(OrloTool::OpenPanelCount(), panels + 1) << "the shortfall notice";
+    EXPECT_FALSE(pipe.isWeaponNew) << "any choice of the weapon clears its new mark";
+    EXPECT_TRUE(HUD::IsMenuOpen());
+    EXPECT_EQ(hud_->weaponsBought, 0);
+}
+
+TEST_F(WeaponMenuTest, BuyingSelectsAndKeepsTheMenuOpenWhileChoosingAnOwnedOneClosesIt) {
+    WeaponInfo& pipe = weapon(WeaponID::Pipe);
+    pipe.weaponLevel = -3;
+    player().SetCoins(pipe.costCoin + 10.0f);
+    hud_->OpenMenu();
+    hud_->ClickWeaponAction(WeaponID::Pipe);
+    EXPECT_EQ(pipe.weaponLevel, 0);
+    EXPECT_EQ(player().coins, 10.0f);
+    EXPECT_TRUE(HUD::IsMenuOpen());
+    Run(2);
+    EXPECT_EQ(built_.playScene->GetCurrentWeaponID(), WeaponID::Pipe);
+    EXPECT_EQ(hud_->weaponsBought, 1);
+    EXPECT_EQ(hud_->weaponSelectedFromMenu, WeaponID::Pipe);
+    EXPECT_FALSE(Shown(hud_->MenuItem(WeaponID::Pipe)->priceIconSprite)) << "the row took the bought look";
+
+    weapon(WeaponID::Machete).weaponLevel = 0;
+    hud_->ClickWeaponAction(WeaponID::Machete);
+    EXPECT_FALSE(HUD::IsMenuOpen());
+    Run(2);
+    EXPECT_EQ(built_.playScene->GetCurrentWeaponID(), WeaponID::Machete);
+}
+
+TEST_F(WeaponMenuTest, UpgradeModeUpgradesOwnedWeaponsWhenTheCoinsReach) {
+    WeaponInfo& pipe = weapon(WeaponID::Pipe);
+    pipe.weaponLevel = 0;
+    hud_->OpenMenu();
+    hud_->SelectHUDTab(HUDTab::Bosses);
+    hud_->EnterUpgradeMode();
+    EXPECT_TRUE(hud_->isUpgradeMode);
+    EXPECT_EQ(hud_->currentHUDTab, HUDTab::Weapons) << "upgrade mode shows the weapon tab";
+    WeaponMenuItemScript* row = hud_->MenuItem(WeaponID::Pipe);
+    EXPECT_TRUE(Shown(row->upgradeIconSprite));
+    EXPECT_EQ(row->priceText->Text(), WeaponMenuItemScript::PriceText(pipe.costUpgrade));
+
+    player().SetCoins(pipe.costUpgrade - 1.0f);
+    hud_->ClickWeaponAction(WeaponID::Pipe);
+    EXPECT_EQ(pipe.weaponLevel, 0);
+    EXPECT_EQ(player().coins, pipe.costUpgrade - 1.0f);
+    EXPECT_TRUE(hud_->isUpgradeMode);
+
+    player().SetCoins(pipe.costUpgrade);
+    hud_->ClickWeaponAction(WeaponID::Pipe);
+    EXPECT_EQ(pipe.weaponLevel, 1);
+    EXPECT_EQ(player().coins, 0.0f);
+    EXPECT_FALSE(hud_->isUpgradeMode);
+    EXPECT_TRUE(HUD::IsMenuOpen());
+    EXPECT_TRUE(Shown(row->maxedSprite));
+    EXPECT_FALSE(Shown(row->upgradeIconSprite));
+
+    hud_->EnterUpgradeMode();
+    hud_->CloseMenu();
+    EXPECT_FALSE(hud_->isUpgradeMode) << "closing the menu ends upgrade mode";
+}
+
+TEST_F(WeaponMenuTest, UpgradeModeWithNothingToUpgradeStaysOffButShowsTheWeaponTab) {
+    for (auto& [id, info] : model_->catalogues.weaponInfoDict) info->weaponLevel = 1;
+    hud_->OpenMenu();
+    hud_->SelectHUDTab(HUDTab::Bosses);
+    hud_->EnterUpgradeMode();
+    EXPECT_FALSE(hud_->isUpgradeMode);
+    EXPECT_EQ(hud_->currentHUDTab, HUDTab::Weapons);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""Writes the interface art of the play screen: the slide-out menu, its tabs and category icons,
+a menu icon for every weapon of the weapon table, the row badges, the counters and buttons, and
+the narrator's portrait, bubble and arrow. Flat fills with the ink outline of data/art/PALETTE.md.
+
+    python3 tools/gen_hud_art.py            (from the repository top)
+
+Outputs data/art/hud/*.svg, data/art/hud/weapons/*.svg, data/sprites/HUD.sprites.json and
+data/sprites/WeaponIcons.sprites.json.
+"""
+
+import csv
+import hashlib
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ART = os.path.join(ROOT, "data", "art", "hud")
+ICONS = os.path.join(ART, "weapons")
+SPRITES = os.path.join(ROOT, "data", "sprites")
+
+INK = "#2b2d42"
+SKIN, SKIN_D = "#f4c095", "#e09f7d"
+SHIRT, SHIRT_D = "#4d8fcc", "#3a6fa3"
+NAVY, NAVY_D = "#3a4f7a", "#2b3a5c"
+RED, RED_D = "#d7263d", "#a11d2e"
+GOLD, GOLD_D = "#f6c453", "#d99a21"
+CYAN, CYAN_L = "#5bc0eb", "#bde8f7"
+METAL, METAL_D = "#c9d1d9", "#8a96a3"
+WOOD, WOOD_D = "#a0673c", "#7a4a26"
+GREEN, GREEN_D = "#3e7c59", "#2f5f44"
+CREAM, CREAM_D = "#efe3c8", "#dccca8"
+WHITE = "#ffffff"
+OUT = 'stroke="%s" stroke-width="6" stroke-linejoin="round"' % INK
+THIN = 'stroke="%s" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"' % INK
+
+
+def svg(w, h, body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
+            % (w, h, w, h, "\n".join("  " + line for line in body)))
+
+
+def write(folder, name, text):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+def rounded(x, y, w, h, r, fill, extra=OUT):
+    return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" %s/>' % (x, y, w, h, r, fill, extra)
+
+
+def circle(cx, cy, r, fill, extra=OUT):
+    return '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (cx, cy, r, fill, extra)
+
+
+def path(d, fill="none", extra=OUT):
+    return '<path d="%s" fill="%s" %s/>' % (d, fill, extra)
+
+
+# --- frame pieces ---------------------------------------------------------------------------------
+
+def menu_panel():
+    w, h = 544, 800
+    return svg(w, h, [
+        rounded(5, 5, w - 10, h - 10, 28, WOOD),
+        rounded(22, 22, w - 44, h - 44, 18, CREAM, 'stroke="%s" stroke-width="4"' % WOOD_D),
+        rounded(34, 160, w - 68, 516, 12, CREAM_D, 'stroke="none"'),
+    ])
+
+
+def close_tab():
+    return svg(64, 160, [
+        rounded(5, 5, 54, 150, 16, WOOD),
+        path("M22 54 L42 80 L22 106", extra='stroke="%s" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"' % CREAM),
+    ])
+
+
+def round_button(fill, shade, glyph):
+    return svg(104, 104, [circle(52, 52, 46, shade), circle(49, 48, 38, fill, 'stroke="none"')] + glyph)
+
+
+def menu_button():
+    bars = ['<rect x="30" y="%d" width="44" height="9" rx="4" fill="%s" stroke="%s" stroke-width="3"/>' % (y, WHITE, INK)
+            for y in (32, 48, 64)]
+    return round_button(GOLD, GOLD_D, bars)
+
+
+def heart_shape(cx, cy, s, fill):
+    d = ("M{0} {1} C{2} {3} {4} {5} {0} {6} C{7} {5} {8} {3} {0} {1} Z"
+         .format(cx, cy - 0.35 * s, cx - 0.55 * s, cy - 0.95 * s, cx - 1.15 * s, cy - 0.1 * s,
+                 cy + 0.75 * s, cx + 1.15 * s, cx + 0.55 * s))
+    return path(d, fill)
+
+
+def heart_button():
+    return round_button(RED, RED_D, [heart_shape(52, 52, 26, WHITE)])
+
+
+def swap_button():
+    arrows = [path("M30 44 Q52 20 74 40", extra='stroke="%s" stroke-width="8" stroke-linecap="round"' % WHITE),
+              path("M66 30 L76 42 L62 46 Z", WHITE, THIN),
+              path("M74 60 Q52 84 30 64", extra='stroke="%s" stroke-width="8" stroke-linecap="round"' % WHITE),
+              path("M38 74 L28 62 L42 58 Z", WHITE, THIN)]
+    return round_button(SHIRT, SHIRT_D, arrows)
+
+
+def wide_button(fill, shade, glyph):
+    return svg(144, 56, [rounded(5, 5, 134, 46, 20, shade), rounded(9, 8, 126, 36, 16, fill, 'stroke="none"')] + glyph)
+
+
+def reset_button():
+    return wide_button(SHIRT, SHIRT_D, [
+        path("M86 22 A14 14 0 1 0 86 36", extra='stroke="%s" stroke-width="7" stroke-linecap="round"' % WHITE),
+        path("M80 14 L92 22 L80 28 Z", WHITE, THIN)])
+
+
+def upgrade_button():
+    return wide_button(GREEN, GREEN_D, [path("M72 12 L88 30 L78 30 L78 44 L66 44 L66 30 L56 30 Z", GOLD, THIN)])
+
+
+def buy_button():
+    return wide_button(GOLD, GOLD_D, [])
+
+
+def tab(fill):
+    return svg(240, 80, [rounded(5, 5, 230, 70, 22, fill)])
+
+
+def counter_pill():
+    return svg(200, 56, [rounded(4, 4, 192, 48, 24, INK, 'stroke="none" fill-opacity="0.55"')])
+
+
+def row_back():
+    return svg(232, 136, [rounded(5, 5, 222, 126, 18, WHITE, 'stroke="%s" stroke-width="5"' % CREAM_D)])
+
+
+def coin_small():
+    return svg(48, 48, [circle(24, 24, 20, GOLD_D), circle(22, 22, 15, GOLD, 'stroke="none"'),
+                        path("M24 14 L24 34", extra='stroke="%s" stroke-width="4" stroke-linecap="round"' % GOLD_D)])
+
+
+def diamond_small():
+    return svg(48, 48, [path("M10 18 L18 8 L30 8 L38 18 L24 40 Z", CYAN),
+                        path("M10 18 L38 18 M18 8 L24 18 L30 8", extra='stroke="%s" stroke-width="3"' % CYAN_L)])
+
+
+def heart_small():
+    return svg(48, 48, [heart_shape(24, 24, 15, RED)])
+
+
+# --- badges ---------------------------------------------------------------------------------------
+
+def badge_workshop():
+    return svg(56, 56, [circle(28, 28, 24, SHIRT),
+                        path("M18 38 L32 24 M30 16 A8 8 0 1 0 40 26", extra='stroke="%s" stroke-width="6" stroke-linecap="round"' % WHITE)])
+
+
+def star(cx, cy, r1, r2, n=5):
+    import math
+    points = []
+    for i in range(2 * n):
+        r = r1 if i % 2 == 0 else r2
+        a = math.pi * i / n - math.pi / 2
+        points.append("%.1f %.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
+    return "M" + " L".join(points) + " Z"
+
+
+def badge_maxed():
+    return svg(64, 64, [path(star(32, 33, 28, 12), GOLD)])
+
+
+def badge_upgrade():
+    return svg(52, 52, [circle(26, 26, 22, GREEN), path("M26 12 L38 26 L31 26 L31 38 L21 38 L21 26 L14 26 Z", GOLD, THIN)])
+
+
+def badge_upgrade_cost():
+    return svg(48, 48, [circle(24, 26, 19, GOLD_D), circle(22, 24, 14, GOLD, 'stroke="none"'),
+                        path("M22 14 L30 24 L25 24 L25 32 L19 32 L19 24 L14 24 Z", GREEN, 'stroke="%s" stroke-width="3"' % INK)])
+
+
+def badge_ready():
+    return svg(48, 48, [circle(24, 24, 20, GREEN),
+                        path("M14 24 L21 31 L34 16", extra='stroke="%s" stroke-width="6" stroke-linecap="round"' % WHITE)])
+
+
+def badge_new():
+    return svg(64, 64, [path(star(32, 32, 29, 20, 10), RED),
+                        '<rect x="28" y="16" width="8" height="22" rx="4" fill="%s"/>' % WHITE,
+                        circle(32, 46, 5, WHITE, 'stroke="none"')])
+
+
+# --- category icons -------------------------------------------------------------------------------
+
+CATEGORY_GLYPHS = {
+    "Melee": [path("M22 58 L50 22 L58 30 L30 62 Z", METAL), path("M18 52 L30 64", extra=OUT), path("M14 66 L22 58", extra='stroke="%s" stroke-width="9" stroke-linecap="round"' % WOOD)],
+    "Guns": [path("M14 30 L64 30 L64 42 L34 42 L30 60 L18 60 L22 42 L14 42 Z", NAVY)],
+    "Launchers": [rounded(10, 30, 56, 18, 6, GREEN), path("M66 30 L74 26 L74 52 L66 48 Z", METAL), rounded(26, 48, 10, 14, 3, WOOD)],
+    "Throwables": [circle(40, 46, 20, GREEN), rounded(34, 18, 12, 10, 2, METAL), path("M46 20 Q58 10 62 22", extra=THIN)],
+    "Creatures": [path("M16 58 Q16 22 40 22 Q64 22 64 58 L56 52 L48 58 L40 52 L32 58 L24 52 Z", GREEN), circle(32, 38, 6, WHITE, THIN), circle(48, 38, 6, WHITE, THIN)],
+    "Magic": [path("M20 62 L46 36", extra='stroke="%s" stroke-width="8" stroke-linecap="round"' % WOOD), path(star(52, 28, 16, 7), GOLD)],
+}
+
+
+def category_icon(name, selected):
+    back = GOLD if selected else CREAM
+    return svg(80, 80, [rounded(5, 5, 70, 70, 16, back)] + CATEGORY_GLYPHS[name])
+
+
+# --- weapon icons ---------------------------------------------------------------------------------
+
+FILLS = [RED, GOLD, CYAN, METAL, WOOD, GREEN, SHIRT, NAVY, SKIN]
+TILE = {"Melee": CREAM, "Guns": CYAN_L, "Launchers": CREAM_D, "Throwables": "#f7dca8", "Creatures": "#cfe8d6", "Magic": "#e3d7f2"}
+
+
+def pick(seed, index, choices):
+    return choices[seed[index] % len(choices)]
+
+
+def melee_glyph(s):
+    blade, grip = pick(s, 0, [METAL, METAL, WOOD, RED, GOLD]), pick(s, 1, [WOOD, NAVY, RED, INK])
+    length = 44 + s[2] % 20
+    width = 8 + s[3] % 10
+    tip = 64 - length
+    return [path("M%d %d L%d %d L%d %d L%d %d Z" % (48 - width, 88 - 30, 48 - width // 2, tip, 48 + width // 2, tip - 6,
+                                                    48 + width, 88 - 30), blade),
+            rounded(30, 56, 36, 10, 4, pick(s, 4, [GOLD, METAL_D, INK])),
+            rounded(42, 66, 12, 22, 4, grip)]
+
+
+def gun_glyph(s):
+    body = pick(s, 0, [NAVY, METAL_D, INK, GREEN, RED, GOLD])
+    barrel = 30 + s[1] % 30
+    return [rounded(14, 36, 40 + barrel // 2, 18, 4, body),
+            rounded(50, 40, barrel // 2 + 16, 10, 3, METAL),
+            path("M24 52 L36 52 L32 76 L20 76 Z", pick(s, 2, [WOOD, INK, NAVY])),
+            circle(40, 30 - s[3] % 6, 5 + s[4] % 4, pick(s, 5, [CYAN, RED, GOLD]), THIN)]
+
+
+def launcher_glyph(s):
+    tube = pick(s, 0, [GREEN, NAVY, METAL_D, RED])
+    return [rounded(10, 34, 70, 22, 8, tube), path("M80 32 L88 28 L88 62 L80 58 Z", METAL),
+            path("M14 34 L6 30 L6 60 L14 56 Z", pick(s, 1, [GOLD, RED, METAL])),
+            rounded(34, 56, 12, 18, 3, WOOD), circle(24 + s[2] % 30, 45, 4, WHITE, 'stroke="none"')]
+
+
+def throwable_glyph(s):
+    shape = s[0] % 3
+    fill = pick(s, 1, FILLS)
+    if shape == 0:
+        body = [circle(48, 54, 24, fill)]
+    elif shape == 1:
+        body = [rounded(26, 30, 44, 46, 12, fill)]
+    else:
+        body = [path("M48 26 L72 54 L48 80 L24 54 Z", fill)]
+    return body + [rounded(42, 18, 12, 12, 3, METAL), path("M52 20 Q66 8 70 22", extra=THIN),
+                   circle(40, 48, 5, WHITE, 'stroke="none"')]
+
+
+def creature_glyph(s):
+    fill = pick(s, 0, [GREEN, RED, SHIRT, GOLD, WOOD, CYAN])
+    eyes = 1 + s[1] % 3
+    body = [path("M18 80 Q16 26 48 24 Q80 26 78 80 L68 72 L58 80 L48 72 L38 80 L28 72 Z", fill)]
+    for i in range(eyes):
+        x = 48 + (i - (eyes - 1) / 2) * 16
+        body += [circle(x, 46, 7, WHITE, THIN), circle(x + 1, 47, 3, INK, 'stroke="none"')]
+    if s[2] % 2:
+        body.append(path("M30 26 L24 12 L38 22 M66 26 L72 12 L58 22", fill, THIN))
+    return body
+
+
+def magic_glyph(s):
+    tip = pick(s, 0, [GOLD, CYAN, RED, GREEN, WHITE])
+    return [path("M22 80 L54 40", extra='stroke="%s" stroke-width="10" stroke-linecap="round"' % pick(s, 1, [WOOD, NAVY, METAL_D])),
+            path(star(60, 32, 18 + s[2] % 6, 8, 4 + s[3] % 4), tip),
+            circle(30 + s[4] % 20, 22, 4, CYAN_L, 'stroke="none"'), circle(76, 56 + s[5] % 16, 3, WHITE, 'stroke="none"')]
+
+
+GLYPHS = {"Melee": melee_glyph, "Guns": gun_glyph, "Launchers": launcher_glyph, "Throwables": throwable_glyph,
+          "Creatures": creature_glyph, "Magic": magic_glyph}
+
+
+def weapon_icon(name, category):
+    seed = hashlib.sha1(name.encode("utf-8")).digest()
+    body = [rounded(4, 4, 88, 88, 18, TILE.get(category, CREAM), 'stroke="%s" stroke-width="4"' % CREAM_D)]
+    return svg(96, 96, body + GLYPHS.get(category, melee_glyph)(seed))
+
+
+# --- narrator -------------------------------------------------------------------------------------
+
+def narrator_portrait():
+    return svg(128, 128, [
+        circle(64, 64, 58, SHIRT),
+        path("M30 118 Q64 84 98 118 Z", NAVY),
+        circle(64, 58, 30, SKIN),
+        path("M36 50 Q40 22 64 24 Q90 24 92 50 Q80 34 64 36 Q48 36 36 50 Z", WOOD_D),
+        circle(52, 58, 8, WHITE, THIN), circle(76, 58, 8, WHITE, THIN),
+        circle(53, 59, 3, INK, 'stroke="none"'), circle(77, 59, 3, INK, 'stroke="none"'),
+        path("M52 74 Q64 84 76 74", extra='stroke="%s" stroke-width="5" stroke-linecap="round"' % INK),
+    ])
+
+
+def bubble():
+    w, h = 800, 200
+    return svg(w, h, [path("M40 6 L%d 6 Q%d 6 %d 40 L%d %d Q%d %d %d %d L60 %d Q26 %d 26 %d L26 120 L6 96 L26 86 L26 40 Q26 6 40 6 Z"
+                           % (w - 40, w - 6, w - 6, w - 6, h - 40, w - 6, h - 6, w - 40, h - 6, h - 6, h - 6, h - 40), NAVY,
+                           'stroke="%s" stroke-width="8" stroke-linejoin="round"' % WHITE)])
+
+
+def arrow():
+    return svg(80, 96, [path("M40 6 L74 46 L54 46 L54 90 L26 90 L26 46 L6 46 Z", GOLD)])
+
+
+def dim():
+    return svg(16, 16, ['<rect width="16" height="16" fill="%s" fill-opacity="0.6"/>' % INK])
+
+
+FRAME = {
+    "MenuPanel": menu_panel, "MenuCloseTab": close_tab, "MenuButton": menu_button, "HeartButton": heart_button,
+    "SwapButton": swap_button, "ResetButton": reset_button, "UpgradeButton": upgrade_button, "BuyButton": buy_button,
+    "Tab": lambda: tab(CREAM), "TabMarker": lambda: tab(SHIRT), "CounterPill": counter_pill, "RowBack": row_back,
+    "IconCoin": coin_small, "IconDiamond": diamond_small, "IconHeart": heart_small,
+    "Badge_Workshop": badge_workshop, "Badge_Maxed": badge_maxed, "Badge_Upgrade": badge_upgrade,
+    "Badge_UpgradeCost": badge_upgrade_cost, "Badge_Ready": badge_ready, "Badge_New": badge_new,
+    "NarratorPortrait": narrator_portrait, "NarratorBubble": bubble, "NarratorArrow": arrow, "Dim": dim,
+}
+
+
+def main():
+    sprites = []
+    for name, make in FRAME.items():
+        write(ART, name + ".svg", make())
+        sprites.append({"name": name, "art": "art/hud/%s.svg" % name})
+    for category in CATEGORY_GLYPHS:
+        for selected, suffix in ((False, ""), (True, "_Selected")):
+            sprite = "Category_" + category + suffix
+            write(ART, sprite + ".svg", category_icon(category, selected))
+            sprites.append({"name": sprite, "art": "art/hud/%s.svg" % sprite})
+    write(SPRITES, "HUD.sprites.json", json.dumps({"pixelsPerUnit": 400, "sprites": sprites}, indent=2) + "\n")
+
+    icons = []
+    with open(os.path.join(ROOT, "data", "tables", "weapons.csv"), encoding="utf-8") as table:
+        for row in csv.DictReader(table):
+            name = row["weaponID"].strip()
+            if not name:
+                continue
+            write(ICONS, name + ".svg", weapon_icon(name, row["category"].strip()))
+            icons.append({"name": "WeaponIcon_" + name, "art": "art/hud/weapons/%s.svg" % name})
+    write(SPRITES, "WeaponIcons.sprites.json", json.dumps({"pixelsPerUnit": 400, "sprites": icons}, indent=2) + "\n")
+    print("%d interface sprites, %d weapon icons" % (len(sprites), len(icons)))
+
+
+if __name__ == "__main__":
+    main()
