@@ -67,6 +67,10 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     }
     if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddPlayScene(*playScene, gameReport);
     if (const game::PlayCounters* counters = game::PlayCounters::instance.Get()) AddCounters(*counters, gameReport);
+    gameReport["idleActions"] = game::BossScript::idleActionCount;
+    gameReport["linesSpoken"] = game::BossScript::linesSpokenCount;
+    gameReport["voicesPlayed"] = game::BossScript::voicesPlayedCount;
+    gameReport["pendingOperations"] = game::BossScript::PendingOperationCount();
     report["game"] = std::move(gameReport);
 }
 

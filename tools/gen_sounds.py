@@ -161,6 +161,39 @@ SOUNDS = {
 }
 
 
+def gurgle(duration, seed, rate_hz, lowpass):
+    # Low-passed noise pulsing like a throat heaving.
+    rnd, out, y = Noise(seed), [], 0.0
+    for t in samples(duration):
+        y += lowpass * (rnd() - y)
+        pulse = 0.5 + 0.5 * math.sin(2 * math.pi * rate_hz * t)
+        out.append(y * pulse * envelope(t, 0.05, duration * 0.6) * 3.0)
+    return out
+
+
+def buzz(f0, f1, duration, wobble, seed):
+    # A rasping low square with a wobble and breath noise: a fart.
+    rnd, out, phase = Noise(seed), [], 0.0
+    for t in samples(duration):
+        f = f0 + (f1 - f0) * (t / duration) + 12 * math.sin(2 * math.pi * wobble * t)
+        phase += 2 * math.pi * f / RATE
+        v = 0.7 * square(phase) + 0.3 * rnd()
+        out.append(v * envelope(t, 0.01, duration * 0.5))
+    return out
+
+
+# The boss's noises that are not voice: every boss shares them (sounds/boss/Shared/).
+BOSS_NOISES = {
+    "Puke": lambda: mix(gain(gurgle(1.1, 61, 7.0, 0.08), 0.9), gain(sweep(160, 70, 1.1, 0.05, 0.6), 0.3)),
+    "PukeToon": lambda: mix(gain(gurgle(0.7, 67, 11.0, 0.15), 0.9), gain(sweep(320, 140, 0.7, 0.03, 0.4), 0.3)),
+    "Fart0": lambda: gain(buzz(95, 60, 0.6, 9, 71), 0.8),
+    "Fart1": lambda: mix(gain(buzz(130, 80, 0.25, 14, 73), 0.8), gain(buzz(110, 70, 0.35, 11, 79), 0.8),
+                         offsets=[0.0, 0.28]),
+    "Chew": lambda: mix(*[gain(noise_burst(0.05, 0.001, 0.015, 83 + k, 0.7), 0.6) for k in range(3)],
+                        offsets=[0.0, 0.09, 0.17]),
+}
+
+
 def write_wav(path, track):
     peak = max(1e-9, max(abs(v) for v in track))
     scale = min(1.0, 0.9 / peak) * 32767
@@ -180,6 +213,11 @@ def main():
     for name, make in sorted(SOUNDS.items()):
         write_wav(os.path.join(folder, name + ".wav"), make())
         print(name)
+    shared = os.path.join(folder, "boss", "Shared")
+    os.makedirs(shared, exist_ok=True)
+    for name, make in sorted(BOSS_NOISES.items()):
+        write_wav(os.path.join(shared, name + ".wav"), make())
+        print("boss/Shared/" + name)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk
   python3 python3-fonttools
   xvfb xauth
+  espeak-ng sox
 )
 
 missing=()

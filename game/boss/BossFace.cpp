@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-// Until the voice clips are loaded, a voiced face lasts as long as a short ouch.
+// A voice without a clip still shows its face, as long as a short ouch.
 constexpr float kStandInVoiceLength = 0.5f;
 }  // namespace
 
@@ -50,10 +50,9 @@ engine::Coroutine BossScript::SetExpressionBackEnum(float time) {
     }
 }
 
-float BossScript::VoiceLength(BossSound sound) const {
-    const auto index = static_cast<std::size_t>(sound);
-    if (index < voiceClips.size() && voiceClips[index]) return voiceClips[index]->length();
-    return kStandInVoiceLength;
+float BossScript::VoiceLength(BossSound sound) {
+    const std::shared_ptr<engine::AudioClip> clip = GetOneSound(sound);
+    return clip ? clip->length() : kStandInVoiceLength;
 }
 
 void BossScript::SetBossExpressionWithSound(BossExpression expression, BossSound sound) {
@@ -77,11 +76,7 @@ void BossScript::PlayRandomOuch(bool withExpression) {
     if (isOuchCoolingDown) return;
     isOuchCoolingDown = true;
     StartCoroutine("SetOuchCoolDown", engine::MessageArg(ouchCoolDownTime));
-    const float r = Draw();
-    const BossSound sound = r < 0.3f   ? BossSound::Ouch0
-                            : r < 0.6f ? BossSound::Ouch1
-                            : r < 0.9f ? BossSound::Ouch2
-                                       : BossSound::Ouch3;
+    const BossSound sound = RandomOuchSound();
     if (withExpression) {
         SetBossExpressionWithSound(BossExpression::Pain, sound);
     } else {

@@ -60,21 +60,29 @@ BossScript* BossHandler::SpawnBoss(BossID id, const Vector3& point) {
     return SpawnBoss(id, point, true, GetDefaultMaxHP());
 }
 
+namespace {
+// A scene that sets no effect prefab of its own gets the boss's shipped one.
+engine::Ref<GameObject> OrShipped(const engine::Ref<GameObject>& set, std::string_view name) {
+    if (set) return set;
+    return engine::Resources::LoadPrefab(std::string(BossHandler::kEffectPrefix) + std::string(name));
+}
+}  // namespace
+
 void BossHandler::HandOverPrefabs(BossScript& boss) const {
-    boss.bubblePrefab = bubblePrefab;
-    boss.psDizzyPrefab = psDizzyPrefab;
-    boss.psPukePrefab = psPukePrefab;
-    boss.psSpawnPrefab = psSpawnPrefab;
-    boss.psFatFoodExplodePrefab = psFatFoodExplodePrefab;
-    boss.psExplodePrefab = psExplodePrefab;
-    boss.bossGutsPrefab = bossGutsPrefab;
-    boss.psTearsPrefab = psTearsPrefab;
+    boss.bubblePrefab = OrShipped(bubblePrefab, "SpeechBubble");
+    boss.psDizzyPrefab = OrShipped(psDizzyPrefab, "Dizzy");
+    boss.psPukePrefab = OrShipped(psPukePrefab, "Puke");
+    boss.psSpawnPrefab = OrShipped(psSpawnPrefab, "ReviveSparkle");
+    boss.psFatFoodExplodePrefab = OrShipped(psFatFoodExplodePrefab, "FatFoodExplosion");
+    boss.psExplodePrefab = OrShipped(psExplodePrefab, "Explosion");
+    boss.bossGutsPrefab = OrShipped(bossGutsPrefab, "Guts");
+    boss.psTearsPrefab = OrShipped(psTearsPrefab, "Tears");
     boss.bossZitPrefab = bossZitPrefab;
     boss.bossBulletHolePrefab = bossBulletHolePrefab;
-    boss.bossElectrifiedHeadPrefab = bossElectrifiedHeadPrefab;
-    boss.bossElectrifiedBodyPrefab = bossElectrifiedBodyPrefab;
-    boss.bossElectrifiedRightHandPrefab = bossElectrifiedRightHandPrefab;
-    boss.bossElectrifiedRightFootPrefab = bossElectrifiedRightFootPrefab;
+    boss.bossElectrifiedHeadPrefab = OrShipped(bossElectrifiedHeadPrefab, "ElectrifiedHead");
+    boss.bossElectrifiedBodyPrefab = OrShipped(bossElectrifiedBodyPrefab, "ElectrifiedBody");
+    boss.bossElectrifiedRightHandPrefab = OrShipped(bossElectrifiedRightHandPrefab, "ElectrifiedRightHand");
+    boss.bossElectrifiedRightFootPrefab = OrShipped(bossElectrifiedRightFootPrefab, "ElectrifiedRightFoot");
     boss.limbSeveredPS = limbSeveredPS;
     boss.limbSeveredPSSmall = limbSeveredPSSmall;
     boss.limbSeveredPSLimb = limbSeveredPSLimb;

@@ -31,6 +31,8 @@ public:
 
     /// Boss prefabs are "<prefix><BossID name>".
     static constexpr std::string_view kPrefabPrefix = "prefabs/bosses/Rig_";
+    /// The boss's own effect prefabs (bubble, puke, tears, ...) are "<prefix><name>".
+    static constexpr std::string_view kEffectPrefix = "prefabs/boss/";
     /// Remembered hit points that mark a knocked-out boss.
     static constexpr float kKnockedOutHP = -10000.0f;
     /// Bosses stand at this depth.

@@ -61,6 +61,22 @@ void BossScript::Reflect(engine::TypeBuilder<BossScript>& type) {
         .Coroutine("SetOuchCoolDown", &BossScript::SetOuchCoolDown)
         .Coroutine("SayRandomBossTextStartUpSoon", &BossScript::SayRandomBossTextStartUpSoon)
         .Coroutine("IceBlockLevelUp", &BossScript::IceBlockLevelUp)
+        .Coroutine("PlayChewingActionEnum", &BossScript::PlayChewingActionEnum)
+        .Coroutine("PlaySandInEyesActionEnum", &BossScript::PlaySandInEyesActionEnum)
+        .Coroutine("DoneShowingText", &BossScript::DoneShowingText)
+        .Coroutine("PlayDance2ActionEnum", &BossScript::PlayDance2ActionEnum)
+        .Coroutine("PlayDance3ActionEnum", &BossScript::PlayDance3ActionEnum)
+        .Coroutine("PlayWaveHandActionEnum", &BossScript::PlayWaveHandActionEnum)
+        .Coroutine("PlayHandFlappingActionEnum", &BossScript::PlayHandFlappingActionEnum)
+        .Coroutine("PlayFlyActionEnum", &BossScript::PlayFlyActionEnum)
+        .Coroutine("PlayTwitchingActionEnum", &BossScript::PlayTwitchingActionEnum)
+        .Coroutine("PlayFruitNinjaActionEnum", &BossScript::PlayFruitNinjaActionEnum)
+        .Coroutine("PlayElectrifiedActionEnum", &BossScript::PlayElectrifiedActionEnum)
+        .Coroutine("PlaySoundAttackActionEnum", &BossScript::PlaySoundAttackActionEnum)
+        .Coroutine("FatFoodExplosionHelper", &BossScript::FatFoodExplosionHelper)
+        .Coroutine("ShowCrownText", &BossScript::ShowCrownText)
+        .Coroutine("EndAnimationSoon", &BossScript::EndAnimationSoon)
+        .Coroutine("KillCrownGOSoon", &BossScript::KillCrownGOSoon)
         .Coroutine("FreezeWoundReset", &BossScript::FreezeWoundReset);
 }
 
@@ -97,7 +113,7 @@ float BossScript::Draw() { return engine::Random::value(); }
 // --- life cycle ----------------------------------------------------------------------------------
 
 void BossScript::Awake() {
-    voiceClips.assign(engine::EnumMembers<BossSound>().size(), nullptr);
+    InitSound();
     attachedObjects.clear();
 }
 
@@ -162,7 +178,7 @@ void BossScript::UpdateBossState(float deltaTime) {
             currentHP = kBonusHP;
             isFruitNinjaKill = true;
         }
-        DoFruitNinjaKill();  // warns while the sequence is not built
+        if (bonusSequenceBuilt) DoFruitNinjaKill();
     }
     if (currentHP > deathHP) {
         if (isBeingDragged) {

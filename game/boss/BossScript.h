@@ -8,8 +8,11 @@
 // The class is large because every weapon and stage talks to the boss through it; its code is
 // split by concern: BossScript.cpp (life cycle, damage, knock-out, recovery), BossWounds.cpp
 // (wound rules and wound look), BossRig.cpp (the rag-doll rig as a whole), BossFace.cpp
-// (faces), BossActions.cpp (stand-up and jump forces) and BossPending.cpp (operations whose
-// behaviour comes later; each logs one warning the first time it is called).
+// (faces), BossActions.cpp (stand-up and jump forces), BossReactions.cpp (the idle chooser and
+// the short reactions), BossSequences.cpp (the scripted rag-doll sequences), BossSpeech.cpp (the
+// bubble and the lines), BossVoice.cpp (voice clips), BossSetPieces.cpp (bonus round, dramatic
+// kill, crown, flattening) and BossPending.cpp (operations whose behaviour comes later; each
+// logs one warning the first time it is called).
 
 #include <array>
 #include <memory>
@@ -37,6 +40,7 @@
 namespace engine {
 class AudioClip;
 class GameObject;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -172,11 +176,9 @@ public:
     inline static float defaultTextTime = 8.0f;
     /// The stand-up force is applied only while set.
     inline static bool canStandUp = true;
-    /// Whether the bonus slicing sequence exists. Until it does, an armed boss entering the
-    /// bonus window is disarmed (counter -1, as after a bonus round) and then knocked out the
-    /// ordinary way, instead of being refilled to 200 hit points for a round that never comes.
-    /// Set it to true together with building the sequence.
-    inline static bool bonusSequenceBuilt = false;
+    /// Whether an armed boss entering the bonus window runs the slicing round (refilled to 200
+    /// hit points) or, when cleared, is only disarmed and knocked out the ordinary way.
+    inline static bool bonusSequenceBuilt = true;
     /// The ice block's shared level, 0..3 (read by the ice-block prop).
     inline static int iceLevel = 0;
     /// Raised by KillBoss, only when someone listens.
@@ -184,6 +186,21 @@ public:
     inline static BossWokeUpDelegate onBossWokeUp;
     inline static FNKillCountDelegate onFNKillCount;
     inline static FNCountDownDelegate onFNCountDown;
+    /// Counters for the run report: idle actions started, lines shown, voice clips played.
+    inline static int idleActionCount = 0;
+    inline static int linesSpokenCount = 0;
+    inline static int voicesPlayedCount = 0;
+
+    // --- voice clip resources -----------------------------------------------------------------
+    /// Clips every boss shares (noises rather than voice), found first.
+    static constexpr std::string_view kSharedVoicePath = "sounds/boss/Shared/";
+    static constexpr std::string_view kVoiceRoot = "sounds/boss/";
+    static constexpr std::string_view kVoiceSeparator = "/";
+    static constexpr std::string_view kVoiceSetDefault = "Default";
+    static constexpr std::string_view kVoiceSetA = "SetA";
+    static constexpr std::string_view kVoiceSetB = "SetB";
+    /// A BossSound member named like another plus this is that member's cartoon variant.
+    static constexpr std::string_view kCartoonSuffix = "Toon";
 
     static void Reflect(engine::TypeBuilder<BossScript>& type);
 
@@ -272,7 +289,15 @@ public:
     void PlayRandomOuch();
     void PlayRandomOuch(bool withExpression);
     engine::Coroutine SetOuchCoolDown(float time);
+    /// Plays the voice (its cartoon variant in the blood-free mode) at the camera.
     void PlaySound(BossSound sound);
+    void InitSound();
+    std::shared_ptr<engine::AudioClip> GetOneSound(BossSound sound);
+    std::shared_ptr<engine::AudioClip> LoadOneSound(BossSound sound);
+    bool DoUnrealisticSound() const;
+    static BossSound ConvertToUnRealistic(BossSound sound);
+    /// The voice set a boss speaks with (the photo boss by the costume it wears).
+    static std::string_view VoiceSetOf(BossID id, int photoCostume);
 
     // --- idle, stand-up and jumps -------------------------------------------------------------
     void PlayNextRandomAction();
@@ -281,11 +306,15 @@ public:
     void PlayWakeUpJumpAction();
     void PlayJumpAction(bool toTheLeft);
 
-    // --- reactions, speech, set pieces and marks (behaviour lands later) ---------------------
+    // --- short reactions ----------------------------------------------------------------------
     void KnockOutOfBoss(engine::GameObject* prefab);
     void PlayHypnotisedAction(float time);
+    engine::Coroutine HypnotisedAction(float time);
+    /// Bites of 0.4 s each; the lock is released during the last bite.
     void PlayChewingAction(int bites);
+    engine::Coroutine PlayChewingActionEnum(int bites);
     void PlaySandInEyesAction();
+    engine::Coroutine PlaySandInEyesActionEnum();
     void PlayPukingAction();
     void PlayDizzyAction();
     void PlayFartingAction();
@@ -305,22 +334,53 @@ public:
     void PlayColorChangeAction(const engine::Color& target);
     void PlayHopAction(const engine::Vector3& force);
     void HoppingLanded(BodyPart* part);
+
+    // --- scripted sequences ---------------------------------------------------------------------
     void PlayDance1Action();
+    engine::Coroutine PlayDance1ActionEnum();
     void PlayDance2Action();
+    engine::Coroutine PlayDance2ActionEnum();
     void PlayDance3Action();
+    engine::Coroutine PlayDance3ActionEnum();
     void PlayWaveHandAction(bool leftHand);
+    engine::Coroutine PlayWaveHandActionEnum(bool leftHand);
     void PlayFlyAction();
+    void PlayStopFlyAction();
+    engine::Coroutine PlayFlyActionEnum();
+    void PlayHandFlappingAction();
     void PlayHandFlappingAction(int count);
+    void PlayStopHandFlappingAction();
+    engine::Coroutine PlayHandFlappingActionEnum(int count);
     void PlayTwitchingAction();
+    engine::Coroutine PlayTwitchingActionEnum();
     void PlayFruitNinjaAction();
+    engine::Coroutine PlayFruitNinjaActionEnum();
     void PlayElectrifiedAction(bool keepGoing);
     void StopElectrifiedAction();
+    engine::Coroutine PlayElectrifiedActionEnum();
+    engine::Coroutine BlinkElectrifiedPartsEnum(std::vector<engine::Ref<engine::SpriteRenderer>> sprites);
     void PlayBossKickInTheNutsAction(float time);
+    engine::Coroutine PlayBossKickInTheNutsActionEnum(float time);
     void PlaySoundAttackAction();
+    engine::Coroutine PlaySoundAttackActionEnum(float time);
     void PlayBossTurnsIntoMonsterAction(engine::GameObject* monsterPrefab);
+    engine::Coroutine PlayBossTurnsIntoMonsterActionHelper(engine::Ref<engine::GameObject> monster);
+    void PlayFatFoodExplosionAction();
+    engine::Coroutine FatFoodExplosionHelper();
+    void PlayHideBossAndCreateGutsAction();
+    engine::Coroutine HideBossHelper(float time);
     void PlayGettingBuriedAnimation();
+    engine::Coroutine GettingBuriedAnimation();
     void HeadExplode();
+    engine::Coroutine HeadExplodeEnum();
+
+    // --- speech ----------------------------------------------------------------------------------
+    /// Shows the text in the bubble for defaultTextTime (only logs it while busy or slicing).
     void ShowText(const std::string& text);
+    void HideText();
+    engine::Coroutine DoneShowingText();
+    /// A random line of the group in the current language ("" when none).
+    std::string GetBossTextString(BossTextID group) const;
     /// Says a random line of the group in the speech bubble.
     void SayRandomBossText(BossTextID group);
     engine::Coroutine SayRandomBossTextStartUpSoon();
@@ -329,11 +389,25 @@ public:
     void SayRandomBossTextStartUp();
     void SayRandomBossTextWeaponBought();
     void SayCurrentRank(bool longForm);
+    void SetBossExpressionWithTextAndSound(BossExpression expression, const std::string& text, BossSound sound,
+                                           float time);
+
+    // --- set pieces ------------------------------------------------------------------------------
     void DoFruitNinjaKill();
+    engine::Coroutine DoFruitNinjaKillEnum();
     void DoDramaticKill();
+    engine::Coroutine DoDramaticKillEnum();
     void AddCrownToBoss(float coins, float diamonds);
+    engine::Coroutine ShowCrownText();
+    engine::Coroutine EndAnimationSoon();
     void RemoveCrownFromBoss();
+    engine::Coroutine KillCrownGOSoon();
+    /// Tips a boss lying low flat for seconds (refused while busy, knocked out or flattened).
     void FlattenBoss(float seconds);
+    engine::Coroutine Flatten(float seconds);
+    engine::Coroutine Unflatten(float seconds);
+
+    // --- limbs, fatness, tints and marks (behaviour lands later) -------------------------------
     void SeverBossLimb(BodyPartType part);
     void SeverBossLimb(BodyPartType part, bool evenWhenKnockedOut);
     void SeverBossLimb(BodyPartType part, const engine::Vector3& force, bool relative);
@@ -361,6 +435,8 @@ public:
     void addBulletHole(engine::GameObject* touchedPart);
     void RemoveZitHandler(int index);
     void RemoveBulletHoleHandler(int index);
+    /// How many declared operations still only warn that they are not built yet.
+    static int PendingOperationCount();
 
 private:
     /// Wounds a part unless it is hidden.
@@ -368,10 +444,24 @@ private:
     void TintWholeBoss(const engine::Color& colour, float time);
     void LockAngularZ(BodyPart* part);
     void CountKillWeapon();
-    /// Length of a voice clip when it is loaded, else a short stand-in.
-    float VoiceLength(BossSound sound) const;
+    /// Length of a voice clip (loading it), else a short stand-in.
+    float VoiceLength(BossSound sound);
     /// An upward or sideways push on a part, mass ignored.
     static void Push(BodyPart* part, const engine::Vector3& acceleration);
+    /// The same in the part's own axes.
+    static void PushRelative(BodyPart* part, const engine::Vector3& acceleration);
+    // The reactions' guards: true when the reaction must not start.
+    bool ActionGuardRefuses() const;  ///< an action runs, or knocked out or recovering
+    bool PoseGuardRefuses() const;    ///< knocked out, recovering or busy
+    bool FullGuardRefuses() const;    ///< any of those
+    static BossSound RandomOuchSound();
+    void PlayLaugh(BossSound sound, float time);
+    void ShowTears();
+    void StartTwitching();
+    engine::Coroutine TwitchBody(float interval);
+    /// Pushes every part up then down, count times (and on while electrified when asked).
+    engine::Coroutine Shake(engine::Vector3 up, engine::Vector3 down, float interval, int count,
+                            std::vector<engine::Ref<BodyPart>> parts, bool whileElectrified);
     /// A random real in [0, 1] for the draws the rules phrase as "below p".
     static float Draw();
 };

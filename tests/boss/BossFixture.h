@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,10 @@
 #include "game/boss/BossScript.h"
 #include "game/boss/BossServices.h"
 #include "game/boss/NotBuiltYet.h"
+#include "game/state/GameModel.h"
+#include "game/toolkit/effects/SM_rotateThis.h"
+#include "game/toolkit/effects/destroyThisTimed.h"
+#include "game/toolkit/effects/rampDownParticle.h"
 
 namespace game::testing {
 
@@ -53,6 +58,7 @@ public:
     std::optional<int> hudCounter;
     std::vector<int> completed;
     int objectiveState = 0;
+    bool covered = false;
 
     const Tuning& tuning() const override { return settings; }
     int PlayerLevel() const override { return level; }
@@ -66,7 +72,14 @@ public:
     std::optional<int> HudKillCounter() const override { return hudCounter; }
     int ObjectiveState(int) const override { return objectiveState; }
     void CompleteObjective(int objective) override { completed.push_back(objective); }
+    bool IsPlaySceneCovered() const override { return covered; }
+    /// "<group name>#<language>": which line group was asked for, in which language.
+    std::string RandomBossText(BossTextID group) const override;
 };
+
+inline std::string FakeServices::RandomBossText(BossTextID group) const {
+    return std::string(engine::EnumName(group)) + "#" + std::to_string(static_cast<int>(GameModel::language));
+}
 
 class BossScene : public ::testing::Test {
 protected:
@@ -82,6 +95,9 @@ protected:
         BossScript::canStandUp = true;
         BossScript::bonusSequenceBuilt = false;
         services_.settings.dramaticKillChance = 0.0f;  // plain knock-outs unless a test wants one
+        engine::Audio::SetBackend(nullptr);  // a fresh recording backend
+        GameModel::language = Language::English;
+        GameModel::bossTalkBubbleIsOn = true;
     }
     void TearDown() override {
         scene_->Close();

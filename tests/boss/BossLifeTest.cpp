@@ -152,20 +152,14 @@ TEST_F(BossLife, BonusCountStartsAtLevelFifteenAndArmsOnTheEighth) {
 
 // Until the bonus round exists, an armed boss must still go down: the window only disarms it
 // (counter -1, so the next knock-out counts 0) and warns once about the missing round.
-TEST_F(BossLife, ArmedBossIsStillKnockedOutWhileTheBonusRoundIsNotBuilt) {
+TEST_F(BossLife, ArmedBossIsKnockedOutTheOrdinaryWayWhenTheBonusRoundIsOff) {
     struct Case {
         int level;
         int countAfter;
-        int bonusWarnings;
     };
-    for (const Case c : {Case{14, 0, 0}, Case{15, 1, 1}, Case{30, 1, 1}}) {
+    for (const Case c : {Case{14, 0}, Case{15, 1}, Case{30, 1}}) {
         SCOPED_TRACE(c.level);
         services_.level = c.level;
-        NotBuiltYet::Reset();
-        int warnings = 0;
-        const int sink = engine::Log::AddSink([&](const engine::LogLine& line) {
-            warnings += line.message.find("DoFruitNinjaKill") != std::string::npos;
-        });
         BossScript& boss = MakeBoss();
         Step();
         for (int round = 1; round <= 10; ++round) {  // the 8th arms the mode, the 9th meets the window
@@ -181,10 +175,8 @@ TEST_F(BossLife, ArmedBossIsStillKnockedOutWhileTheBonusRoundIsNotBuilt) {
             Step();
             ASSERT_EQ(boss.bossState, BossState::Alive);
         }
-        engine::Log::RemoveSink(sink);
         EXPECT_EQ(boss.fnKillCount, c.countAfter);
         EXPECT_FALSE(boss.isFNArmed);
-        EXPECT_EQ(warnings, c.bonusWarnings);
         boss.gameObject().SetActive(false);
     }
 }
@@ -274,11 +266,11 @@ TEST_F(BossLife, UnbuiltOperationsWarnOnceByName) {
     NotBuiltYet::Reset();
     int warnings = 0;
     const int sink = engine::Log::AddSink([&](const engine::LogLine& line) {
-        if (line.level == engine::LogLevel::Warning && line.message.find("PlayDizzyAction") != std::string::npos) ++warnings;
+        if (line.level == engine::LogLevel::Warning && line.message.find("MakeBossFat") != std::string::npos) ++warnings;
     });
     BossScript& boss = MakeBoss();
-    boss.PlayDizzyAction();
-    boss.PlayDizzyAction();
+    boss.MakeBossFat(1);
+    boss.MakeBossFat(1);
     engine::Log::RemoveSink(sink);
     EXPECT_EQ(warnings, 1);
 }
