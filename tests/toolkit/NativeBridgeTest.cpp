@@ -33,7 +33,10 @@ protected:
         OrloPluginHandler::gotImageFromCameraFailedEvent.Unsubscribe(tokens[2]);
         std::filesystem::remove(photo);
     }
-    std::filesystem::path photo = std::filesystem::temp_directory_path() / "toolkit_bridge_photo.jpg";
+    // One file per test: ctest runs the tests of this fixture in parallel processes.
+    std::filesystem::path photo = std::filesystem::temp_directory_path() /
+        (std::string("toolkit_bridge_photo_") +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jpg");
     engine::Scene scene;
     OrloPluginHandler* handler = nullptr;
     std::vector<engine::EventToken> tokens;
