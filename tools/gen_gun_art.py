@@ -145,6 +145,88 @@ def magazine():
     return svg(40, 90, [poly([(6, 4), (34, 4), (30, 86), (10, 86)], DARK_D), line(12, 16, 28, 16, METAL_D, 4)])
 
 
+def blood_gun():
+    return upright(300, 130, [
+        rect(150, 40, 130, 18, METAL),                 # nozzle
+        poly([(270, 36), (296, 42), (296, 56), (270, 62)], METAL_D),
+        rect(50, 30, 110, 40, RED_D),
+        grip(70, 66, DARK),
+        rect(14, 36, 40, 26, DARK_D),
+    ])
+
+
+def blood_tank():
+    return svg(60, 60, [rect(8, 8, 44, 44, RED, rx=10), line(18, 20, 18, 40, WHITE, 5)])
+
+
+def law_pistol():
+    return upright(280, 120, [
+        rect(120, 26, 150, 26, DARK),                  # slide
+        rect(240, 32, 34, 14, METAL_D),
+        rect(40, 22, 100, 40, DARK_D),
+        grip(50, 58, DARK),
+        line(60, 30, 250, 30, METAL_D, 4),
+    ])
+
+
+def law_light():
+    return svg(24, 24, [circle(12, 12, 8, CYAN, stroke=3)])
+
+
+def glow_bullet():
+    return svg(30, 60, [rect(5, 4, 20, 52, CYAN, rx=10, stroke=4), rect(10, 10, 10, 30, CYAN_L, rx=5, stroke=0)])
+
+
+def crossbow(loaded):
+    string_x = 130 if loaded else 190
+    body = [
+        rect(60, 50, 240, 20, WOOD),                   # stock along the flight
+        poly([(200, 8), (214, 8), (214, 112), (200, 112)], WOOD_D),  # the bow
+        line(206, 12, string_x, 60, INK, 4),
+        line(206, 108, string_x, 60, INK, 4),
+        grip(90, 66, WOOD_D),
+    ]
+    if loaded:
+        body.append(line(string_x, 60, 290, 60, METAL_D, 6))
+    return upright(320, 120, body)
+
+
+def bolt():
+    return svg(20, 110, [line(10, 104, 10, 18, WOOD, 6), poly([(10, 2), (17, 20), (3, 20)], METAL, stroke=3),
+                         poly([(10, 90), (18, 108), (2, 108)], RED, stroke=3)])
+
+
+def arrow():
+    return svg(20, 120, [line(10, 112, 10, 18, WOOD, 6), poly([(10, 2), (17, 20), (3, 20)], METAL, stroke=3),
+                         poly([(10, 96), (18, 116), (2, 116)], WHITE, stroke=3)])
+
+
+def crayon():
+    return svg(24, 90, [rect(4, 22, 16, 64, WHITE, rx=3, stroke=4), poly([(4, 24), (12, 3), (20, 24)], WHITE, stroke=4),
+                        line(5, 40, 19, 40, INK, 3)])
+
+
+def dart():
+    return svg(24, 80, [line(12, 70, 12, 22, METAL_D, 4), poly([(12, 2), (16, 22), (8, 22)], METAL, stroke=3),
+                        poly([(12, 56), (22, 78), (2, 78)], WHITE, stroke=3)])
+
+
+def tube_gun(colour, shade):
+    return upright(300, 110, [
+        rect(110, 30, 180, 24, colour, rx=10),
+        rect(40, 24, 90, 36, shade),
+        grip(50, 56, DARK),
+    ])
+
+
+def bow():
+    return upright(320, 150, [
+        poly([(150, 6), (170, 6), (180, 75), (170, 144), (150, 144), (160, 75)], WOOD),
+        line(150, 10, 150, 140, INK, 4),
+        rect(120, 64, 60, 22, WOOD_D, rx=6),
+    ])
+
+
 ART = {
     "auto_shotgun": auto_shotgun,
     "chain_gun": chain_gun,
@@ -160,6 +242,21 @@ ART = {
     "shell": lambda: shell(GOLD),
     "shotgun_shell": lambda: shell(RED),
     "magazine": magazine,
+    "blood_gun": blood_gun,
+    "blood_tank": blood_tank,
+    "law_pistol": law_pistol,
+    "law_light": law_light,
+    "glow_bullet": glow_bullet,
+    "crossbow_loaded": lambda: crossbow(True),
+    "crossbow_fired": lambda: crossbow(False),
+    "bolt": bolt,
+    "arrow": arrow,
+    "crayon": crayon,
+    "dart": dart,
+    "crayon_gun": lambda: tube_gun(GOLD, GOLD_D),
+    "dart_gun": lambda: tube_gun(GREEN, GREEN_D),
+    "bow": bow,
+    "blood_drop": lambda: svg(24, 24, [circle(12, 12, 8, RED, stroke=4)]),
 }
 
 

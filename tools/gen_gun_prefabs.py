@@ -30,6 +30,21 @@ SPRITES = {
     "Shell": ("shell", (24, 48), (0.5, 0.5)),
     "ShotgunShell": ("shotgun_shell", (24, 48), (0.5, 0.5)),
     "Magazine": ("magazine", (40, 90), (0.5, 0.5)),
+    "BloodGun": ("blood_gun", (130, 300), (0.5, 0.3)),
+    "BloodTank": ("blood_tank", (60, 60), (0.5, 0.0)),
+    "BloodDrop": ("blood_drop", (24, 24), (0.5, 0.5)),
+    "LawPistol": ("law_pistol", (120, 280), (0.5, 0.3)),
+    "LawLight": ("law_light", (24, 24), (0.5, 0.5)),
+    "GlowBullet": ("glow_bullet", (30, 60), (0.5, 0.5)),
+    "Crossbow": ("crossbow_loaded", (120, 320), (0.5, 0.3)),
+    "CrossbowFired": ("crossbow_fired", (120, 320), (0.5, 0.3)),
+    "Bolt": ("bolt", (20, 110), (0.5, 0.5)),
+    "Arrow": ("arrow", (20, 120), (0.5, 0.5)),
+    "Crayon": ("crayon", (24, 90), (0.5, 0.5)),
+    "Dart": ("dart", (24, 80), (0.5, 0.5)),
+    "CrayonGun": ("crayon_gun", (110, 300), (0.5, 0.3)),
+    "DartGun": ("dart_gun", (110, 300), (0.5, 0.3)),
+    "RainbowArrows": ("bow", (150, 320), (0.5, 0.45)),
 }
 
 
@@ -82,6 +97,24 @@ def effects():
                     (120, 180), (0.015, 0.035), (0.25, 0.45), (1.4, 1.4, 0), 1.0)
     particle_effect("BulletHitDust", ["#ffffff", "#efe3c8", "#dccca8", "#b5835a", "#b5835a00"],
                     (80, 120), (0.01, 0.03), (0.2, 0.35), (1.0, 1.0, 0), 1.0)
+    particle_effect("BoltBlast", fire, (200, 260), (0.04, 0.09), (0.3, 0.6), (2.5, 2.5, 0), 1.2)
+    particle_effect("BloodSquirt", ["#ff4a5c", "#d7263d", "#a11d2e", "#a11d2e", "#a11d2e00"],
+                    (60, 80), (0.02, 0.04), (0.15, 0.3), (0.3, 0.3, 0), 0.6, speed=(0, 3, 0))
+    particle_effect("SplitFlash", ["#ffffff", "#bde8f7", "#5bc0eb", "#5bc0eb", "#5bc0eb00"],
+                    (80, 100), (0.02, 0.05), (0.15, 0.3), (1.2, 1.2, 0), 0.6)
+    write("prefabs/effects/GlowTrail", {
+        "name": "GlowTrail",
+        "components": [{"type": "ParticleSystem", "fields": {
+            "startLifetime": 0.25, "startSpeed": 0, "startSize": 0.035, "startColor": "#5bc0eb",
+            "emissionRate": 80, "coneAngle": 0}}],
+    })
+    write("prefabs/effects/Glow", {
+        "name": "Glow",
+        "components": [{"type": "ParticleEmitter", "fields": {
+            "minEmission": 30, "maxEmission": 40, "minSize": 0.05, "maxSize": 0.08, "minEnergy": 0.1,
+            "maxEnergy": 0.2, "doesAnimateColor": True,
+            "colorAnimation": ["#ffffff", "#bde8f7", "#5bc0eb", "#5bc0eb", "#5bc0eb00"]}}],
+    })
     write("prefabs/effects/FlameTrail", {
         "name": "FlameTrail",
         "components": [{"type": "ParticleEmitter", "fields": {
@@ -105,7 +138,7 @@ def shell(name, art):
 
 
 def projectile(name, script, art, weapon, damage, coins, radius, sound, lifetime=3.0, gravity=False,
-               extra=None, children=None, sprite_art=True, mass=0.05):
+               extra=None, children=None, sprite_art=True, mass=0.05, drop=()):
     fields = {
         "weaponID": weapon, "spawnSound": [sound] if sound else [], "damage": damage, "coins": coins, "lifetime": lifetime,
         "woundType": "Stab", "destroyOnHit": True, "screenBloodOnHit": True,
@@ -114,6 +147,8 @@ def projectile(name, script, art, weapon, damage, coins, radius, sound, lifetime
         "bossHitSound": ["sounds/BulletHit"], "wallHitSound": ["sounds/Thud"],
     }
     fields.update(extra or {})
+    for key in drop:
+        fields.pop(key, None)
     components = [
         {"type": "Rigidbody", "fields": {"mass": mass, "useGravity": gravity, "constraints": 56}},
         {"type": "SphereCollider", "fields": {"radius": radius}},
@@ -225,11 +260,80 @@ def managers():
     }, muzzle_y=units(210), shell_prefab=None)
 
 
+RAINBOW = ["#d7263d", "#f6c453", "#3e7c59", "#5bc0eb", "#4d8fcc", "#a0673c", "#ffffff"]
+
+
+def second_family():
+    projectile("BloodDrop", "GunWeaponScript", "BloodDrop", "BloodGun", [2, 3], [0.3, 0.45], 0.02, None,
+               gravity=True, extra={"woundType": "Gash", "severChance": [0, 0.01]})
+    dredd = {"trailPrefabs": [{"prefab": "prefabs/effects/GlowTrail"}] * 2,
+             "glowPrefabs": [{"prefab": "prefabs/effects/Glow"}] * 2,
+             "splitEffectPrefabs": [{"prefab": "prefabs/effects/SplitFlash"}] * 2,
+             "splitSpread": [30, 40], "splitCount": [3, 5], "splitDelay": [0.15, 0.12],
+             "splitSound": "sounds/Pop", "shotSound": "sounds/GunShot", "destroyOnHit": False,
+             "explosionForce": 40, "explosionRadius": 0.5, "lifetime": 4.0}
+    # A bullet of mass 1 under gravity: the push against gravity leaves it rising gently.
+    projectile("DreddSplitBullet", "DreddWeaponScript", "GlowBullet", "LawPistol", [3, 4], [0.4, 0.6], 0.02, None,
+               extra=dict(dredd, canSplit=False), gravity=True, mass=1.0)
+    projectile("DreddBullet", "DreddWeaponScript", "GlowBullet", "LawPistol", [5, 7], [0.6, 0.9], 0.02, None,
+               extra=dict(dredd, splitBulletPrefab={"prefab": "prefabs/weapons/guns/DreddSplitBullet"}),
+               gravity=True, mass=1.0)
+    arrow = {"destroyAfterHit": False, "lifetime": 8.0, "woundType": "Stab", "screenBloodOnHit": None}
+    def sticking(name, script, art, weapon, damage, extra):
+        fields = dict(arrow, **extra)
+        fields.pop("screenBloodOnHit")
+        projectile(name, script, art, weapon, damage, [0.5, 0.75], 0.02, "sounds/Whoosh", gravity=True,
+                   extra=fields, drop=("destroyOnHit", "screenBloodOnHit"))
+    sticking("CrossbowBolt", "CrossbowArrowWeaponScript", "Bolt", "Crossbow", [8, 12],
+             {"boomEffectPrefabs": [{"prefab": "prefabs/effects/BoltBlast"}] * 2, "severChance": [0.2, 0.35],
+              "fuseTime": 1.0, "explosionForce": 120, "explosionRadius": 0.6, "explosionTorque": 20,
+              "explosionSound": ["sounds/Explosion"], "spawnSound": [], "lifetime": 10.0})
+    colours = {"colouredPart": {"object": ""}, "colours": RAINBOW, "limitColoursAtNormalLevel": True}
+    sticking("RainbowArrow", "ArrowMultiColouredWeaponScript", "Arrow", "RainbowArrows", [4, 6], colours)
+    sticking("Crayon", "CrayonWeaponScript", "Crayon", "CrayonGun", [3, 4], colours)
+    sticking("Dart", "DartWeaponScript", "Dart", "DartGun", [3, 5],
+             dict(colours, bloodPrefab={"prefab": "prefabs/effects/BulletHitBlood"}, bloodChance=0.33))
+
+    gun_manager("BloodGun", "BloodGunWeaponManager", "BloodGun", {
+        "projectile": "BloodDrop", "clipSize": [30, 45], "reloadTime": [3.0, 2.5],
+        "holdCooldown": [0.08, 0.06], "tapCooldown": [0.1, 0.1], "launchForce": 350, "spreadAngle": [8, 8],
+        "kickDistance": [], "kickTime": [],
+        "muzzleFlashPrefabs": [{"prefab": "prefabs/effects/BloodSquirt"}] * 2,
+        "bloodTank": {"object": "Tank"}, "dropletPrefab": {"prefab": "prefabs/weapons/guns/BloodDrop"},
+        "blinkOutSound": "sounds/Pop", "blinkInSound": "sounds/Splat", "particleSpeed": 3.0,
+    }, muzzle_y=units(200), shell_prefab=None, extra_children=[
+        {"name": "Tank", "transform": {"position": [units(-40), units(-30), 0], "scale": [1, 2.5, 1]},
+         "components": [sprite("BloodTank")]},
+    ])
+    lights = [{"name": f"Light{i}", "transform": {"position": [units(-44), units(-60 + i * 26), 0]},
+               "components": [sprite("LawLight")]} for i in range(6)]
+    gun_manager("LawPistol", "DreddWeaponManager", "LawPistol", {
+        "projectile": "DreddBullet", "clipSize": [12, 16], "reloadTime": [2.0, 1.6],
+        "holdCooldown": [0.4, 0.3], "tapCooldown": [0.2, 0.2], "launchForce": 600, "fireOnRelease": True,
+        "indicatorLights": [{"object": f"Light{i}"} for i in range(6)],
+        "kickDistance": [0.04, 0.04], "kickTime": [0.12, 0.12], "hammer": {"object": "Body"}, "hammerAngle": 6,
+    }, muzzle_y=units(190), magazine=(units(8), units(-20)), extra_children=lights)
+    gun_manager("Crossbow", "CrossbowWeaponManagerScript", "Crossbow", {
+        "projectile": "CrossbowBolt", "clipSize": [1, 1], "reloadTime": [1.2, 0.9], "pumpTime": [1.0, 0.7],
+        "holdCooldown": [0.3, 0.3], "tapCooldown": [0.3, 0.3], "launchForce": 650,
+        "shotSound": "sounds/Whoosh", "bowSprite": {"object": "Body"},
+        "loadedImageName": "Crossbow", "firedImageName": "CrossbowFired",
+    }, muzzle_y=units(200), shell_prefab=None, flash=False)
+    for weapon, art, shot, clip in (("RainbowArrows", "RainbowArrows", "RainbowArrow", [6, 9]),
+                                    ("CrayonGun", "CrayonGun", "Crayon", [12, 18]),
+                                    ("DartGun", "DartGun", "Dart", [10, 15])):
+        gun_manager(weapon, "GunWeaponManager", art, {
+            "projectile": shot, "clipSize": clip, "reloadTime": [1.5, 1.2], "holdCooldown": [0.25, 0.2],
+            "tapCooldown": [0.2, 0.2], "launchForce": 600, "spreadAngle": [4, 3], "fireOnRelease": True,
+        }, muzzle_y=units(200), shell_prefab=None, flash=False)
+
+
 def main():
     sprite_collection()
     effects()
     projectiles()
     managers()
+    second_family()
 
 
 if __name__ == "__main__":

@@ -87,7 +87,8 @@ TEST_F(GunManagerTest, EmptyClipReloadsAtTheNextEventAndWaitsTheReloadTime) {
 // after it only once the reload time has passed.
 TEST_F(GunManagerTest, EveryGunPrefabFiresItsClipAndReloads) {
     MakeBoss();
-    for (const char* name : {"ChainGun", "AutoShotgun", "Flamethrower", "FlakCannon", "BBGun"}) {
+    for (const char* name : {"ChainGun", "AutoShotgun", "Flamethrower", "FlakCannon", "BBGun", "BloodGun", "LawPistol",
+                             "RainbowArrows", "CrayonGun", "DartGun"}) {
         SCOPED_TRACE(name);
         GunWeaponManager& gun = GunFromData(name);
         const int clip = gun.clipSize[0];

@@ -4,6 +4,7 @@
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/guns/AA12WeaponManagerScript.h"
+#include "game/weapons/guns/ArrowWeaponScript.h"
 #include "game/weapons/guns/BBGunWeaponScript.h"
 #include "game/weapons/guns/ChainGunWeaponManager.h"
 #include "game/weapons/guns/FlakCannonWeaponScript.h"
@@ -176,22 +177,26 @@ TEST_F(GunHitTest, DestroyOnHitRemovesTheBulletAfterItsContact) {
 // The fastest shot any gun gives, at a thin wall, never comes out the other side.
 TEST_F(SpreadAndAutomaticTest, NoBulletPassesAThinWallAtTheHighestSpeedOfAnyGun) {
     float fastest = 0.0f;
-    for (const char* name : {"ChainGun", "AutoShotgun", "Flamethrower", "FlakCannon", "BBGun"}) {
+    for (const char* name : {"ChainGun", "AutoShotgun", "Flamethrower", "FlakCannon", "BBGun", "BloodGun", "LawPistol",
+                             "Crossbow", "RainbowArrows", "CrayonGun", "DartGun"}) {
         GunWeaponManager& gun = GunFromData(name);
         fastest = std::max(fastest, gun.launchForce * kStep);
         engine::Object::Destroy(&gun.gameObject());
     }
     ASSERT_GT(fastest, 10.0f);
     Wall("Wall", {0.3f, 0, 0}, {0.02f, 2, 2});
-    for (float speed : {fastest, fastest * 3.0f}) {
-        engine::GameObject* made = engine::Object::Instantiate(&BulletPrefab());
-        auto* bullet = made->GetComponent<GunWeaponScript>();
-        bullet->InitWeaponScript({-0.5f, 0, 0}, 0);
-        Step();
-        bullet->bulletRigidbody->SetVelocity({speed, 0, 0});
-        Step(20);
-        EXPECT_LT(made->transform().position().x, 0.3f) << speed;
-        EXPECT_TRUE(bullet->hasCollided) << speed;
+    // Bullets and sticking projectiles alike.
+    for (engine::GameObject* prefab : {&BulletPrefab(), &BulletPrefab<ArrowWeaponScript>()}) {
+        for (float speed : {fastest, fastest * 3.0f}) {
+            engine::GameObject* made = engine::Object::Instantiate(prefab);
+            auto* shot = made->GetComponent<WeaponScript>();
+            shot->InitWeaponScript({-0.5f, 0, 0}, 0);
+            Step();
+            made->GetComponent<engine::Rigidbody>()->SetVelocity({speed, 0, 0});
+            Step(20);
+            EXPECT_LT(made->transform().position().x, 0.3f) << prefab->name() << " " << speed;
+            EXPECT_TRUE(shot->hasCollided) << prefab->name() << " " << speed;
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -18,6 +17,7 @@
 #include "game/state/GameModel.h"
 #include "game/toolkit/CameraScript.h"
 #include "game/toolkit/OrloConst.h"
+#include "game/weapons/guns/ProjectileSweep.h"
 
 namespace game {
 
@@ -25,11 +25,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-/// A step shorter than this needs no look-ahead: the bullet's own collider covers it.
-constexpr float kGuardMinStep = 0.02f;
-/// Where a guarded bullet is put: just short of the surface, so the step makes the contact.
-constexpr float kGuardStandOff = 0.005f;
-
 bool NameContains(const GameObject& object, const engine::Ref<BodyPart>& part) {
     return part && !part->gameObject().name().empty() &&
            object.name().find(part->gameObject().name()) != std::string::npos;
@@ -61,27 +56,7 @@ void GunWeaponScript::Start() {
 }
 
 void GunWeaponScript::FixedUpdate() {
-    engine::Rigidbody* body = bulletRigidbody.Get();
-    if (!guardTunnelling || body == nullptr || body->isKinematic) return;
-    const Vector3 velocity = body->velocity();
-    const float step = velocity.magnitude() * engine::Time::fixedDeltaTime();
-    if (step < kGuardMinStep) return;
-    const Vector3 direction = velocity / velocity.magnitude();
-    Vector3 origin = transform().position();
-    engine::RaycastHit hit;
-    // The ray may start inside the bullet's own collider; look past it.
-    for (int tries = 0; tries < 3; ++tries) {
-        if (!engine::Physics::Raycast(origin, direction, hit, step)) return;
-        const engine::Collider* collider = hit.collider.Get();
-        if (collider == nullptr) return;
-        const GameObject& other = collider->gameObject();
-        const bool own = &other == &gameObject();
-        const bool passes = collider->isTrigger || engine::Physics::GetIgnoreLayerCollision(gameObject().layer(), other.layer());
-        if (!own && !passes) break;
-        origin = hit.point + direction * 0.001f;
-    }
-    const float travel = (hit.point - transform().position()).magnitude() - kGuardStandOff;
-    if (travel > 0.0f) body->SetPosition(transform().position() + direction * travel);
+    if (guardTunnelling && bulletRigidbody) ProjectileSweep::StopShortOfContact(gameObject(), *bulletRigidbody);
 }
 
 void GunWeaponScript::OnCollisionEnter(const engine::Collision& contact) {

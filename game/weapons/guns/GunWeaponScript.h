@@ -1,8 +1,8 @@
 #pragma once
 // The weapon object of every bullet, pellet, ball and droplet a gun fires. On top of the common
 // first-hit damage it splashes blood on the screen, leaves bullet holes on the boss and may sever
-// a limb by a per-level chance. Bullets are fast and small, so before every physics step it looks
-// ahead along its flight and stops short of what it would otherwise pass through.
+// a limb by a per-level chance. Bullets are fast and small, so before every physics step they
+// look ahead and stop short of what they would otherwise pass through (ProjectileSweep).
 #include <array>
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
