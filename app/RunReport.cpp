@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
@@ -39,6 +40,18 @@ void AddPlayScene(const game::PlayScene& playScene, nlohmann::ordered_json& out)
     out["pickups"] = std::move(pickups);
 }
 
+// The language the game chose and the stage and boss names it shows in it.
+void AddLanguage(const game::GameModel& model, const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto index = static_cast<std::size_t>(game::GameModel::language);
+    out["language"] = std::string(engine::EnumName(game::GameModel::language));
+    if (playScene == nullptr) return;
+    const auto stage = model.catalogues.GetStageInfo(static_cast<game::StageID>(playScene->GetCurrentStageID()));
+    if (stage != nullptr && index < stage->title.size()) out["stageName"] = stage->title[index];
+    const game::BossScript* boss = playScene->GetCurrentBoss();
+    const auto bossInfo = boss != nullptr ? model.catalogues.GetBossInfo(boss->bossID) : nullptr;
+    if (bossInfo != nullptr && index < bossInfo->title.size()) out["bossName"] = bossInfo->title[index];
+}
+
 void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out) {
     out["run"] = {{"damageDealt", counters.damageDealt},
                   {"coinsEarned", counters.coinsEarned},
@@ -64,6 +77,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
         gameReport["diamonds"] = player.diamonds;
         gameReport["knockOuts"] = player.totalKillCount;
         gameReport["saveCount"] = player.saveCount;
+        AddLanguage(*model, game::PlayScene::instance.Get(), gameReport);
     }
     if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddPlayScene(*playScene, gameReport);
     if (const game::PlayCounters* counters = game::PlayCounters::instance.Get()) AddCounters(*counters, gameReport);
