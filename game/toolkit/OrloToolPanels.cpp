@@ -8,7 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TouchTarget.h"
 #include "game/toolkit/Localization.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/toolkit/PanelFallback.h"
@@ -86,6 +89,30 @@ engine::GameObject* PrefabFor(PanelKind kind) {
     return prefab;
 }
 
+void SetLayerDeep(engine::Transform& t, int layer) {
+    t.gameObject().SetLayer(layer);
+    for (engine::Transform* child : t.children()) SetLayerDeep(*child, layer);
+}
+
+// A piece placed under a root on its own layer (the HUD's) must draw and be touched like the
+// root: it takes the root's layer, and its touch targets look through the camera that draws it.
+void JoinRootLayer(engine::GameObject& made, const engine::GameObject& root) {
+    const int layer = root.layer();
+    if (layer == 0) return;
+    SetLayerDeep(made.transform(), layer);
+    engine::Camera* camera = nullptr;
+    for (engine::Camera* candidate : engine::RenderWorld::Main().cameras()) {
+        if (candidate->SeesLayer(layer)) {
+            camera = candidate;
+            break;
+        }
+    }
+    if (camera == nullptr) return;
+    for (engine::TouchTarget* target : made.GetComponentsInChildren<engine::TouchTarget>(true)) {
+        if (!target->viewCamera) target->viewCamera = camera;
+    }
+}
+
 float DepthOf(std::size_t index) { return panelBaseZ - panelStepZ * static_cast<float>(index); }
 
 void PruneAndRestack() {
@@ -140,7 +167,10 @@ engine::GameObject* OrloTool::CreatePanel(const engine::GameObject* prefab, cons
     }
     engine::GameObject* panel = engine::Object::Instantiate(prefab);
     if (panel == nullptr) return nullptr;
-    if (kit.root) panel->transform().SetParent(&kit.root->transform(), false);
+    if (kit.root) {
+        panel->transform().SetParent(&kit.root->transform(), false);
+        JoinRootLayer(*panel, *kit.root);
+    }
     panel->transform().SetLocalPosition(engine::Vector3(localPosition.x, localPosition.y, DepthOf(kit.openPanels.size())));
     kit.openPanels.emplace_back(panel);
     if (kit.openPanels.size() > maxPanelsBeforePrune) PruneAndRestack();
@@ -156,7 +186,10 @@ engine::Ref<engine::GameObject> OrloTool::CreateHUDPrefab(const engine::GameObje
     engine::GameObject* created = engine::Object::Instantiate(prefab);
     if (created == nullptr) return {};
     const PanelKit& kit = Kit();
-    if (kit.root) created->transform().SetParent(&kit.root->transform(), false);
+    if (kit.root) {
+        created->transform().SetParent(&kit.root->transform(), false);
+        JoinRootLayer(*created, *kit.root);
+    }
     created->transform().SetLocalPosition(localPos);
     return engine::Ref<engine::GameObject>(created);
 }

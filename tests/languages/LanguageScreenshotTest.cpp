@@ -1,6 +1,7 @@
-// The play scene started with a system language from LANG, at the window's default size, with the
-// game's panels showing an objective (catalogue texts) and the save-import question (interface
-// texts) in that language's fonts. Writes build/languages_<code>_<panel>.png to look at.
+// The play scene started with a system language from LANG, at the window's default size: the
+// interface as it opens, then the game's panels showing an objective (catalogue texts) and the
+// save-import question, in that language's fonts. Writes build/languages_<code>_<shot>.png to
+// look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,6 +72,13 @@ protected:
         for (int i = 0; i < frames; ++i) scene_->RunFrame(kStep);
     }
 
+    void Save(const std::string& name) {
+        const std::filesystem::path path =
+            std::filesystem::current_path() / "build" / ("languages_" + std::string(GetParam().code) + "_" + name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(render_->TakeScreenshot(path.string()));
+    }
+
     // Draws PANEL over the scene for a few frames, saves the picture and closes the panel.
     void Shoot(PanelScript* panel, FontModel& fonts, const std::string& name) {
         ASSERT_NE(panel, nullptr);
@@ -80,10 +88,7 @@ protected:
         fonts.SetAlertPanelCancelFont(panel->noButtonText.Get());
         fonts.SetAlertPanelDescriptionFont(panel->checkBoxDescriptionText.Get());
         Run(30);  // the panel's opening tween
-        const std::filesystem::path path =
-            std::filesystem::current_path() / "build" / ("languages_" + std::string(GetParam().code) + "_" + name + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(render_->TakeScreenshot(path.string()));
+        Save(name);
         engine::Object::Destroy(panel->gameObject());
         Run(1);
     }
@@ -101,9 +106,7 @@ TEST_P(LanguageScreenshot, TheGameStartsInTheSystemLanguageAndDrawsItsTexts) {
     EXPECT_EQ(GameModel::language, GetParam().language);
     FontModel* fonts = built.model->fontModel.Get();
     ASSERT_NE(fonts, nullptr);
-    engine::GameObject* hud = engine::GameObject::Find(PlayScene::kHudObjectName);
-    ASSERT_NE(hud, nullptr);
-    OrloTool::InitPanels(hud);
+    Save("scene");  // the interface: menu tabs, weapon names, the narrator's welcome
 
     const ObjectiveInfo* objective = built.model->catalogues.GetObjectiveInfo(ObjectiveID::BossInTrashCan);
     ASSERT_NE(objective, nullptr);

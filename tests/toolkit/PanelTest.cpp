@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/PointerInfo.h"
 #include "engine/ui/SpriteText.h"
@@ -60,6 +61,23 @@ protected:
     engine::GameObject* root = nullptr;
     std::vector<std::string> answers;
 };
+
+// The interface draws on its own layer through its own camera: a panel opened under it must too,
+// or it stays invisible and untouchable.
+TEST_F(Panels, APanelUnderAnInterfaceRootTakesItsLayerAndCamera) {
+    constexpr int kInterfaceLayer = 8;
+    auto* interfaceCamera = scene.CreateGameObject("InterfaceCamera").AddComponent<engine::Camera>();
+    interfaceCamera->cullingMask = 1 << kInterfaceLayer;
+    root->SetLayer(kInterfaceLayer);
+    PanelScript* panel = OrloTool::CreateConfirmationPanel({}, {}, {}, "title", "question");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->gameObject().layer(), kInterfaceLayer);
+    for (const engine::Transform* child : panel->transform().children()) {
+        EXPECT_EQ(child->gameObject().layer(), kInterfaceLayer) << child->gameObject().name();
+    }
+    EXPECT_EQ(panel->yesButton->viewCamera.Get(), interfaceCamera);
+    EXPECT_EQ(panel->backgroundCloseButton->viewCamera.Get(), interfaceCamera);
+}
 
 TEST_F(Panels, NewerPanelsStackInFrontAndThe51stPrunes) {
     std::vector<engine::GameObject*> made;
