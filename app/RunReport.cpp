@@ -1,6 +1,8 @@
 #include "RunReport.h"
 
+#include <cmath>
 #include <fstream>
+#include <string>
 #include <iostream>
 
 #include "engine/base/EnumInfo.h"
@@ -15,6 +17,10 @@
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
+#include "game/ui/CoinDiamondDisplayScript.h"
+#include "game/ui/HUD.h"
+#include "game/ui/Narrator.h"
+#include "game/ui/WeaponMenuItemScript.h"
 
 namespace {
 
@@ -66,6 +72,35 @@ void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out
     }
 }
 
+// What the interface showed and what the player did through it, with the screen points of the
+// menu button and of the weapon rows on show (for scripts that play through the menu).
+void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const engine::Camera* camera = playScene != nullptr ? playScene->hudCamera.Get() : nullptr;
+    nlohmann::ordered_json block;
+    block["menuOpens"] = hud.menuOpens;
+    block["weaponsBought"] = hud.weaponsBought;
+    block["weaponSelectedFromMenu"] =
+        hud.weaponSelectedFromMenu == game::WeaponID::NoWeapon ? "" : std::string(engine::EnumName(hud.weaponSelectedFromMenu));
+    const std::string shown = hud.coinCounter && hud.coinCounter->coinText ? hud.coinCounter->coinText->Text() : "";
+    block["coinsShown"] = shown.empty() ? 0 : std::stoi(shown);
+    block["menuOpen"] = game::HUD::IsMenuOpen();
+    if (hud.menuButton) block["menuButtonScreen"] = ScreenPoint(camera, hud.menuButton->transform().position());
+    nlohmann::ordered_json rows = nlohmann::ordered_json::object();
+    for (const auto& row : hud.weaponMenuItems) {
+        if (!row || !row->gameObject().activeInHierarchy()) continue;
+        const engine::Vector3 at = row->transform().position();
+        if (std::abs(at.x) > 100.0f) continue;  // a parked list
+        rows[std::string(engine::EnumName(row->weaponID))] = ScreenPoint(camera, at);
+    }
+    block["rowsScreen"] = std::move(rows);
+    if (const game::Narrator* narrator = game::Narrator::instance.Get()) {
+        nlohmann::ordered_json said = nlohmann::ordered_json::array();
+        for (const game::NarratorMessageID line : narrator->linesStarted) said.push_back(std::string(engine::EnumName(line)));
+        block["narratorSaid"] = std::move(said);
+    }
+    out["hud"] = std::move(block);
+}
+
 }  // namespace
 
 void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
@@ -85,6 +120,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["linesSpoken"] = game::BossScript::linesSpokenCount;
     gameReport["voicesPlayed"] = game::BossScript::voicesPlayedCount;
     gameReport["pendingOperations"] = game::BossScript::PendingOperationCount();
+    if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     report["game"] = std::move(gameReport);
 }
 

@@ -105,22 +105,22 @@ def swap_button():
     return round_button(SHIRT, SHIRT_D, arrows)
 
 
-def wide_button(fill, shade, glyph):
-    return svg(144, 56, [rounded(5, 5, 134, 46, 20, shade), rounded(9, 8, 126, 36, 16, fill, 'stroke="none"')] + glyph)
+def wide_button(fill, shade, glyph, width=80):
+    return svg(width, 56, [rounded(5, 5, width - 10, 46, 20, shade), rounded(9, 8, width - 18, 36, 16, fill, 'stroke="none"')] + glyph)
 
 
 def reset_button():
     return wide_button(SHIRT, SHIRT_D, [
-        path("M86 22 A14 14 0 1 0 86 36", extra='stroke="%s" stroke-width="7" stroke-linecap="round"' % WHITE),
-        path("M80 14 L92 22 L80 28 Z", WHITE, THIN)])
+        path("M54 22 A14 14 0 1 0 54 36", extra='stroke="%s" stroke-width="7" stroke-linecap="round"' % WHITE),
+        path("M48 14 L60 22 L48 28 Z", WHITE, THIN)])
 
 
 def upgrade_button():
-    return wide_button(GREEN, GREEN_D, [path("M72 12 L88 30 L78 30 L78 44 L66 44 L66 30 L56 30 Z", GOLD, THIN)])
+    return wide_button(GREEN, GREEN_D, [path("M40 12 L56 30 L46 30 L46 44 L34 44 L34 30 L24 30 Z", GOLD, THIN)])
 
 
 def buy_button():
-    return wide_button(GOLD, GOLD_D, [])
+    return wide_button(GOLD, GOLD_D, [], 144)
 
 
 def tab(fill):
@@ -280,10 +280,25 @@ GLYPHS = {"Melee": melee_glyph, "Guns": gun_glyph, "Launchers": launcher_glyph, 
           "Creatures": creature_glyph, "Magic": magic_glyph}
 
 
+def own_art(name):
+    """The weapon's own in-game art turned to lie across the tile, when it has some."""
+    import re
+    art = os.path.join(ROOT, "data", "art", "weapons", name.lower() + ".svg")
+    if not os.path.exists(art):
+        return None
+    text = open(art, encoding="utf-8").read()
+    size = re.search(r'width="(\d+)" height="(\d+)"', text)
+    inner = text[text.index(">") + 1:text.rindex("</svg>")]
+    w, h = float(size.group(1)), float(size.group(2))
+    scale = 96.0 / (w * 1.05)
+    return ['<g transform="translate(48 48) rotate(-45) scale(%.4f) translate(%.1f %.1f)">%s</g>'
+            % (scale, -w / 2, -h / 2, inner)]
+
+
 def weapon_icon(name, category):
     seed = hashlib.sha1(name.encode("utf-8")).digest()
     body = [rounded(4, 4, 88, 88, 18, TILE.get(category, CREAM), 'stroke="%s" stroke-width="4"' % CREAM_D)]
-    return svg(96, 96, body + GLYPHS.get(category, melee_glyph)(seed))
+    return svg(96, 96, body + (own_art(name) or GLYPHS.get(category, melee_glyph)(seed)))
 
 
 # --- narrator -------------------------------------------------------------------------------------
@@ -301,7 +316,7 @@ def narrator_portrait():
 
 
 def bubble():
-    w, h = 800, 200
+    w, h = 600, 176
     return svg(w, h, [path("M40 6 L%d 6 Q%d 6 %d 40 L%d %d Q%d %d %d %d L60 %d Q26 %d 26 %d L26 120 L6 96 L26 86 L26 40 Q26 6 40 6 Z"
                            % (w - 40, w - 6, w - 6, w - 6, h - 40, w - 6, h - 6, w - 40, h - 6, h - 6, h - 6, h - 40), NAVY,
                            'stroke="%s" stroke-width="8" stroke-linejoin="round"' % WHITE)])

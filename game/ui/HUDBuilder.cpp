@@ -175,9 +175,10 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
     for (int k = 0; k < categories; ++k) {
         const auto category = static_cast<WeaponCategory>(k);
         const std::string name(engine::EnumName(category));
-        const float x = -0.55f + 0.22f * static_cast<float>(k);
+        const float x = -0.5f + 0.2f * static_cast<float>(k);
         engine::UIButton* button = make.Button(&weapons, "Category" + name, HUD::categoryPrefix + name,
-                                               {x, 0.62f, -0.02f}, {0.2f, 0.2f}, camera);
+                                               {x, 0.62f, -0.02f}, {0.18f, 0.18f}, camera);
+        button->gameObject().GetComponent<engine::SpriteRenderer>()->scale = {0.88f, 0.88f, 1.0f};
         button->gameObject().AddComponent<EnumWeaponCategory>()->value = category;
         hud.weaponCategoryButtons.emplace_back(button);
         GameObject& listObject = make.Object(&lists, "List" + name, HUDPositions::parked);
@@ -191,8 +192,8 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
 
     GameObject& lower = make.Object(&panel, "LowerGroup", Vector3::zero);
     hud.lowerGroup = &lower;
-    hud.resetButton = make.Button(&lower, "ResetButton", "ResetButton", {-0.57f, -0.91f, -0.02f}, {0.36f, 0.14f}, camera);
-    hud.upgradeButton = make.Button(&lower, "UpgradeButton", "UpgradeButton", {0.578f, -0.91f, -0.02f}, {0.36f, 0.14f}, camera);
+    hud.resetButton = make.Button(&lower, "ResetButton", "ResetButton", {-0.57f, -0.91f, -0.02f}, {0.2f, 0.14f}, camera);
+    hud.upgradeButton = make.Button(&lower, "UpgradeButton", "UpgradeButton", {0.578f, -0.91f, -0.02f}, {0.2f, 0.14f}, camera);
     engine::UIButton* buy = make.Button(&lower, "HeartBuyingButton", "BuyButton", {0.0f, -0.91f, -0.02f}, {0.36f, 0.14f}, camera);
     hud.heartBuyingButton = buy;
     GameObject& buyObject = buy->gameObject();
@@ -203,18 +204,18 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
 }
 
 Narrator* BuildNarrator(Maker& make, GameObject& root, engine::Camera* camera, engine::Scene& scene) {
-    GameObject& object = make.Object(&root, "Narrator", {-0.1f, 0.42f, -8.0f});
+    GameObject& object = make.Object(&root, "Narrator", {-0.35f, 0.42f, -8.0f});
     auto* narrator = object.AddComponent<Narrator>();
     GameObject& bubble = make.Object(&object, "Bubble", Vector3::zero);
     make.Sprite(bubble, kHudSprites, "NarratorBubble");
     auto* bubbleButton = bubble.AddComponent<engine::UIButton>();
-    bubbleButton->hitSize = {2.0f, 0.5f};
+    bubbleButton->hitSize = {1.5f, 0.44f};
     bubbleButton->viewCamera = camera;
     narrator->bubbleObject = &bubble;
     narrator->bubbleButton = bubbleButton;
-    narrator->bubbleText = make.Text(&bubble, "Text", {-0.86f, 0.18f, -0.01f}, 0.085f, engine::TextAnchor::UpperLeft,
+    narrator->bubbleText = make.Text(&bubble, "Text", {-0.64f, 0.15f, -0.01f}, 0.08f, engine::TextAnchor::UpperLeft,
                                      engine::Color::white);
-    GameObject& icon = make.Object(&object, "Icon", {-1.05f, 0.02f, -0.02f});
+    GameObject& icon = make.Object(&object, "Icon", {-0.82f, 0.02f, -0.02f});
     narrator->iconSprite = make.Sprite(icon, kHudSprites, "NarratorPortrait");
     auto* iconButton = icon.AddComponent<engine::UIButton>();
     iconButton->hitSize = {0.32f, 0.32f};

@@ -256,6 +256,7 @@ void Narrator::setTextToNextMessage() {
     }
     currentMessage = head;
     lineOnShow_ = true;
+    if (head.IsTableLine()) linesStarted.push_back(head.narratorMessageID);
     if (head.text.empty()) engine::Log::Error("narrator: line " + Id(head.narratorMessageID) + " is empty");
     StartCoroutine(SetTextsEnum(head.text));
 }

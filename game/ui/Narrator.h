@@ -30,7 +30,8 @@ class Narrator : public engine::Behaviour {
 public:
     static constexpr const char* textPrefix = "";
     static constexpr float typeStepSeconds = 0.015f;
-    static constexpr float wrapWidth = 1.8f;
+    /// Sized to the bubble's art.
+    static constexpr float wrapWidth = 1.32f;
 
     /// The scene's narrator, set in Awake.
     inline static engine::Ref<Narrator> instance;
@@ -50,7 +51,7 @@ public:
     float fadeTime = 0.2f;
     float hideFadeTime = 0.4f;
     float narratorZ = 0.0f;
-    float bubbleX = -0.218f;
+    float bubbleX = -0.35f;
     float bubbleBottomY = -0.62f;
     float bubbleTopY = 0.42f;
     float autoAdvanceTime = 5.0f;
@@ -69,6 +70,8 @@ public:
     engine::Ref<engine::GameObject> highlightedObject;
     engine::Vector3 highlightedLocalPosition;
     engine::Ref<engine::GameObject> highlightInstance, arrowInstance;
+    /// Table lines started so far, in order (the run report lists them).
+    std::vector<NarratorMessageID> linesStarted;
 
     static void Reflect(engine::TypeBuilder<Narrator>& type);
 

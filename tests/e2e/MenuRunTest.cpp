@@ -1,0 +1,53 @@
+// The whole game on the checked-in menu script: a new game hears the greeting, buys the lead
+// pipe and takes it in hand through the menu (no --weapon), fights with it, and the counter
+// ends showing the model's coins.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/menu_pipe.json";
+
+json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str().empty() ? json() : json::parse(text.str());
+}
+
+TEST(MenuRun, TheMenuBuysAndSelectsThePipeAndTheCounterEndsOnTheModelsCoins) {
+    const fs::path dir = fs::temp_directory_path() / ("brakkel_e2e_menu_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const int frames = ReadJson(kScript)["about"]["frames"].get<int>();
+    const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
+                                " --seed 7 --start-time 2026-05-01T08:00:00Z --frames " + std::to_string(frames) +
+                                " --save-dir " + (dir / "saves").string() + " --script " + kScript + " --report " +
+                                (dir / "report.json").string();
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    const json game = ReadJson(dir / "report.json")["game"];
+    const json& hud = game["hud"];
+    EXPECT_EQ(hud["narratorSaid"][0], "IntroDragBoss");
+    EXPECT_EQ(hud["menuOpens"], 1);
+    EXPECT_EQ(hud["weaponsBought"], 1);
+    EXPECT_EQ(hud["weaponSelectedFromMenu"], "Pipe");
+    EXPECT_GT(game["run"]["damageByWeapon"]["Pipe"].get<double>(), 0.0) << "the pipe fought";
+    EXPECT_EQ(hud["coinsShown"].get<int>(), static_cast<int>(game["coins"].get<double>()));
+    fs::remove_all(dir);
+}
+
+}  // namespace

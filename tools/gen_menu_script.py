@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Writes data/scripts/menu_pipe.json: a new game hears the narrator's greeting, opens the menu,
+buys the lead pipe and takes it in hand through the menu, fights the boss to a knock-out with it
+and taps the coins that drop.
+
+Made by playing, like tools/gen_knockout_script.py (whose fight and pickup passes it reuses): the
+game runs headless up to the end of what is written so far and its report says where the menu
+button, the weapon rows, the boss and the pickups are on screen.
+
+    python3 tools/gen_menu_script.py build/release/app/brakkel
+"""
+
+import argparse
+import json
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_knockout_script as ko  # noqa: E402
+
+GREETING_FRAME = 100  # the greeting is up by then
+MENU_GAP = 40         # frames for the menu to slide out, and between taps on it
+FIGHT_FRAMES = 1500   # the fight's length at most
+
+
+def tap(script, frame, point):
+    script.touch(frame, "began", point)
+    script.touch(frame + 2, "ended", point)
+    return frame + 2
+
+
+def buy_pipe(game, script):
+    state = game.report(script, GREETING_FRAME)
+    if "IntroDragBoss" not in state["hud"].get("narratorSaid", []):
+        sys.exit("the greeting was not said by frame %d" % GREETING_FRAME)
+    frame = tap(script, GREETING_FRAME, state["hud"]["menuButtonScreen"]) + MENU_GAP
+    for _ in range(2):  # the first tap buys, the second takes the bought pipe in hand
+        state = game.report(script, frame)
+        pipe = state["hud"]["rowsScreen"].get("Pipe")
+        if pipe is None:
+            sys.exit("no pipe row on screen")
+        frame = tap(script, frame, pipe) + MENU_GAP
+    state = game.report(script, frame)
+    if state["hud"]["weaponSelectedFromMenu"] != "Pipe" or state["hud"]["menuOpen"]:
+        sys.exit("the pipe was not taken through the menu: %s" % json.dumps(state["hud"]))
+    return frame
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("exe", help="the built game, e.g. build/release/app/brakkel")
+    parser.add_argument("--data", default="data")
+    parser.add_argument("--out", default="data/scripts/menu_pipe.json")
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="brakkel-script-") as workdir:
+        game = ko.Game(args.exe, args.data, workdir)
+        script = ko.Script()
+        frame = buy_pipe(game, script)
+        ko.SPAWN_FRAME, ko.GRAB_FRAME = frame + 20, frame + 40
+        ko.FIGHT_LIMIT = frame + FIGHT_FRAMES
+        try:
+            frame = ko.fight(game, script)
+        except SystemExit:  # no knock-out in time: the pipe flings the boss far; go on to the pickups
+            frame = max(t["frame"] for t in script.touches) + 2
+        knock_out_frame = frame
+        frame = ko.collect(game, script, frame)
+        frames = max(frame + ko.TAIL_FRAMES, knock_out_frame + ko.WAKE_FRAMES)
+        final = game.report(script, frames)
+    about = {
+        "what": "a new game hears the greeting, buys the lead pipe through the menu, knocks the boss out with it "
+                "and taps the coins that drop",
+        "made by": "tools/gen_menu_script.py",
+        "replay": f"--headless --seed {ko.SEED} --start-time {ko.START_TIME} --frames {frames} "
+                  f"--save-dir EMPTY_FOLDER --script data/scripts/menu_pipe.json",
+        "knockOutFrame": knock_out_frame,
+        "frames": frames,
+    }
+    with open(args.out, "w") as out:
+        out.write(ko.to_text(script.document(about)))
+    print(json.dumps(final["hud"]), json.dumps(final["run"]), file=sys.stderr)
+    print(f"wrote {args.out}: knock-out at frame {knock_out_frame}, {frames} frames", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
