@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -41,6 +42,8 @@ struct Case {
     const char* code;  // file name part
     Language language;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.lang; }
 
 class LanguageScreenshot : public ::testing::TestWithParam<Case> {
 protected:
