@@ -158,6 +158,28 @@ SOUNDS = {
                              offsets=[0, 0.004, 0.009]),
     "BulletHit": lambda: mix(gain(noise_burst(0.08, 0.0005, 0.02, 109, 0.6), 0.8),
                              gain(sweep(500, 150, 0.06, 0.0005, 0.02), 0.5)),
+    # The held weapons: each has its own strike, and the pipe its burst.
+    "BladeHit": lambda: mix(gain(whoosh(0.12, 113), 0.6),
+                            gain(noise_burst(0.05, 0.0005, 0.012, 127, 0.95), 0.5),
+                            *[gain(tone(f, 0.25, 0.001, 0.06), 0.12) for f in (2630, 3720)],
+                            gain(sweep(160, 70, 0.12, 0.001, 0.04), 0.5), offsets=[0, 0.1, 0.1, 0.1, 0.1]),
+    "BladeDraw": lambda: mix(gain(sweep(1800, 3400, 0.25, 0.01, 0.1), 0.12),
+                             gain(noise_burst(0.25, 0.01, 0.08, 131, 0.7), 0.25)),
+    "PipeBonk": lambda: mix(*[gain(tone(f, 0.45, 0.001, d), 0.22) for f, d in ((410, 0.16), (1130, 0.07), (1890, 0.04))],
+                            gain(sweep(150, 60, 0.15, 0.001, 0.05), 0.6),
+                            gain(noise_burst(0.03, 0.0005, 0.008, 137, 0.8), 0.3)),
+    "PipeBurstLoop": lambda: mix(gain(tone(95, 0.4, 0.01, 0.5, square), 0.1),
+                                 *[gain(noise_burst(0.05, 0.001, 0.015, 139 + i, 0.9), 0.3) for i in range(5)],
+                                 offsets=[0, 0.0, 0.08, 0.16, 0.24, 0.32]),
+    "PlankWhack": lambda: mix(gain(sweep(220, 70, 0.2, 0.001, 0.05), 0.8),
+                              gain(noise_burst(0.07, 0.0005, 0.015, 151, 0.6), 0.6),
+                              gain(tone(640, 0.08, 0.001, 0.02), 0.15)),
+    "PlankAttach": lambda: mix(gain(sweep(300, 160, 0.08, 0.001, 0.025), 0.6),
+                               gain(sweep(300, 160, 0.08, 0.001, 0.025), 0.5),
+                               gain(sweep(180, 260, 0.3, 0.05, 0.2, square), 0.05), offsets=[0, 0.11, 0.2]),
+    "ToolDrop": lambda: mix(gain(sweep(500, 200, 0.08, 0.001, 0.02), 0.4),
+                            gain(noise_burst(0.04, 0.0005, 0.01, 157, 0.5), 0.3)),
+    "ImpactPuff": lambda: gain(noise_burst(0.12, 0.002, 0.03, 163, 0.2), 0.35),
 }
 
 

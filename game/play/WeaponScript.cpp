@@ -23,6 +23,7 @@
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
+#include "game/toolkit/effects/EffectScripts.h"  // the hit effects are prefabs of these
 
 namespace game {
 

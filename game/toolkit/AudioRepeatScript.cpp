@@ -1,5 +1,7 @@
 #include "game/toolkit/AudioRepeatScript.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,7 +11,8 @@
 namespace game {
 
 void AudioRepeatScript::Reflect(engine::TypeBuilder<AudioRepeatScript>& type) {
-    type.Field("autoStart", &AudioRepeatScript::autoStart)
+    type.Field("clip", &AudioRepeatScript::clipAsset)
+        .Field("autoStart", &AudioRepeatScript::autoStart)
         .Field("volume", &AudioRepeatScript::volume)
         .Field("repeatInterval", &AudioRepeatScript::repeatInterval)
         .Field("playAtPosition", &AudioRepeatScript::playAtPosition)
@@ -33,10 +36,11 @@ void AudioRepeatScript::StopLoop() {
 
 engine::Coroutine AudioRepeatScript::RepeatSound() {
     do {
+        const std::shared_ptr<engine::AudioClip> played = clip ? clip : clipAsset.shared();
         if (playAtPosition) {
-            OrloTool::PlaySound(clip, transform().position(), volume);
+            OrloTool::PlaySound(played, transform().position(), volume);
         } else {
-            OrloTool::PlaySound(clip, volume);
+            OrloTool::PlaySound(played, volume);
         }
         co_await engine::WaitForSeconds(repeatInterval);
     } while (gameObject().activeInHierarchy());

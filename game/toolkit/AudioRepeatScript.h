@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/resources/ResourceRef.h"
 
 namespace engine {
 class AudioClip;
@@ -18,6 +19,8 @@ public:
     static void Reflect(engine::TypeBuilder<AudioRepeatScript>& type);
 
     std::shared_ptr<engine::AudioClip> clip;
+    /// Set by prefabs (field "clip"): played when no clip was given in code.
+    engine::ResourceRef<engine::AudioClip> clipAsset;
     bool autoStart = false;
     float volume = 1.0f;
     float repeatInterval = 0.4f;
