@@ -458,6 +458,8 @@ private:
     void PlayLaugh(BossSound sound, float time);
     void ShowTears();
     void StartTwitching();
+    /// Puts a limb back where the rig holds it (after a scaling sequence) and rebuilds its joint.
+    engine::Coroutine ReseatLimb(engine::Ref<BodyPart> limb);
     engine::Coroutine TwitchBody(float interval);
     /// Pushes every part up then down, count times (and on while electrified when asked).
     engine::Coroutine Shake(engine::Vector3 up, engine::Vector3 down, float interval, int count,

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
@@ -76,6 +77,22 @@ void FadeSprites(GameObject* root, float alpha, float time) {
     }
 }
 }  // namespace
+
+engine::Coroutine BossScript::ReseatLimb(engine::Ref<BodyPart> limb) {
+    BodyPart* b = body.Get();
+    BodyPart* l = limb.Get();
+    auto* joint = l != nullptr ? l->GetComponent<engine::ConfigurableJoint>() : nullptr;
+    if (b == nullptr || joint == nullptr || l == b) co_return;
+    // A scaled limb's joint was rebuilt around the stretched pose it was in: put the limb back
+    // where the rig holds it, hold it there for one step, then join it again from that pose.
+    const engine::Ref<Rigidbody> anchor = joint->connectedBody;
+    joint->connectedBody = nullptr;
+    const engine::Quaternion turn = b->transform().rotation();
+    l->transform().SetPosition(b->transform().position() + turn * (l->startPosition - b->startPosition));
+    l->transform().SetRotation(turn);
+    co_await engine::WaitForFixedUpdate();
+    if (limb) joint->connectedBody = anchor;
+}
 
 void BossScript::PushRelative(BodyPart* part, const Vector3& acceleration) {
     if (Rigidbody* rb = BodyOf(part)) rb->AddRelativeForce(acceleration, engine::ForceMode::Acceleration);
@@ -454,6 +471,9 @@ engine::Coroutine BossScript::PlayBossTurnsIntoMonsterActionHelper(engine::Ref<G
         if (hand != nullptr) OrloTool::ScaleTo(hand->gameObject(), Vector3::one, 1.0f);
     }
     if (GameObject* m = monster.Get()) engine::Object::Destroy(*m);
+    co_await engine::WaitForSeconds(1.05f);
+    StartCoroutine(ReseatLimb(leftHand));
+    StartCoroutine(ReseatLimb(rightHand));
 }
 
 void BossScript::PlayFatFoodExplosionAction() {
@@ -520,7 +540,9 @@ engine::Coroutine BossScript::HeadExplodeEnum() {
     }
     FadeSprites(object, 0.0f, 0.1f);
     OrloTool::ScaleTo(*object, Vector3::one, 0.1f);
-    co_await engine::WaitForSeconds(2.0f);
+    co_await engine::WaitForSeconds(0.15f);
+    StartCoroutine(ReseatLimb(head));
+    co_await engine::WaitForSeconds(1.85f);
     FadeSprites(headObject.Get(), 1.0f, 0.1f);
 }
 

@@ -77,7 +77,7 @@ engine::Coroutine BossScript::DoFruitNinjaKillEnum() {
     SetGravityEverywhere(gameObject(), false);
     for (const auto& part : bodyParts) {
         if (BodyPart* p = part.Get()) {
-            const Vector3 to{p->startPosition.x, p->startPosition.y, p->transform().localPosition().z};
+            const Vector3 to{p->startPosition.x, p->startPosition.y, p->transform().position().z};
             OrloTool::MoveTo(p->gameObject(), to, 1.5f);
         }
     }

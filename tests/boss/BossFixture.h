@@ -29,6 +29,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BodyPartHead.h"
 #include "game/boss/BossScript.h"
@@ -91,6 +92,7 @@ protected:
         engine::PhysicsWorld::Instance().ResetSettings();
         engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
         scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
+        scene_->AddSystem(std::make_unique<engine::TweenSystem>());
         BossServices::SetCurrent(&services_);
         BossScript::canStandUp = true;
         BossScript::bonusSequenceBuilt = false;
