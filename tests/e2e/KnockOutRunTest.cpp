@@ -98,6 +98,9 @@ TEST_F(KnockOutRun, KnocksOutCollectsSavesAndTheNextStartLoadsIt) {
     EXPECT_GT(run["damageDealt"].get<double>(), 100.0);
     EXPECT_GT(run["pickupsCollected"].get<int>(), 0);
     EXPECT_GT(run["coinsEarned"].get<double>(), 0.0);
+    // The boss answers the fight: ouches and laughs, and a line or two in its bubble.
+    EXPECT_GT(game["voicesPlayed"].get<int>(), 5);
+    EXPECT_GT(game["linesSpoken"].get<int>(), 0);
     // Nothing is bought in this run: the balance is the loaded one plus what was earned (the
     // balance sums hundreds of small gains in single precision, hence the slack; the smallest
     // gain, a thrown blade's tenth of a coin, is larger).
@@ -130,6 +133,19 @@ TEST_F(KnockOutRun, KnocksOutCollectsSavesAndTheNextStartLoadsIt) {
         EXPECT_EQ(image->width(), 1280);
         EXPECT_EQ(image->height(), 720);
     }
+}
+
+TEST_F(KnockOutRun, LeftAloneForFiveMinutesTheBossIdlesTalksAndStaysUp) {
+    const GameRun alone = RunGame("alone", "alone-saves", 5 * 60 * 60);
+    ASSERT_EQ(alone.status, 0);
+    const json& game = alone.report["game"];
+    EXPECT_GE(game["idleActions"].get<int>(), 10);
+    EXPECT_GT(game["linesSpoken"].get<int>(), 0);
+    EXPECT_GT(game["voicesPlayed"].get<int>(), 0);
+    EXPECT_EQ(game["bossState"], 2);
+    EXPECT_EQ(game["knockOuts"], 0);
+    EXPECT_LT(game["pendingOperations"].get<int>(), 81);
+    EXPECT_EQ(alone.report["log"]["error"], 0);
 }
 
 TEST_F(KnockOutRun, RepeatsExactlyWithTheSameSeed) {
