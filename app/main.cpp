@@ -27,7 +27,6 @@
 #include "game/native/OrloPlugin.h"
 #include "game/play/PlayCounters.h"
 #include "game/play/PlaySceneBuilder.h"
-#include "game/state/BossDeathLink.h"
 #include "game/state/GameModel.h"
 
 namespace {
@@ -54,7 +53,6 @@ void InstallGame(engine::Application& app) {
     if (!options.photoPath.empty()) plugin->SetPresetPhoto(std::filesystem::path(options.photoPath));
     game::OrloPlugin::Install(std::move(plugin));
 
-    game::InstallBossDeathLink();
     game::BuildPlayScene(app.scene(), {options.weapon});
     app.scene().CreateGameObject("PlayCounters").AddComponent<game::PlayCounters>();
 }

@@ -11,9 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
+#include "game/play/PlayScene.h"
 #include "game/boss/WoundScript.h"
 #include "game/toolkit/DraggableObject.h"
+#include "game/toolkit/OrloTool.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void BodyPart::OnCollisionEnter(const engine::Collision& collision) {
     if (other == nullptr || other->layer() != kHurtingLayer) return;
     if (collision.relativeVelocity.sqrMagnitude() <= kHurtingSpeedSquared) return;
     const Sound sound = engine::Random::value() >= 0.5f ? Sound::HitHard : Sound::HitSoft;
-    BossServices::Current().PlaySound(sound, transform().position(), 0.2f);
+    OrloTool::PlaySound(sound, transform().position(), 0.2f);
     if (boss) boss->AttackBoss(1.0f, 0.1f, WoundID::Bump, static_cast<WeaponID>(-1), this);
 }
 
@@ -161,7 +162,7 @@ engine::Coroutine BodyPart::SlowUpdate(float rate) {
         if (bodyPartType != BodyPartType::Head && bodyPartType != BodyPartType::Body) continue;
         const engine::Vector3 p = transform().position();
         if (p.x > kFarAway || p.x < -kFarAway || p.y > kFarAway || p.y < -kFarAway) {
-            BossServices::Current().ResetBossFromBeingTooFar();
+            if (PlayScene* scene = PlayScene::instance.Get()) scene->ResetBossFromBeingTooFar();
         }
     }
 }

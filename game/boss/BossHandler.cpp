@@ -10,7 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
+#include "game/play/PlayScene.h"
+#include "game/play/StageScript.h"
+#include "game/state/GameModel.h"
 
 namespace game {
 
@@ -54,7 +56,20 @@ GameObject* BossHandler::GetBossPrefab(BossID id) const {
     return engine::Resources::LoadPrefab(std::string(kPrefabPrefix) + std::string(engine::EnumName(id)));
 }
 
-float BossHandler::GetDefaultMaxHP() const { return BossServices::Current().tuning().bossMaxHP; }
+float BossHandler::GetDefaultMaxHP() const { return GameModel::CurrentServerVars().bossMaxHP; }
+
+namespace {
+bool IsStageLoading() {
+    const PlayScene* scene = PlayScene::instance.Get();
+    return scene != nullptr && scene->IsStageLoading();
+}
+// Where the current stage puts its boss.
+Vector3 BossSpawnPoint() {
+    const PlayScene* scene = PlayScene::instance.Get();
+    const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    return stage != nullptr ? stage->bossSpawnPosition : BossHandler::kDefaultSpawnPoint;
+}
+}  // namespace
 
 BossScript* BossHandler::SpawnBoss(BossID id, const Vector3& point) {
     return SpawnBoss(id, point, true, GetDefaultMaxHP());
@@ -140,22 +155,22 @@ void BossHandler::ResetBosses(bool fullHP) {
         return;
     }
     RemoveAllBosses();
-    StartCoroutine(SpawnNewBossInStage(BossServices::Current().LastSelectedBoss(), GetDefaultMaxHP()));
+    StartCoroutine(SpawnNewBossInStage(GameModel::LastSelectedBoss(), GetDefaultMaxHP()));
 }
 
 engine::Coroutine BossHandler::MoveBossInStage() {
-    while (BossServices::Current().IsStageLoading()) co_await engine::WaitForSeconds(kStageWaitStep);
+    while (IsStageLoading()) co_await engine::WaitForSeconds(kStageWaitStep);
     Log::Info("Moving the boss back into the stage", kContext);
     if (BossScript* boss = currentBoss.Get()) {
-        MoveBossTo(boss, BossServices::Current().BossSpawnPoint());
+        MoveBossTo(boss, BossSpawnPoint());
         boss->MakeBossKinematic(false);
     }
 }
 
 engine::Coroutine BossHandler::SpawnNewBossInStage(BossID id, float hp) {
-    while (BossServices::Current().IsStageLoading()) co_await engine::WaitForSeconds(kStageWaitStep);
+    while (IsStageLoading()) co_await engine::WaitForSeconds(kStageWaitStep);
     Log::Info("Spawning a new boss in the stage", kContext);
-    BossScript* boss = SpawnBoss(id, BossServices::Current().BossSpawnPoint(), true, hp);
+    BossScript* boss = SpawnBoss(id, BossSpawnPoint(), true, hp);
     if (boss != nullptr && rememberedHP < 0.0f) boss->KillBoss();
     if (BossScript* current = currentBoss.Get()) current->MakeBossKinematic(false);
 }

@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view kPrefabPrefix = "prefabs/bosses/Rig_";
     /// The boss's own effect prefabs (bubble, puke, tears, ...) are "<prefix><name>".
     static constexpr std::string_view kEffectPrefix = "prefabs/boss/";
+    /// Where a boss stands when there is no stage to say.
+    static constexpr engine::Vector3 kDefaultSpawnPoint{0.0f, 0.0f, -0.5f};
     /// Remembered hit points that mark a knocked-out boss.
     static constexpr float kKnockedOutHP = -10000.0f;
     /// Bosses stand at this depth.

@@ -9,7 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
+#include "game/play/PlayScene.h"
+#include "game/state/GameModel.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/FollowTransformScript.h"
 #include "game/toolkit/OrloTool.h"
@@ -21,9 +22,20 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-constexpr int kObjectiveShowing = 2;
 constexpr int kHypnotisedObjective = 45;
 constexpr int kCryObjective = 44;
+
+void CompleteIfShowing(int objective) {
+    if (GameModel* model = GameModel::instance.Get()) {
+        model->objectives.CompleteObjectiveIfShowing(static_cast<ObjectiveID>(objective));
+    }
+}
+
+// A full-screen panel (world map, chest game) covers the scene.
+bool PlaySceneCovered() {
+    const PlayScene* scene = PlayScene::instance.Get();
+    return scene != nullptr && scene->isPlaySceneCovered;
+}
 
 BossSound OuchByDraw(float r) {
     return r < 0.3f ? BossSound::Ouch0 : r < 0.6f ? BossSound::Ouch1 : r < 0.9f ? BossSound::Ouch2 : BossSound::Ouch3;
@@ -39,7 +51,7 @@ BossSound BossScript::RandomOuchSound() { return OuchByDraw(Draw()); }
 // --- idle ------------------------------------------------------------------------------------
 
 void BossScript::PlayNextRandomAction() {
-    if (FullGuardRefuses() || BossServices::Current().IsPlaySceneCovered()) return;
+    if (FullGuardRefuses() || PlaySceneCovered()) return;
     ++idleActionCount;
     const float r = Draw();
     if (r < 0.30f) {
@@ -98,8 +110,7 @@ void BossScript::PlayHypnotisedAction(float time) {
         SetBossExpression(BossExpression::Dizzy, true, time);
         StartCoroutine(HypnotisedAction(time));
     }
-    BossServices& services = BossServices::Current();
-    if (services.ObjectiveState(kHypnotisedObjective) == kObjectiveShowing) services.CompleteObjective(kHypnotisedObjective);
+    CompleteIfShowing(kHypnotisedObjective);
 }
 
 engine::Coroutine BossScript::HypnotisedAction(float time) {
@@ -232,8 +243,7 @@ void BossScript::PlayBossCryAction() {
     idleTimer = 2.0f;
     SetBossExpression(BossExpression::Sick, true, 2.0f);
     ShowTears();
-    BossServices& services = BossServices::Current();
-    if (services.ObjectiveState(kCryObjective) == kObjectiveShowing) services.CompleteObjective(kCryObjective);
+    CompleteIfShowing(kCryObjective);
 }
 
 void BossScript::ShowTears() {

@@ -5,12 +5,16 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
+#include "engine/base/EnumInfo.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/boss/BodyPart.h"
-#include "game/boss/BossServices.h"
+#include "game/play/PlayScene.h"
+#include "game/state/GameModel.h"
+#include "game/toolkit/CameraScript.h"
 
 namespace game {
 
@@ -24,6 +28,26 @@ constexpr int kBonusLevel = 15;          // player level from which knock-outs c
 constexpr float kLowHealingDamage = 0.8f;
 constexpr int kKnockOutXP = 25;
 constexpr std::string_view kKillBorderImage = "KillBorder";
+
+// The player's profile and objectives as the running game model holds them; a boss without a
+// model (a tool or a test) answers like a fresh game.
+int KnockOutsSoFar(BossID boss) {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr ? model->GetBossDieCount(boss) : 0;
+}
+bool IsLowHealingRate() {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr && model->playerInfo().isLowHealingRate;
+}
+int ObjectiveStateOf(int objective) {
+    const GameModel* model = GameModel::instance.Get();
+    if (model == nullptr) return 0;
+    const auto state = model->objectives.GetObjectiveState(static_cast<ObjectiveID>(objective));
+    return state ? engine::ToInt(*state) : 0;
+}
+void CompleteObjective(int objective) {
+    if (GameModel* model = GameModel::instance.Get()) model->objectives.CompleteObjective(static_cast<ObjectiveID>(objective));
+}
 }  // namespace
 
 void BossScript::Reflect(engine::TypeBuilder<BossScript>& type) {
@@ -118,13 +142,12 @@ void BossScript::Awake() {
 }
 
 void BossScript::InitScriptWithHP(float hp) {
-    const BossServices& services = BossServices::Current();
     bossState = BossState::Alive;
-    idleTime = services.tuning().bossIdleTime;
+    idleTime = GameModel::CurrentServerVars().bossIdleTime;
     idleTimer = idleTime;
     isPlayingAction = false;
     currentHP = hp;
-    woundVariant = services.BossDieCount(bossID);
+    woundVariant = KnockOutsSoFar(bossID);
     currentHealRate = healRate;
     bodyParts = {head, body, leftHand, rightHand, leftFoot, rightFoot};
     MemorizeJoinLocations();
@@ -138,7 +161,7 @@ void BossScript::Start() {
     slowUpdateInterval = 0.1f;
     StartCoroutine("SlowUpdate", engine::MessageArg(slowUpdateInterval));
     lastHitPart = head;
-    if (const std::optional<int> counter = BossServices::Current().HudKillCounter()) {
+    if (const std::optional<int> counter = GameModel::HudKillCounter()) {
         fnKillCount = *counter;
         isFNArmed = fnKillCount >= kBonusArmCount;
     } else {
@@ -151,6 +174,11 @@ void BossScript::Update() { UpdateBossState(engine::Time::deltaTime()); }
 
 void BossScript::OnDestroy() {
     if (engine::GameObject* bubble = speechBubble.Get()) engine::Object::Destroy(*bubble);
+}
+
+BossScript* BossScript::FirstInScene() {
+    const engine::Scene* scene = engine::Scene::Active();
+    return scene != nullptr ? scene->FindObjectOfType<BossScript>() : nullptr;
 }
 
 void BossScript::DestroyBoss() { engine::Object::Destroy(gameObject()); }
@@ -205,11 +233,11 @@ void BossScript::HealBoss(float seconds) {
 void BossScript::HealBoss() { currentHP = maxHP; }
 
 void BossScript::UpdateHealRate() {
-    currentHealRate = BossServices::Current().IsLowHealingRate() ? 1.0f : healRate;
+    currentHealRate = IsLowHealingRate() ? 1.0f : healRate;
 }
 
 float BossScript::GetCurrentWakeUpTime() const {
-    return engine::Mathf::Clamp(static_cast<float>(BossServices::Current().PlayerLevel()), 15.0f, 25.0f);
+    return engine::Mathf::Clamp(static_cast<float>(GameModel::CurrentPlayerLevel()), 15.0f, 25.0f);
 }
 
 bool BossScript::IsBossDead() const {
@@ -237,10 +265,10 @@ void BossScript::AttackBoss(float damage, float coins, WoundID wound, WeaponID w
         lastWeapon = weapon;
     }
     LastAttack = weapon;
-    BossServices& services = BossServices::Current();
-    currentHP -= services.IsLowHealingRate() ? damage * kLowHealingDamage : damage;
-    services.AddCoinsViaWeapon(coins);
-    services.DropCoinsOnGround(coinsToDrop);
+    currentHP -= IsLowHealingRate() ? damage * kLowHealingDamage : damage;
+    GameModel* model = GameModel::instance.Get();
+    if (model != nullptr) model->AddCoinsViaWeapon(coins);
+    if (PlayScene* scene = PlayScene::instance.Get()) scene->DropCoinsOnGround(coinsToDrop);
     UpdateWoundSequence(false);
     idleTimer = idleTime;
     damageSinceWound += damage;
@@ -270,7 +298,7 @@ void BossScript::CountKillWeapon() {
         if (killWeapons[i] == LastAttack) return;
         if (killWeapons[i] == WeaponID::NoWeapon) {
             killWeapons[i] = LastAttack;
-            if (i == killWeapons.size() - 1) BossServices::Current().CompleteObjective(70);
+            if (i == killWeapons.size() - 1) CompleteObjective(70);
             return;
         }
     }
@@ -278,11 +306,12 @@ void BossScript::CountKillWeapon() {
 
 void BossScript::KillBoss(bool printRecords) {
     (void)printRecords;  // debug records are off in the game
-    BossServices& services = BossServices::Current();
-    const BossServices::Tuning& tuning = services.tuning();
+    const ServerVars& tuning = GameModel::CurrentServerVars();
+    GameModel* model = GameModel::instance.Get();
+    PlayScene* scene = PlayScene::instance.Get();
     currentHP = 0.0f;
 
-    if (services.PlayerLevel() >= kBonusLevel) {
+    if (GameModel::CurrentPlayerLevel() >= kBonusLevel) {
         fnKillCount += 1;
         engine::Log::Info("Bonus knock-out count " + std::to_string(fnKillCount), "BossScript");
         if (onFNKillCount.HasListeners()) onFNKillCount.Invoke(fnKillCount);
@@ -290,34 +319,34 @@ void BossScript::KillBoss(bool printRecords) {
     }
 
     constexpr int kObjectiveShowing = 2;
-    if (services.ObjectiveState(26) == kObjectiveShowing) services.CompleteObjective(26);
-    if (services.ObjectiveState(33) == kObjectiveShowing && static_cast<int>(LastAttack) == 55) {
-        services.CompleteObjective(33);
-    }
-    if (services.ObjectiveState(70) == kObjectiveShowing) CountKillWeapon();
+    if (ObjectiveStateOf(26) == kObjectiveShowing) CompleteObjective(26);
+    if (ObjectiveStateOf(33) == kObjectiveShowing && static_cast<int>(LastAttack) == 55) CompleteObjective(33);
+    if (ObjectiveStateOf(70) == kObjectiveShowing) CountKillWeapon();
 
-    services.ReportKnockOutAction();
+    if (model != nullptr && model->standIns.reportKnockOutAction) model->standIns.reportKnockOutAction();
 
     bool dramatic = false;
     if (!isFruitNinjaKill && Draw() < tuning.dramaticKillChance) {
         dramatic = true;
-        services.SetBorderImage(kKillBorderImage);
+        if (scene != nullptr && scene->cameraScript) scene->cameraScript->SetBoarderImage(kKillBorderImage);
         DoDramaticKill();
-        if (!hasCrown) services.DropCoinsOnGround(tuning.dramaticKnockOutCoins);
+        if (!hasCrown && scene != nullptr) scene->DropCoinsOnGround(tuning.dramaticKnockOutCoins);
     } else {
         if (Draw() < tuning.deathSoundChance) PlaySound(BossSound::KnockOutCry);
         SetBossExpression(BossExpression::KnockedOut, true);
         if (Draw() < 0.5f) SayRandomBossText(Draw() < 0.5f ? BossTextID::KnockOut : BossTextID::Grumble);
-        if (!hasCrown) services.DropCoinsOnGround(tuning.knockOutCoins);
+        if (!hasCrown && scene != nullptr) scene->DropCoinsOnGround(tuning.knockOutCoins);
     }
 
     if (hasCrown) {
-        if (crownDiamonds > 0.0f) services.AddDiamonds(crownDiamonds, tuning.crownDiamondsOnGround, IncomeType::Crown);
-        if (crownCoins > 0.0f) services.AddCoins(crownCoins, tuning.crownCoinsOnGround, IncomeType::Crown);
+        const auto diamondsOnGround = static_cast<float>(tuning.crownDiamondsOnGround);
+        const auto coinsOnGround = static_cast<float>(tuning.crownCoinsOnGround);
+        if (model != nullptr && crownDiamonds > 0.0f) model->AddDiamonds(crownDiamonds, diamondsOnGround, IncomeType::Crown);
+        if (model != nullptr && crownCoins > 0.0f) model->AddCoins(crownCoins, coinsOnGround, IncomeType::Crown);
         RemoveCrownFromBoss();
     }
 
-    services.AddXP(kKnockOutXP);
+    if (model != nullptr) model->AddXP(static_cast<float>(kKnockOutXP));
     SetBossExpression(BossExpression::KnockedOut);
     bossState = BossState::KnockedOut;
     isHealing = false;
@@ -327,7 +356,7 @@ void BossScript::KillBoss(bool printRecords) {
     if (onBossDeath.HasListeners()) {
         onBossDeath.Invoke(dramatic || isFruitNinjaKill, bossID, lastWeapon, lastHitPart);
     }
-    services.OfferReviveTutorial();
+    if (model != nullptr && model->standIns.offerReviveTutorial) model->standIns.offerReviveTutorial();
     if (keepTint) HealEntireBossColour(1.2f);
     UpdateHealRate();
 }
@@ -345,10 +374,12 @@ void BossScript::WakeUpBoss(bool revived) {
     if (hasSeveredLimb) AttachBossLimbs();
     if (Draw() < 0.2f) SayRandomBossText(revived ? BossTextID::Revived : BossTextID::WokeUp);
     woundSequenceIndex = 0;
-    woundVariant = BossServices::Current().BossDieCount(bossID);
+    woundVariant = KnockOutsSoFar(bossID);
     if (replaceOnWakeUp) {
         const Transform* bodyT = bodyTransform();
-        BossServices::Current().SwitchBoss(bossID, bodyT != nullptr ? bodyT->position() : transform().position());
+        if (PlayScene* scene = PlayScene::instance.Get()) {
+            scene->SwitchBoss(bossID, bodyT != nullptr ? bodyT->position() : transform().position());
+        }
     } else {
         SetBossExpression(BossExpression::Normal, true);
         bossState = BossState::Alive;

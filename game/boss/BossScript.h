@@ -228,6 +228,8 @@ public:
     // --- damage and knock-out -----------------------------------------------------------------
     /// The one damage entry. part may be null; weapon -1 for hits that come from no weapon.
     /// withExpression: the ouch that may follow shows the pained face (else only its sound).
+    /// The first boss in the active scene, or null.
+    static BossScript* FirstInScene();
     void AttackBoss(float damage, float coins, WoundID wound, WeaponID weapon, BodyPart* part, float coinsToDrop,
                     bool withExpression);
     void AttackBoss(float damage, float coins, WoundID wound, WeaponID weapon, BodyPart* part, float coinsToDrop);

@@ -16,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -416,7 +415,7 @@ void BossScript::PlaySoundAttackAction() {
     if (IsBossDead()) return;
     idleTimer = 2.0f;
     isPlayingAction = true;
-    BossScript* current = BossServices::Current().CurrentBoss();
+    BossScript* current = BossScript::FirstInScene();
     if (current == nullptr) current = this;
     current->changeEntireBossColour({1.0f, 0.5f, 0.5f, 1.0f}, 0.5f, true);
     SetBossExpression(BossExpression::Sick, true, 2.0f);
@@ -437,7 +436,7 @@ void BossScript::PlaySoundAttackAction() {
 
 engine::Coroutine BossScript::PlaySoundAttackActionEnum(float time) {
     co_await engine::WaitForSeconds(time);
-    BossScript* current = BossServices::Current().CurrentBoss();
+    BossScript* current = BossScript::FirstInScene();
     if (current == nullptr) current = this;
     current->changeEntireBossColour({1.0f, 1.0f, 1.0f, 1.0f}, 3.0f, true);
     MoveLocalZ(leftHand.Get(), kPoseDepth);

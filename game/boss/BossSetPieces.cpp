@@ -9,7 +9,6 @@
 #include "engine/resources/Resources.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
 #include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/CameraScript.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
+#include "game/state/GameModel.h"
 #include "game/boss/BubbleScript.h"
 #include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
@@ -57,7 +57,8 @@ void BossScript::InitExpressionAndBubble() {
 }
 
 std::string BossScript::GetBossTextString(BossTextID group) const {
-    return BossServices::Current().RandomBossText(group);
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr ? model->GetRandomBossText(group) : std::string();
 }
 
 void BossScript::ShowText(const std::string& text) {

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
+#include "game/state/GameModel.h"
 #include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
@@ -70,7 +70,7 @@ bool BossScript::DoUnrealisticSound() const {
     const GameModel* model = GameModel::instance.Get();
     if (model == nullptr) return true;  // the shipped default: cartoon sounds on
     const ServerVars& vars = model->serverVars();
-    return vars.unrealisticMode || BossServices::Current().PlayerLevel() <= vars.bloodLevel;
+    return vars.unrealisticMode || GameModel::CurrentPlayerLevel() <= vars.bloodLevel;
 }
 
 BossSound BossScript::ConvertToUnRealistic(BossSound sound) {

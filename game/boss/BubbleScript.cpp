@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/SpriteText.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/FontModel.h"
 #include "game/toolkit/OrloTool.h"
@@ -62,7 +61,7 @@ void BubbleScript::Follow() {
     const engine::Transform* target = followTarget.Get();
     if (target == nullptr) {
         // The boss was replaced: follow the new one's head from the next frame on.
-        if (BossScript* boss = BossServices::Current().CurrentBoss()) followTarget = boss->headTransform();
+        if (BossScript* boss = BossScript::FirstInScene()) followTarget = boss->headTransform();
         return;
     }
     const engine::Vector3 goal{target->position().x + offsetX, target->position().y + offsetY, kDepth};

@@ -1,6 +1,6 @@
 #include "game/play/InsertCoinScript.h"
 
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/state/Sound.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -11,7 +11,7 @@ void InsertCoinScript::Reflect(engine::TypeBuilder<InsertCoinScript>& type) {
 }
 
 void InsertCoinScript::InsertCoinAction() {
-    PlayServices::Current().SpendCoins(coinPrice);
+    if (GameModel* model = GameModel::instance.Get()) model->SpendCoins(coinPrice);
     OrloTool::PlaySound(Sound::CoinInsert);
 }
 

@@ -12,7 +12,8 @@
 #include "game/boss/BossScript.h"
 #include "game/play/BundleHandler.h"
 #include "game/play/PlaySceneController.h"
-#include "game/play/PlayServices.h"
+#include "game/state/BossInfo.h"
+#include "game/state/GameModel.h"
 #include "game/play/StageHandler.h"
 #include "game/play/StageScript.h"
 #include "game/play/WeaponManagerHandler.h"
@@ -31,6 +32,16 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+// The player owns the boss from now on.
+void UnlockBoss(BossID boss) {
+    GameModel* model = GameModel::instance.Get();
+    BossInfo* info = model != nullptr ? model->catalogues.GetBossInfo(boss) : nullptr;
+    if (info == nullptr) {
+        engine::Log::Warning("No boss record to own for " + std::string(engine::EnumName(boss)));
+        return;
+    }
+    info->UnlockBoss();
+}
 constexpr int kVisitedSlot = 29;
 constexpr float kFourThreeCameraSize = 1.333f;
 constexpr float kCameraSize = 1.0f;
@@ -64,7 +75,6 @@ void PlayScene::Reflect(engine::TypeBuilder<PlayScene>& type) {
 
 void PlayScene::Awake() {
     instance = this;
-    WeaponPartItemScript::InstallColorHook();
     weaponManagerHandler = GetComponent<WeaponManagerHandler>();
     bossHandler = GetComponent<BossHandler>();
     stageHandler = GetComponent<StageHandler>();
@@ -95,7 +105,7 @@ void PlayScene::Start() {
         if (GameObject* object = GameObject::Find(kHudObjectName)) hud = object->GetComponent<HUD>();
     }
     OrloTool::PlaySound(Sound::ButtonClick);
-    const float size = PlayServices::Current().StageLayoutKind() == 2 ? kFourThreeCameraSize : kCameraSize;
+    const float size = GameModel::screenRatio == 2 ? kFourThreeCameraSize : kCameraSize;
     for (auto* camera : {mainCamera.Get(), hudCamera.Get(), auxiliaryCamera.Get()}) {
         if (camera != nullptr) camera->orthographicSize = size;
     }
@@ -220,8 +230,13 @@ const std::vector<int>* PlayScene::FirstVisitObjectives(StageID stage) {
 
 std::vector<BossID> PlayScene::HomeBosses(StageID stage) const {
     std::vector<BossID> homes;
-    for (const auto& entry : PlayServices::Current().BossCatalogue()) {
-        if (entry.stage == stage) homes.push_back(entry.boss);
+    const GameModel* model = GameModel::instance.Get();
+    if (model == nullptr) return homes;
+    // The map is ordered by id, the order the home-boss rule walks; the faces the player makes
+    // belong to no stage.
+    for (const auto& [id, info] : model->catalogues.bossInfoDict) {
+        if (!info || id == BossID::PhotoBoss || id == BossID::BossEditor) continue;
+        if (info->reqStage == engine::ToInt(stage)) homes.push_back(id);
     }
     return homes;
 }
@@ -231,32 +246,36 @@ void PlayScene::SpawnHomeBossOrLastSelected(StageID stage) {
     if (!homes.empty()) {
         // The last catalogue boss of the stage is its home boss.
         SwitchBoss(homes.back());
-        PlayServices::Current().UnlockBoss(homes.back());
+        UnlockBoss(homes.back());
         return;
     }
     engine::Log::Warning("Stage " + std::string(engine::EnumName(stage)) + " has no home boss");
     const StageScript* spawned = GetCurrentStage();
-    SpawnBoss(PlayServices::Current().LastSelectedBoss(), spawned != nullptr ? spawned->bossSpawnPosition : Vector3::zero);
+    SpawnBoss(GameModel::LastSelectedBoss(), spawned != nullptr ? spawned->bossSpawnPosition : Vector3::zero);
 }
 
 void PlayScene::SelectStage(StageID stage) {
-    PlayServices& services = PlayServices::Current();
-    services.SetLastSelection(stage);
+    GameModel* model = GameModel::instance.Get();
+    if (model != nullptr) {
+        model->playerInfo().lastSelectedMap = false;
+        model->playerInfo().lastSelectedStage = engine::ToInt(stage);
+    }
     if (stageHandler) stageHandler->SelectStage(stage);
     if (mainCamera) mainCamera->transform().SetPosition(Vector3::zero);
-    if (services.GetStageSavedVar(stage, kVisitedSlot) != 0) {
+    if (model != nullptr && model->GetStageSavedVar(engine::ToInt(stage), kVisitedSlot) != 0) {
         ResetBoss(false);
         return;
     }
     engine::Log::Info("First visit of stage " + std::string(engine::EnumName(stage)));
-    if (const auto* objectives = FirstVisitObjectives(stage)) services.UnlockObjectives(*objectives);
+    const auto* objectives = FirstVisitObjectives(stage);
+    if (objectives != nullptr && model != nullptr) model->objectives.UnlockObjectives(*objectives);
     if (IsStageBundled(stage)) {
         StartCoroutine(WaitLoadFirstTimeStageBoss(stage));
     } else {
         if (bossHandler) bossHandler->RemoveAllBosses();
         SpawnHomeBossOrLastSelected(stage);
     }
-    services.SetStageSavedVar(stage, kVisitedSlot, 1);
+    if (model != nullptr) model->SetStageSavedVar(engine::ToInt(stage), kVisitedSlot, 1);
 }
 
 engine::Coroutine PlayScene::WaitLoadFirstTimeStageBoss(StageID stage) {

@@ -2,7 +2,6 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -10,10 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/boss/BossHandler.h"
-#include "game/boss/BossServices.h"
 #include "game/play/BundleHandler.h"
 #include "game/toolkit/CameraScript.h"
-#include "game/play/PlayBossServices.h"
 #include "game/play/PlayScene.h"
 #include "game/play/PlaySceneController.h"
 #include "game/play/PlaySceneStarter.h"
@@ -21,11 +18,8 @@
 #include "game/play/StageScript.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/play/WhiteLightScript.h"
-#include "game/state/BossDeathLink.h"
 #include "game/state/GameModel.h"
 #include "game/ui/ComboScript.h"
-#include "game/services/ServerHandler.h"
-#include "game/services/StatsHandler.h"
 #include "game/toolkit/FontModel.h"
 #include "game/toolkit/Localization.h"
 #include "game/ui/HUD.h"
@@ -37,33 +31,16 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-PlayBossServices bossServices;
-
-// The game state's hooks into the narrator, the HUD, the statistics and server stand-ins and
-// the application. Hooks whose owner is not built yet (advertising, the custom-boss banner,
-// network reachability) stay empty; so do the other edition's saves, which the game state
-// already reads from the installed native plug-in's pasteboard.
-void FillServiceHooks(StateStandIns& hooks, GameObject& interfaceRoot) {
-    hooks.interfaceRoot = [root = engine::Ref<GameObject>(&interfaceRoot)] { return root.Get(); };
+// The game state's hooks into the narrator and the HUD stand-ins in game/ui; they go when the
+// real narrator and HUD land. The advertising and network hooks stay empty until the online
+// services land.
+void FillStandIns(StateStandIns& hooks) {
     hooks.playNarratorMessage = [](int message) { Narrator::PlayMessage(static_cast<NarratorMessageID>(message)); };
     hooks.playWeaponCollectedMessage = [](int weapon) {
         Narrator::PlayWeaponCollectedMessage(static_cast<WeaponID>(weapon));
     };
     hooks.introTutorial = [] { Narrator::DoIntroTutroialSequence(); };
     hooks.workshopIsOpen = [] { return HUD::IsCurrentlyShowingWorkshop(); };
-    hooks.logPlayTime = [](int minutes) { StatsHandler::LogFlurryPlayTime(minutes); };
-    hooks.weaponSelected = [](int weapon) { StatsHandler::LogFlurryWeaponSelected(static_cast<WeaponID>(weapon)); };
-    hooks.weaponDeselected = [](int weapon) {
-        StatsHandler::LogFlurryWeaponDeselected(static_cast<WeaponID>(weapon));
-    };
-    hooks.checkServer = [] { ServerHandler::CheckConnectionToOrloServer(); };
-    hooks.quitApplication = [] {
-        if (engine::Application* app = engine::Application::Current()) {
-            app->Quit();
-        } else {
-            engine::Log::Warning("quit asked with no running application: nothing to end");
-        }
-    };
 }
 
 engine::Camera* AddCamera(engine::Scene& scene, const char* name, float z, int depth) {
@@ -98,8 +75,6 @@ void PlaySceneStarter::Start() {
 PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const PlaySceneOptions& options) {
     scene.MakeActive();
     scene.BeginLoad();
-    BossServices::SetCurrent(&bossServices);
-    InstallBossDeathLink();  // the model's knock-out handler follows the boss's event
 
     engine::Camera* main = AddCamera(scene, "MainCamera", 0.0f, 0);
     main->gameObject().SetTag("MainCamera");
@@ -126,31 +101,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     dotsRoot.transform().SetParent(&main->transform(), false);
 
     StateStandIns hooks;
-    hooks.screenAspect = [] { return 16.0f / 9.0f; };
-    hooks.selectWeapon = [](int weapon) {
-        if (PlayScene* play = PlayScene::instance.Get()) play->SelectWeapon(static_cast<WeaponID>(weapon));
-    };
-    hooks.selectStage = [](int stage) {
-        if (PlayScene* play = PlayScene::instance.Get()) play->SelectStage(static_cast<StageID>(stage));
-    };
-    hooks.currentWeapon = [] {
-        const PlayScene* play = PlayScene::instance.Get();
-        return play != nullptr ? engine::ToInt(play->GetCurrentWeaponID()) : -1;
-    };
-    hooks.currentBoss = [] {
-        const PlayScene* play = PlayScene::instance.Get();
-        return play != nullptr ? engine::ToInt(play->GetCurrentBossID()) : 0;
-    };
-    hooks.dropCoinsOnGround = [](int count) {
-        if (PlayScene* play = PlayScene::instance.Get()) play->DropCoinsOnGround(static_cast<float>(count));
-    };
-    hooks.dropDiamondsOnGround = [](int count) {
-        if (PlayScene* play = PlayScene::instance.Get()) play->DropDiamondsOnGround(static_cast<float>(count));
-    };
-    hooks.dropRandomBossItem = [](int count) {
-        if (PlayScene* play = PlayScene::instance.Get()) play->DropRandomBossItem(count);
-    };
-    FillServiceHooks(hooks, hudObject);
+    FillStandIns(hooks);
 
     GameObject& root = scene.CreateGameObject("PlayScene");
     root.AddComponent<BossHandler>();

@@ -13,7 +13,7 @@
 #include "game/play/CustomBossButtonScript.h"
 #include "game/play/InsertCoinScript.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/play/StageDropItemScript.h"
 #include "game/play/StageObjectScript.h"
 #include "game/play/WeaponManagerHandler.h"
@@ -236,7 +236,7 @@ std::array<Vector2, PlayScene::kDotCount> PlayScene::DotPositions(Vector2 s, Vec
 
 void PlayScene::DrawDots(Vector2 start, Vector2 end, bool straight) {
     if (isDraggingDotsToCoin) {
-        start = PlayServices::Current().MenuCoinPosition();
+        start = kMenuCoinPosition;
         straight = true;
     }
     const auto points = DotPositions(start, end, straight);

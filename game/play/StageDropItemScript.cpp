@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/toolkit/OrloTool.h"
 
 namespace game {
@@ -56,7 +56,7 @@ void StageDropItemScript::CollectItem() {
 engine::Coroutine StageDropItemScript::CollectSoon() {
     co_await engine::WaitForSeconds(engine::Random::value() * 0.5f);
     for (auto* collider : GetComponents<engine::Collider>()) Destroy(collider);
-    const engine::Vector2 counter = PlayServices::Current().MenuCoinPosition();
+    const engine::Vector2 counter = PlayScene::kMenuCoinPosition;
     OrloTool::MoveTo(gameObject(), {counter.x, counter.y, PlayScene::kDropDepth}, collectTime);
     OrloTool::FadeTo(&gameObject(), 0.0f, collectTime);
     if (auto* body = GetComponent<engine::Rigidbody>()) body->isKinematic = true;
@@ -72,12 +72,13 @@ engine::Coroutine StageDropItemScript::DestroyAndRewardSoon() {
 
 void StageDropItemScript::Pay() const {
     PlayCounters::RecordPickup(itemType, amount);
-    PlayServices& services = PlayServices::Current();
+    GameModel* model = GameModel::instance.Get();
+    if (model == nullptr) return;
     switch (itemType) {
-        case kCoin: services.AddCoins(amount, IncomeType::Gameplay); break;
-        case kDiamond: services.AddDiamonds(amount, IncomeType::Gameplay); break;
-        case kHeart: services.AddHearts(static_cast<int>(amount), IncomeType::Gameplay); break;
-        case kExperience: services.AddXP(amount); break;
+        case kCoin: model->AddCoins(amount, IncomeType::Gameplay); break;
+        case kDiamond: model->AddDiamonds(amount, IncomeType::Gameplay); break;
+        case kHeart: model->AddHearts(static_cast<int>(amount), IncomeType::Gameplay); break;
+        case kExperience: model->AddXP(amount); break;
         default: break;
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/play/WeaponPartItemScript.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -56,8 +56,9 @@ engine::Coroutine StageDropItemWeaponPartScript::CollectSoon() {
     if (!isCollected) co_return;
     co_await engine::WaitForSeconds(engine::Random::value() * 0.5f);
     for (auto* collider : GetComponents<engine::Collider>()) Destroy(collider);
-    PlayServices& services = PlayServices::Current();
-    const WeaponPartID part = weaponPartID != WeaponPartID::NoPart ? weaponPartID : services.PickBossDroppedWeaponPart();
+    GameModel* model = GameModel::instance.Get();
+    WeaponPartID part = weaponPartID;
+    if (part == WeaponPartID::NoPart && model != nullptr) part = model->PickBossDroppedWeaponPart();
     const engine::GameObject* prefab = engine::Resources::LoadPrefab(kIconPrefab);
     const engine::Ref<engine::GameObject> icon =
         prefab != nullptr ? OrloTool::CreateHUDPrefab(prefab, transform().position(), partColor) : nullptr;
@@ -66,7 +67,7 @@ engine::Coroutine StageDropItemWeaponPartScript::CollectSoon() {
         // Without its icon the part would be lost: it goes to the stock at once.
         engine::Log::Error("The weapon part icon could not be made; the part is kept directly");
         if (icon) Destroy(icon.Get());
-        if (part != WeaponPartID::NoPart) services.AddWeaponPart(part);
+        if (part != WeaponPartID::NoPart) WeaponPartItemScript::KeepWeaponPart(part);
         Destroy(&gameObject());
         co_return;
     }

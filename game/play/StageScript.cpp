@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void StageScript::Start() {
 }
 
 void StageScript::SetWallLocations() {
-    const int layout = PlayServices::Current().StageLayoutKind();
+    const int layout = GameModel::screenRatio;
     if (layout != 0 && layout != 2) return;
     const bool fourThree = layout == 2;
     const std::pair<GameObject*, Vector3> walls[] = {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <optional>
+
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Quaternion.h"
@@ -14,10 +16,10 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/play/WeaponScript.h"
 #include "game/state/GameModel.h"
+#include "game/state/WeaponInfo.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/toolkit/OrloConst.h"
 
@@ -27,6 +29,33 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+// Ids that never have a weapon record: no weapon, the bonus blade and the row-less ones.
+bool HasNoRecord(WeaponID weapon) { return engine::ToInt(weapon) <= 0 || weapon == WeaponID::BonusSlicingBlade; }
+
+// The weapon's level (-3 locked, 0 normal, 1 upgraded), or none without a catalogue record;
+// without a game model every weapon is a normal one.
+std::optional<int> RecordedLevel(WeaponID weapon) {
+    if (HasNoRecord(weapon)) return std::nullopt;
+    const GameModel* model = GameModel::instance.Get();
+    if (model == nullptr) return 0;
+    // The live record: the save copy is only refreshed when the game saves.
+    if (!model->catalogues.Empty()) {
+        const WeaponInfo* info = model->catalogues.GetWeaponInfo(weapon);
+        if (info == nullptr) return std::nullopt;
+        return info->weaponLevel;
+    }
+    const auto& levels = model->saveFile.weaponLevel;
+    const auto index = static_cast<std::size_t>(engine::ToInt(weapon));
+    return index < levels.size() ? levels[index] : 0;
+}
+
+// The weapon record's level-changed event, or null without a record.
+engine::Event<int>* LevelChangedEvent(WeaponID weapon) {
+    if (HasNoRecord(weapon)) return nullptr;
+    GameModel* model = GameModel::instance.Get();
+    WeaponInfo* info = model != nullptr ? model->catalogues.GetWeaponInfo(weapon) : nullptr;
+    return info != nullptr ? &info->UpdatedWeaponLevelDelegate : nullptr;
+}
 constexpr float kNoHoldDelay = 9999.0f;
 constexpr float kSwipeWindow = 1.0f;
 constexpr float kOneFrame = 1.0f / 60.0f;
@@ -76,7 +105,7 @@ void WeaponManager::Update() {
 
 void WeaponManager::InitWeaponManager(WeaponID id) {
     weaponID = id;
-    const auto level = PlayServices::Current().WeaponLevel(id);
+    const auto level = RecordedLevel(id);
     if (!level) {
         const int value = engine::ToInt(id);
         if (id != kNoWeapon && value != 0 && value != -1) {
@@ -84,7 +113,7 @@ void WeaponManager::InitWeaponManager(WeaponID id) {
         }
         return;
     }
-    if (engine::Event<int>* changed = PlayServices::Current().WeaponLevelChanged(id)) {
+    if (engine::Event<int>* changed = LevelChangedEvent(id)) {
         // Bound to this manager: the subscription ends with it, so the record never calls a
         // manager that is gone.
         changed->Subscribe(*this, [this](int newLevel) {

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/play/StageObjectScript.h"
 #include "game/play/WeaponManager.h"
 #include "game/play/WeaponScript.h"
@@ -150,7 +150,9 @@ void WeaponManagerHandler::SelectWeapon(WeaponID id) {
     engine::Log::Info("Weapon selected: " + std::to_string(engine::ToInt(id)));
     for (const auto& [weapon, objective] : kSelectionObjectives) {
         if (weapon == engine::ToInt(id)) {
-            PlayServices::Current().UnlockObjectiveIfLocked(objective);
+            if (GameModel* model = GameModel::instance.Get()) {
+                model->objectives.UnlockObjectiveIfLocked(static_cast<ObjectiveID>(objective));
+            }
             break;
         }
     }

@@ -10,7 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/play/StageDropItemScript.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/ui/HUD.h"
@@ -38,10 +38,12 @@ std::string WeaponPartItemScript::PartSpriteName(WeaponPartID part) {
     return std::string(kPartSpritePrefix) + std::string(engine::EnumName(part));
 }
 
-void WeaponPartItemScript::InstallColorHook() {
-    OrloTool::SetHUDPrefabColorHook([](engine::GameObject& created, const engine::Color& color) {
-        if (auto* icon = created.GetComponent<WeaponPartItemScript>()) icon->setColor(color);
-    });
+void WeaponPartItemScript::KeepWeaponPart(WeaponPartID part) {
+    if (GameModel* model = GameModel::instance.Get()) {
+        model->AddWeaponPart(part);
+    } else {
+        engine::Log::Warning("No game state to keep weapon part " + std::string(engine::EnumName(part)));
+    }
 }
 
 void WeaponPartItemScript::InitScript(WeaponPartID part, bool revealed) {
@@ -100,7 +102,7 @@ void WeaponPartItemScript::WeaponPartClickedHandler() {
         ShowPartSprite();
         if (revealSound) OrloTool::PlaySound(revealSound.shared());
     } else if (clickState == kRevealed) {
-        PlayServices::Current().AddWeaponPart(weaponPartID);
+        KeepWeaponPart(weaponPartID);
         PlayCounters::RecordPickup(StageDropItemScript::kWeaponPart, 1.0f);
         clickState = kCollected;
         if (collectSound) OrloTool::PlaySound(collectSound.shared());

@@ -45,7 +45,8 @@ public:
     /// The sprite name of a part's picture.
     static std::string PartSpriteName(WeaponPartID part);
     /// Lets the colour form of OrloTool::CreateHUDPrefab tint icons (installed by the play scene).
-    static void InstallColorHook();
+    /// Gives the player one part (logged and dropped without a game model).
+    static void KeepWeaponPart(WeaponPartID part);
 
     /// Sets the icon up for PART, shown at once when REVEALED (then the next tap keeps it).
     /// Without partSprite, or for NoPart, it logs an error and stays inert.

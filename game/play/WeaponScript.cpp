@@ -18,7 +18,6 @@
 #include "game/play/DetonatableObjectScript.h"
 #include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
 #include "game/play/StageObjectScript.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloConst.h"
@@ -85,7 +84,7 @@ void WeaponScript::Reflect(engine::TypeBuilder<WeaponScript>& type) {
 void WeaponScript::Awake() { weaponTransform = &transform(); }
 
 void WeaponScript::Start() {
-    if (PlayServices::Current().IsNoBlood()) {
+    if (GameModel::IsNoBlood()) {
         const int wound = engine::ToInt(woundType);
         if (wound == 1 || wound == 2 || wound == 5 || wound == 6) woundType = static_cast<WoundID>(0);
     }
@@ -265,7 +264,7 @@ void WeaponScript::DoExplosion(const Vector3& point) {
 
 void WeaponScript::DoExplosion(GameObject* effect, float force, float torque, float radius, float upwardsModifier,
                                const Vector3& point) {
-    if (effect != nullptr && PlayServices::Current().IsNoBlood() &&
+    if (effect != nullptr && GameModel::IsNoBlood() &&
         Lower(effect->name()).find(kBloodMarker) != std::string::npos) {
         effect = explosionPrefabsOnWall[0].Get();
     }

@@ -13,7 +13,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/services/Services.h"
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "game/boss/BossScript.h"
 #include "game/native/LaunchHook.h"
+#include "game/play/PlayScene.h"
+#include "game/services/ServerHandler.h"
+#include "game/services/StatsHandler.h"
 #include "game/state/NarratorMessageID.h"
 #include "game/state/ObjectiveID.h"
 #include "game/state/SaveLoad.h"
@@ -22,6 +28,14 @@
 #include "game/toolkit/Localization.h"
 
 namespace game {
+
+namespace {
+// The weapon in hand, -1 without a play scene.
+int CurrentWeapon() {
+    const PlayScene* play = PlayScene::instance.Get();
+    return play != nullptr ? engine::ToInt(play->GetCurrentWeaponID()) : -1;
+}
+}  // namespace
 
 void GameModel::Reflect(engine::TypeBuilder<GameModel>& type) {
     type.Field("fontModel", &GameModel::fontModel)
@@ -36,8 +50,8 @@ void GameModel::Reflect(engine::TypeBuilder<GameModel>& type) {
 
 engine::Ref<GameModel> GameModel::CreateInScene(const StateStandIns& standIns) {
     engine::GameObject& object = engine::GameObject::Create("GameModel");
-    // Awake runs inside AddComponent; the stand-ins must be there before that, so they go
-    // through a static handed over in Awake.
+    // Awake runs inside AddComponent; the hooks must be there before that, so they go through a
+    // static handed over in Awake.
     pendingStandIns_ = standIns;
     GameModel* model = object.AddComponent<GameModel>();
     return engine::Ref<GameModel>(model);
@@ -55,6 +69,38 @@ void GameModel::ChangeLanguage(Language value) {
     engine::Log::Info("language: " + name);
     language = value;
     if (ChangedLanguageDelegate.HasListeners()) ChangedLanguageDelegate.Invoke(value);
+}
+
+float GameModel::MainCameraAspect() {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera != nullptr ? camera->aspect() : 16.0f / 9.0f;
+}
+
+const ServerVars& GameModel::CurrentServerVars() {
+    static const ServerVars shipped;
+    const GameModel* model = instance.Get();
+    return model != nullptr ? model->serverVars() : shipped;
+}
+
+int GameModel::CurrentPlayerLevel() {
+    const GameModel* model = instance.Get();
+    return model != nullptr ? model->playerInfo().level : 1;
+}
+
+BossID GameModel::LastSelectedBoss() {
+    const GameModel* model = instance.Get();
+    return model != nullptr ? static_cast<BossID>(model->playerInfo().lastSelectedBoss) : BossID::Principal;
+}
+
+std::optional<int> GameModel::HudKillCounter() {
+    const GameModel* model = instance.Get();
+    if (model == nullptr || !model->standIns.hudKillCounter) return std::nullopt;
+    return model->standIns.hudKillCounter();
+}
+
+bool GameModel::IsNoBlood() {
+    const GameModel* model = instance.Get();
+    return model != nullptr && (model->serverVars().unrealisticMode || model->BelowLevelToHaveBlood());
 }
 
 void GameModel::SetScreenRatio(float aspect) {
@@ -75,7 +121,6 @@ void GameModel::LoadDefaultLanguage() {
 }
 
 std::optional<std::string> GameModel::LoadTable(std::string_view name) const {
-    if (standIns.loadTable) return standIns.loadTable(name);
     const std::filesystem::path path = dataFolder / (std::string(name) + ".csv");
     const std::optional<std::vector<std::uint8_t>> bytes = engine::Services::Files().Read(path, 8u * 1024u * 1024u);
     if (!bytes) return std::nullopt;
@@ -98,7 +143,7 @@ void GameModel::Awake() {
     pendingStandIns_ = {};
     isGameLoaded_ = false;
     isNewGame_ = false;
-    SetScreenRatio(standIns.screenAspect ? standIns.screenAspect() : 16.0f / 9.0f);
+    SetScreenRatio(MainCameraAspect());
 
     std::optional<SaveLoad::Latest> latest = SaveLoad::GetLatestSaveFile();
     if (!latest && SaveLoad::SettleImportBackups(false)) latest = SaveLoad::GetLatestSaveFile();
@@ -171,16 +216,15 @@ void GameModel::Awake() {
 }
 
 void GameModel::Start() {
-    if (connectBossDeath) {
-        bossDeathToken_ = connectBossDeath(*this);
-    } else {
-        engine::Log::Warning("game model: no boss knock-out event to listen to");
-    }
+    bossDeathToken_ = BossScript::onBossDeath.Subscribe(
+        *this, [this](bool dramaticOrBonus, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part) {
+            BossDeathHandler(dramaticOrBonus, boss, weapon, part);
+        });
     LoadGame();
     StartCoroutine("StartAutoSave");
     StartCoroutine("ShowAnnouncementsSoon");
     StartCoroutine("RunSystemTimer");
-    if (standIns.checkServer) standIns.checkServer();
+    ServerHandler::CheckConnectionToOrloServer();
     if (playerInfo_->needToRewardFreeCoinTaskOnStartUp) {
         // A free-coin task was left running when the game closed: pay it now.
         playerInfo_->needToRewardFreeCoinTaskOnStartUp = false;
@@ -205,7 +249,7 @@ void GameModel::OnApplicationPause(bool paused) {
 }
 
 void GameModel::OnEnterBackgroundAction() {
-    if (standIns.weaponDeselected && standIns.currentWeapon) standIns.weaponDeselected(standIns.currentWeapon());
+    StatsHandler::LogFlurryWeaponDeselected(static_cast<WeaponID>(CurrentWeapon()));
     UpdateTotalGameTime();
     SaveGame();
     IssueLocalNotification();
@@ -214,9 +258,9 @@ void GameModel::OnEnterBackgroundAction() {
 void GameModel::OnEnterForegroundAction() {
     engine::Services::Notifications().CancelAll();
     if (isGameLoaded_) {
-        if (standIns.weaponSelected && standIns.currentWeapon) standIns.weaponSelected(standIns.currentWeapon());
+        StatsHandler::LogFlurryWeaponSelected(static_cast<WeaponID>(CurrentWeapon()));
         playTimeIntervalStart = GetCurrentDateTime();
-        if (standIns.checkServer) standIns.checkServer();
+        ServerHandler::CheckConnectionToOrloServer();
     }
 }
 
@@ -266,9 +310,7 @@ engine::Coroutine GameModel::RunSystemTimer() {
             }
         }
         UpdateTotalGameTime();
-        if (standIns.logPlayTime) {
-            standIns.logPlayTime(static_cast<int>(profile.totalGameTime.Ticks() / engine::TimeSpan::TicksPerMinute));
-        }
+        StatsHandler::LogFlurryPlayTime(static_cast<int>(profile.totalGameTime.Ticks() / engine::TimeSpan::TicksPerMinute));
     }
 }
 
@@ -312,12 +354,12 @@ void GameModel::UpdateTotalGameTime() {
 }
 
 void GameModel::IssueLocalNotification() {
-    if (standIns.currentBoss && standIns.currentBoss() < 0) return;
+    if (const PlayScene* play = PlayScene::instance.Get(); play != nullptr && engine::ToInt(play->GetCurrentBossID()) < 0) {
+        return;
+    }
     constexpr int kActionLabelText = 55;
     std::string label;
-    if (standIns.comeBackActionLabel) {
-        label = standIns.comeBackActionLabel();
-    } else if (Localization::HasText(kActionLabelText)) {
+    if (Localization::HasText(kActionLabelText)) {
         label = Localization::GetLocalizedString(kActionLabelText);
     } else {
         label = "Play";
@@ -325,7 +367,7 @@ void GameModel::IssueLocalNotification() {
     const BossTextID lines = language == Language::English ? BossTextID::ComeBack : BossTextID::Taunt;
     const double first = engine::Random::value() < 0.5f ? 2.0 : 3.0;
     for (const double days : {first, 7.0, 14.0, 30.0, 60.0}) {
-        std::string text = standIns.comeBackText ? standIns.comeBackText() : GetRandomBossText(lines);
+        std::string text = GetRandomBossText(lines);
         if (text.empty()) text = "Come back!";
         engine::Services::Notifications().Schedule(days * 24.0 * 60.0 * 60.0, text, label);
     }
@@ -349,8 +391,10 @@ SaveFile& GameModel::SaveToSaveFile() {
     profile.WriteTo(saveFile);
     saveFile.lastSavedVersion = gameVersion;
     saveFile.lastSavedDateTime = GetCurrentDateTime();
-    if (standIns.currentBoss) saveFile.lastSelectedBoss = standIns.currentBoss();
-    if (standIns.currentWeapon) saveFile.lastSelectedWeapon = standIns.currentWeapon();
+    if (const PlayScene* play = PlayScene::instance.Get()) {
+        saveFile.lastSelectedBoss = engine::ToInt(play->GetCurrentBossID());
+        saveFile.lastSelectedWeapon = engine::ToInt(play->GetCurrentWeaponID());
+    }
     saveFile.language = static_cast<int>(language);
     saveFile.gameVolume = gameVolume;
     saveFile.bossVoiceVolume = bossVoiceVolume;
@@ -367,12 +411,13 @@ SaveFile& GameModel::SaveToSaveFile() {
 void GameModel::LoadGame() {
     playTimeIntervalStart = GetCurrentDateTime();
     const int weapon = playerInfo_->lastSelectedWeapon == 106 ? -1 : playerInfo_->lastSelectedWeapon;
-    if (standIns.selectWeapon) standIns.selectWeapon(weapon);
+    PlayScene* play = PlayScene::instance.Get();
+    if (play != nullptr) play->SelectWeapon(static_cast<WeaponID>(weapon));
     if (UpdateCoinsDelegate.HasListeners()) UpdateCoinsDelegate.Invoke(playerInfo_->coins);
     if (UpdateDiamondsDelegate.HasListeners()) UpdateDiamondsDelegate.Invoke(playerInfo_->diamonds);
     if (UpdateHeartsDelegate.HasListeners()) UpdateHeartsDelegate.Invoke(playerInfo_->revives);
     isGameLoaded_ = true;
-    if (standIns.selectStage) standIns.selectStage(playerInfo_->lastSelectedStage);
+    if (play != nullptr) play->SelectStage(static_cast<StageID>(playerInfo_->lastSelectedStage));
     UpdateCoinsRate();
 }
 
@@ -421,7 +466,8 @@ void GameModel::AddCoins(float amount, float amountOnGround, IncomeType type) {
         CountEarned(saveFile.coinsEarntType, saveFile.totalCoinsEarnt, type, amount);
     }
     const Split split = SplitGain(amount, amountOnGround);
-    if (split.dropped >= 1.0f && standIns.dropCoinsOnGround) standIns.dropCoinsOnGround(static_cast<int>(split.dropped));
+    PlayScene* play = PlayScene::instance.Get();
+    if (split.dropped >= 1.0f && play != nullptr) play->DropCoinsOnGround(static_cast<float>(static_cast<int>(split.dropped)));
     playerInfo_->coins += split.credited;
     if (UpdateCoinsDelegate.HasListeners()) UpdateCoinsDelegate.Invoke(split.credited);
 }
@@ -452,9 +498,8 @@ void GameModel::AddDiamonds(float amount, float amountOnGround, IncomeType type)
                            std::string(engine::EnumName(type)) + ") is not a gain");
     }
     const Split split = SplitGain(amount, amountOnGround);
-    if (split.dropped >= 1.0f && standIns.dropDiamondsOnGround) {
-        standIns.dropDiamondsOnGround(static_cast<int>(split.dropped));
-    }
+    PlayScene* play = PlayScene::instance.Get();
+    if (split.dropped >= 1.0f && play != nullptr) play->DropDiamondsOnGround(static_cast<float>(static_cast<int>(split.dropped)));
     playerInfo_->AddDiamonds(split.credited, false);
     if (UpdateDiamondsDelegate.HasListeners()) UpdateDiamondsDelegate.Invoke(playerInfo_->diamonds);
 }

@@ -98,12 +98,21 @@ public:
     /// Classifies a screen of this aspect (width over height) for the stage and interface layouts.
     static void SetScreenRatio(float aspect);
 
-    /// Adds the model's BossDeathHandler to the boss's static knock-out event and returns the
-    /// subscription; Start calls it. InstallBossDeathLink (game/state/BossDeathLink.h) sets it,
-    /// so the game state itself does not depend on the boss module.
-    inline static std::function<engine::EventToken(GameModel&)> connectBossDeath;
+    /// The main camera's aspect (width over height); 16:9 without a main camera.
+    static float MainCameraAspect();
+    /// The running model's server variables, or the shipped values without a model.
+    static const ServerVars& CurrentServerVars();
+    /// The player's level (1 without a model).
+    static int CurrentPlayerLevel();
+    /// The boss the player chose last (the principal without a model).
+    static BossID LastSelectedBoss();
+    /// The HUD's bonus kill counter, or nothing when there is no HUD.
+    static std::optional<int> HudKillCounter();
+    /// Blood is off: the server's no-blood switch is set or the player is below the blood
+    /// level (false without a model).
+    static bool IsNoBlood();
 
-    /// Where the data tables are read from when no loadTable stand-in is given.
+    /// Where the data tables are read from.
     inline static std::filesystem::path dataFolder = "data";
 
     /// A scene object named "GameModel" holding a new model (its Awake runs inside this call).
@@ -125,7 +134,7 @@ public:
     bool offerSaveImport = true;
     bool savingDisabled = false;
     int objectiveExMarkCount = 0;
-    /// Hooks to the play scene and online services (see StateStandIns).
+    /// Hooks into the subsystems not built yet (see StateStandIns).
     StateStandIns standIns;
     /// The game server answered its last connection check (the chest-token refill waits for it).
     bool connectedToServer = false;
@@ -137,6 +146,8 @@ public:
     ServerVars& serverVars() { return serverVars_; }
     const ServerVars& serverVars() const { return serverVars_; }
     bool isNewGame() const { return isNewGame_; }
+    /// The player is still at or below the server's blood level: gore and blood stay off.
+    bool BelowLevelToHaveBlood() const { return playerInfo_->level <= serverVars_.bloodLevel; }
     bool isGameLoaded() const { return isGameLoaded_; }
     /// The version step of start-up ran on the record.
     bool versionChanged() const { return versionChanged_; }

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/state/NarratorMessageID.h"
 #include "game/state/ObjectiveID.h"
@@ -100,7 +101,7 @@ bool GameModel::CollectWeapon(WeaponID id) {
     std::erase(catalogues.assemblingWeapons, weapon);
     weapon->CollectWeapon();
     if (standIns.playWeaponCollectedMessage) standIns.playWeaponCollectedMessage(static_cast<int>(id));
-    if (standIns.selectWeapon) standIns.selectWeapon(static_cast<int>(id));
+    if (PlayScene* play = PlayScene::instance.Get()) play->SelectWeapon(id);
     return true;
 }
 
@@ -213,7 +214,7 @@ bool GameModel::DropBossDeathItem() {
     if (tutorialLine != nullptr && (*tutorialLine)->canShow()) return false;
     if (!(engine::Random::value() < BossDeathItemChance())) return false;
     playerInfo_->ResetDropItemCounters();
-    if (standIns.dropRandomBossItem) standIns.dropRandomBossItem(1);
+    if (PlayScene* play = PlayScene::instance.Get()) play->DropRandomBossItem(1);
     return true;
 }
 

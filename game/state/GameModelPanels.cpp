@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/native/OrloPlugin.h"
+#include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/state/StageID.h"
 #include "game/state/WhatsNewPanelScript.h"
@@ -67,7 +68,8 @@ WhatsNewPanelScript* GameModel::ShowWhatsNewPanel() {
     }
     engine::GameObject* object = engine::Object::Instantiate(prefab);
     if (object == nullptr) return nullptr;
-    engine::GameObject* root = standIns.interfaceRoot ? standIns.interfaceRoot() : nullptr;
+    // The panel joins the interface; without one it stays at the scene's top level.
+    engine::GameObject* root = engine::GameObject::Find(PlayScene::kHudObjectName);
     if (root != nullptr) object->transform().SetParent(&root->transform(), false);
     object->transform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, kWhatsNewZ));
     auto* panel = object->GetComponent<WhatsNewPanelScript>();
@@ -96,7 +98,7 @@ void GameModel::OfferSaveImportIfDue() {
         offerSaveImport = false;
         return;
     }
-    const bool available = standIns.regularSavesExist ? standIns.regularSavesExist() : OrloPlugin::CheckForRegularSaves();
+    const bool available = OrloPlugin::CheckForRegularSaves();
     if (available) CreateSaveImportPanel();  // otherwise asked again at the next start
 }
 
@@ -115,7 +117,7 @@ PanelScript* GameModel::CreateSaveImportPanel() {
 
 void GameModel::CopyRegularVerSaves(PanelScript* panel) {
     (void)panel;
-    const auto slots = standIns.readRegularSaves ? standIns.readRegularSaves() : PasteboardSlots();
+    const auto slots = PasteboardSlots();
     if (!CopyRegularVerSaves(slots)) return;  // refused and logged; the running game goes on
     const engine::Ref<GameModel> self(this);
     const auto quit = [self](PanelScript* answered) {
@@ -155,10 +157,10 @@ PanelScript* GameModel::CreateQuitQuestion() {
 void GameModel::QuitGameClicked(PanelScript* panel) {
     (void)panel;
     engine::Log::Info("quit chosen");
-    if (standIns.quitApplication) {
-        standIns.quitApplication();
-    } else if (engine::Application* app = engine::Application::Current()) {
+    if (engine::Application* app = engine::Application::Current()) {
         app->Quit();
+    } else {
+        engine::Log::Warning("quit asked with no running application: nothing to end");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/boss/BossScript.h"
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/toolkit/OrloConst.h"
@@ -213,13 +214,21 @@ void Objectives::UnlockLvlObjective() {
     }
 }
 
+void Objectives::ArmBonusSlicing() {
+    BossScript* boss = BossScript::FirstInScene();
+    if (boss == nullptr) return;
+    boss->fnKillCount = 8;
+    boss->CallFNDelegate(8);
+    boss->isFNArmed = true;
+}
+
 void Objectives::CompleteLvlObjective() {
     if (model_.catalogues.objectiveInfoDict.empty()) return;
     const int level = PlayerLevel();
     engine::Log::Info("level objectives: completing for level " + std::to_string(level));
     if (level >= 8 && CompleteObjectiveIfShowing(Id(kCustomBossObjective))) UnlockFaceObjective();
     if (level >= 15) {
-        if (CompleteObjectiveIfShowing(Id(kBonusSlicingObjective)) && armBonusSlicing) armBonusSlicing();
+        if (CompleteObjectiveIfShowing(Id(kBonusSlicingObjective))) ArmBonusSlicing();
         CompleteObjectiveIfShowing(Id(32));
     }
     if (level >= 25) CompleteObjectiveIfShowing(Id(73));

@@ -35,9 +35,9 @@ public:
     /// Raised with an objective unlocked by the player's level (or by another objective) that
     /// should pop up by itself; the objectives panel listens.
     inline static engine::Event<ObjectiveID> AutoShowObjectiveDelegate;
-    /// Arms the current boss's bonus slicing round (set where the boss module is linked, see
-    /// BossDeathLink.h); called when the bonus slicing objective completes.
-    inline static std::function<void()> armBonusSlicing;
+    /// Arms the standing boss's bonus slicing round; called when the bonus slicing objective
+    /// completes.
+    static void ArmBonusSlicing();
 
     explicit Objectives(GameModel& model) : model_(model) {}
     Objectives(const Objectives&) = delete;

@@ -12,6 +12,9 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossScript.h"
+#include "game/play/PlayScene.h"
+#include "game/play/StageScript.h"
 #include "game/toolkit/AutoDestroyObject.h"
 #include "game/toolkit/CameraFollowScript.h"
 #include "game/toolkit/OrloConst.h"
@@ -24,7 +27,12 @@ namespace {
 constexpr float zoomBorderAlpha = 0.85f;
 constexpr float noFollowBound = 9999.0f;
 
-bool HasBoss() { return CameraScript::services.hasBoss && CameraScript::services.hasBoss(); }
+bool HasBoss() { return PlayScene::CurrentBoss() != nullptr; }
+
+engine::Transform* BossHead() {
+    const PlayScene* scene = PlayScene::instance.Get();
+    return scene != nullptr ? scene->GetBossHeadTransform() : nullptr;
+}
 
 }  // namespace
 
@@ -48,8 +56,7 @@ void CameraScript::SetOrthoSize(float size) {
 }
 
 void CameraScript::SetAuxiliaryCamera(bool enabled) {
-    if (!services.auxiliaryCamera) return;
-    if (engine::Camera* aux = services.auxiliaryCamera()) aux->enabled = enabled;
+    PlayScene::SetAuxiliaryCameraEnabled(enabled);
 }
 
 void CameraScript::Start() {
@@ -163,7 +170,7 @@ engine::Vector3 CameraScript::Clamp(engine::Vector3 p) const {
 }
 
 void CameraScript::FollowHead() {
-    if (!bossHeadTransform && services.bossHeadTransform) bossHeadTransform = services.bossHeadTransform();
+    if (!bossHeadTransform) bossHeadTransform = BossHead();
     const engine::Transform* head = bossHeadTransform.Get();
     if (head == nullptr) return;
     const engine::Vector3 position = transform().position();
@@ -179,7 +186,8 @@ void CameraScript::FollowHead() {
                                                          isFollowingBossY ? head->position().y : 0.0f, 0.0f));
     engine::Vector3 step = (target - position) * followStepFactor;
     float limit = followMaxStep;
-    if (services.isBossBeingDragged && services.isBossBeingDragged()) limit *= 0.1f;
+    const BossScript* boss = PlayScene::CurrentBoss();
+    if (boss != nullptr && boss->IsBeingDragged()) limit *= 0.1f;
     if (step.magnitude() > limit) step = step.normalized() * limit;
     if (step.magnitude() > 0.001f) {
         transform().SetPosition(position + step);
@@ -276,7 +284,9 @@ engine::Coroutine CameraScript::WaitAndHandleStageChange() {
     cameraBoundRight = cameraBoundTop * (gameCamera ? gameCamera->aspect() : cameraApsectRatio);
     cameraBoundLeft = -cameraBoundRight;
     bossBoundX = bossBoundY = noFollowBound;
-    engine::GameObject* stage = services.currentStage ? services.currentStage() : nullptr;
+    const PlayScene* scene = PlayScene::instance.Get();
+    StageScript* stageScript = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    engine::GameObject* stage = stageScript != nullptr ? &stageScript->gameObject() : nullptr;
     if (const CameraFollowScript* follow = stage != nullptr ? stage->GetComponent<CameraFollowScript>() : nullptr) {
         if (follow->followBossX) {
             cameraBoundRight = follow->maxX;
@@ -312,7 +322,7 @@ void CameraScript::AddScreenBlood(float amount) {
         CreateBlood();
         return;
     }
-    if (!bossHeadTransform && services.bossHeadTransform) bossHeadTransform = services.bossHeadTransform();
+    if (!bossHeadTransform) bossHeadTransform = BossHead();
     const engine::Vector3 head = bossHeadTransform ? bossHeadTransform->position() : engine::Vector3::zero;
     float dx = engine::Random::Range(-1.1f, 1.1f);
     float dy = engine::Random::Range(-1.1f, 1.1f);
@@ -338,10 +348,10 @@ engine::Vector3 CameraScript::RandomScreenSpot() const {
 void CameraScript::CreateBlood(const engine::Vector3& position, float lifetime) {
     if (bloodSplatPrefabs.empty()) return;
     const int pick = engine::Random::Range(0, static_cast<int>(bloodSplatPrefabs.size()));
-    const engine::GameObject* prefab = bloodSplatPrefabs[static_cast<std::size_t>(pick)].Get();
-    if (prefab == nullptr || !services.instantiateManaged) return;
+    engine::GameObject* prefab = bloodSplatPrefabs[static_cast<std::size_t>(pick)].Get();
+    if (prefab == nullptr) return;
     engine::GameObject* splat =
-        services.instantiateManaged(*prefab, OrloConst::offScreenPosition, engine::Quaternion::identity);
+        PlayScene::InstantiateManaged(prefab, OrloConst::offScreenPosition, engine::Quaternion::identity);
     if (splat == nullptr) return;
     splat->transform().SetParent(&transform());
     const float s = engine::Random::Range(0.5f, 2.0f);

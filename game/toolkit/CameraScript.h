@@ -13,7 +13,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/state/StageID.h"
-#include "game/toolkit/CameraServices.h"
 #include "game/toolkit/ParallaxObjectScript.h"
 
 namespace engine {
@@ -27,9 +26,6 @@ class CameraScript : public engine::Behaviour {
     BRAKKEL_COMPONENT(CameraScript, engine::Behaviour)
 public:
     static void Reflect(engine::TypeBuilder<CameraScript>& type);
-
-    /// Filled in by the play scene.
-    inline static CameraServices services;
 
     engine::Ref<engine::Camera> gameCamera;
     engine::Ref<engine::Transform> bossHeadTransform;

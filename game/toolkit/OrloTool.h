@@ -179,16 +179,10 @@ public:
     /// it) at the local position. Null (logged) for a null prefab.
     static engine::Ref<engine::GameObject> CreateHUDPrefab(const engine::GameObject* prefab,
                                                            const engine::Vector3& localPos);
-    /// The same, then hands the new object and the colour to the installed colour hook, which
-    /// tints the object's weapon-part icon when it carries one.
+    /// The same, then tints the new object's weapon-part icon when it carries one.
     static engine::Ref<engine::GameObject> CreateHUDPrefab(const engine::GameObject* prefab,
                                                            const engine::Vector3& localPos,
                                                            const engine::Color& color);
-    /// Called by the colour form of CreateHUDPrefab with the new object. The play module
-    /// installs it (it knows the weapon-part icon); empty means the colour is ignored. The hook
-    /// must cope with an object that has no icon.
-    using HUDPrefabColorHook = std::function<void(engine::GameObject& created, const engine::Color& color)>;
-    static void SetHUDPrefabColorHook(HUDPrefabColorHook hook);
 
     // --- modal panels (OrloToolPanels.cpp) -----------------------------------------------------
 

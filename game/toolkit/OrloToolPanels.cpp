@@ -16,6 +16,7 @@
 #include "game/toolkit/OrloTool.h"
 #include "game/toolkit/PanelFallback.h"
 #include "game/toolkit/PanelScript.h"
+#include "game/play/WeaponPartItemScript.h"
 
 namespace game {
 
@@ -39,11 +40,6 @@ struct PanelKit {
     engine::Ref<engine::GameObject> root;
     std::vector<engine::Ref<engine::GameObject>> openPanels;
 };
-
-OrloTool::HUDPrefabColorHook& ColorHook() {
-    static OrloTool::HUDPrefabColorHook hook;
-    return hook;
-}
 
 PanelKit& Kit() {
     static PanelKit kit;
@@ -198,12 +194,11 @@ engine::Ref<engine::GameObject> OrloTool::CreateHUDPrefab(const engine::GameObje
                                                          const engine::Vector3& localPos,
                                                          const engine::Color& color) {
     engine::Ref<engine::GameObject> created = CreateHUDPrefab(prefab, localPos);
-    const HUDPrefabColorHook& hook = ColorHook();
-    if (created && hook) hook(*created, color);
+    // Weapon-part icons take the colour of their part.
+    if (auto* icon = created ? created->GetComponent<WeaponPartItemScript>() : nullptr) icon->setColor(color);
     return created;
 }
 
-void OrloTool::SetHUDPrefabColorHook(HUDPrefabColorHook hook) { ColorHook() = std::move(hook); }
 
 PanelScript* OrloTool::CreateConfirmationPanel(PanelAnswer yes, PanelAnswer no, PanelAnswer close,
                                                std::string_view title, std::string_view description,

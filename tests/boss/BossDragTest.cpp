@@ -22,7 +22,7 @@ protected:
         camera_ = eye.AddComponent<engine::Camera>();
         camera_->SetAspect(1.0f);
         handler_ = scene_->CreateGameObject("PlayScene").AddComponent<BossHandler>();
-        boss_ = handler_->SpawnBoss(BossID::Principal, services_.BossSpawnPoint());
+        boss_ = handler_->SpawnBoss(BossID::Principal, BossHandler::kDefaultSpawnPoint);
         ASSERT_NE(boss_, nullptr);
         StepSeconds(1.0f);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// A headless scene with physics (one 0.02 s fixed step per frame), recording stand-ins for the
-// boss's neighbours, and a hand-built rag doll: six parts with bodies and colliders, five
+// A headless scene with physics (one 0.02 s fixed step per frame), a game model over a fresh
+// save folder (the boss's profile, tuning and rewards), a bare play scene when a test asks for
+// one, and a hand-built rag doll: six parts with bodies and colliders, five
 // anchors under the body held by fixed joints, every limb held to its anchor. Including the
 // component headers here registers the types the boss prefab names.
 
@@ -33,7 +34,11 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BodyPartHead.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
+#include "game/state/BossTextID.h"
+#include "game/state/GameModel.h"
+#include "game/state/Language.h"
+#include "tests/common/BarePlayScene.h"
+#include "tests/common/GameFolders.h"
 #include "game/boss/NotBuiltYet.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/effects/SM_rotateThis.h"
@@ -44,59 +49,27 @@ namespace game::testing {
 
 inline constexpr float kStep = 0.02f;
 
-/// Records what the boss asks of its neighbours; answers are set by the test.
-class FakeServices : public BossServices {
-public:
-    Tuning settings;
-    int level = 1;
-    bool lowHealing = false;
-    int dieCount = 0;
-    float coinsViaWeapon = 0.0f;
-    std::vector<float> coinDrops;
-    int xp = 0;
-    int resetsFromFar = 0;
-    std::vector<BossID> switches;
-    std::optional<int> hudCounter;
-    std::vector<int> completed;
-    int objectiveState = 0;
-    bool covered = false;
-
-    const Tuning& tuning() const override { return settings; }
-    int PlayerLevel() const override { return level; }
-    bool IsLowHealingRate() const override { return lowHealing; }
-    int BossDieCount(BossID) const override { return dieCount; }
-    void AddCoinsViaWeapon(float coins) override { coinsViaWeapon += coins; }
-    void DropCoinsOnGround(float amount) override { coinDrops.push_back(amount); }
-    void AddXP(int amount) override { xp += amount; }
-    void ResetBossFromBeingTooFar() override { ++resetsFromFar; }
-    void SwitchBoss(BossID id, const engine::Vector3&) override { switches.push_back(id); }
-    std::optional<int> HudKillCounter() const override { return hudCounter; }
-    int ObjectiveState(int) const override { return objectiveState; }
-    void CompleteObjective(int objective) override { completed.push_back(objective); }
-    bool IsPlaySceneCovered() const override { return covered; }
-    /// "<group name>#<language>": which line group was asked for, in which language.
-    std::string RandomBossText(BossTextID group) const override;
-};
-
-inline std::string FakeServices::RandomBossText(BossTextID group) const {
-    return std::string(engine::EnumName(group)) + "#" + std::to_string(static_cast<int>(GameModel::language));
-}
-
 class BossScene : public ::testing::Test {
 protected:
     void SetUp() override {
+        folders_ = std::make_unique<GameFolders>("boss_scene", 7);
         engine::Log::SetPrintEnabled(std::getenv("BOSS_TEST_LOG") != nullptr);
-        engine::Random::InitState(7);
-        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
         scene_ = std::make_unique<engine::Scene>();
-        engine::PhysicsWorld::Instance().ResetSettings();
         engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
         scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
         scene_->AddSystem(std::make_unique<engine::TweenSystem>());
-        BossServices::SetCurrent(&services_);
+        model_ = GameModel::CreateInScene().Get();
+        Step();  // the model's start, before any play scene is there to take the saved choices
+        model_->serverVars().dramaticKillChance = 0.0f;  // plain knock-outs unless a test wants one
+        model_->serverVars().partDropChance = -1.0f;     // knock-outs drop no weapon parts
+        model_->SetCoinEarnRate(1.0f);                  // weapon coins pay as they are
+        model_->playerInfo().isLowHealingRate = false;  // full damage and healing unless a test says
+        coinsAtStart_ = model_->playerInfo().coins;
+        model_->catalogues.bossTextDict.clear();
+        model_->catalogues.LoadAllBossText(LabelledBossLines(), true);
+        engine::Random::InitState(7);
         BossScript::canStandUp = true;
         BossScript::bonusSequenceBuilt = false;
-        services_.settings.dramaticKillChance = 0.0f;  // plain knock-outs unless a test wants one
         engine::Audio::SetBackend(nullptr);  // a fresh recording backend
         GameModel::language = Language::English;
         GameModel::bossTalkBubbleIsOn = true;
@@ -104,9 +77,39 @@ protected:
     void TearDown() override {
         scene_->Close();
         scene_.reset();
-        engine::PhysicsWorld::Instance().ResetSettings();
-        BossServices::SetCurrent(nullptr);
+        GameModel::instance = nullptr;
+        folders_.reset();
     }
+
+    /// Boss lines that name their group and language ("<group>#<language>"), so a test sees
+    /// which group was asked for in which language.
+    static std::string LabelledBossLines() {
+        std::string table = "bossTextID,note,ratedR";
+        for (const auto& language : engine::EnumMembers<Language>()) table += "," + std::string(language.name);
+        table += "\n";
+        for (const auto& group : engine::EnumMembers<BossTextID>()) {
+            const std::string name(group.name);
+            table += name + ",,";
+            for (const auto& language : engine::EnumMembers<Language>()) {
+                table += "," + name + "#" + std::to_string(engine::ToInt(language.value));
+            }
+            table += "\n";
+        }
+        return table;
+    }
+
+    /// The play scene the boss reaches for drops, resets and replacements.
+    PlayScene& AddPlayScene() {
+        play_ = &AddBarePlayScene(*scene_);
+        return *play_;
+    }
+    /// Coin pickups the boss dropped once the drop has run its course (slow motion included).
+    int CoinsDropped() {
+        StepSeconds(10.0f);
+        return PickupsOnGround();
+    }
+    /// Coins the boss's weapon hits paid.
+    float CoinsPaid() const { return model_->playerInfo().coins - coinsAtStart_; }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) scene_->RunFrame(kStep);
@@ -183,8 +186,11 @@ protected:
         return *part->GetComponent<engine::Rigidbody>();
     }
 
+    std::unique_ptr<GameFolders> folders_;
     std::unique_ptr<engine::Scene> scene_;
-    FakeServices services_;
+    GameModel* model_ = nullptr;
+    PlayScene* play_ = nullptr;
+    float coinsAtStart_ = 0.0f;
     BossScript* boss_ = nullptr;
 };
 

@@ -19,19 +19,22 @@ TEST_F(BossLife, DamageLowersHitPointsAndPaysCoins) {
         bool lowHealing;
         float damage;
         float hpAfter;
+        int coinsDropped;  // the hit's 2, and the knock-out's 8 when the hit knocks it out
     };
-    for (const Case c : {Case{false, 10.0f, 190.0f}, Case{true, 10.0f, 192.0f}, Case{false, 250.0f, -50.0f}}) {
+    AddPlayScene();
+    for (const Case c : {Case{false, 10.0f, 190.0f, 2}, Case{true, 10.0f, 192.0f, 2}, Case{false, 250.0f, -50.0f, 10}}) {
         SCOPED_TRACE(c.damage);
-        services_.lowHealing = c.lowHealing;
+        PlayScene::ClearDropRing();
+        model_->playerInfo().isLowHealingRate = c.lowHealing;
         BossScript& boss = MakeBoss();
         boss.AttackBoss(c.damage, 3.0f, WoundID::NoWound, kMachete, boss.body, 2.0f, true);
         EXPECT_FLOAT_EQ(boss.currentHP, c.hpAfter);  // not clamped below zero
         EXPECT_FLOAT_EQ(boss.damageSinceWound, c.damage);  // the full damage, whatever the flag
         EXPECT_EQ(boss.lastWeapon, kMachete);
         EXPECT_EQ(boss.lastHitPart.Get(), boss.body.Get());
-        EXPECT_EQ(services_.coinDrops.back(), 2.0f);
+        EXPECT_EQ(CoinsDropped(), c.coinsDropped);
     }
-    EXPECT_FLOAT_EQ(services_.coinsViaWeapon, 9.0f);
+    EXPECT_FLOAT_EQ(CoinsPaid(), 9.0f);
 }
 
 TEST_F(BossLife, HitsWithoutAWeaponKeepTheLastRealWeapon) {
@@ -71,7 +74,7 @@ TEST_F(BossLife, KnockOutComesOnTheNextStateUpdateNotInsideTheHit) {
     boss.AttackBoss(10.0f, 1.0f, WoundID::NoWound, kMachete, boss.head);
     EXPECT_EQ(boss.bossState, BossState::Alive);
     EXPECT_EQ(deaths, 0);
-    EXPECT_FLOAT_EQ(services_.coinsViaWeapon, 2.0f);  // both hits pay
+    EXPECT_FLOAT_EQ(CoinsPaid(), 2.0f);  // both hits pay
     boss.UpdateBossState(kStep);
     boss.UpdateBossState(kStep);
     EXPECT_EQ(boss.bossState, BossState::KnockedOut);
@@ -80,7 +83,7 @@ TEST_F(BossLife, KnockOutComesOnTheNextStateUpdateNotInsideTheHit) {
     // A knocked-out boss ignores hits entirely.
     boss.AttackBoss(10.0f, 5.0f, WoundID::Cut, kMachete, boss.body);
     EXPECT_FLOAT_EQ(boss.currentHP, 0.0f);
-    EXPECT_FLOAT_EQ(services_.coinsViaWeapon, 2.0f);
+    EXPECT_FLOAT_EQ(CoinsPaid(), 2.0f);
     BossScript::onBossDeath.Unsubscribe(token);
 }
 
@@ -98,34 +101,33 @@ TEST_F(BossLife, KnockOutPaysRewardsAndReportsTheLastWeaponAndPart) {
     });
     boss.AttackBoss(3.0f, 0.0f, WoundID::NoWound, kMachete, boss.leftFoot);
     boss.AttackBoss(3.0f, 0.0f, WoundID::NoWound, kNoWeapon, boss.head);
-    services_.coinDrops.clear();
+    AddPlayScene();
+    const float xp = model_->playerInfo().xp;
     Step();
     EXPECT_FALSE(seen.special);
     EXPECT_EQ(seen.id, BossID::Principal);
     EXPECT_EQ(seen.weapon, kMachete);
     EXPECT_EQ(seen.part, boss.leftFoot.Get());
-    EXPECT_EQ(services_.xp, 25);
-    ASSERT_FALSE(services_.coinDrops.empty());
-    EXPECT_FLOAT_EQ(services_.coinDrops.back(), 8.0f);
+    EXPECT_FLOAT_EQ(model_->playerInfo().xp - xp, 25.0f);
     EXPECT_FALSE(boss.isHealing);
     // Loose hands: wide swing, no hand collisions.
     EXPECT_FLOAT_EQ(boss.leftHand->GetComponent<engine::ConfigurableJoint>()->angularZLimit().limit, 180.0f);
     EXPECT_FALSE(boss.rightHand->GetComponent<engine::Collider>()->enabled);
+    EXPECT_EQ(CoinsDropped(), 8);
     BossScript::onBossDeath.Unsubscribe(token);
 }
 
 TEST_F(BossLife, DramaticKnockOutDropsItsOwnCoinsAndIsReportedAsSpecial) {
-    services_.settings.dramaticKillChance = 1.1f;  // every draw is below it
+    model_->serverVars().dramaticKillChance = 1.1f;  // every draw is below it
     BossScript& boss = MakeBoss(1.0f);
     Step();
     bool special = false;
     const auto token = BossScript::onBossDeath.Subscribe([&](bool s, BossID, WeaponID, engine::Ref<BodyPart>) { special = s; });
     boss.AttackBoss(5.0f, 0.0f, WoundID::NoWound, kMachete, boss.body);
-    services_.coinDrops.clear();
+    AddPlayScene();
     Step();
     EXPECT_TRUE(special);
-    ASSERT_FALSE(services_.coinDrops.empty());
-    EXPECT_FLOAT_EQ(services_.coinDrops.back(), 15.0f);
+    EXPECT_EQ(CoinsDropped(), 15);
     BossScript::onBossDeath.Unsubscribe(token);
 }
 
@@ -139,7 +141,7 @@ TEST_F(BossLife, BonusCountStartsAtLevelFifteenAndArmsOnTheEighth) {
     };
     for (const Case c : {Case{14, 7, false, 7, false}, Case{15, 7, false, 8, true}, Case{15, 8, true, 9, true}}) {
         SCOPED_TRACE(c.level * 100 + c.countBefore);
-        services_.level = c.level;
+        model_->playerInfo().level = c.level;
         BossScript& boss = MakeBoss();
         Step();
         boss.fnKillCount = c.countBefore;
@@ -159,7 +161,7 @@ TEST_F(BossLife, ArmedBossIsKnockedOutTheOrdinaryWayWhenTheBonusRoundIsOff) {
     };
     for (const Case c : {Case{14, 0}, Case{15, 1}, Case{30, 1}}) {
         SCOPED_TRACE(c.level);
-        services_.level = c.level;
+        model_->playerInfo().level = c.level;
         BossScript& boss = MakeBoss();
         Step();
         for (int round = 1; round <= 10; ++round) {  // the 8th arms the mode, the 9th meets the window
@@ -183,7 +185,7 @@ TEST_F(BossLife, ArmedBossIsKnockedOutTheOrdinaryWayWhenTheBonusRoundIsOff) {
 
 TEST_F(BossLife, ArmedBossIsRefilledForTheBonusRoundOnceItExists) {
     BossScript::bonusSequenceBuilt = true;
-    services_.level = 15;
+    model_->playerInfo().level = 15;
     BossScript& boss = MakeBoss();
     Step();
     boss.fnKillCount = 8;
@@ -204,7 +206,7 @@ TEST_F(BossLife, RecoveryTimeFollowsThePlayerLevel) {
     };
     for (const Case c : {Case{1, 15.0f}, Case{10, 15.0f}, Case{20, 20.0f}, Case{40, 25.0f}}) {
         SCOPED_TRACE(c.level);
-        services_.level = c.level;
+        model_->playerInfo().level = c.level;
         BossScript& boss = MakeBoss(1.0f);
         EXPECT_FLOAT_EQ(boss.GetCurrentWakeUpTime(), c.seconds);
         Step();
@@ -220,7 +222,7 @@ TEST_F(BossLife, RecoveryTimeFollowsThePlayerLevel) {
 }
 
 TEST_F(BossLife, RecoveringBossWakesOnTheNextUpdateAndRaisesTheEvent) {
-    services_.level = 15;
+    model_->playerInfo().level = 15;
     BossScript& boss = MakeBoss(1.0f);
     Step();
     std::vector<BossID> woke;
@@ -253,12 +255,16 @@ TEST_F(BossLife, ReviveWakesAtOnceAndTheWaitingRecoveryDoesNothing) {
 }
 
 TEST_F(BossLife, ReplaceOnWakeUpAsksTheSceneForAFreshBoss) {
+    PlayScene& play = AddPlayScene();
     BossScript& boss = MakeBoss(1.0f);
     boss.replaceOnWakeUp = true;
     Step();
     boss.KillBoss();
     boss.WakeUpBoss(false);
-    EXPECT_EQ(services_.switches, std::vector<BossID>{BossID::Principal});
+    const BossScript* successor = play.GetBoss();
+    ASSERT_NE(successor, nullptr);
+    EXPECT_NE(successor, &boss);
+    EXPECT_EQ(successor->bossID, BossID::Principal);
     EXPECT_EQ(boss.bossState, BossState::KnockedOut);  // its successor starts fresh
 }
 

@@ -46,10 +46,10 @@ std::vector<BossID> AllBosses() {
 TEST_P(BossLineup, SpawnsItsOwnRigStandsFallsAndGetsUpAgain) {
     const BossID id = GetParam();
     const std::string name(engine::EnumName(id));
-    services_.level = 15;  // 15 s knock-outs
+    model_->playerInfo().level = 15;  // 15 s knock-outs
     int errors = 0;
     const int sink = engine::Log::AddSink([&](const engine::LogLine& line) { errors += line.level == engine::LogLevel::Error; });
-    BossScript* spawned = handler_->SpawnBoss(id, services_.BossSpawnPoint());
+    BossScript* spawned = handler_->SpawnBoss(id, BossHandler::kDefaultSpawnPoint);
     Step();
     engine::Log::RemoveSink(sink);
     ASSERT_NE(spawned, nullptr);
@@ -71,7 +71,7 @@ TEST_P(BossLineup, SpawnsItsOwnRigStandsFallsAndGetsUpAgain) {
         StepSeconds(0.5f);
         ASSERT_TRUE(Standing(boss)) << "after " << 1.0f + 0.5f * (i + 1) << " s";
     }
-    EXPECT_NEAR(boss.body->transform().position().x, services_.BossSpawnPoint().x, 0.6f);
+    EXPECT_NEAR(boss.body->transform().position().x, BossHandler::kDefaultSpawnPoint.x, 0.6f);
 
     BodyOf(boss.head).AddForce({1200.0f, 0.0f, 0.0f}, engine::ForceMode::Acceleration);
     boss.AttackBoss(300.0f, 0.0f, WoundID::Bump, static_cast<WeaponID>(2), boss.head);

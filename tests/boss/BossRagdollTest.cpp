@@ -62,8 +62,8 @@ protected:
 };
 
 TEST_F(BossRagdoll, StandsFallsUnderForcesLiesKnockedOutAndGetsUpAgain) {
-    services_.level = 15;  // 15 s knock-outs
-    BossScript* spawned = handler_->SpawnBoss(BossID::Principal, services_.BossSpawnPoint());
+    model_->playerInfo().level = 15;  // 15 s knock-outs
+    BossScript* spawned = handler_->SpawnBoss(BossID::Principal, BossHandler::kDefaultSpawnPoint);
     ASSERT_NE(spawned, nullptr);
     BossScript& boss = *spawned;
     Record(boss, "spawned");

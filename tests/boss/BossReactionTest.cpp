@@ -5,6 +5,8 @@
 
 #include "tests/boss/BossFixture.h"
 
+#include "game/toolkit/OrloConst.h"
+
 #include "engine/audio/AudioClip.h"
 
 namespace game::testing {
@@ -63,6 +65,7 @@ TEST_F(BossReactions, IdleChooserFollowsItsTableOverSeededDraws) {
 }
 
 TEST_F(BossReactions, IdleChooserWaitsWhileBusyKnockedOutPlayingOrCovered) {
+    PlayScene& play = AddPlayScene();
     struct Gate {
         const char* name;
         std::function<void(BossScript&)> close;
@@ -72,11 +75,11 @@ TEST_F(BossReactions, IdleChooserWaitsWhileBusyKnockedOutPlayingOrCovered) {
         {"knocked out", [](BossScript& b) { b.bossState = BossState::KnockedOut; }},
         {"recovering", [](BossScript& b) { b.bossState = BossState::Recovering; }},
         {"playing", [](BossScript& b) { b.isPlayingAction = true; }},
-        {"covered", [this](BossScript&) { services_.covered = true; }},
+        {"covered", [&play](BossScript&) { play.isPlaySceneCovered = true; }},
     };
     for (const Gate& gate : gates) {
         SCOPED_TRACE(gate.name);
-        services_.covered = false;
+        play.isPlaySceneCovered = false;
         BossScript& boss = QuietBoss();
         gate.close(boss);
         boss.idleTimer = 0.0f;
@@ -87,7 +90,7 @@ TEST_F(BossReactions, IdleChooserWaitsWhileBusyKnockedOutPlayingOrCovered) {
         boss.gameObject().SetActive(false);
     }
     // Once the cover goes, the very next frame picks an action (the timer is still at 0).
-    services_.covered = false;
+    play.isPlaySceneCovered = false;
     BossScript& boss = QuietBoss();
     boss.idleTimer = 0.0f;
     const int before = BossScript::idleActionCount;
@@ -252,12 +255,15 @@ TEST_F(BossReactions, HopsLockUntilTheyLand) {
 }
 
 TEST_F(BossReactions, HypnosisLoosensTheLimbsForItsTimeAndCountsTheObjectiveEvenWhenRefused) {
-    services_.objectiveState = 2;
+    const auto hypnotised = static_cast<ObjectiveID>(45);
+    model_->playerInfo().level = OrloConst::objectivesUnlockLevel;
+    model_->objectives.UnlockObjectiveIfLocked(hypnotised);
+    model_->objectives.ShowObjective(hypnotised);
     BossScript& boss = QuietBoss();
     boss.isBusy = true;
     boss.PlayHypnotisedAction(1.0f);
     EXPECT_NE(boss.currentExpression, BossExpression::Dizzy);
-    EXPECT_EQ(services_.completed, std::vector<int>{45});
+    EXPECT_EQ(model_->objectives.GetObjectiveState(hypnotised), ObjectiveState::Completed);
     boss.isBusy = false;
     boss.PlayHypnotisedAction(1.0f);
     auto* joint = boss.leftHand->GetComponent<engine::ConfigurableJoint>();

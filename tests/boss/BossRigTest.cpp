@@ -5,6 +5,8 @@
 
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+
 namespace game::testing {
 namespace {
 
@@ -118,21 +120,31 @@ TEST_F(BossRig, LooseHandsTwiceStayLooseAndTighteningNeverLoosenedHands) {
 }
 
 TEST_F(BossRig, FarAwayWatchResetsOnlyForTheHeadOrTheBody) {
+    PlayScene& play = AddPlayScene();
     BossScript& boss = MakeBoss();
+    play.bossHandler->AddBoss(&boss);
+    play.bossHandler->currentBoss = &boss;
+    boss.bossState = BossState::KnockedOut;  // a reset then moves this boss back, not a new one in
     boss.MakeBossKinematic(true);
     Step();
+    engine::LogCapture log;
+    const auto resets = [&log] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(),
+                             [](const engine::LogLine& line) { return line.message.starts_with("Resetting boss"); });
+    };
     boss.rightHand->transform().SetPosition({-10.5f, 0.0f, -0.5f});
     StepSeconds(0.5f);
-    EXPECT_EQ(services_.resetsFromFar, 0);
+    EXPECT_EQ(resets(), 0);
     boss.head->transform().SetPosition({10.5f, 0.0f, -0.5f});
     StepSeconds(0.3f);
-    EXPECT_GE(services_.resetsFromFar, 1);
+    EXPECT_GE(resets(), 1);
+    boss.MakeBossKinematic(true);
     boss.head->transform().SetPosition({0.0f, 0.3f, -0.5f});
-    const int resets = services_.resetsFromFar;
+    const auto before = resets();
     boss.isBusy = true;  // a held boss may be anywhere
     boss.body->transform().SetPosition({0.0f, -11.0f, -0.5f});
     StepSeconds(0.5f);
-    EXPECT_EQ(services_.resetsFromFar, resets);
+    EXPECT_EQ(resets(), before);
 }
 
 TEST_F(BossRig, MemorisedAnchorsAreTheirLocalPoses) {

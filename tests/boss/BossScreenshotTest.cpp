@@ -94,13 +94,9 @@ std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames
 TEST(BossScreenshot, StandingAndKnockedOutOnTheClassroomFloor) {
     engine::Log::SetPrintEnabled(false);
     engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-    FakeServices services;
-    services.settings.dramaticKillChance = 0.0f;
-    BossServices::SetCurrent(&services);
     const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "boss-shots";
     const auto standing = Shoot(dir / "standing.png", 150, -1);
     const auto knockedOut = Shoot(dir / "knocked_out.png", 240, 60);
-    BossServices::SetCurrent(nullptr);
     ASSERT_TRUE(standing.has_value());
     ASSERT_TRUE(knockedOut.has_value());
     EXPECT_EQ(standing->width(), knockedOut->width());
@@ -109,9 +105,6 @@ TEST(BossScreenshot, StandingAndKnockedOutOnTheClassroomFloor) {
 TEST(BossScreenshot, EveryBossStandingOnTheClassroomFloor) {
     engine::Log::SetPrintEnabled(false);
     engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-    FakeServices services;
-    services.settings.dramaticKillChance = 0.0f;
-    BossServices::SetCurrent(&services);
     const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "boss-shots";
     const Cast first{{BossID::Principal, BossID::Teacher, BossID::Coach, BossID::Zombie, BossID::Wizard}, 0.75f, 1.2f};
     const Cast second{{BossID::Granny, BossID::Robot, BossID::Clown, BossID::PhotoBoss, BossID::BossEditor}, 0.75f, 1.2f};
@@ -119,7 +112,6 @@ TEST(BossScreenshot, EveryBossStandingOnTheClassroomFloor) {
     EXPECT_TRUE(Shoot(dir / "lineup_2.png", 150, -1, second).has_value());
     EXPECT_TRUE(Shoot(dir / "lineup_1_knocked_out.png", 240, 60, first).has_value());
     EXPECT_TRUE(Shoot(dir / "lineup_2_knocked_out.png", 240, 60, second).has_value());
-    BossServices::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -124,9 +124,11 @@ TEST_F(BossSpeech, TheRankIsSaidOnlyInTheFirstLanguage) {
         "30,,Say hello to your new rank:,y\n119,,!,!\n");
     BossScript& boss = TalkingBoss();
     boss.SayCurrentRank(true);
-    EXPECT_EQ(Said(boss), "Congratulations, you have been promoted to !");  // no model: no rank title
+    const std::string rank = model_->playerInfo().GetFullRankTitle();
+    ASSERT_FALSE(rank.empty());
+    EXPECT_EQ(Said(boss), "Congratulations, you have been promoted to " + rank + "!");
     boss.SayCurrentRank(false);
-    EXPECT_EQ(Said(boss), "Say hello to your new rank: !");
+    EXPECT_EQ(Said(boss), "Say hello to your new rank: " + rank + "!");
     GameModel::language = Language::German;
     boss.ShowText("unchanged");
     boss.SayCurrentRank(true);
@@ -136,8 +138,9 @@ TEST_F(BossSpeech, TheRankIsSaidOnlyInTheFirstLanguage) {
 
 TEST_F(BossSpeech, ThePhotoBossGreetsWithItsOwnName) {
     BossScript& boss = TalkingBoss(BossID::PhotoBoss);
-    boss.SayRandomBossTextStartUp();  // no model, so no name: nothing to say
-    EXPECT_EQ(Said(boss), "");
+    model_->playerInfo().customBossName = "Mr. Snap";
+    boss.SayRandomBossTextStartUp();
+    EXPECT_EQ(Said(boss), "Mr. Snap");
 }
 
 TEST_F(BossSpeech, CartoonVariantsReplaceVoicesThatHaveOne) {

@@ -39,7 +39,7 @@ TEST_F(DamagePathTest, DamageAndCoinsFollowTheLevel) {
         hp -= c.damage;
         coins += c.coins;
         EXPECT_FLOAT_EQ(boss.currentHP, hp) << c.level;
-        EXPECT_FLOAT_EQ(bossServices_.coinsViaWeapon, coins) << c.level;
+        EXPECT_NEAR(CoinsGained(), coins, 1e-3f) << c.level;
         // Only the first contact counts.
         weapon.OnCollisionEnter(ContactWith(boss.head->gameObject()));
         EXPECT_FLOAT_EQ(boss.currentHP, hp);
@@ -79,7 +79,7 @@ TEST_F(DamagePathTest, AMeleeHitIsFullWhenDraggedAndATenthOtherwise) {
     EXPECT_FLOAT_EQ(boss.currentHP, 190.0f);
     weapon.SendBossMeleeDamage(ContactWith(boss.body->gameObject()), false);
     EXPECT_FLOAT_EQ(boss.currentHP, 189.0f);
-    EXPECT_FLOAT_EQ(bossServices_.coinsViaWeapon, 1.1f);
+    EXPECT_NEAR(CoinsGained(), 1.1f, 1e-3f);
     // A part without a boss, and an object that is no part, take nothing.
     engine::GameObject& wall = MakeBox("Wall", 3, 3);
     weapon.SendBossMeleeDamage(ContactWith(wall), true);

@@ -52,7 +52,7 @@ TEST_F(PickupTest, TheFiftyFirstPickupCollectsAndPaysTheOldest) {
     play_scene_->DropCoinsOnGround(60.0f);
     StepSeconds(8.0f);
     EXPECT_EQ(LivePickups(), 50);
-    EXPECT_FLOAT_EQ(play_.coins, 10.0f) << "evicted pickups pay, none is lost";
+    EXPECT_FLOAT_EQ(CoinsGained(), 10.0f) << "evicted pickups pay, none is lost";
 }
 
 TEST_F(PickupTest, ATouchCloseEnoughCollectsAndPaysOnce) {
@@ -67,13 +67,13 @@ TEST_F(PickupTest, ATouchCloseEnoughCollectsAndPaysOnce) {
     item->CollectNow();
     EXPECT_TRUE(item->isCollected);
     StepSeconds(1.5f);
-    EXPECT_EQ(play_.hearts, 1) << "a heart of 1.5 pays one heart, once";
+    EXPECT_EQ(HeartsGained(), 1) << "a heart of 1.5 pays one heart, once";
     EXPECT_FALSE(PlayScene::dropItems[0]);
 }
 
 TEST_F(PickupTest, AnUntouchedPickupExpires) {
     for (const bool destroyOnExpire : {true, false}) {
-        play_.coins = 0.0f;
+        coinsAtStart_ = model_->playerInfo().coins;
         PlayScene::ClearDropRing();
         play_scene_->DropCoinsOnGround(1.0f);
         Step();
@@ -82,7 +82,7 @@ TEST_F(PickupTest, AnUntouchedPickupExpires) {
         item->destroyOnExpire = destroyOnExpire;
         StepSeconds(31.5f);
         EXPECT_FALSE(item);
-        EXPECT_FLOAT_EQ(play_.coins, destroyOnExpire ? 0.0f : 1.0f);
+        EXPECT_FLOAT_EQ(CoinsGained(), destroyOnExpire ? 0.0f : 1.0f);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A headless play scene with physics (one 0.02 s fixed step per frame): the play-scene object
-// with its handlers, an orthographic main camera at the origin, an interface camera, recording
-// stand-ins for the game state and the boss's neighbours, and helpers that build a small boss,
-// props, draggables and weapon prefabs in code.
+// A headless play scene with physics (one 0.02 s fixed step per frame): a game model over a
+// fresh save folder, the play-scene object with its handlers, an orthographic main camera at the
+// origin, an interface camera, and helpers that build a small boss, props, draggables and weapon
+// prefabs in code.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,11 +39,13 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossHandler.h"
 #include "game/boss/BossScript.h"
-#include "game/boss/BossServices.h"
+#include "game/state/GameModel.h"
+#include "game/state/WeaponInfo.h"
+#include "game/state/WeaponPartInfo.h"
+#include "tests/common/GameFolders.h"
 #include "game/play/BundleHandler.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
 #include "game/play/StageDropItemScript.h"
 #include "game/play/StageHandler.h"
 #include "game/play/WeaponManagerHandler.h"
@@ -54,76 +56,24 @@ namespace game::testing {
 
 inline constexpr float kStep = 0.02f;
 
-/// Records what the play scene asks of the game state.
-class FakePlayServices : public PlayServices {
-public:
-    float coins = 0, diamonds = 0, xp = 0, spent = 0;
-    int hearts = 0;
-    std::map<std::pair<int, int>, int> stageVars;
-    std::vector<std::vector<int>> unlockedGroups;
-    std::vector<BossID> unlockedBosses;
-    std::vector<int> unlockedObjectives;
-    std::optional<int> weaponLevel = 0;
-    engine::Event<int> weaponLevelChanged;
-    std::vector<BossHome> bosses = {{BossID::Principal, StageID::Classroom}, {BossID::Teacher, StageID::Classroom},
-                                    {BossID::Coach, StageID::Playground}, {BossID::Zombie, StageID::HauntedHouse}};
-    std::vector<WeaponPartID> partsToDraw;
-    std::vector<WeaponPartID> partsAdded;
-    bool noBlood = false;
-    int layout = 0;
-
-    void AddCoins(float amount, IncomeType) override { coins += amount; }
-    void AddDiamonds(float amount, IncomeType) override { diamonds += amount; }
-    void AddHearts(int amount, IncomeType) override { hearts += amount; }
-    void AddXP(float amount) override { xp += amount; }
-    void SpendCoins(float amount) override { spent += amount; }
-    int GetStageSavedVar(StageID stage, int slot) const override {
-        const auto it = stageVars.find({engine::ToInt(stage), slot});
-        return it == stageVars.end() ? 0 : it->second;
-    }
-    void SetStageSavedVar(StageID stage, int slot, int value) override { stageVars[{engine::ToInt(stage), slot}] = value; }
-    void UnlockObjectives(std::span<const int> ids) override { unlockedGroups.emplace_back(ids.begin(), ids.end()); }
-    void UnlockObjectiveIfLocked(int id) override { unlockedObjectives.push_back(id); }
-    void UnlockBoss(BossID boss) override { unlockedBosses.push_back(boss); }
-    std::optional<int> WeaponLevel(WeaponID) const override { return weaponLevel; }
-    engine::Event<int>* WeaponLevelChanged(WeaponID) override { return weaponLevel ? &weaponLevelChanged : nullptr; }
-    std::vector<BossHome> BossCatalogue() const override { return bosses; }
-    WeaponPartID PickBossDroppedWeaponPart() override {
-        if (partsToDraw.empty()) return WeaponPartID::NoPart;
-        const WeaponPartID part = partsToDraw.front();
-        partsToDraw.erase(partsToDraw.begin());
-        return part;
-    }
-    void AddWeaponPart(WeaponPartID part) override { partsAdded.push_back(part); }
-    bool NoBloodOnServer() const override { return noBlood; }
-    int StageLayoutKind() const override { return layout; }
-    void SetLastSelection(StageID) override {}
-};
-
-/// Records what the boss asks of its neighbours.
-class FakeBossServices : public BossServices {
-public:
-    float coinsViaWeapon = 0.0f;
-    std::vector<float> coinDrops;
-    void AddCoinsViaWeapon(float c) override { coinsViaWeapon += c; }
-    void DropCoinsOnGround(float amount) override { coinDrops.push_back(amount); }
-};
-
 class PlayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetPrintEnabled(std::getenv("PLAY_TEST_LOG") != nullptr);
-        engine::Random::InitState(11);
-        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+        folders_ = std::make_unique<GameFolders>("play_fixture", 11);
         scene_ = std::make_unique<engine::Scene>();
-        engine::PhysicsWorld::Instance().ResetSettings();
         engine::Physics::SetGravity({0.0f, 0.0f, 0.0f});
         scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
-        PlayServices::SetCurrent(&play_);
-        BossServices::SetCurrent(&bossServices_);
-        WeaponManagerHandler::ClearRings();
         WeaponManagerHandler::prefabOverrides.clear();
-        PlayScene::ClearDropRing();
+        model_ = GameModel::CreateInScene().Get();
+        Step();  // the model's start, before there is a play scene to take the saved choices
+        model_->serverVars().unrealisticMode = false;  // blood on: the server allows it ...
+        model_->playerInfo().level = model_->serverVars().bloodLevel + 1;  // ... and the player is past the blood level
+        model_->serverVars().partDropChance = -1.0f;   // knock-outs drop no weapon parts
+        model_->SetCoinEarnRate(1.0f);                  // weapon coins pay as they are
+        model_->playerInfo().isLowHealingRate = false;  // full damage and healing unless a test says
+        coinsAtStart_ = model_->playerInfo().coins;
+        heartsAtStart_ = model_->playerInfo().revives;
+        engine::Random::InitState(11);
 
         engine::GameObject& cameraObject = scene_->CreateGameObject("MainCamera");
         cameraObject.SetTag("MainCamera");
@@ -150,14 +100,20 @@ protected:
     void TearDown() override {
         scene_->Close();
         scene_.reset();
+        GameModel::instance = nullptr;
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
-        engine::PhysicsWorld::Instance().ResetSettings();
-        PlayServices::SetCurrent(nullptr);
-        BossServices::SetCurrent(nullptr);
-        WeaponManagerHandler::ClearRings();
         WeaponManagerHandler::prefabOverrides.clear();
-        PlayScene::ClearDropRing();
+        folders_.reset();
+    }
+
+    /// Coins and hearts the player gained since the set-up.
+    float CoinsGained() const { return model_->playerInfo().coins - coinsAtStart_; }
+    int HeartsGained() const { return model_->playerInfo().revives - heartsAtStart_; }
+    /// How many of PART the player holds.
+    int PartsHeld(WeaponPartID part) const {
+        const WeaponPartInfo* info = model_->GetWeaponPartInfo(part);
+        return info != nullptr ? info->count : 0;
     }
 
     void Step(int frames = 1) {
@@ -216,9 +172,11 @@ protected:
         return prefab;
     }
 
+    std::unique_ptr<GameFolders> folders_;
     std::unique_ptr<engine::Scene> scene_;
-    FakePlayServices play_;
-    FakeBossServices bossServices_;
+    GameModel* model_ = nullptr;
+    float coinsAtStart_ = 0.0f;
+    int heartsAtStart_ = 0;
     engine::Camera* mainCamera_ = nullptr;
     engine::Camera* hudCamera_ = nullptr;
     WeaponManagerHandler* handler_ = nullptr;

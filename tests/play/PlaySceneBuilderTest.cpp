@@ -14,7 +14,7 @@
 #include "game/state/WeaponInfo.h"
 #include "game/weapons/handheld/MacheteWeaponScript.h"
 #include "game/stages/classroom/HighSchoolStageScript.h"
-#include "tests/play/GameFolders.h"
+#include "tests/common/GameFolders.h"
 #include "tests/play/PlayFixture.h"
 
 namespace game::testing {
@@ -89,7 +89,8 @@ TEST_F(PlaySceneBuilderTest, TheGameStateAnswersForHomeBossesAndWeaponLevels) {
     ASSERT_NE(machete, nullptr);
     machete->UpgradeWeapon();
     EXPECT_EQ(manager->GetWeaponLevel(), 1);
-    EXPECT_EQ(PlayServices::Current().WeaponLevel(WeaponID::Machete), 1) << "the live record, not the last save";
+    manager->InitWeaponManager(WeaponID::Machete);
+    EXPECT_EQ(manager->GetWeaponLevel(), 1) << "a manager reads the live record, not the last save";
     // A first visit unlocks the stage's objectives in the game state.
     const auto objective = static_cast<ObjectiveID>(1);
     ASSERT_EQ(model->objectives.GetObjectiveState(objective), ObjectiveState::Locked);

@@ -16,10 +16,11 @@
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/WeaponInfo.h"
+#include "game/state/WhatsNewPanelScript.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/ui/HUD.h"
 #include "game/ui/Narrator.h"
-#include "tests/play/GameFolders.h"
+#include "tests/common/GameFolders.h"
 #include "tests/play/PlayFixture.h"
 
 namespace game::testing {
@@ -136,71 +137,49 @@ TEST_F(SceneWiringTest, BackgroundAndForegroundLogTheWeaponInHandAndThePlayTime)
     EXPECT_TRUE(Has(StatsHandler::Events(), {"PlayTime", 125}));
 }
 
-TEST_F(SceneWiringTest, TheWhatsNewPanelsRootIsTheInterfaceObjectWhileItLives) {
-    ASSERT_TRUE(model_->standIns.interfaceRoot);
+TEST_F(SceneWiringTest, TheWhatsNewPanelJoinsTheInterfaceObjectWhileItLives) {
+    engine::GameObject& prefab = engine::Scene::Active()->CreatePrefab("WhatsNewPanel");
+    prefab.AddComponent<WhatsNewPanelScript>();
+    model_->whatsNewPanelPrefab = &prefab;
     engine::GameObject* hud = engine::GameObject::Find(PlayScene::kHudObjectName);
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(model_->standIns.interfaceRoot(), hud);
+    WhatsNewPanelScript* panel = model_->ShowWhatsNewPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().parent(), &hud->transform());
     engine::Object::Destroy(*hud);
     Run(1);
-    EXPECT_EQ(model_->standIns.interfaceRoot(), nullptr);
+    panel = model_->ShowWhatsNewPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().parent(), nullptr) << "without an interface it stays at the top level";
 }
 
-TEST_F(SceneWiringTest, TheBossReadsObjectivesFromTheGameState) {
-    BossServices& services = BossServices::Current();
-    ObjectiveInfo* info = model_->objectives.GetObjectiveInfo(static_cast<ObjectiveID>(26));
-    ASSERT_NE(info, nullptr);
-    const struct {
-        int objective;
-        std::optional<ObjectiveState> state;  // set on the record first
-        int expected;
-    } cases[] = {
-        {26, ObjectiveState::Showing, 2},
-        {26, ObjectiveState::Completed, 3},
-        {26, ObjectiveState::Locked, 0},
-        {9999, std::nullopt, 0},  // no such objective
-        {-1, std::nullopt, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.objective);
-        if (c.state) info->objectiveState = *c.state;
-        EXPECT_EQ(services.ObjectiveState(c.objective), c.expected);
-    }
-    // Completing goes through the game state's rules: refused below the objectives' level.
-    info->objectiveState = ObjectiveState::Showing;
-    model_->playerInfo().level = OrloConst::objectivesUnlockLevel - 1;
-    services.CompleteObjective(26);
-    EXPECT_EQ(info->objectiveState, ObjectiveState::Showing);
-    model_->playerInfo().level = OrloConst::objectivesUnlockLevel;
-    services.CompleteObjective(26);
-    EXPECT_EQ(info->objectiveState, ObjectiveState::Completed);
-}
-
-TEST_F(SceneWiringTest, AKnockOutCompletesTheShowingKnockOutObjectiveAndCountsTheBoss) {
-    model_->playerInfo().level = OrloConst::objectivesUnlockLevel;
+TEST_F(SceneWiringTest, AKnockOutCompletesTheShowingKnockOutObjectiveFromItsLevelAndCountsTheBoss) {
     const auto objective = static_cast<ObjectiveID>(26);
-    model_->objectives.ShowObjective(objective);
+    for (const int level : {OrloConst::objectivesUnlockLevel - 1, OrloConst::objectivesUnlockLevel}) {
+        SCOPED_TRACE(level);
+        model_->playerInfo().level = OrloConst::objectivesUnlockLevel;
+        model_->objectives.ShowObjective(objective);
+        model_->playerInfo().level = level;
+        BossScript* boss = built_.playScene->GetBoss();
+        ASSERT_NE(boss, nullptr);
+        const BossID id = built_.playScene->GetCurrentBossID();
+        const int before = model_->GetBossDieCount(id);
+        boss->KillBoss();
+        Run(2);
+        const bool reached = level >= OrloConst::objectivesUnlockLevel;
+        EXPECT_EQ(model_->objectives.GetObjectiveState(objective),
+                  reached ? ObjectiveState::Completed : ObjectiveState::Showing);
+        EXPECT_EQ(model_->GetBossDieCount(id), before + 1);
+    }
+}
+
+TEST_F(SceneWiringTest, TheBossReadsItsTuningFromTheGameState) {
+    EXPECT_EQ(model_->GetBossText(BossTextID::ComeBack, 0), "I'm getting bored. Come back and try me!");
+    model_->serverVars().bossIdleTime = 7.5f;
     BossScript* boss = built_.playScene->GetBoss();
     ASSERT_NE(boss, nullptr);
-    const BossID id = built_.playScene->GetCurrentBossID();
-    const int before = BossServices::Current().BossDieCount(id);
-    boss->KillBoss();
-    Run(2);
-    EXPECT_EQ(model_->objectives.GetObjectiveState(objective), ObjectiveState::Completed);
-    EXPECT_EQ(BossServices::Current().BossDieCount(id), before + 1);
-}
-
-TEST_F(SceneWiringTest, TheBossSpeaksTheGameStatesLinesAndReadsItsTuning) {
-    BossServices& services = BossServices::Current();
-    EXPECT_EQ(services.BossText(BossTextID::ComeBack, 0), "I'm getting bored. Come back and try me!");
-    const std::string line = services.RandomBossText(BossTextID::NeedCash);
-    const std::vector<std::string> group = {"Ha! You can't afford that!", "Show me the money first!",
-                                            "Broke again? What a surprise."};
-    EXPECT_NE(std::find(group.begin(), group.end(), line), group.end()) << line;
-    model_->serverVars().bossIdleTime = 7.5f;
-    model_->serverVars().crownCoinsOnGround = 4;
-    EXPECT_FLOAT_EQ(services.tuning().bossIdleTime, 7.5f);
-    EXPECT_FLOAT_EQ(services.tuning().crownCoinsOnGround, 4.0f);
+    boss->InitScriptWithHP(100.0f);
+    EXPECT_FLOAT_EQ(boss->idleTime, 7.5f);
 }
 
 TEST(StatsHandlerStandIn, KeepsOnlyTheLatestEventsInALongSession) {

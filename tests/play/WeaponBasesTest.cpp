@@ -24,7 +24,7 @@ protected:
     /// Hit reactions and blasts would move the part out of place between two checks.
     static void Pin(BodyPart& part) { part.GetComponent<engine::Rigidbody>()->isKinematic = true; }
     /// Hits taken so far: every hit pays one coin.
-    float Hits() const { return bossServices_.coinsViaWeapon; }
+    float Hits() const { return CoinsGained(); }
     /// A trigger weapon (kinematic body, trigger sphere) parked away from the boss.
     PassThroughWeaponScript& TriggerWeapon(float damage, float radius = 0.2f) {
         engine::GameObject& go = scene_->CreateGameObject("Blade");

@@ -165,11 +165,14 @@ TEST_F(WeaponManagerTest, RoutingGivesATouchedWeaponItsTouchAndTheManagerOnlyThe
 }
 
 TEST_F(WeaponManagerTest, AManagerFollowsItsWeaponsLevelAndNewObjectsTakeIt) {
-    play_.weaponLevel = -3;  // locked counts as owned
+    WeaponInfo* record = model_->catalogues.GetWeaponInfo(WeaponID::Machete);
+    ASSERT_NE(record, nullptr);
+    record->weaponLevel = -3;  // locked counts as owned
+    engine::Event<int>& levelChanged = record->UpdatedWeaponLevelDelegate;
     WeaponManager& manager = Manager(MakeWeaponPrefab("Knife", WeaponID::Machete));
     EXPECT_EQ(manager.GetWeaponLevel(), 0);
     ASSERT_EQ(Tap(manager), 1);
-    play_.weaponLevelChanged.Invoke(engine::ToInt(WeaponLevel::Upgraded));
+    levelChanged.Invoke(engine::ToInt(WeaponLevel::Upgraded));
     EXPECT_EQ(manager.weaponLevel, WeaponLevel::Upgraded);
     manager.cooldownTimer = 0.0f;
     ASSERT_EQ(Tap(manager), 1);
@@ -185,8 +188,8 @@ TEST_F(WeaponManagerTest, AManagerFollowsItsWeaponsLevelAndNewObjectsTakeIt) {
     engine::GameObject::Destroy(&manager.gameObject());
     Step();
     ASSERT_FALSE(gone);
-    EXPECT_FALSE(play_.weaponLevelChanged.HasListeners());
-    play_.weaponLevelChanged.Invoke(0);
+    EXPECT_FALSE(levelChanged.HasListeners());
+    levelChanged.Invoke(0);
 }
 
 }  // namespace

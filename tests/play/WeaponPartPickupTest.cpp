@@ -40,8 +40,9 @@ protected:
 };
 
 TEST_F(WeaponPartPickupTest, ATouchedPartBecomesAnIconRevealedByOneTapAndKeptByTheNext) {
-    play_.partsToDraw = {WeaponPartID::Spring};
     StageDropItemWeaponPartScript& pickup = DropPart({0.5f, -0.3f, PlayScene::kDropDepth});
+    pickup.weaponPartID = WeaponPartID::Spring;
+    const int springs = PartsHeld(WeaponPartID::Spring);
     pickup.partColors = {engine::Color::red};
     int told = 0;
     StageDropItemWeaponPartScript::onPartCollected.Subscribe([&](engine::GameObject* from, engine::GameObject* icon) {
@@ -64,7 +65,7 @@ TEST_F(WeaponPartPickupTest, ATouchedPartBecomesAnIconRevealedByOneTapAndKeptByT
     EXPECT_EQ(Shown(icon->partSprite), WeaponPartItemScript::kPlaceholderSprite);
     ASSERT_TRUE(icon->colorSprite);
     EXPECT_EQ(icon->colorSprite->color, engine::Color::red) << "the pickup's tint reaches the icon";
-    EXPECT_TRUE(play_.partsAdded.empty()) << "collecting the pickup does not give the part yet";
+    EXPECT_EQ(PartsHeld(WeaponPartID::Spring), springs) << "collecting the pickup does not give the part yet";
 
     auto* button = icon->GetComponent<engine::UIButton>();
     ASSERT_NE(button, nullptr);
@@ -78,10 +79,10 @@ TEST_F(WeaponPartPickupTest, ATouchedPartBecomesAnIconRevealedByOneTapAndKeptByT
     button->onPressed(*button);
     EXPECT_EQ(icon->clickState, WeaponPartItemScript::kRevealed);
     EXPECT_EQ(Shown(icon->partSprite), "Part_Spring");
-    EXPECT_TRUE(play_.partsAdded.empty());
+    EXPECT_EQ(PartsHeld(WeaponPartID::Spring), springs);
     button->onPressed(*button);
     button->onPressed(*button);
-    EXPECT_EQ(play_.partsAdded, (std::vector<WeaponPartID>{WeaponPartID::Spring}));
+    EXPECT_EQ(PartsHeld(WeaponPartID::Spring), springs + 1);
     const engine::Ref<WeaponPartItemScript> iconRef = icon;
     StepSeconds(WeaponPartItemScript::moveTime + 0.05f);
     EXPECT_FALSE(iconRef) << "the kept icon flies off and goes";
@@ -135,7 +136,7 @@ TEST_F(WeaponPartPickupTest, APickupKnockedOffTheStageComesBackToTheBossHead) {
     // Put at the head (the head's collider then pushes it out a little).
     EXPECT_LT((pickup.transform().position() - boss.head->transform().position()).magnitude(), 0.2f);
     // Without a boss it stays where it is.
-    bossHandler_->currentBoss = nullptr;
+    bossHandler_->RemoveBoss(&boss);
     pickup.transform().SetPosition({0.0f, 12.0f, PlayScene::kDropDepth});
     body->isKinematic = true;
     StepSeconds(1.1f);
@@ -147,6 +148,7 @@ TEST_F(WeaponPartPickupTest, AnIconShownRevealedIsKeptByOneTapAndOnlyOnce) {
     ASSERT_NE(prefab, nullptr);
     auto* icon = engine::Object::Instantiate(prefab)->GetComponent<WeaponPartItemScript>();
     ASSERT_NE(icon, nullptr);
+    const int gears = PartsHeld(WeaponPartID::Gear);
     icon->InitScript(WeaponPartID::Gear, true);
     EXPECT_EQ(Shown(icon->partSprite), "Part_Gear");
     Step();
@@ -156,12 +158,13 @@ TEST_F(WeaponPartPickupTest, AnIconShownRevealedIsKeptByOneTapAndOnlyOnce) {
     StepSeconds(WeaponPartItemScript::moveTime - 0.1f);
     icon->WeaponPartClickedHandler();
     icon->WeaponPartClickedHandler();
-    EXPECT_EQ(play_.partsAdded, (std::vector<WeaponPartID>{WeaponPartID::Gear}));
+    EXPECT_EQ(PartsHeld(WeaponPartID::Gear), gears + 1);
 }
 
 TEST_F(WeaponPartPickupTest, AnIconWithoutAPartOrWithoutItsSpriteStaysInert) {
     engine::GameObject* prefab = engine::Resources::LoadPrefab(StageDropItemWeaponPartScript::kIconPrefab);
     ASSERT_NE(prefab, nullptr);
+    const int gears = PartsHeld(WeaponPartID::Gear);
     auto* noPart = engine::Object::Instantiate(prefab)->GetComponent<WeaponPartItemScript>();
     noPart->InitScript(WeaponPartID::NoPart, false);
     auto* noSprite = engine::Object::Instantiate(prefab)->GetComponent<WeaponPartItemScript>();
@@ -173,7 +176,7 @@ TEST_F(WeaponPartPickupTest, AnIconWithoutAPartOrWithoutItsSpriteStaysInert) {
         icon->WeaponPartClickedHandler();
         EXPECT_EQ(icon->weaponPartID, WeaponPartID::NoPart);
     }
-    EXPECT_TRUE(play_.partsAdded.empty());
+    EXPECT_EQ(PartsHeld(WeaponPartID::Gear), gears);
 }
 
 }  // namespace

@@ -37,17 +37,11 @@ class Catalogue : public StateFixture {
 protected:
     GameModel& Start(const game::SaveFile* record = nullptr) {
         if (record != nullptr) WriteSlot(0, record->Serialise());
-        game::StateStandIns standIns;
-        standIns.loadTable = [](std::string_view name) -> std::optional<std::string> {
-            static const std::map<std::string_view, const char*> tables = {{"tables/weapons", kWeapons},
-                                                                           {"tables/weapon_parts", kParts},
-                                                                           {"tables/stages", kStages},
-                                                                           {"tables/bosses", kBosses}};
-            const auto it = tables.find(name);
-            if (it == tables.end()) return std::nullopt;
-            return std::string(it->second);
-        };
-        return StartModel(standIns);
+        UseTables({{"tables/weapons", kWeapons},
+                   {"tables/weapon_parts", kParts},
+                   {"tables/stages", kStages},
+                   {"tables/bosses", kBosses}});
+        return StartModel();
     }
     static game::WeaponID W(const char* name) { return *engine::EnumParse<game::WeaponID>(name); }
 };

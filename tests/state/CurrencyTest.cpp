@@ -1,5 +1,7 @@
 #include "tests/state/StateFixture.h"
 
+#include "tests/common/BarePlayScene.h"
+
 namespace {
 
 using game::GameModel;
@@ -10,17 +12,21 @@ class Currencies : public StateFixture {
 protected:
     Currencies() {
         GameModel::isRatedR = false;
-        game::StateStandIns standIns;
-        standIns.dropCoinsOnGround = [this](int n) { coinsDropped += n; };
-        standIns.dropDiamondsOnGround = [this](int n) { diamondsDropped += n; };
-        model = &StartModel(standIns);
+        model = &StartModel();
         GameModel::UpdateCoinsDelegate.Subscribe([this](float change) { coinEvents.push_back(change); });
         GameModel::UpdateDiamondsDelegate.Subscribe([this](float total) { diamondEvents.push_back(total); });
         GameModel::UpdateHeartsDelegate.Subscribe([this](int total) { heartEvents.push_back(total); });
     }
+    /// Pickups the play scene dropped since the last call, once the drops have run.
+    int Dropped() {
+        RunSeconds(1.1);
+        const int now = game::testing::PickupsOnGround();
+        const int dropped = now - pickups_;
+        pickups_ = now;
+        return dropped;
+    }
     GameModel* model = nullptr;
-    int coinsDropped = 0;
-    int diamondsDropped = 0;
+    int pickups_ = 0;
     std::vector<float> coinEvents, diamondEvents;
     std::vector<int> heartEvents;
 };
@@ -31,21 +37,23 @@ TEST_F(Currencies, GainsSplitBetweenPickupsAndTheBalance) {
         int dropped;
     };
     const Case cases[] = {{10, 15, 0, 10}, {10, 4, 6, 4}, {10, 0.5f, 9.5f, 0}, {10, 0, 10, 0}, {2.5f, 2.5f, 0, 2}};
+    RunSeconds(0.05);  // the model's start, before there is a scene to select in
+    game::testing::AddBarePlayScene(*scene_);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.amount) + " with " + std::to_string(c.onGround) + " on the ground");
         model->playerInfo().coins = 100.0f;
-        coinsDropped = 0;
         coinEvents.clear();
         model->AddCoins(c.amount, c.onGround, IncomeType::Gameplay);
         EXPECT_FLOAT_EQ(model->playerInfo().coins, 100.0f + c.credited);
-        EXPECT_EQ(coinsDropped, c.dropped);
         ASSERT_EQ(coinEvents.size(), 1u);
         EXPECT_FLOAT_EQ(coinEvents[0], c.credited);
+        EXPECT_EQ(Dropped(), c.dropped);
     }
     model->playerInfo().diamonds = 4.0f;
+    diamondEvents.clear();
     model->AddDiamonds(3.0f, 8.0f, IncomeType::FreeReward);
-    EXPECT_EQ(diamondsDropped, 3);
     EXPECT_EQ(diamondEvents, std::vector<float>{4.0f});
+    EXPECT_EQ(Dropped(), 3);
 }
 
 TEST_F(Currencies, GainsAreCountedByWhereTheyCameFrom) {

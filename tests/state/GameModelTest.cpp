@@ -1,6 +1,7 @@
 #include "tests/state/StateFixture.h"
 
 #include "engine/core/Event.h"
+#include "game/boss/BossScript.h"
 
 namespace {
 
@@ -144,12 +145,7 @@ TEST_F(Model, TheChestTokenRefillsOnceWhenDueAndConnected) {
 }
 
 TEST_F(Model, KnockOutsReachTheHandlerThroughTheBossEvent) {
-    engine::Event<bool, game::BossID, game::WeaponID, engine::Ref<game::BodyPart>> knockOut;
-    GameModel::connectBossDeath = [&knockOut](GameModel& model) {
-        return knockOut.Subscribe(model, [&model](bool d, game::BossID b, game::WeaponID w, engine::Ref<game::BodyPart> p) {
-            model.BossDeathHandler(d, b, w, p);
-        });
-    };
+    auto& knockOut = game::BossScript::onBossDeath;
     GameModel& model = StartModel();
     RunSeconds(0.05);
     knockOut.Invoke(false, static_cast<game::BossID>(2), static_cast<game::WeaponID>(1), nullptr);
@@ -158,7 +154,6 @@ TEST_F(Model, KnockOutsReachTheHandlerThroughTheBossEvent) {
     EXPECT_EQ(model.playerInfo().totalKillCount, 2);
     EXPECT_EQ(model.runKillCount, 2);
     EXPECT_EQ(model.playerInfo().dropItemKillCounter, 1);
-    GameModel::connectBossDeath = nullptr;
 }
 
 TEST_F(Model, StageValuesLiveInTheRecord) {

@@ -1,7 +1,6 @@
 #include "tests/state/WorkshopFixture.h"
 
 #include "game/boss/BossScript.h"
-#include "game/state/BossDeathLink.h"
 
 namespace {
 
@@ -12,9 +11,6 @@ using state_test::kStart;
 
 class KnockOut : public state_test::WorkshopFixture {
 protected:
-    KnockOut() { game::InstallBossDeathLink(); }
-    ~KnockOut() override { GameModel::connectBossDeath = nullptr; }
-
     static void Raise(bool dramaticOrBonus) {
         game::BossScript::onBossDeath.Invoke(dramaticOrBonus, BossID::Principal, WeaponID::Machete, nullptr);
     }
@@ -36,8 +32,8 @@ TEST_F(KnockOut, EveryKnockOutCountsAndOnlyAPlainOneAsksForAnAdvertisement) {
         EXPECT_EQ(model.GetBossDieCount(BossID::Principal), 1);
         EXPECT_EQ(model.playerInfo().totalKillCount, 1);
         EXPECT_EQ(model.runKillCount, 1);
-        EXPECT_EQ(calls_.partDrops, std::vector<int>{1});
         EXPECT_TRUE(calls_.adDecisions.empty());  // after the delay
+        EXPECT_EQ(DroppedPickups(), 1);
 
         RunSeconds(model.serverVars().bossDeathAdDelay + 0.1);
         EXPECT_EQ(calls_.adDecisions, dramaticOrBonus ? std::vector<int>{} : std::vector<int>{1});

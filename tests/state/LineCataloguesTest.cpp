@@ -52,13 +52,8 @@ class LineCatalogues : public StateFixture {
 protected:
     GameModel& Start(const game::SaveFile* record = nullptr) {
         if (record != nullptr) WriteSlot(0, record->Serialise());
-        game::StateStandIns standIns;
-        standIns.loadTable = [this](std::string_view name) -> std::optional<std::string> {
-            const auto it = tables_.find(std::string(name));
-            if (it == tables_.end()) return std::nullopt;
-            return it->second;
-        };
-        return StartModel(standIns);
+        UseTables(tables_);
+        return StartModel();
     }
     void Restart() {
         model_->SaveToSaveFile();

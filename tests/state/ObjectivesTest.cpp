@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "game/boss/BossScript.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/Objectives.h"
 
@@ -229,14 +231,19 @@ TEST_F(ObjectiveMachine, TheLevelUnlocksItsObjectives) {
 
 TEST_F(ObjectiveMachine, ReachedLevelObjectivesCompleteOnlyWhileShowingAndArmTheBonusRound) {
     GameModel& model = Start();
+    auto* boss = engine::GameObject::Create("Boss").AddComponent<game::BossScript>();
     int armed = 0;
-    game::Objectives::armBonusSlicing = [&] { ++armed; };
+    const auto countArming = [&] {
+        if (boss->isFNArmed) ++armed;
+        boss->isFNArmed = false;
+    };
     for (const int level : {14, 15}) {
         model.playerInfo().level = level;
         Set(model, 76, kShowing);
         Set(model, 32, kShowing);
         Set(model, 73, kUnlocked);
         model.objectives.CompleteLvlObjective();
+        countArming();
         const ObjectiveState expected = level >= 15 ? kCompleted : kShowing;
         EXPECT_EQ(State(model, 76), expected) << level;
         EXPECT_EQ(State(model, 32), expected) << level;
@@ -244,6 +251,7 @@ TEST_F(ObjectiveMachine, ReachedLevelObjectivesCompleteOnlyWhileShowingAndArmThe
     }
     model.playerInfo().level = 25;
     model.objectives.CompleteLvlObjective();  // 73 is not showing, 76 already completed
+    countArming();
     EXPECT_EQ(State(model, 73), kUnlocked);
     EXPECT_EQ(armed, 1);
 }
@@ -322,12 +330,10 @@ protected:
     GameModel& Start(const std::optional<std::string>& objectives, const game::SaveFile* record = nullptr) {
         if (record != nullptr) WriteSlot(0, record->Serialise());
         table_ = objectives;
-        game::StateStandIns standIns;
-        standIns.loadTable = [this](std::string_view name) -> std::optional<std::string> {
-            if (name == "tables/objectives") return table_;
-            return std::nullopt;
-        };
-        return StartModel(standIns);
+        std::map<std::string, std::string> tables;
+        if (table_) tables["tables/objectives"] = *table_;
+        UseTables(tables);
+        return StartModel();
     }
     void Restart(const std::optional<std::string>& objectives) {
         model_->SaveToSaveFile();

@@ -228,7 +228,7 @@ TEST_F(ModelParts, TheKnockOutDropChanceFallsAsPartsAreCollected) {
     model.playerInfo().dropItemKillCounter = 0;
     model.serverVars().partDropChance = 2.0f;  // certain
     EXPECT_TRUE(model.DropBossDeathItem());
-    EXPECT_EQ(calls_.partDrops, std::vector<int>{1});
+    EXPECT_EQ(DroppedPickups(), 1);
     EXPECT_FLOAT_EQ(model.playerInfo().dropItemTimer, model.serverVars().dropItemSeconds);
     EXPECT_EQ(model.playerInfo().dropItemKillCounter, model.serverVars().dropItemKills);
 
@@ -240,10 +240,10 @@ TEST_F(ModelParts, TheKnockOutDropChanceFallsAsPartsAreCollected) {
     EXPECT_FALSE(model.DropBossDeathItem());
     tutorial.increaseTimesSeen();
     EXPECT_TRUE(model.DropBossDeathItem());
-    EXPECT_EQ(calls_.partDrops.size(), 2u);
+    EXPECT_EQ(DroppedPickups(), 2);
     model.serverVars().partDropChance = -1.0f;  // never
     EXPECT_FALSE(model.DropBossDeathItem());
-    EXPECT_EQ(calls_.partDrops.size(), 2u);
+    EXPECT_EQ(DroppedPickups(), 2);
 }
 
 }  // namespace

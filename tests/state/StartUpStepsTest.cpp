@@ -2,33 +2,27 @@
 
 #include <map>
 
+#include "game/services/StatsHandler.h"
 #include "game/toolkit/Localization.h"
+#include "tests/common/BarePlayScene.h"
 
 namespace {
 
 using game::GameModel;
 
-/// What start-up and the lifecycle asked of the statistics, narrator, advertising and HUD.
+/// What start-up and the lifecycle asked of the narrator, advertising and HUD hooks.
 class StartUpSteps : public state_test::StateFixture {
 protected:
     ~StartUpSteps() override { game::Localization::Clear(); }
 
     GameModel& Start(const game::SaveFile* record = nullptr) {
         if (record != nullptr) WriteSlot(0, record->Serialise());
+        UseTables(tables_);
         game::StateStandIns standIns;
-        standIns.loadTable = [this](std::string_view name) -> std::optional<std::string> {
-            const auto it = tables_.find(std::string(name));
-            if (it == tables_.end()) return std::nullopt;
-            return it->second;
-        };
-        standIns.currentWeapon = [] { return 2; };
-        standIns.currentBoss = [] { return 0; };
         standIns.introTutorial = [this] { asked_.push_back("intro"); };
         standIns.rewardFreeCoinTask = [this](int task) { asked_.push_back("free-coin task " + std::to_string(task)); };
         standIns.showAnnouncement = [this](int placement) { asked_.push_back("placement " + std::to_string(placement)); };
         standIns.loadBanner = [this] { asked_.push_back("banner"); };
-        standIns.weaponSelected = [this](int weapon) { asked_.push_back("selected " + std::to_string(weapon)); };
-        standIns.weaponDeselected = [this](int weapon) { asked_.push_back("deselected " + std::to_string(weapon)); };
         return StartModel(standIns);
     }
 
@@ -77,10 +71,13 @@ TEST_F(StartUpSteps, TheStartUpCallsDependOnTheRecord) {
 TEST_F(StartUpSteps, LeavingAndComingBackReportTheWeaponInHand) {
     GameModel& model = Start();
     RunSeconds(0.05);
-    asked_.clear();
+    game::testing::AddBarePlayScene(*scene_).SelectWeapon(game::WeaponID::Machete);
+    game::StatsHandler::ClearEvents();
     model.OnApplicationPause(true);
     model.OnApplicationPause(false);
-    EXPECT_EQ(asked_, (std::vector<std::string>{"deselected 2", "selected 2"}));
+    const int machete = engine::ToInt(game::WeaponID::Machete);
+    EXPECT_EQ(game::StatsHandler::Events(),
+              (std::vector<game::StatsHandler::Event>{{"WeaponDeselected", machete}, {"WeaponSelected", machete}}));
 }
 
 TEST_F(StartUpSteps, ComeBackNotificationsUseTheBossLinesOfTheLanguage) {

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -67,7 +69,7 @@ protected:
         game::ObjectiveInfo::CompletedObjectiveDelegate.Clear();
         game::ObjectiveInfo::CollectedObjectiveDelegate.Clear();
         game::Objectives::AutoShowObjectiveDelegate.Clear();
-        game::Objectives::armBonusSlicing = nullptr;
+        game::GameModel::dataFolder = BRAKKEL_DATA_DIR;
     }
 
     std::filesystem::path SlotPath(int slot) const { return dir_ / game::SaveLoad::SlotFileName(slot); }
@@ -79,6 +81,19 @@ protected:
         record.saveCount = saveCount;
         record.coins = coins;
         return record.Serialise();
+    }
+
+    /// The model reads its tables from a folder holding only these (by name: "tables/weapons").
+    void UseTables(const std::map<std::string, std::string>& tables) const {
+        const std::filesystem::path folder = dir_ / "data";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, text] : tables) {
+            const std::filesystem::path path = folder / (name + ".csv");
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << text;
+        }
+        game::GameModel::dataFolder = folder;
     }
 
     /// A scene with a model whose Awake has run; Start runs with the first frame.

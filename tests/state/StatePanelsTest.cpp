@@ -4,6 +4,10 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/SpriteText.h"
+#include "game/native/DesktopNativePlugin.h"
+#include "game/native/OrloPlugin.h"
+#include "game/native/SavePasteboard.h"
+#include "game/play/PlayScene.h"
 #include "game/state/WhatsNewContainerScript.h"
 #include "game/state/WhatsNewPanelScript.h"
 #include "game/toolkit/Localization.h"
@@ -32,26 +36,28 @@ protected:
         OrloTool::ResetPanels();
         game::Localization::Clear();
         engine::Input::Reset();
+        game::OrloPlugin::Install(nullptr);
+        engine::Log::RemoveSink(quitSink_);
     }
 
     GameModel& Start(const game::SaveFile* record = nullptr) {
         if (record != nullptr) WriteSlot(0, record->Serialise());
         game::Localization::Clear();
         game::Localization::LoadTable(kTexts);
-        game::StateStandIns standIns;
-        standIns.loadTable = [](std::string_view name) -> std::optional<std::string> {
-            if (name == "tables/stages") return std::string(kStages);
-            return std::nullopt;
-        };
-        standIns.regularSavesExist = [this] { return regularSaves_; };
-        standIns.readRegularSaves = [this] { return importSlots_; };
-        standIns.quitApplication = [this] { ++quits_; };
-        standIns.interfaceRoot = [this] { return interfaceRoot_; };
-        GameModel& model = StartModel(standIns);
+        UseTables({{"tables/stages", kStages}});
+        // The other edition's saves come from the shared pasteboard, read through the plug-in.
+        game::OrloPlugin::Install(std::make_unique<game::DesktopNativePlugin>(
+            engine::Services::Folders(), engine::Services::Files(), [](const std::string&, const std::string&) {}));
+        PutRegularSaves(regularSaves_ ? ValidSlots() : Slots{});
+        engine::Log::RemoveSink(quitSink_);
+        quitSink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
+            if (line.message == "quit chosen") ++quits_;
+        });
+        GameModel& model = StartModel();
         panelPrefab_ = &scene_->CreatePrefab("Panel");
         panelPrefab_->AddComponent<PanelScript>();
         panelRoot_ = &engine::GameObject::Create("PanelRoot");
-        interfaceRoot_ = &engine::GameObject::Create("Interface");
+        interfaceRoot_ = &engine::GameObject::Create(std::string(game::PlayScene::kHudObjectName));
         OrloTool::InitPanels(panelPrefab_, panelPrefab_, panelPrefab_, panelRoot_, panelPrefab_);
         return model;
     }
@@ -67,13 +73,21 @@ protected:
         return panels;
     }
 
-    static std::array<std::optional<std::vector<std::uint8_t>>, 3> ValidSlots() {
-        return {RecordWithCount(4), RecordWithCount(5), RecordWithCount(6)};
+    using Slots = std::array<std::optional<std::vector<std::uint8_t>>, 3>;
+    static Slots ValidSlots() { return {RecordWithCount(4), RecordWithCount(5), RecordWithCount(6)}; }
+    /// What the other edition left on the shared pasteboard (missing slots left out).
+    void PutRegularSaves(const Slots& slots) const {
+        std::vector<game::SavePasteboard::Entry> entries;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i]) entries.emplace_back(game::DesktopNativePlugin::kPasteboardTypes[i], *slots[i]);
+        }
+        game::SavePasteboard(engine::Services::Folders().Shared(), game::DesktopNativePlugin::kPasteboardName)
+            .ReplaceItem(entries);
     }
 
     bool regularSaves_ = true;
-    std::array<std::optional<std::vector<std::uint8_t>>, 3> importSlots_;
     int quits_ = 0;
+    int quitSink_ = -1;
     engine::GameObject* panelPrefab_ = nullptr;
     engine::GameObject* panelRoot_ = nullptr;
     engine::GameObject* interfaceRoot_ = nullptr;
@@ -118,7 +132,6 @@ TEST_F(StatePanels, TheImportIsOfferedOnlyBelowLevelEightInThisEditionWhenSavesE
 
 TEST_F(StatePanels, AcceptingImportsTheSavesAndAsksForARestart) {
     GameModel& model = Start();
-    importSlots_ = ValidSlots();
     RunSeconds(0.05);
     ASSERT_EQ(OpenPanels().size(), 1u);
     OpenPanels()[0]->YesTapped();
@@ -138,8 +151,9 @@ TEST_F(StatePanels, AcceptingImportsTheSavesAndAsksForARestart) {
 
 TEST_F(StatePanels, ABadImportChangesNothingAndTheTickedBoxStopsTheOffer) {
     GameModel& model = Start();
-    importSlots_ = ValidSlots();
-    importSlots_[1] = std::vector<std::uint8_t>{1, 2, 3};  // not a record
+    Slots slots = ValidSlots();
+    slots[1] = std::vector<std::uint8_t>{1, 2, 3};  // not a record
+    PutRegularSaves(slots);
     RunSeconds(0.05);
     ASSERT_EQ(OpenPanels().size(), 1u);
     PanelScript* offer = OpenPanels()[0];

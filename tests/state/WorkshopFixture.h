@@ -1,6 +1,6 @@
 #pragma once
-// A model with a small workshop catalogue (tables in code) and recording stand-ins, for the
-// assembly, part-drop and knock-out tests.
+// A model with a small workshop catalogue (tables in code), recording narrator and advertising
+// hooks and a bare play scene, for the assembly, part-drop and knock-out tests.
 
 #include <algorithm>
 #include <map>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/base/EnumInfo.h"
+#include "game/services/StatsHandler.h"
+#include "tests/common/BarePlayScene.h"
 #include "tests/state/StateFixture.h"
 
 namespace state_test {
@@ -35,37 +37,30 @@ inline const char* kWorkshopParts =
 
 class WorkshopFixture : public StateFixture {
 protected:
-    /// What the model asked of its stand-ins.
+    /// What the model asked of the narrator and the advertising hooks.
     struct Calls {
         std::vector<int> narrator;
         std::vector<int> collectedLines;
-        std::vector<int> selectedWeapons;
-        std::vector<int> partDrops;
         std::vector<int> adDecisions;
-        std::vector<int> playMinutes;
     };
 
     /// A model over the workshop tables; RECORD (when given) is its newest slot.
     game::GameModel& StartWorkshop(const game::SaveFile* record = nullptr, const char* parts = kWorkshopParts) {
         if (record != nullptr) WriteSlot(0, record->Serialise());
         partsTable_ = parts;
+        UseTables({{"tables/weapons", kWorkshopWeapons},
+                   {"tables/weapon_parts", partsTable_},
+                   {"tables/objectives", ShippedTable("tables/objectives").value_or("")}});
         game::StateStandIns standIns;
-        standIns.loadTable = [this](std::string_view name) -> std::optional<std::string> {
-            if (name == "tables/weapons") return std::string(kWorkshopWeapons);
-            if (name == "tables/weapon_parts") return std::string(partsTable_);
-            if (name == "tables/objectives") return ShippedTable(name);
-            return std::nullopt;
-        };
         standIns.playNarratorMessage = [this](int line) { calls_.narrator.push_back(line); };
         standIns.playWeaponCollectedMessage = [this](int weapon) { calls_.collectedLines.push_back(weapon); };
-        standIns.selectWeapon = [this](int weapon) { calls_.selectedWeapons.push_back(weapon); };
-        standIns.dropRandomBossItem = [this](int count) { calls_.partDrops.push_back(count); };
         standIns.decideBossDeathAd = [this](int kills) { calls_.adDecisions.push_back(kills); };
-        standIns.logPlayTime = [this](int minutes) { calls_.playMinutes.push_back(minutes); };
         standIns.workshopIsOpen = [this] { return workshopOpen_; };
         game::GameModel& model = StartModel(standIns);
         RunSeconds(0.05);  // Start
-        calls_.selectedWeapons.clear();
+        // After the start, so the saved weapon and stage are not applied to it.
+        play_ = &game::testing::AddBarePlayScene(*scene_);
+        game::StatsHandler::ClearEvents();
         return model;
     }
 
@@ -88,7 +83,22 @@ protected:
     game::WeaponInfo& Weapon(const char* name) { return *model_->catalogues.GetWeaponInfo(W(name)); }
     game::WeaponPartInfo& Part(const char* name) { return *model_->GetWeaponPartInfo(P(name)); }
 
+    /// Pickups the play scene dropped once the drop has run its course.
+    int DroppedPickups() {
+        RunSeconds(0.5);
+        return game::testing::PickupsOnGround();
+    }
+    /// The play times the statistics were told, in minutes.
+    static std::vector<int> LoggedPlayMinutes() {
+        std::vector<int> minutes;
+        for (const auto& event : game::StatsHandler::Events()) {
+            if (event.name == "PlayTime") minutes.push_back(event.value);
+        }
+        return minutes;
+    }
+
     Calls calls_;
+    game::PlayScene* play_ = nullptr;
     bool workshopOpen_ = false;
     const char* partsTable_ = kWorkshopParts;
 };

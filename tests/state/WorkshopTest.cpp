@@ -135,14 +135,14 @@ TEST_F(Workshop, CollectingWaitsUntilAtMostThreeSecondsRemain) {
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(3600.0 - 3.5));
     EXPECT_FALSE(model.CollectWeapon(W("Pipe")));
     EXPECT_EQ(Weapon("Pipe").weaponLevel, -2);
-    EXPECT_TRUE(calls_.selectedWeapons.empty());
+    EXPECT_NE(play_->GetCurrentWeaponID(), W("Pipe"));
 
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(0.5));
     EXPECT_TRUE(model.CollectWeapon(W("Pipe")));
     EXPECT_EQ(Weapon("Pipe").weaponLevel, 0);
     EXPECT_EQ(model.playerInfo().totalWeaponsBought, unlocked + 1);
     EXPECT_EQ(calls_.collectedLines, std::vector<int>{static_cast<int>(W("Pipe"))});
-    EXPECT_EQ(calls_.selectedWeapons, std::vector<int>{static_cast<int>(W("Pipe"))});
+    EXPECT_EQ(play_->GetCurrentWeaponID(), W("Pipe"));
 
     // Collected before the timer saw it end: it is not announced as done afterwards.
     RunSeconds(5.0);
@@ -192,7 +192,7 @@ TEST_F(Workshop, TheTickReportsThePlayTimeInWholeMinutes) {
     StartWorkshop(&record);
     RunSeconds(1.0);  // 59:59.05
     RunSeconds(1.0);  // 60:00.05
-    EXPECT_EQ(calls_.playMinutes, (std::vector<int>{59, 60}));
+    EXPECT_EQ(LoggedPlayMinutes(), (std::vector<int>{59, 60}));
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/toolkit/CameraFollowScript.h"
 #include "game/toolkit/CameraScript.h"
+#include "game/boss/BodyPart.h"
+#include "game/boss/BossScript.h"
+#include "game/play/StageScript.h"
+#include "tests/common/BarePlayScene.h"
 #include "tests/toolkit/ToolkitScene.h"
 
 namespace {
@@ -24,18 +28,23 @@ protected:
         borderSprite = border.AddComponent<engine::SpriteRenderer>();
         script = eye.AddComponent<CameraScript>();
         script->borderSprite = borderSprite;
-        head = &scene.CreateGameObject("head").transform();
+        // The play scene the camera follows: its current boss (only a head, idle) and stage.
+        play = &game::testing::AddBarePlayScene(scene);
+        boss = scene.CreateGameObject("boss").AddComponent<game::BossScript>();
+        boss->SetEnabled(false);
+        engine::GameObject& headObject = scene.CreateGameObject("head");
+        game::BodyPart* headPart = headObject.AddComponent<game::BodyPart>();
+        headPart->SetEnabled(false);
+        boss->head = headPart;
+        head = &headObject.transform();
+        play->bossHandler->AddBoss(boss);
+        play->bossHandler->currentBoss = boss;
         stage = &scene.CreateGameObject("stage");
-        CameraScript::services = {};
-        CameraScript::services.hasBoss = [] { return true; };
-        CameraScript::services.isBossBeingDragged = [this] { return dragged; };
-        CameraScript::services.bossHeadTransform = [this] { return head; };
-        CameraScript::services.currentStage = [this] { return stage; };
+        auto* stageScript = stage->AddComponent<game::StageScript>();
+        stageScript->SetEnabled(false);
+        play->stageHandler->currentStage = stageScript;
     }
-    ~GameCamera() override {
-        CameraScript::services = {};
-        game::GameModel::screenRatio = 0;
-    }
+    ~GameCamera() override { game::GameModel::screenRatio = 0; }
 
     void FollowStage(bool x, bool y) {
         auto* follow = stage->AddComponent<game::CameraFollowScript>();
@@ -56,7 +65,8 @@ protected:
     CameraScript* script = nullptr;
     engine::Transform* head = nullptr;
     engine::GameObject* stage = nullptr;
-    bool dragged = false;
+    game::PlayScene* play = nullptr;
+    game::BossScript* boss = nullptr;
 };
 
 TEST_F(GameCamera, ZoomHalvesHoldsAndReturnsWithTheBorder) {
@@ -93,15 +103,15 @@ TEST_F(GameCamera, FollowLeavesTheDeadZoneStrictlyAndSlowsWhileDragged) {
     // A tenth of the way to the target (the head clamped so the view of half width 1.5 stays
     // inside the bound of 5: x 3.5), capped at 0.4 per frame.
     EXPECT_NEAR(Position().x, 0.35f, 1e-4f);
-    dragged = true;
+    boss->SetBeingDragged(true);
     scene.RunFrame(game::testing::kFrame);
     EXPECT_NEAR(Position().x, 0.39f, 1e-4f);  // capped at 0.04 while the boss is dragged
     script->transform().SetPosition({-3, 0, 0});
     script->lastPosition = {-3, 0, 0};
-    dragged = false;
+    boss->SetBeingDragged(false);
     scene.RunFrame(game::testing::kFrame);
     EXPECT_NEAR(Position().x, -2.6f, 1e-4f);  // 0.65 wanted, 0.4 allowed
-    dragged = false;
+    boss->SetBeingDragged(false);
     RunSeconds(4.0);
     // The view (half width 1.5) stays inside the bound of 5.
     EXPECT_NEAR(Position().x, 3.5f, 1e-3f);
@@ -131,7 +141,7 @@ TEST_F(GameCamera, TheNormalLayoutNarrowsTheStageDeadZone) {
 }
 
 TEST_F(GameCamera, WithoutABossTheCameraOnlyWaits) {
-    CameraScript::services.hasBoss = [] { return false; };
+    play->bossHandler->currentBoss = nullptr;
     FollowStage(true, true);
     head->SetPosition({4, 2, 0});
     script->shakeCamera(1.0f, 0.0f);

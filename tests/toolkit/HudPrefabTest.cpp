@@ -1,10 +1,12 @@
-// Interface prefabs placed under the panel root, and the colour hook of the coloured form.
+// Interface prefabs placed under the panel root, and the tint of the coloured form.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/play/WeaponPartItemScript.h"
 #include "game/toolkit/DestroyIfTooFarFromParentScript.h"
 #include "game/toolkit/OrloTool.h"
 #include "tests/toolkit/ToolkitScene.h"
@@ -18,40 +20,45 @@ using game::testing::ToolkitScene;
 class HudPrefabs : public ToolkitScene {
 protected:
     HudPrefabs() { OrloTool::InitPanels(&root); }
-    ~HudPrefabs() override {
-        OrloTool::SetHUDPrefabColorHook({});
-        OrloTool::ResetPanels();
+    ~HudPrefabs() override { OrloTool::ResetPanels(); }
+    /// A weapon-part icon whose colour sprite shows the tint.
+    engine::GameObject& MakeIconPrefab() {
+        engine::GameObject& icon = scene.CreatePrefab("PartIcon");
+        engine::GameObject& color = scene.CreatePrefab("Color");
+        color.transform().SetParent(&icon.transform(), false);
+        auto* item = icon.AddComponent<game::WeaponPartItemScript>();
+        item->colorSprite = color.AddComponent<engine::SpriteRenderer>();
+        return icon;
+    }
+    static engine::Color TintOf(const engine::Ref<engine::GameObject>& made) {
+        return made->GetComponent<game::WeaponPartItemScript>()->colorSprite->color;
     }
     engine::GameObject& root = scene.CreateGameObject("PanelRoot");
-    engine::GameObject& prefab = scene.CreatePrefab("PartIcon");
+    engine::GameObject& prefab = MakeIconPrefab();
 };
 
-TEST_F(HudPrefabs, PlacedUnderThePanelRootAndColouredThroughTheHook) {
+TEST_F(HudPrefabs, PlacedUnderThePanelRootAndWeaponPartIconsTinted) {
     root.transform().SetPosition({10.0f, 0.0f, 5.0f});
-    std::vector<std::pair<engine::GameObject*, engine::Color>> coloured;
-    OrloTool::SetHUDPrefabColorHook(
-        [&coloured](engine::GameObject& created, const engine::Color& color) { coloured.emplace_back(&created, color); });
+    const engine::Color untinted = TintOf(&prefab);
 
     const engine::Ref<engine::GameObject> plain = OrloTool::CreateHUDPrefab(&prefab, {1.0f, 2.0f, 3.0f});
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->transform().parent(), &root.transform());
     EXPECT_EQ(plain->transform().localPosition(), engine::Vector3(1.0f, 2.0f, 3.0f));
     EXPECT_TRUE(plain->activeSelf());
-    EXPECT_TRUE(coloured.empty());  // only the coloured form tints
+    EXPECT_EQ(TintOf(plain), untinted);  // only the coloured form tints
 
     const engine::Ref<engine::GameObject> tinted = OrloTool::CreateHUDPrefab(&prefab, {0, 0, 0}, engine::Color::red);
-    ASSERT_EQ(coloured.size(), 1u);
-    EXPECT_EQ(coloured[0].first, tinted.Get());
-    EXPECT_EQ(coloured[0].second, engine::Color::red);
+    ASSERT_TRUE(tinted);
+    EXPECT_EQ(TintOf(tinted), engine::Color::red);
     EXPECT_NE(tinted.Get(), plain.Get());
 
-    // Without a hook the colour is ignored; a null prefab gives nothing, with an error.
-    OrloTool::SetHUDPrefabColorHook({});
-    EXPECT_TRUE(OrloTool::CreateHUDPrefab(&prefab, {0, 0, 0}, engine::Color::blue));
+    // An object without an icon takes no tint; a null prefab gives nothing, with an error.
+    engine::GameObject& bare = scene.CreatePrefab("Bare");
+    EXPECT_TRUE(OrloTool::CreateHUDPrefab(&bare, {0, 0, 0}, engine::Color::blue));
     engine::LogCapture capture;
     EXPECT_FALSE(OrloTool::CreateHUDPrefab(nullptr, {0, 0, 0}, engine::Color::blue));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
-    EXPECT_EQ(coloured.size(), 1u);
 }
 
 TEST_F(HudPrefabs, DestroyIfTooFarChecksOnceAgainstTheParentCollider) {

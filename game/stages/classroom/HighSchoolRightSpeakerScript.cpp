@@ -9,7 +9,7 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/toolkit/OrloTool.h"
 
 namespace game {
@@ -56,7 +56,9 @@ void HighSchoolRightSpeakerScript::OnBrokenCollisionEnter(const engine::Collisio
     const engine::Vector3 here = transform().position();
     if (zapSound) OrloTool::PlaySound(zapSound.shared(), here);
     if (sparkPrefab) PlayScene::InstantiateManaged(sparkPrefab.Get(), {here.x, here.y, -0.61f}, engine::Quaternion::identity);
-    PlayServices::Current().CompleteObjectiveIfShowing(kShockObjective);
+    if (GameModel* model = GameModel::instance.Get()) {
+        model->objectives.CompleteObjectiveIfShowing(static_cast<ObjectiveID>(kShockObjective));
+    }
 }
 
 engine::Coroutine HighSchoolRightSpeakerScript::DelayDamage(engine::Ref<engine::GameObject> torso) {

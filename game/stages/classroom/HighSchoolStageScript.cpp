@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/stages/classroom/HighSchoolSpeakerScript.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -26,7 +26,7 @@ void HighSchoolStageScript::Reflect(engine::TypeBuilder<HighSchoolStageScript>& 
 
 void HighSchoolStageScript::Start() {
     StageScript::Start();
-    const int layout = PlayServices::Current().StageLayoutKind();
+    const int layout = GameModel::screenRatio;
     if (layout == 0) {
         auto shift = [](engine::GameObject* object, float dx) {
             if (object == nullptr) return;

@@ -13,7 +13,7 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/CameraScript.h"
 #include "game/toolkit/OrloConst.h"
@@ -68,7 +68,7 @@ void GunWeaponScript::GunHit(const engine::Collision& contact) {
     GameObject* other = contact.gameObject.Get();
     const bool bossPart = other != nullptr && other->CompareTag(OrloConst::bossTag);
     if (bossPart && GameModel::IsRatedR()) {
-        if (screenBloodOnHit && !PlayServices::Current().IsNoBlood()) {
+        if (screenBloodOnHit && !GameModel::IsNoBlood()) {
             const PlayScene* scene = PlayScene::instance.Get();
             if (scene != nullptr && scene->cameraScript) scene->cameraScript->AddScreenBlood();
         }

@@ -19,9 +19,9 @@
 #include "engine/services/FilePreferences.h"
 #include "engine/services/LoggedNotifications.h"
 #include "engine/services/Services.h"
-#include "game/boss/BossServices.h"
 #include "game/play/PlayScene.h"
 #include "game/play/WeaponManagerHandler.h"
+#include "game/state/GameModel.h"
 
 namespace game::testing {
 
@@ -42,10 +42,10 @@ public:
         engine::PhysicsWorld::Instance().ResetSettings();
         engine::Input::Reset();
         engine::Input::SetScreenSize(960, 640);
+        GameModel::dataFolder = BRAKKEL_DATA_DIR;
     }
     ~GameFolders() {
         engine::Services::Reset();
-        BossServices::SetCurrent(nullptr);
         WeaponManagerHandler::ClearRings();
         PlayScene::ClearDropRing();
         std::error_code ignored;
