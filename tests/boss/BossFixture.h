@@ -38,7 +38,7 @@
 #include "game/state/GameModel.h"
 #include "game/state/Language.h"
 #include "tests/common/BarePlayScene.h"
-#include "tests/common/GameFolders.h"
+#include "tests/play/GameFolders.h"
 #include "game/boss/NotBuiltYet.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/effects/SM_rotateThis.h"

@@ -21,7 +21,7 @@
 #include "game/toolkit/OrloTool.h"
 #include "game/ui/HUD.h"
 #include "game/ui/Narrator.h"
-#include "tests/common/GameFolders.h"
+#include "tests/play/GameFolders.h"
 
 namespace game::testing {
 

@@ -42,7 +42,7 @@
 #include "game/state/GameModel.h"
 #include "game/state/WeaponInfo.h"
 #include "game/state/WeaponPartInfo.h"
-#include "tests/common/GameFolders.h"
+#include "tests/play/GameFolders.h"
 #include "game/play/BundleHandler.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/play/PlayScene.h"

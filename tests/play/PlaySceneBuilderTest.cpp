@@ -14,7 +14,7 @@
 #include "game/state/WeaponInfo.h"
 #include "game/weapons/handheld/MacheteWeaponScript.h"
 #include "game/stages/classroom/HighSchoolStageScript.h"
-#include "tests/common/GameFolders.h"
+#include "tests/play/GameFolders.h"
 #include "tests/play/PlayFixture.h"
 
 namespace game::testing {

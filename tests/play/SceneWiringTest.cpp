@@ -20,7 +20,7 @@
 #include "game/toolkit/OrloConst.h"
 #include "game/ui/HUD.h"
 #include "game/ui/Narrator.h"
-#include "tests/common/GameFolders.h"
+#include "tests/play/GameFolders.h"
 #include "tests/play/PlayFixture.h"
 
 namespace game::testing {

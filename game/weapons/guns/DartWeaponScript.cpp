@@ -3,7 +3,6 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/play/PlayServices.h"
 #include "game/state/GameModel.h"
 
 namespace game {
@@ -15,7 +14,7 @@ void DartWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     ArrowWeaponScript::OnCollisionEnter(contact);
     destroyAfterHit = destroy;
     if (isStuck) transform().SetRotation(launchRotation);
-    if (PlayServices::Current().IsNoBlood()) bloodPrefab = nullptr;
+    if (GameModel::IsNoBlood()) bloodPrefab = nullptr;
     if (GameModel::IsRatedR() && isStuckToBoss && engine::Random::value() < bloodChance && bloodPrefab) {
         engine::GameObject* blood =
             engine::Object::Instantiate(bloodPrefab.Get(), transform().position(), transform().rotation());
