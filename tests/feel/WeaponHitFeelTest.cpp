@@ -124,7 +124,7 @@ class BossHitFeel : public WeaponHitFeel, public ::testing::WithParamInterface<B
 TEST_P(BossHitFeel, ShowsItsEffectWhereItStruckAndPlaysItsSound) {
     const BossHitCase& c = GetParam();
     GameModel::isRatedR = c.ratedR;
-    play_.noBlood = c.noBlood;
+    model_->serverVars().unrealisticMode = c.noBlood;
     BossScript& boss = MakeBoss(1000.0f);
     WeaponScript* weapon = Spawn<WeaponScript>(c.weapon);
     ASSERT_NE(weapon, nullptr);
@@ -178,7 +178,7 @@ class BladeBloodFeel : public WeaponHitFeel, public ::testing::WithParamInterfac
 
 TEST_P(BladeBloodFeel, TheBladeBloodiesOnlyWhereBloodIsShown) {
     const bool noBlood = GetParam();
-    play_.noBlood = noBlood;
+    model_->serverVars().unrealisticMode = noBlood;
     BossScript& boss = MakeBoss(1000.0f);
     auto* machete = Spawn<MacheteWeaponScript>("MacheteWeapon");
     ASSERT_NE(machete, nullptr);

@@ -14,7 +14,6 @@
 #include "game/toolkit/AudioRepeatScript.h"
 #include "game/toolkit/AutoDestroyObject.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloConst.h"
 
@@ -106,7 +105,7 @@ engine::Coroutine MacheteWeaponScript::CanStabAgainSoon() {
 void MacheteWeaponScript::AddBlood() {
     // The blood-free mode swaps every bloody effect for a clean one; a bloody blade has no clean
     // look, so it stays clean.
-    if (PlayServices::Current().IsNoBlood()) return;
+    if (GameModel::IsNoBlood()) return;
     engine::Transform* blood = FindChild(transform(), kBloodObjectName);
     if (blood != nullptr) engine::Log::Info("Machete blood on " + blood->gameObject().name());
     if (blood == nullptr || blood->gameObject().IsMarkedForDestroy()) {
