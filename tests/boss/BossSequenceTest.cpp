@@ -29,7 +29,7 @@ protected:
 
     /// The Principal standing on the floor, greeting and idling switched off.
     BossScript& StandingBoss() {
-        BossScript& boss = *handler_->SpawnBoss(BossID::Principal, services_.BossSpawnPoint());
+        BossScript& boss = *handler_->SpawnBoss(BossID::Principal, BossHandler::kDefaultSpawnPoint);
         boss.StopCoroutine("SayRandomBossTextStartUpSoon");
         boss.idleTime = 1000.0f;
         boss.idleTimer = 1000.0f;
@@ -184,7 +184,7 @@ TEST_F(BossSequences, TheFatFoodBurstKnocksOutHidesAndBringsTheBossBack) {
 
 TEST_F(BossSequences, TheBonusRoundHoldsTheBossThenKnocksItOutAndResetsTheCount) {
     BossScript::bonusSequenceBuilt = true;
-    services_.level = 15;
+    model_->playerInfo().level = 15;
     BossScript& boss = StandingBoss();
     std::vector<float> countDowns;
     std::vector<int> counts;
@@ -227,14 +227,16 @@ TEST_F(BossSequences, ACrownRefillsRidesTheHeadAndFliesOffAtTheKnockOut) {
     for (engine::Transform* child : boss.head->transform().children()) crowns += child->name() == "Crown(Clone)";
     EXPECT_EQ(crowns, 1);
     const engine::Ref<engine::GameObject> crown = boss.crownObject;
+    AddPlayScene();
     boss.AttackBoss(500.0f, 0.0f, WoundID::NoWound, static_cast<WeaponID>(2), boss.body);
     Step();
     EXPECT_FALSE(boss.hasCrown);
     EXPECT_FLOAT_EQ(boss.crownCoins, 0.0f);
     EXPECT_EQ(crown->transform().parent(), nullptr);
-    for (const float drop : services_.coinDrops) EXPECT_EQ(drop, 0.0f) << "a crowned knock-out drops no coins";
     StepSeconds(1.1f);
     EXPECT_FALSE(crown);
+    // On the ground: the crown's share (10 of its coins, all 3 diamonds), no knock-out coins.
+    EXPECT_EQ(CoinsDropped(), 13);
     boss.RemoveCrownFromBoss();  // without a crown: only the amounts
 }
 
