@@ -60,13 +60,32 @@ def path(d, fill="none", extra=OUT):
 
 # --- frame pieces ---------------------------------------------------------------------------------
 
-def menu_panel():
+def menu_panel_body():
     w, h = 544, 800
-    return svg(w, h, [
+    return [
         rounded(5, 5, w - 10, h - 10, 28, WOOD),
         rounded(22, 22, w - 44, h - 44, 18, CREAM, 'stroke="%s" stroke-width="4"' % WOOD_D),
         rounded(34, 160, w - 68, 516, 12, CREAM_D, 'stroke="none"'),
-    ])
+    ]
+
+
+def menu_panel():
+    return svg(544, 800, menu_panel_body())
+
+
+def cropped(top, height, body):
+    """A horizontal slice of a 544-wide drawing, from TOP, HEIGHT pixels tall."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="544" height="%d" viewBox="0 %d 544 %d">\n%s\n</svg>\n'
+            % (height, top, height, "\n".join("  " + line for line in body)))
+
+
+# The board's top and bottom, drawn over the weapon list so rows scrolled past the well vanish.
+def menu_panel_top():
+    return cropped(0, 160, menu_panel_body())
+
+
+def menu_panel_bottom():
+    return cropped(676, 124, menu_panel_body())
 
 
 def close_tab():
@@ -331,7 +350,7 @@ def dim():
 
 
 FRAME = {
-    "MenuPanel": menu_panel, "MenuCloseTab": close_tab, "MenuButton": menu_button, "HeartButton": heart_button,
+    "MenuPanel": menu_panel, "MenuPanelTop": menu_panel_top, "MenuPanelBottom": menu_panel_bottom, "MenuCloseTab": close_tab, "MenuButton": menu_button, "HeartButton": heart_button,
     "SwapButton": swap_button, "ResetButton": reset_button, "UpgradeButton": upgrade_button, "BuyButton": buy_button,
     "Tab": lambda: tab(CREAM), "TabMarker": lambda: tab(SHIRT), "CounterPill": counter_pill, "RowBack": row_back,
     "IconCoin": coin_small, "IconDiamond": diamond_small, "IconHeart": heart_small,

@@ -36,8 +36,11 @@ namespace {
 constexpr const char* kHudSprites = "sprites/HUD";
 constexpr const char* kIconSprites = "sprites/WeaponIcons";
 constexpr const char* kFont = "fonts/Myriad";
-constexpr float kListTop = 0.6f;
+// The list's window is the board's well: from just below the categories to above the buttons.
+constexpr float kListTop = 0.555f;
 constexpr float kListView = 1.245f;
+// Rows lie behind the board's top and bottom pieces, which hide the parts scrolled past the well.
+constexpr float kListDepth = 0.1f;
 
 // Makes objects either live (in the scene) or dormant (inside a prefab).
 class Maker {
@@ -100,9 +103,9 @@ GameObject& MakeRowPrefab(engine::Scene& scene, engine::Camera* camera) {
     row->button = make.Button(&root, "Button", "", {0, 0, -0.005f}, {0.58f, 0.32f}, camera);
     make.Sprite(&root, "Back", "RowBack", {0, 0, 0.02f});
     row->iconSprite = make.Sprite(&root, "Icon", "WeaponIcon_Machete", {-0.165f, 0.0f, -0.01f}, kIconSprites);
-    row->nameText = make.Text(&root, "Name", {-0.04f, 0.075f, -0.02f}, 0.06f, engine::TextAnchor::MiddleLeft,
+    row->nameText = make.Text(&root, "Name", {-0.04f, 0.075f, -0.02f}, 0.055f, engine::TextAnchor::MiddleLeft,
                               engine::Color(0.17f, 0.18f, 0.26f, 1.0f));
-    row->nameText->startMaxWidth = 0.3f;
+    row->nameText->startMaxWidth = 0.33f;
     row->priceIconSprite = make.Sprite(&root, "PriceIcon", "IconCoin", {0.0f, -0.07f, -0.02f});
     row->priceText = make.Text(&root, "Price", {0.05f, -0.07f, -0.02f}, 0.065f, engine::TextAnchor::MiddleLeft,
                                engine::Color(0.17f, 0.18f, 0.26f, 1.0f));
@@ -148,9 +151,11 @@ CoinDiamondDisplayScript* MakeCounter(Maker& make, GameObject& root, const char*
 void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) {
     GameObject& panel = make.Object(&root, "MenuPanel", hud.positions.menuHiddenPosition);
     hud.menuPanel = &panel;
-    make.Sprite(&panel, "Board", "MenuPanel", {0, 0, 0.05f});
-    make.Sprite(&panel, "CloseTab", "MenuCloseTab", {-0.74f, 0.55f, 0.04f});
-    GameObject& hitBox = make.Object(&panel, "HitBox", {0, 0, 0.06f});
+    make.Sprite(&panel, "Board", "MenuPanel", {0, 0, 0.2f});
+    make.Sprite(&panel, "BoardTop", "MenuPanelTop", {0, 0.8f, 0.0f});
+    make.Sprite(&panel, "BoardBottom", "MenuPanelBottom", {0, -0.845f, 0.0f});
+    make.Sprite(&panel, "CloseTab", "MenuCloseTab", {-0.74f, 0.55f, 0.19f});
+    GameObject& hitBox = make.Object(&panel, "HitBox", {0, 0, 0.21f});
     hitBox.AddComponent<engine::TouchBlocker>()->hitSize = {1.36f, 2.0f};
     hitBox.GetComponent<engine::TouchBlocker>()->viewCamera = camera;
     hud.touchHitBox = &hitBox;
@@ -170,7 +175,7 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
     GameObject& weapons = make.Object(&panel, "WeaponTab", Vector3::zero);
     hud.weaponTabContainer = &weapons;
     hud.bossTabContainer = &make.Object(&panel, "BossTab", HUDPositions::parked);
-    GameObject& lists = make.Object(&weapons, "Lists", {0.0f, kListTop, 0.0f});
+    GameObject& lists = make.Object(&weapons, "Lists", {0.0f, kListTop - HUDPositions().categoryListShownPosition.y, kListDepth});
     const int categories = engine::EnumCount<WeaponCategory>();
     for (int k = 0; k < categories; ++k) {
         const auto category = static_cast<WeaponCategory>(k);
