@@ -23,7 +23,10 @@ CLOWN_SKIN = (WHITE, CREAM[1])
 
 FACES = {"Face_Normal_0": "face_normal", "Face_Idle_0": "face_idle", "Face_Pain_0": "face_pain",
          "Face_Surprised_0": "face_surprise", "Face_Dizzy_0": "face_dizzy",
-         "Face_KnockedOut_0": "face_knockedout", "Face_Laughing_0": "face_laugh"}
+         "Face_KnockedOut_0": "face_knockedout", "Face_Laughing_0": "face_laugh",
+         "Face_Annoyed_0": "face_annoyed", "Face_Cheeky_0": "face_cheeky", "Face_Sick_0": "face_sick",
+         "Face_Angry_0": "face_angry", "Face_Dazzled_0": "face_dazzled", "Face_Hmm_0": "face_hmm",
+         "Face_Possessed_0": "face_possessed", "Face_Dumb_0": "face_dumb", "Face_Whacked_0": "face_whacked"}
 
 
 def shape(tag, fill, stroke, line, attrs):

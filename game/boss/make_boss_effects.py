@@ -104,7 +104,9 @@ PREFABS_OUT = {
                           "text": "", "font": "fonts/Myriad", "material": "fonts/Myriad", "characterSize": 0.055,
                           "anchor": 4, "alignment": 1, "color": INK, "maxWidth": 0.76}}]}],
     },
-    "Crown": {"name": "Crown", "transform": {"position": [0, 0.16, 0]}, "components": [sprite("Crown")]},
+    # The crown object sits at the head's centre; its art rests on top of the head.
+    "Crown": {"name": "Crown", "components": [],
+              "children": [{"name": "art", "transform": {"position": [0, 0.19, 0]}, "components": [sprite("Crown")]}]},
     "ElectrifiedHead": {"name": "ElectrifiedHead", "components": [sprite("ElectrifiedHead")]},
     "ElectrifiedBody": {"name": "ElectrifiedBody", "components": [sprite("ElectrifiedBody")]},
     "ElectrifiedRightHand": {"name": "ElectrifiedRightHand", "components": [sprite("ElectrifiedHand")]},

@@ -8,6 +8,7 @@
 #include "game/toolkit/OrloConst.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/SpriteCollection.h"
 
 namespace game::testing {
 namespace {
@@ -164,6 +165,17 @@ TEST_F(BossReactions, ShortReactionsShowTheirFaceVoiceAndRelease) {
         EXPECT_EQ(boss.currentExpression, BossExpression::Normal);
         EXPECT_FALSE(boss.isPlayingAction);
         boss.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(BossReactions, EveryFaceHasArtOnEveryBoss) {
+    for (const auto& boss : engine::EnumMembers<BossID>()) {
+        const auto sprites = engine::Resources::Load<engine::SpriteCollection>("sprites/Boss_" + std::string(boss.name));
+        ASSERT_TRUE(sprites) << boss.name;
+        for (const auto& face : engine::EnumMembers<BossExpression>()) {
+            EXPECT_NE(sprites->GetSpriteIdByName(BodyPartHead::GetExpressionByLevel(face.value, 0)), 0)
+                << boss.name << " has no " << face.name << " face";
+        }
     }
 }
 

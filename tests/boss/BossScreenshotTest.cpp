@@ -5,6 +5,7 @@
 #include "tests/boss/BossFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -18,17 +19,22 @@
 namespace game::testing {
 namespace {
 
-/// Knocks every boss on the stage out on a given frame.
+/// On a given frame knocks every boss on the stage out, or has it do something else.
 class KnockOutDirector : public engine::Behaviour {
 public:
     engine::Ref<BossHandler> handler;
     int knockOutFrame = -1;
     int frame = 0;
+    std::function<void(BossScript&)> act;
     void Update() override {
         if (++frame != knockOutFrame || !handler) return;
         for (const auto& ref : handler->bosses) {
             BossScript* boss = ref.Get();
             if (boss == nullptr) continue;
+            if (act) {
+                act(*boss);
+                continue;
+            }
             BodyOf(boss->head).AddForce({500.0f, 0.0f, 0.0f}, engine::ForceMode::Acceleration);
             boss->AttackBoss(500.0f, 0.0f, WoundID::Cut, static_cast<WeaponID>(2), boss->body);
         }
@@ -48,6 +54,7 @@ struct Cast {
     std::vector<BossID> bosses{BossID::Principal};
     float spacing = 0.0f;  // metres between neighbours, centred on the stage
     float viewSize = 1.0f;  // camera's orthographic half-height
+    std::function<void(BossScript&)> act;  // done on the knock-out frame instead of the knock-out
 };
 
 /// Runs frames of the classroom with the bosses; returns the screenshot.
@@ -66,6 +73,7 @@ std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames
         engine::PhysicsWorld::Instance().ResetSettings();
         engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
         scene.AddSystem(std::make_unique<engine::PhysicsSystem>());
+        scene.AddSystem(std::make_unique<engine::TweenSystem>());
         engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera");
         cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
         cameraObject.AddComponent<engine::Camera>()->orthographicSize = cast.viewSize;
@@ -84,6 +92,7 @@ std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames
         auto* director = playScene.AddComponent<KnockOutDirector>();
         director->handler = handler;
         director->knockOutFrame = knockOutFrame;
+        director->act = cast.act;
     };
     if (app.Run() != 0 || !std::filesystem::exists(path)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
@@ -112,6 +121,25 @@ TEST(BossScreenshot, EveryBossStandingOnTheClassroomFloor) {
     EXPECT_TRUE(Shoot(dir / "lineup_2.png", 150, -1, second).has_value());
     EXPECT_TRUE(Shoot(dir / "lineup_1_knocked_out.png", 240, 60, first).has_value());
     EXPECT_TRUE(Shoot(dir / "lineup_2_knocked_out.png", 240, 60, second).has_value());
+}
+
+TEST(BossScreenshot, IdlingDancingCrownedAndFlattened) {
+    engine::Log::SetPrintEnabled(false);
+    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "boss-shots";
+    const auto cast = [](std::function<void(BossScript&)> act) {
+        Cast c;
+        c.act = std::move(act);
+        return c;
+    };
+    // Frame 100 is 1.7 s in: the boss stands; each picture is taken part way through what it does.
+    EXPECT_TRUE(Shoot(dir / "idle_flapping.png", 130, 100, cast([](BossScript& b) { b.PlayHandFlappingAction(5); })));
+    EXPECT_TRUE(Shoot(dir / "idle_waving.png", 125, 100, cast([](BossScript& b) { b.PlayWaveHandAction(false); })));
+    EXPECT_TRUE(Shoot(dir / "dance.png", 160, 100, cast([](BossScript& b) { b.PlayDance3Action(); })));
+    EXPECT_TRUE(Shoot(dir / "crowned.png", 140, 100, cast([](BossScript& b) { b.AddCrownToBoss(100.0f, 1.0f); })));
+    EXPECT_TRUE(Shoot(dir / "flattened.png", 140, 100, cast([](BossScript& b) { b.FlattenBoss(3.0f); })));
+    EXPECT_TRUE(Shoot(dir / "electrified.png", 115, 100, cast([](BossScript& b) { b.PlayElectrifiedAction(false); })));
+    EXPECT_TRUE(Shoot(dir / "dizzy.png", 140, 100, cast([](BossScript& b) { b.PlayDizzyAction(); })));
 }
 
 }  // namespace
