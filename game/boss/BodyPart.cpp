@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/SpriteCollection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/boss/BossScript.h"
@@ -104,11 +105,22 @@ void BodyPart::ApplyWound(GameObject* woundPrefab, WoundID wound, float seconds)
     made->transform().SetRotation(transform().rotation());
     made->transform().SetLocalPosition({0.0f, 0.0f, -0.006f});
     if (WoundScript* script = made->GetComponent<WoundScript>()) {
+        DrawWoundInOwnArt(*script, wound, level + 1);
         script->SetWoundImage(wound, level + 1);
         if (seconds > 0.0f) script->SetWoundDestroyTime(seconds);
     }
     if (GameObject* previous = wounds[slot].Get()) engine::Object::Destroy(*previous);
     wounds[slot] = made;
+}
+
+void BodyPart::DrawWoundInOwnArt(WoundScript& script, WoundID wound, int level) const {
+    // Every boss draws its own wounds: the wound prefabs are shared, the sprites come from the
+    // collection of the part's own art when it has them.
+    const SpriteRenderer* own = GetBodyPartSprite();
+    SpriteRenderer* sprite = script.GetWoundSprite();
+    if (own == nullptr || sprite == nullptr || own->collection() == nullptr) return;
+    const int id = own->collection()->GetSpriteIdByName(WoundScript::SpriteName(wound, bodyPartType, level));
+    if (id != 0) sprite->SetSprite(own->collection(), id);
 }
 
 WoundScript* BodyPart::GetWoundScriptByType(WoundID wound) const {

@@ -84,6 +84,10 @@ public:
 protected:
     /// Shows the first existing sprite of base+level, base+(level-1) ... base+0 on sprite.
     static bool ShowLeveledSprite(engine::SpriteRenderer* sprite, std::string_view base, int level);
+
+private:
+    /// Points the new wound's sprite at this part's own collection when it draws that wound.
+    void DrawWoundInOwnArt(WoundScript& script, WoundID wound, int level) const;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 """The bosses' drawings: flat fills of the palette (data/art/PALETTE.md) with dark outlines.
+Every boss also gets its own wounds, one drawing per wound kind and level.
 
 Heads, hands and feet are drawn in fixed design frames and scaled to each boss's proportions;
 bodies are drawn straight onto the body's box, so the art always covers the colliders. The
@@ -395,8 +396,171 @@ def foot_svg(boss, capsule, mirrored=False):
     return svg(width, 96 * sy, foot_art(boss), tx=width if mirrored else 0.0, sx=-sx if mirrored else sx, sy=sy)
 
 
+# --- wounds ---------------------------------------------------------------------------------------
+# Every wound kind that lands on a part (cut, gash, bruise, scorch, stab, smash, freeze), in two
+# levels, in a 128 x 128 frame, in the boss's own look: its blood (the zombie's is green ooze),
+# bruises shaded from its own skin, the robot dented and scratched instead of bleeding. The
+# shapes are jittered by a generator seeded with the boss's name, so no two bosses match.
+
+WOUND_KINDS = ["Cut", "Gash", "Bruise", "Scorch", "Stab", "Smash", "Freeze"]
+WOUND_LEVELS = 2
+PURPLE = ("#3a4f7a", "#2b3a5c")  # bruises: the palette's navy
+BLOOD = {"Zombie": GREEN}
+
+
+class Jitter:
+    """A small seeded generator (the same boss always gets the same shapes)."""
+
+    def __init__(self, name):
+        self.state = sum((i + 1) * ord(c) for i, c in enumerate(name)) & 0xFFFFFFFF
+
+    def __call__(self, lo=0.0, hi=1.0):
+        self.state = (1664525 * self.state + 1013904223) & 0xFFFFFFFF
+        return lo + (hi - lo) * self.state / 4294967296.0
+
+
+def blob(cx, cy, r, n, j, spread=0.25):
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * (1 + j(-spread, spread))
+        pts.append(f"{cx + rr * math.cos(a):.1f} {cy + rr * math.sin(a):.1f}")
+    return "M" + " L".join(pts) + " Z"
+
+
+def wound_cut(look, level, j):
+    blood = look["blood"]
+    out = []
+    for k in range(level + 1):
+        y0, y1 = 96 - 22 * k + j(-6, 6), 30 + 14 * k + j(-6, 6)
+        if look["robot"]:
+            out += [path(f"M22 {y0:.0f} L106 {y1:.0f}", stroke=INK, width=9),
+                    path(f"M22 {y0:.0f} L106 {y1:.0f}", stroke=METAL[0], width=4)]
+        else:
+            out += [path(f"M20 {y0 + 6:.0f} Q56 {(y0 + y1) / 2 + 14:.0f} 108 {y1:.0f} Q64 {(y0 + y1) / 2 - 4:.0f} 26 {y0 + 10:.0f} Z",
+                         blood[1], width=5),
+                    path(f"M36 {y0:.0f} Q64 {(y0 + y1) / 2 + 2:.0f} 96 {y1 + 8:.0f}", stroke=blood[0], width=5)]
+    if look["robot"]:
+        out.append(circle(104, 32, 6, GOLD[0], width=3))
+    else:
+        out.append(circle(98 + j(-8, 8), 62, 5, blood[0], stroke=None))
+    return out
+
+
+def wound_gash(look, level, j):
+    blood = look["blood"]
+    w = 34 + 14 * level
+    out = [path(f"M{64 - w} 70 Q64 {38 - 8 * level} {64 + w} 58 Q64 {92 + 6 * level} {64 - w} 70 Z",
+                INK if look["robot"] else blood[1], width=5)]
+    if look["robot"]:
+        out += [path("M48 66 Q56 52 62 70 M70 60 Q78 48 84 66", stroke=RED[0], width=4),
+                path("M56 74 Q66 62 74 76", stroke=GOLD[0], width=4)]
+    else:
+        out.append(path(f"M{70 - w} 68 Q64 {52 - 6 * level} {58 + w} 60", stroke=blood[0], width=6))
+        for k in range(level + 1):
+            x = 50 + 22 * k + j(-5, 5)
+            out.append(path(f"M{x:.0f} {84 + 2 * level} L{x:.0f} {100 + 8 * k}", stroke=blood[1], width=6))
+    return out
+
+
+def wound_bruise(look, level, j):
+    if look["robot"]:  # a dent: rings of shade
+        r = 30 + 10 * level
+        return [circle(64, 64, r, METAL[1], width=5), circle(60, 60, r * 0.55, METAL[0], stroke=INK, width=3),
+                path(f"M{64 - r * 0.7:.0f} {64 + r * 0.4:.0f} Q64 {64 + r * 0.9:.0f} {64 + r * 0.7:.0f} {64 + r * 0.3:.0f}",
+                     stroke=INK, width=4)]
+    skin = look["skin"]
+    out = [path(blob(64, 64, 34 + 10 * level, 9, j), skin[1], stroke=None),
+           path(blob(64, 64, 24 + 8 * level, 9, j), PURPLE[0], width=4),
+           path(blob(60, 60, 11 + 4 * level, 7, j), PURPLE[1], stroke=None)]
+    if level:
+        out.append(path(blob(92, 92, 14, 7, j), PURPLE[0], width=3))
+    return out
+
+
+def wound_scorch(look, level, j):
+    r = 36 + 10 * level
+    out = [path(blob(64, 64, r, 12, j, 0.35), INK, stroke=None),
+           path(blob(64, 64, r * 0.55, 9, j, 0.3), WOOD[1], stroke=None)]
+    for k in range(3 + 2 * level):
+        a = j(0, 2 * math.pi)
+        d = j(0.2, 0.6) * r
+        out.append(circle(64 + d * math.cos(a), 64 + d * math.sin(a), 4 + 2 * level, GOLD[0] if k % 2 else RED[0], stroke=None))
+    return out
+
+
+def wound_stab(look, level, j):
+    blood = look["blood"]
+    out = []
+    for k in range(level + 1):
+        x, y = 58 + 18 * k + j(-4, 4), 60 - 14 * k + j(-4, 4)
+        if look["robot"]:
+            out += [circle(x, y, 20, METAL[1], width=4), circle(x, y, 10, INK, stroke=None),
+                    path(f"M{x - 5:.0f} {y:.0f} L{x + 5:.0f} {y:.0f}", stroke=GOLD[0], width=3)]
+        else:
+            out += [ellipse(x, y, 22, 16, blood[0], width=4), ellipse(x, y, 11, 8, blood[1], stroke=None),
+                    path(f"M{x:.0f} {y + 12:.0f} L{x:.0f} {y + 30 + 6 * level:.0f}", stroke=blood[0], width=6)]
+    return out
+
+
+def wound_smash(look, level, j):
+    base = METAL[1] if look["robot"] else look["skin"][1]
+    r = 34 + 10 * level
+    out = [path(blob(64, 64, r, 10, j, 0.15), base, width=5)]
+    cracks = []
+    for k in range(4 + 2 * level):
+        a = 2 * math.pi * k / (4 + 2 * level) + j(-0.3, 0.3)
+        mid = (64 + 0.5 * r * math.cos(a + 0.2), 64 + 0.5 * r * math.sin(a + 0.2))
+        end = (64 + 0.95 * r * math.cos(a), 64 + 0.95 * r * math.sin(a))
+        cracks.append(f"M64 64 L{mid[0]:.0f} {mid[1]:.0f} L{end[0]:.0f} {end[1]:.0f}")
+    out.append(path(" ".join(cracks), stroke=INK, width=4))
+    if not look["robot"]:
+        out.append(circle(64, 64, 8 + 3 * level, look["blood"][0], stroke=INK, width=3))
+    return out
+
+
+def wound_freeze(look, level, j):
+    r = 34 + 12 * level
+    out = [path(blob(64, 64, r, 8, j, 0.3), CYAN[1], width=4)]
+    spikes = []
+    for k in range(6):
+        a = math.pi * k / 3 + j(-0.2, 0.2)
+        spikes.append(f"M64 64 L{64 + 0.8 * r * math.cos(a):.0f} {64 + 0.8 * r * math.sin(a):.0f}")
+    out.append(path(" ".join(spikes), stroke=CYAN[0], width=6))
+    out.append(circle(64, 64, 7, WHITE, stroke=CYAN[0], width=3))
+    if level:
+        out += [circle(40, 44, 5, WHITE, stroke=None), circle(88, 80, 4, WHITE, stroke=None)]
+    return out
+
+
+WOUND_ART = {"Cut": wound_cut, "Gash": wound_gash, "Bruise": wound_bruise, "Scorch": wound_scorch,
+             "Stab": wound_stab, "Smash": wound_smash, "Freeze": wound_freeze}
+
+
+def wound_files(boss):
+    """{file name: svg} of every wound kind and level in the boss's look."""
+    look = {"blood": BLOOD.get(boss, RED), "skin": HANDS.get(boss, (None, SKIN))[1], "robot": boss == "Robot"}
+    j = Jitter(boss)
+    return {f"wounds/{kind.lower()}_{level}.svg": svg(128, 128, WOUND_ART[kind](look, level, j))
+            for kind in WOUND_KINDS for level in range(WOUND_LEVELS)}
+
+
+def wound_sprites(build):
+    """{sprite name: (file, pixel size)}: each drawing fitted to each part of this build."""
+    px = PIXELS_PER_UNIT
+    sizes = {"Head": 1.05 * build.head * px, "Body": 0.59 * build.body[0] * px,
+             "LeftHand": 1.8 * build.hand[0] * px, "RightHand": 1.8 * build.hand[0] * px,
+             "LeftFoot": 1.8 * build.foot[0] * px, "RightFoot": 1.8 * build.foot[0] * px}
+    out = {}
+    for kind in WOUND_KINDS:
+        for part, size in sizes.items():
+            for level in range(WOUND_LEVELS):
+                out[f"Wound_{kind}_{part}_{level}"] = (f"wounds/{kind.lower()}_{level}.svg", round(size))
+    return out
+
+
 def draw_boss(boss, build):
-    """The boss's files {name: svg text} and sprites {sprite name: (file or art path, anchor)}."""
+    """The boss's files {name: svg text} and sprites {sprite name: (file or art path, anchor[, size])}."""
     head, head_anchor = head_svg(boss, build.head)
     # Mirrored pairs: thumbs and toes point outward on both sides.
     files = {"head.svg": head, "body.svg": body_svg(boss, build.body),
@@ -407,4 +571,13 @@ def draw_boss(boss, build):
                "LeftFoot0": ("foot_left.svg", None), "RightFoot0": ("foot.svg", None)}
     for name, file in FACES.items():
         sprites[name] = (f"art/boss/principal/{file}.svg", None)
+    wound_art, wounds = draw_wounds(boss, build)
+    files.update(wound_art)
+    sprites.update(wounds)
     return files, sprites
+
+
+def draw_wounds(boss, build):
+    """The boss's wound files {name: svg text} and sprites {sprite name: (file, anchor, size)}."""
+    sprites = {name: (file, [0.5, 0.5], [size, size]) for name, (file, size) in wound_sprites(build).items()}
+    return wound_files(boss), sprites

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the boss rag-doll prefabs (data/prefabs/bosses/Rig_<Boss>.prefab.json), and for every
 boss but the Principal (whose art is drawn by hand) its sprite collection
-(data/sprites/Boss_<Boss>.sprites.json) and its drawings (data/art/boss/<boss>/). Run from
+(data/sprites/Boss_<Boss>.sprites.json) and its drawings (data/art/boss/<boss>/), and for every
+boss its wound drawings (data/art/boss/<boss>/wounds/, in the Principal's collection too). Run from
 anywhere: without arguments it writes every boss, otherwise the bosses named.
 
 The rig: six parts under the root, the body as the hub; five joint anchors under the body, each
@@ -14,7 +15,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
-from boss_art import PIXELS_PER_UNIT, draw_boss
+from boss_art import PIXELS_PER_UNIT, draw_boss, draw_wounds
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "data")
@@ -144,15 +145,34 @@ def write_json(path, value):
     write(path, json.dumps(value, indent=2) + "\n")
 
 
-def sprite_collection(boss, drawings):
+def sprite_entries(boss, drawings):
     folder = f"art/boss/{boss.lower()}"
     sprites = []
-    for name, (file, anchor) in drawings.items():
-        entry = {"name": name, "art": f"{folder}/{file}" if "/" not in file else file}
+    for name, (file, anchor, *size) in drawings.items():
+        entry = {"name": name, "art": file if file.startswith("art/") else f"{folder}/{file}"}
+        if size:
+            entry["size"] = size[0]
         if anchor is not None:
             entry["anchor"] = anchor
         sprites.append(entry)
-    return {"pixelsPerUnit": PIXELS_PER_UNIT, "sprites": sprites}
+    return sprites
+
+
+def sprite_collection(boss, drawings):
+    return {"pixelsPerUnit": PIXELS_PER_UNIT, "sprites": sprite_entries(boss, drawings)}
+
+
+def principal_wounds(b):
+    """The Principal's collection is drawn by hand; only its wounds come from the generator."""
+    files, wounds = draw_wounds("Principal", b)
+    for file, svg in files.items():
+        write(os.path.join(DATA, "art", "boss", "principal", file), svg)
+    path = os.path.join(DATA, "sprites", "Boss_Principal.sprites.json")
+    with open(path, encoding="utf-8") as f:
+        collection = json.load(f)
+    kept = [s for s in collection["sprites"] if not s["name"].startswith("Wound_")]
+    collection["sprites"] = kept + sprite_entries("Principal", wounds)
+    write_json(path, collection)
 
 
 def main(names):
@@ -162,6 +182,7 @@ def main(names):
         b = BOSSES[boss]
         write_json(os.path.join(DATA, "prefabs", "bosses", f"Rig_{boss}.prefab.json"), prefab(boss, b))
         if boss == "Principal":
+            principal_wounds(b)
             continue
         files, drawings = draw_boss(boss, b)
         for file, svg in files.items():
