@@ -84,13 +84,9 @@ std::optional<engine::Image> Shoot(const std::filesystem::path& path, bool wound
 TEST(WoundScreenshot, WoundsOfSeveralKindsShowOnTwoBosses) {
     engine::Log::SetPrintEnabled(false);
     engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-    FakeServices services;
-    services.settings.dramaticKillChance = 0.0f;
-    BossServices::SetCurrent(&services);
     const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "feel-shots";
     const auto plain = Shoot(dir / "unwounded.png", false);
     const auto wounded = Shoot(dir / "wounds.png", true);
-    BossServices::SetCurrent(nullptr);
     ASSERT_TRUE(plain.has_value());
     ASSERT_TRUE(wounded.has_value());
     ASSERT_EQ(plain->width(), wounded->width());
