@@ -15,6 +15,7 @@
 #include "game/toolkit/Localization.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/ui/ComboScript.h"
+#include "game/ui/HUD.h"
 
 namespace game {
 
@@ -66,6 +67,13 @@ engine::Coroutine BossScript::DoFruitNinjaKillEnum() {
                                            : BossExpression::Annoyed;
     SetBossExpression(face, true, 1.0f);
 
+    if (HUD* hud = HUD::Find()) {
+        if (HUD::IsMenuOpen()) hud->CloseMenu();
+        hud->HideHeartButton();
+        hud->HideRandomWeaponButton();
+        hud->HideMenuButton();
+        hud->HideCoinText();
+    }
     PlayScene* scene = PlayScene::instance.Get();
     const WeaponID remembered = scene != nullptr ? scene->GetCurrentWeaponID() : WeaponID::NoWeapon;
     EndAllTouches(scene);
@@ -116,6 +124,12 @@ engine::Coroutine BossScript::DoFruitNinjaKillEnum() {
         camera->SetBoarderImage(kKillBorderImage);
     }
     isFruitNinjaKill = false;
+    if (HUD* hud = HUD::Find()) {
+        hud->ShowRandomWeaponButton();
+        hud->ShowMenuButton();
+        hud->ShowCoinText();
+        hud->ShowHeartButton();
+    }
     KillBoss();
 }
 

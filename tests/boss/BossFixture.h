@@ -33,6 +33,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BodyPartHead.h"
+#include "game/boss/BossHandler.h"
 #include "game/boss/BossScript.h"
 #include "game/state/BossTextID.h"
 #include "game/state/GameModel.h"
@@ -121,6 +122,16 @@ protected:
         engine::GameObject& floor = scene_->CreateGameObject("Floor");
         floor.transform().SetPosition({0.0f, -0.85f, 0.0f});
         floor.AddComponent<engine::BoxCollider>()->size = {8.0f, 0.3f, 4.0f};
+    }
+
+    /// The classroom stage (its floor; a plain floor when the prefab is missing) and a roster.
+    BossHandler* AddClassroomAndRoster() {
+        if (engine::GameObject* stage = engine::Resources::LoadPrefab("prefabs/stages/Stage_Classroom")) {
+            engine::Object::Instantiate(stage);
+        } else {
+            AddFloor();
+        }
+        return scene_->CreateGameObject("PlayScene").AddComponent<BossHandler>();
     }
 
     BodyPart* MakePart(engine::GameObject& root, BossScript& boss, const char* name, BodyPartType type,

@@ -17,12 +17,7 @@ class BossLineup : public BossScene, public ::testing::WithParamInterface<BossID
 protected:
     void SetUp() override {
         BossScene::SetUp();
-        if (engine::GameObject* stage = engine::Resources::LoadPrefab("prefabs/stages/Stage_Classroom")) {
-            engine::Object::Instantiate(stage);
-        } else {
-            AddFloor();
-        }
-        handler_ = scene_->CreateGameObject("PlayScene").AddComponent<BossHandler>();
+        handler_ = AddClassroomAndRoster();
     }
 
     /// Upright: the body turned less than about 35 degrees and the head well above it.

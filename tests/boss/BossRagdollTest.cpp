@@ -19,12 +19,7 @@ class BossRagdoll : public BossScene {
 protected:
     void SetUp() override {
         BossScene::SetUp();
-        if (engine::GameObject* stage = engine::Resources::LoadPrefab("prefabs/stages/Stage_Classroom")) {
-            engine::Object::Instantiate(stage);
-        } else {
-            AddFloor();
-        }
-        handler_ = scene_->CreateGameObject("PlayScene").AddComponent<BossHandler>();
+        handler_ = AddClassroomAndRoster();
     }
     void TearDown() override {
         if (const char* path = std::getenv("BOSS_RUN_LOG")) std::ofstream(path) << log_.str();

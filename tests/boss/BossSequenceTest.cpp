@@ -19,12 +19,7 @@ class BossSequences : public BossScene {
 protected:
     void SetUp() override {
         BossScene::SetUp();
-        if (engine::GameObject* stage = engine::Resources::LoadPrefab("prefabs/stages/Stage_Classroom")) {
-            engine::Object::Instantiate(stage);
-        } else {
-            AddFloor();
-        }
-        handler_ = scene_->CreateGameObject("PlayScene").AddComponent<BossHandler>();
+        handler_ = AddClassroomAndRoster();
     }
 
     /// The Principal standing on the floor, greeting and idling switched off.
