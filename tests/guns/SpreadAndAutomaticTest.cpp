@@ -193,9 +193,18 @@ TEST_F(SpreadAndAutomaticTest, NoBulletPassesAThinWallAtTheHighestSpeedOfAnyGun)
             shot->InitWeaponScript({-0.5f, 0, 0}, 0);
             Step();
             made->GetComponent<engine::Rigidbody>()->SetVelocity({speed, 0, 0});
-            Step(20);
-            EXPECT_LT(made->transform().position().x, 0.3f) << prefab->name() << " " << speed;
-            EXPECT_TRUE(shot->hasCollided) << prefab->name() << " " << speed;
+            // A shot may be destroyed by its own hit: read it through handles only.
+            const engine::Ref<engine::GameObject> handle = made;
+            const engine::Ref<WeaponScript> shotHandle = shot;
+            bool collided = false;
+            for (int frame = 0; frame < 20 && shotHandle; ++frame) {
+                Step();
+                if (handle) {
+                    EXPECT_LT(handle->transform().position().x, 0.3f) << prefab->name() << " " << speed;
+                }
+                collided = collided || (shotHandle && shotHandle->hasCollided);
+            }
+            EXPECT_TRUE(collided || !shotHandle) << prefab->name() << " " << speed;
         }
     }
 }
