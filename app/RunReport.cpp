@@ -14,6 +14,7 @@
 #include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageDropItemScript.h"
+#include "game/services/ServerHandler.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
@@ -121,6 +122,11 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["voicesPlayed"] = game::BossScript::voicesPlayedCount;
     gameReport["pendingOperations"] = game::BossScript::PendingOperationCount();
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
+    gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},
+                                  {"reached", game::ServerHandler::checksReached},
+                                  {"connected", game::ServerHandler::IsConnected()}};
+    gameReport["serverVarsApplied"] = game::ServerHandler::varsApplied;
+    gameReport["statsUploads"] = game::ServerHandler::statsUploads;
     report["game"] = std::move(gameReport);
 }
 

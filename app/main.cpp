@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "RunReport.h"
+#include "game/services/ServerSettings.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -53,6 +54,7 @@ void InstallGame(engine::Application& app) {
     if (!options.photoPath.empty()) plugin->SetPresetPhoto(std::filesystem::path(options.photoPath));
     game::OrloPlugin::Install(std::move(plugin));
 
+    game::ServerSettings::Install(options.serverUrl);
     game::BuildPlayScene(app.scene(), {options.weapon});
     app.scene().CreateGameObject("PlayCounters").AddComponent<game::PlayCounters>();
 }

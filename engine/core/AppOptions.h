@@ -38,6 +38,8 @@ struct AppOptions {
     std::string photoPath;
     /// The weapon to start with (by identifier name).
     std::string weapon;
+    /// The game server's base address (--server); empty: the preferences and environment decide.
+    std::string serverUrl;
     bool showHelp = false;
 };
 

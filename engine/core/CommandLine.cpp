@@ -21,7 +21,7 @@ std::optional<N> ParseInteger(std::string_view text) {
 }
 
 enum class Flag {
-    Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, ScreenshotAt, Photo, Weapon, Help
+    Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, ScreenshotAt, Photo, Weapon, Server, Help
 };
 
 struct FlagSpec {
@@ -38,6 +38,7 @@ constexpr FlagSpec kFlags[] = {
     {"--log-level", Flag::LogLevel, true}, {"--screenshot", Flag::Screenshot, true},
     {"--screenshot-at", Flag::ScreenshotAt, true},
     {"--photo", Flag::Photo, true},        {"--weapon", Flag::Weapon, true},
+    {"--server", Flag::Server, true},
     {"--help", Flag::Help, false},         {"-h", Flag::Help, false},
 };
 
@@ -92,6 +93,7 @@ std::optional<std::string> Apply(AppOptions& options, Flag flag, std::string_vie
         }
         case Flag::Photo: options.photoPath = std::string(value); break;
         case Flag::Weapon: options.weapon = std::string(value); break;
+        case Flag::Server: options.serverUrl = std::string(value); break;
     }
     return std::nullopt;
 }
@@ -153,6 +155,7 @@ std::string CommandLine::Usage() {
                         save a picture of frame N (counted from 1); may be given several times
   --photo FILE          use this picture as the camera photo
   --weapon NAME         start with this weapon
+  --server URL          talk to the game server at URL (https, or http to this machine)
   --help                show this text
 
 Exit status: 0 when the run ended normally, 1 when it failed, 2 for bad arguments.

@@ -3,7 +3,10 @@
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/DiskFileSystem.h"
 #include "engine/services/FilePreferences.h"
+#include "engine/services/LoggedAnalytics.h"
 #include "engine/services/LoggedNotifications.h"
+#include "engine/services/NoAdNetwork.h"
+#include "engine/services/NoOfferWall.h"
 #include "engine/services/SdlUrlOpener.h"
 
 namespace engine {
@@ -16,6 +19,9 @@ struct Installed {
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<LocalNotifications> notifications;
     std::shared_ptr<UrlOpener> urls;
+    std::shared_ptr<AdNetwork> ads;
+    std::shared_ptr<OfferWall> offers;
+    std::shared_ptr<engine::Analytics> analytics;
     bool headless = true;
 };
 
@@ -74,6 +80,28 @@ UrlOpener& Services::Urls() {
     if (!state.urls) state.urls = std::make_shared<SdlUrlOpener>(state.headless);
     return *state.urls;
 }
+
+AdNetwork& Services::Ads() {
+    Installed& state = State();
+    if (!state.ads) state.ads = std::make_shared<NoAdNetwork>();
+    return *state.ads;
+}
+
+OfferWall& Services::Offers() {
+    Installed& state = State();
+    if (!state.offers) state.offers = std::make_shared<NoOfferWall>();
+    return *state.offers;
+}
+
+engine::Analytics& Services::Analytics() {
+    Installed& state = State();
+    if (!state.analytics) state.analytics = std::make_shared<LoggedAnalytics>();
+    return *state.analytics;
+}
+
+void Services::SetAds(std::shared_ptr<AdNetwork> ads) { State().ads = std::move(ads); }
+void Services::SetOffers(std::shared_ptr<OfferWall> offers) { State().offers = std::move(offers); }
+void Services::SetAnalytics(std::shared_ptr<engine::Analytics> analytics) { State().analytics = std::move(analytics); }
 
 void Services::SetFolders(const FolderLayout& folders) { State().folders = folders; }
 void Services::SetFiles(std::shared_ptr<FileSystem> files) { State().files = std::move(files); }

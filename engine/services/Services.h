@@ -7,11 +7,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/services/AdNetwork.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Environment.h"
 #include "engine/services/FileSystem.h"
 #include "engine/services/FolderLayout.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/OfferWall.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/UrlOpener.h"
 
@@ -34,6 +37,11 @@ public:
     static HttpClient& Http();
     static LocalNotifications& Notifications();
     static UrlOpener& Urls();
+    /// The advertising network, the offer wall and the analytics service (on the desktop: none,
+    /// none, and the log).
+    static AdNetwork& Ads();
+    static OfferWall& Offers();
+    static engine::Analytics& Analytics();
 
     static void SetFolders(const FolderLayout& folders);
     static void SetFiles(std::shared_ptr<FileSystem> files);
@@ -41,6 +49,9 @@ public:
     static void SetHttp(std::shared_ptr<HttpClient> http);
     static void SetNotifications(std::shared_ptr<LocalNotifications> notifications);
     static void SetUrls(std::shared_ptr<UrlOpener> urls);
+    static void SetAds(std::shared_ptr<AdNetwork> ads);
+    static void SetOffers(std::shared_ptr<OfferWall> offers);
+    static void SetAnalytics(std::shared_ptr<engine::Analytics> analytics);
 
     /// The per-frame work of the services (completing web requests). The frame loop calls it
     /// once per frame on the main thread.

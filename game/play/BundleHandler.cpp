@@ -27,8 +27,8 @@ void BundleHandler::Start() {
 bool BundleHandler::IsStageLoadable(StageID stage) const {
     if (!IsStageBundled(stage)) return true;
     engine::Log::Info("Stage " + std::string(engine::EnumName(stage)) + " comes from a bundle");
-    if (ServerHandler::isConnectedToOrloServer) return true;
-    ServerHandler::CheckConnectionToOrloServer();
+    if (ServerHandler::IsConnected()) return true;
+    ServerHandler::CheckServer();
     return false;
 }
 

@@ -20,6 +20,8 @@
 #include "game/play/WhiteLightScript.h"
 #include "game/state/GameModel.h"
 #include "game/ui/ComboScript.h"
+#include "game/services/AdsHandler.h"
+#include "game/services/ServerHandler.h"
 #include "game/toolkit/FontModel.h"
 #include "game/toolkit/Localization.h"
 #include "game/ui/HUD.h"
@@ -31,9 +33,8 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-// The game state's hooks into the narrator and the HUD stand-ins in game/ui; they go when the
-// real narrator and HUD land. The advertising and network hooks stay empty until the online
-// services land.
+// The game state's hooks into the narrator and the HUD stand-ins in game/ui (they go when the
+// real narrator and HUD land) and into the advertising scheduler.
 void FillStandIns(StateStandIns& hooks) {
     hooks.playNarratorMessage = [](int message) { Narrator::PlayMessage(static_cast<NarratorMessageID>(message)); };
     hooks.playWeaponCollectedMessage = [](int weapon) {
@@ -41,6 +42,21 @@ void FillStandIns(StateStandIns& hooks) {
     };
     hooks.introTutorial = [] { Narrator::DoIntroTutroialSequence(); };
     hooks.workshopIsOpen = [] { return HUD::IsCurrentlyShowingWorkshop(); };
+    hooks.decideBossDeathAd = [](int runKills) {
+        if (AdsHandler* ads = AdsHandler::instance.Get()) ads->DecideBossDeathAd(runKills);
+    };
+    hooks.showAnnouncement = [](int placement) {
+        if (AdsHandler* ads = AdsHandler::instance.Get()) ads->ShowChartboostAds(placement);
+    };
+    hooks.rewardFreeCoinTask = [](int taskType) {
+        if (AdsHandler* ads = AdsHandler::instance.Get()) ads->RewardFreeCoinTask(taskType);
+    };
+    hooks.reportKnockOutAction = [] {
+        if (AdsHandler* ads = AdsHandler::instance.Get()) ads->TapjoyDoneActionKillBoss();
+    };
+    hooks.rewardPromotionPackage = [](int coins, int diamonds, int hearts, engine::DateTime endsAt) {
+        if (AdsHandler* ads = AdsHandler::instance.Get()) ads->RewardPromotionPackage(coins, diamonds, hearts, endsAt);
+    };
 }
 
 engine::Camera* AddCamera(engine::Scene& scene, const char* name, float z, int depth) {
@@ -124,7 +140,12 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     root.AddComponent<PlaySceneController>()->useMouse = true;
 
     const engine::Ref<GameModel> model = GameModel::CreateInScene(hooks);
-    if (model) model->fontModel = fonts;
+    if (model) {
+        model->fontModel = fonts;
+        // The online services live beside the model, as its handlers.
+        model->gameObject().AddComponent<ServerHandler>();
+        model->gameObject().AddComponent<AdsHandler>();
+    }
     scene.CreateGameObject("PlaySceneStarter").AddComponent<PlaySceneStarter>()->weaponName = options.weapon;
     scene.EndLoad();
     return {model, play};

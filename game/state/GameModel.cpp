@@ -224,7 +224,7 @@ void GameModel::Start() {
     StartCoroutine("StartAutoSave");
     StartCoroutine("ShowAnnouncementsSoon");
     StartCoroutine("RunSystemTimer");
-    ServerHandler::CheckConnectionToOrloServer();
+    ServerHandler::CheckServer();
     if (playerInfo_->needToRewardFreeCoinTaskOnStartUp) {
         // A free-coin task was left running when the game closed: pay it now.
         playerInfo_->needToRewardFreeCoinTaskOnStartUp = false;
@@ -260,7 +260,7 @@ void GameModel::OnEnterForegroundAction() {
     if (isGameLoaded_) {
         StatsHandler::LogFlurryWeaponSelected(static_cast<WeaponID>(CurrentWeapon()));
         playTimeIntervalStart = GetCurrentDateTime();
-        ServerHandler::CheckConnectionToOrloServer();
+        ServerHandler::CheckServer();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "game/state/ServerVars.h"
 
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -72,6 +74,15 @@ void KeepPositive(float& field, float fallback, std::string_view name) {
     field = fallback;
 }
 
+/// A price, count or amount below zero would pay the player for spending; held at zero.
+template <typename T>
+void KeepNotNegative(T& field, std::string_view name) {
+    if (field >= T{}) return;
+    engine::Log::Error("server values: " + std::string(name) + " = " + engine::FormatNumber(field) +
+                       " is below zero; held at 0");
+    field = T{};
+}
+
 }  // namespace
 
 ServerVars::ServerVars() = default;
@@ -108,6 +119,33 @@ void ServerVars::LoadReply(const engine::JsonValue& reply) {
     ReadField(reply, "promotionHearts", promotionHearts, false);
     ReadField(reply, "tarvickAdEnabled", tarvickAdEnabled, false);
     KeepIntervalsPositive(before);
+    KeepInRange();
+}
+
+void ServerVars::KeepInRange() {
+    // A check more often than once a minute would keep the server busy for nothing.
+    if (serverCheckMinutes < 1.0f) {
+        engine::Log::Error("server values: serverCheckMinutes = " + engine::FormatNumber(serverCheckMinutes) +
+                           " held at 1");
+        serverCheckMinutes = 1.0f;
+    }
+#define BRAKKEL_SERVER_VARS_NOT_NEGATIVE(type, name, value, travel) \
+    if constexpr (std::is_same_v<type, int>) KeepNotNegative(name, #name);
+    BRAKKEL_SERVER_MIRROR_FIELDS(BRAKKEL_SERVER_VARS_NOT_NEGATIVE)
+#undef BRAKKEL_SERVER_VARS_NOT_NEGATIVE
+    for (auto [field, name] : {std::pair{&freeCoinTaskReward, "freeCoinTaskReward"},
+                               std::pair{&freeDiamondReward, "freeDiamondReward"},
+                               std::pair{&knockOutCoins, "knockOutCoins"},
+                               std::pair{&dramaticKnockOutCoins, "dramaticKnockOutCoins"},
+                               std::pair{&chestHeartValue, "chestHeartValue"},
+                               std::pair{&chestDiamondValue, "chestDiamondValue"},
+                               std::pair{&chestCoinValue, "chestCoinValue"}}) {
+        KeepNotNegative(*field, name);
+    }
+    KeepNotNegative(inGameRewardAmount, "inGameRewardAmount");
+    KeepNotNegative(promotionCoins, "promotionCoins");
+    KeepNotNegative(promotionDiamonds, "promotionDiamonds");
+    KeepNotNegative(promotionHearts, "promotionHearts");
 }
 
 void ServerVars::WriteTo(SaveFile& record) const {

@@ -56,6 +56,9 @@ public:
 private:
     void LoadReply(const engine::JsonValue& reply);
     void KeepIntervalsPositive(const ServerVars& fallback);
+    /// Holds the check interval at a minute or more and the prices, counts and amounts at 0
+    /// or more.
+    void KeepInRange();
 };
 
 }  // namespace game

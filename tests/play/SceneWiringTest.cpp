@@ -93,7 +93,7 @@ protected:
 TEST_F(SceneWiringTest, ANewGameStartsTheIntroductionAndAskedTheServer) {
     Run(30);  // the greeting comes a moment after the start
     EXPECT_TRUE(Has(Queue(), NarratorMessageID::IntroDragBoss));
-    EXPECT_GT(ServerHandler::connectionChecks, 0);
+    EXPECT_GT(ServerHandler::checksStarted, 0);
 }
 
 TEST_F(SceneWiringTest, AnAssemblyDoneReachesTheNarratorUnlessTheWorkshopIsOpen) {
@@ -124,17 +124,17 @@ TEST_F(SceneWiringTest, ACollectedWeaponPlaysACollectedLineAndGoesInHand) {
 }
 
 TEST_F(SceneWiringTest, BackgroundAndForegroundLogTheWeaponInHandAndThePlayTime) {
-    model_->playerInfo().totalGameTime = engine::TimeSpan::FromSeconds(125.0 * 60.0);
+    model_->playerInfo().totalGameTime = engine::TimeSpan::FromSeconds(120.0 * 60.0);
     StatsHandler::ClearEvents();
-    const int checks = ServerHandler::connectionChecks;
+    const int checks = ServerHandler::checksStarted;
     model_->OnApplicationPause(true);
     model_->OnApplicationPause(false);
     const int machete = engine::ToInt(WeaponID::Machete);
     EXPECT_TRUE(Has(StatsHandler::Events(), {"WeaponDeselected", machete}));
     EXPECT_TRUE(Has(StatsHandler::Events(), {"WeaponSelected", machete}));
-    EXPECT_GT(ServerHandler::connectionChecks, checks) << "coming back checks the server again";
+    EXPECT_GT(ServerHandler::checksStarted, checks) << "coming back checks the server again";
     Run(60);  // the system timer ticks once a second
-    EXPECT_TRUE(Has(StatsHandler::Events(), {"PlayTime", 125}));
+    EXPECT_TRUE(Has(StatsHandler::Events(), {"PlayTime", 120}));
 }
 
 TEST_F(SceneWiringTest, TheWhatsNewPanelJoinsTheInterfaceObjectWhileItLives) {
@@ -182,13 +182,13 @@ TEST_F(SceneWiringTest, TheBossReadsItsTuningFromTheGameState) {
     EXPECT_FLOAT_EQ(boss->idleTime, 7.5f);
 }
 
-TEST(StatsHandlerStandIn, KeepsOnlyTheLatestEventsInALongSession) {
+TEST(StatsHandlerEvents, KeepsOnlyTheLatestEventsInALongSession) {
     StatsHandler::ClearEvents();
-    for (std::size_t minute = 0; minute <= StatsHandler::kKeptEvents; ++minute) {
-        StatsHandler::LogFlurryPlayTime(static_cast<int>(minute));
+    for (std::size_t level = 0; level <= StatsHandler::kKeptEvents; ++level) {
+        StatsHandler::LogFlurryLevelUp(static_cast<int>(level));
     }
     ASSERT_EQ(StatsHandler::Events().size(), StatsHandler::kKeptEvents);
-    EXPECT_EQ(StatsHandler::Events().front(), (StatsHandler::Event{"PlayTime", 1})) << "the oldest went first";
+    EXPECT_EQ(StatsHandler::Events().front(), (StatsHandler::Event{"Level", 1})) << "the oldest went first";
     EXPECT_EQ(StatsHandler::Events().back().value, static_cast<int>(StatsHandler::kKeptEvents));
     StatsHandler::ClearEvents();
 }
