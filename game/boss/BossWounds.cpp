@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/render/SpriteCollection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
@@ -155,7 +156,15 @@ engine::Coroutine BossScript::IceBlockLevelUp() {
     }
     if (made) {
         if (auto* sprite = made->GetComponent<engine::SpriteRenderer>()) {
-            sprite->SetSprite(std::string(kIceBlockSpritePrefix) + std::to_string(iceBlockLevel));
+            // Each boss has its own ice blocks, sized to it, in its own art.
+            const std::string name = std::string(kIceBlockSpritePrefix) + std::to_string(iceBlockLevel);
+            const engine::SpriteRenderer* own = body->GetBodyPartSprite();
+            const int id = own != nullptr && own->collection() != nullptr ? own->collection()->GetSpriteIdByName(name) : 0;
+            if (id != 0) {
+                sprite->SetSprite(own->collection(), id);
+            } else {
+                sprite->SetSprite(name);
+            }
             sprite->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
         }
         made->transform().SetParent(&body->transform(), false);

@@ -577,7 +577,28 @@ def draw_boss(boss, build):
     return files, sprites
 
 
+def ice_block(build, level):
+    """The ice block of a level (feet, then up to the hands, then the whole boss), drawn to the
+    boss's size; its pivot is the body's centre, where the block is held."""
+    bw, bh = build.body
+    bottom = bh / 2 + 0.07 + build.foot[0] + 0.03
+    top = [0.0, bh / 2 + 0.03, bh / 2 + 2 * build.head + 0.02][level]
+    width = bw + 0.12 if level == 0 else bw + 2 * (0.065 + build.hand[0]) + 0.1
+    w, h = round(width * PIXELS_PER_UNIT), round((top + bottom) * PIXELS_PER_UNIT)
+    shine = [f"M{0.12 * w:.0f} {0.1 * h:.0f} L{0.3 * w:.0f} {0.06 * h:.0f}",
+             f"M{0.12 * w:.0f} {0.18 * h:.0f} L{0.2 * w:.0f} {0.16 * h:.0f}",
+             f"M{0.78 * w:.0f} {0.9 * h:.0f} L{0.88 * w:.0f} {0.8 * h:.0f}"]
+    body = [f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="18" fill="{CYAN[1]}" fill-opacity="0.55" '
+            f'stroke="{CYAN[0]}" stroke-width="8"/>', path(" ".join(shine), stroke=WHITE, width=8)]
+    return svg(w, h, body), [0.5, round(bottom / (top + bottom), 4)]
+
+
 def draw_wounds(boss, build):
-    """The boss's wound files {name: svg text} and sprites {sprite name: (file, anchor, size)}."""
+    """The boss's wound files {name: svg text} and sprites {sprite name: (file, anchor[, size])}:
+    every wound kind on every part, and the three ice blocks."""
     sprites = {name: (file, [0.5, 0.5], [size, size]) for name, (file, size) in wound_sprites(build).items()}
-    return wound_files(boss), sprites
+    files = wound_files(boss)
+    for level in range(3):
+        files[f"wounds/ice_block_{level}.svg"], anchor = ice_block(build, level)
+        sprites[f"IceBlock_{level}"] = (f"wounds/ice_block_{level}.svg", anchor)
+    return files, sprites

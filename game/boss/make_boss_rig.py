@@ -163,14 +163,15 @@ def sprite_collection(boss, drawings):
 
 
 def principal_wounds(b):
-    """The Principal's collection is drawn by hand; only its wounds come from the generator."""
+    """The Principal's collection is drawn by hand; only its wounds and ice blocks come from the
+    generator."""
     files, wounds = draw_wounds("Principal", b)
     for file, svg in files.items():
         write(os.path.join(DATA, "art", "boss", "principal", file), svg)
     path = os.path.join(DATA, "sprites", "Boss_Principal.sprites.json")
     with open(path, encoding="utf-8") as f:
         collection = json.load(f)
-    kept = [s for s in collection["sprites"] if not s["name"].startswith("Wound_")]
+    kept = [s for s in collection["sprites"] if s["name"] not in wounds]
     collection["sprites"] = kept + sprite_entries("Principal", wounds)
     write_json(path, collection)
 

@@ -120,7 +120,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     FillStandIns(hooks);
 
     GameObject& root = scene.CreateGameObject("PlayScene");
-    root.AddComponent<BossHandler>();
+    root.AddComponent<BossHandler>()->iceBlockPrefab = engine::Resources::LoadPrefab("prefabs/bosses/IceBlock");
     root.AddComponent<WeaponManagerHandler>();
     root.AddComponent<StageHandler>();
     root.AddComponent<BundleHandler>();

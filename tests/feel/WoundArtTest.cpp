@@ -1,6 +1,6 @@
 // Every boss wears its own wounds: each boss's collection draws every wound kind that lands on a
-// part, on every part, in both levels, and a boss from its real rig shows a wound from its own
-// art, not the first boss's.
+// part, on every part, in both levels, and its three ice blocks; a boss from its real rig shows a
+// wound and grows an ice block from its own art, not the first boss's.
 
 #include <array>
 #include <functional>
@@ -89,6 +89,12 @@ TEST(WoundArt, EveryBossDrawsEveryWoundKindOnEveryPartInItsOwnArt) {
                 }
             }
         }
+        for (int level = 0; level < 3; ++level) {
+            const std::string sprite = "IceBlock_" + std::to_string(level);
+            const int id = collection->GetSpriteIdByName(sprite);
+            ASSERT_GT(id, 0) << sprite;
+            EXPECT_FALSE(LookOf(reader.Pixels(*collection->Get(id))).placeholder) << sprite << ": its art is missing";
+        }
         EXPECT_EQ(owners.count(set), 0u) << name << " wears the same wounds as " << owners[set];
         owners.emplace(set, name);
         // No further level than the art has: a wound at level 1 only restarts its timer.
@@ -125,6 +131,23 @@ TEST_P(BossWoundFeel, ARealBossShowsEveryWoundKindFromItsOwnCollection) {
     boss->damageSinceWound = 0.0f;
     boss->AttackBoss(45.0f, 0.0f, WoundID::Scorch, static_cast<WeaponID>(2), boss->body);
     for (const auto& ref : boss->bodyParts) EXPECT_EQ(ref->GetWoundLevelByType(WoundID::Scorch), 0);
+}
+
+TEST_P(BossWoundFeel, TheIceBlockIsDrawnInTheBossesOwnArt) {
+    bossHandler_->iceBlockPrefab = engine::Resources::LoadPrefab("prefabs/bosses/IceBlock");
+    ASSERT_TRUE(bossHandler_->iceBlockPrefab);
+    BossScript* boss = bossHandler_->SpawnBoss(GetParam(), {0.0f, 0.0f, -0.5f}, true, 1000.0f);
+    ASSERT_NE(boss, nullptr);
+    Step();
+    const auto own = boss->body->GetBodyPartSprite()->collection();
+    boss->damageSinceWound = 0.0f;
+    boss->AttackBoss(60.0f, 0.0f, WoundID::IceBlock, static_cast<WeaponID>(2), boss->body);
+    StepSeconds(1.1f);
+    ASSERT_TRUE(boss->iceBlock);
+    const auto* sprite = boss->iceBlock->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite->collection(), own);
+    EXPECT_EQ(sprite->spriteId(), own->GetSpriteIdByName("IceBlock_0"));
+    EXPECT_EQ(boss->iceBlockLevel, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoBosses, BossWoundFeel, ::testing::Values(BossID::Teacher, BossID::Robot),
