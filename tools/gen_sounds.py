@@ -77,6 +77,16 @@ def tone(freq, duration, attack, decay, shape=math.sin):
     return sweep(freq, freq, duration, attack, decay, shape)
 
 
+def engine_loop(duration, firing_hz, seed):
+    # A small two-stroke engine: a noise crack at every firing, low-passed into a putter.
+    rnd, out, y = Noise(seed), [], 0.0
+    for t in samples(duration):
+        y += 0.35 * (rnd() - y)
+        phase = (t * firing_hz) % 1.0
+        out.append(y * math.exp(-phase * 6.0) * 2.5)
+    return out
+
+
 def whoosh(duration, seed):
     # Noise through a low-pass whose cut-off rises then falls, under a hump envelope.
     rnd, out, y = Noise(seed), [], 0.0
@@ -180,6 +190,18 @@ SOUNDS = {
     "ToolDrop": lambda: mix(gain(sweep(500, 200, 0.08, 0.001, 0.02), 0.4),
                             gain(noise_burst(0.04, 0.0005, 0.01, 157, 0.5), 0.3)),
     "ImpactPuff": lambda: gain(noise_burst(0.12, 0.002, 0.03, 163, 0.2), 0.35),
+    # The chainsaw: three rips of the starter cord, the two-stroke engine loop, the chain biting,
+    # the engine dying.
+    "ChainsawCord": lambda: mix(*[gain(sweep(240, 620, 0.14, 0.005, 0.06, square), 0.12) for _ in range(3)],
+                                *[gain(noise_burst(0.1, 0.002, 0.04, 167 + i, 0.5), 0.3) for i in range(3)],
+                                offsets=[0, 0.2, 0.4, 0, 0.2, 0.4]),
+    "ChainsawEngine": lambda: mix(gain(engine_loop(0.4, 62, 173), 0.35),
+                                  gain(tone(124, 0.4, 0.01, 2.0, square), 0.05)),
+    "ChainsawCut": lambda: mix(gain(engine_loop(0.3, 118, 179), 0.35),
+                               gain(noise_burst(0.3, 0.005, 0.12, 181, 0.95), 0.35),
+                               gain(sweep(900, 600, 0.3, 0.01, 0.15, square), 0.05)),
+    "ChainsawStop": lambda: mix(gain(sweep(70, 25, 0.6, 0.005, 0.25, square), 0.12),
+                                gain(noise_burst(0.5, 0.005, 0.2, 191, 0.3), 0.3)),
 }
 
 

@@ -1,5 +1,7 @@
 #include "game/weapons/handheld/MacheteWeaponScript.h"
 
+#include "game/weapons/handheld/BladeBlood.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
@@ -23,13 +25,6 @@ using engine::GameObject;
 
 namespace {
 constexpr std::string_view kHeadName = "Head";
-
-engine::Transform* FindChild(engine::Transform& parent, std::string_view name) {
-    for (engine::Transform* child : parent.children()) {
-        if (child != nullptr && child->gameObject().name() == name) return child;
-    }
-    return nullptr;
-}
 }  // namespace
 
 void MacheteWeaponScript::Reflect(engine::TypeBuilder<MacheteWeaponScript>& type) {
@@ -106,27 +101,12 @@ void MacheteWeaponScript::AddBlood() {
     // The blood-free mode swaps every bloody effect for a clean one; a bloody blade has no clean
     // look, so it stays clean.
     if (GameModel::IsNoBlood()) return;
-    engine::Transform* blood = FindChild(transform(), kBloodObjectName);
-    if (blood != nullptr) engine::Log::Info("Machete blood on " + blood->gameObject().name());
-    if (blood == nullptr || blood->gameObject().IsMarkedForDestroy()) {
-        if (!bloodPrefab) return;
-        GameObject* made = Instantiate(bloodPrefab.Get());
-        if (made == nullptr) return;
-        made->SetName(std::string(kBloodObjectName));
-        made->transform().SetParent(&transform(), false);
-        made->transform().SetLocalPosition({0.0f, 0.0f, -0.01f});
-        made->transform().SetLocalRotation(engine::Quaternion::identity);
-        made->transform().SetLocalScale(engine::Vector3::one);
-        blood = &made->transform();
-        bloodStage = 0;
-    } else {
-        bloodStage += 1;
+    if (engine::Transform* present = BladeBlood::Find(transform())) {
+        engine::Log::Info("Machete blood on " + present->gameObject().name());
     }
-    if (auto* sprite = blood->gameObject().GetComponent<engine::SpriteRenderer>()) {
-        const std::string name = bloodSpriteName + std::string(BloodSuffix(bloodStage));
-        if (sprite->GetSpriteIdByName(name) > 0) sprite->SetSprite(name);
-    }
-    if (auto* timer = blood->gameObject().GetComponent<AutoDestroyObject>()) timer->ResetDestroyTimer();
+    GameObject* blood = BladeBlood::AddStage(transform(), bloodPrefab.Get(), -0.01f, bloodStage);
+    if (blood == nullptr) return;
+    BladeBlood::Show(*blood, bloodSpriteName + std::string(BloodSuffix(bloodStage)));
 }
 
 }  // namespace game

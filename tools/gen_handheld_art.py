@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Draws the held tools and their overlays as flat SVG art into data/art/weapons/handheld/ and
+lists them in data/sprites/Handheld.sprites.json, in the palette of data/art/PALETTE.md.
+
+The tools that point at the boss are drawn as a side view with the working end to the right and
+then turned a quarter turn, so that in the file the working end points up: the tool turns its
+top toward the boss.
+
+    python3 tools/gen_handheld_art.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ART = os.path.join(ROOT, "data", "art", "weapons", "handheld")
+SPRITES = os.path.join(ROOT, "data", "sprites", "Handheld.sprites.json")
+PIXELS_PER_UNIT = 640
+
+INK = "#2b2d42"
+METAL, METAL_D = "#c9d1d9", "#8a96a3"
+RED, RED_D = "#d7263d", "#a11d2e"
+GOLD, GOLD_D = "#f6c453", "#d99a21"
+DARK, DARK_D = "#3a4f7a", "#2b3a5c"
+WHITE = "#ffffff"
+STROKE = 6
+
+
+def rect(x, y, w, h, fill, rx=4, stroke=STROKE):
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
+            f'stroke="{INK}" stroke-width="{stroke}" stroke-linejoin="round"/>')
+
+
+def circle(cx, cy, r, fill, stroke=STROKE, colour=INK):
+    outline = f' stroke="{colour}" stroke-width="{stroke}"' if stroke else ""
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{outline}/>'
+
+
+def path(d, fill="none", stroke=INK, width=STROKE):
+    return (f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
+            f'stroke-linejoin="round" stroke-linecap="round"/>')
+
+
+def svg(width, height, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n  ' + "\n  ".join(body) + "\n</svg>\n")
+
+
+def upright(width, height, body):
+    """A side view WIDTH x HEIGHT (working end right) turned so the working end points up."""
+    group = f'<g transform="translate(0,{width}) rotate(-90)">' + "".join(body) + "</g>"
+    return svg(height, width, [group])
+
+
+# The chainsaw's side view is 480 x 160: the engine from x 16 to 196, the bar from 180 to 470
+# along y 66 to 112, the sprocket at (196, 89).
+SAW_W, SAW_H = 480, 160
+
+
+def chainsaw():
+    teeth = " ".join(f"M{x} 62 l8 -8 l8 8" for x in range(200, 452, 22))
+    teeth += " " + " ".join(f"M{x} 116 l8 8 l8 -8" for x in range(200, 452, 22))
+    return upright(SAW_W, SAW_H, [
+        rect(180, 66, 290, 46, METAL, rx=23),
+        path(teeth, fill=METAL_D, width=4),
+        path("M204 89 L446 89", stroke=METAL_D, width=6),
+        rect(16, 42, 180, 96, RED, rx=18),
+        rect(28, 104, 156, 24, RED_D, rx=8, stroke=0),
+        path("M40 42 Q40 8 92 8 L150 8 Q176 8 176 42", width=14),
+        path("M40 42 Q40 8 92 8 L150 8 Q176 8 176 42", stroke=DARK, width=6),
+        rect(60, 60, 70, 30, DARK, rx=6),
+        path("M72 68 L118 68 M72 80 L118 80", stroke=DARK_D, width=4),
+        rect(6, 70, 20, 40, DARK, rx=6),
+    ])
+
+
+def sprocket():
+    # The drive wheel, spun while the engine runs: six spokes in a toothed ring, 48 x 48.
+    spokes = " ".join(f"M24 24 L{24 + 14 * c} {24 + 14 * s}" for c, s in
+                      ((1, 0), (0.5, 0.87), (-0.5, 0.87), (-1, 0), (-0.5, -0.87), (0.5, -0.87)))
+    return svg(48, 48, [circle(24, 24, 19, METAL_D, stroke=5), path(spokes, stroke=INK, width=4),
+                        circle(24, 24, 5, GOLD, stroke=3)])
+
+
+def cord():
+    # The starter-cord handle: a T grip on a short cord, 40 x 56, grip at the top.
+    return svg(40, 56, [path("M20 20 L20 54", stroke=WHITE, width=4), rect(4, 4, 32, 16, DARK, rx=7, stroke=5)])
+
+
+def chainsaw_blood(stage):
+    # Over the bar in the upright frame (the bar runs from y 10 to 300 along x 48 to 94): more
+    # smears and drips at every stage.
+    smears = [[(60, 200, 16, 30)], [(78, 120, 14, 40), (56, 250, 12, 22)], [(66, 60, 18, 36), (82, 170, 12, 28)]]
+    body = []
+    for blots in smears[:stage + 1]:
+        for x, y, rx, ry in blots:
+            body.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{RED}" stroke="{RED_D}" stroke-width="3"/>')
+            body.append(circle(x + rx, y + ry + 6, 5, RED, stroke=2, colour=RED_D))
+    return svg(SAW_H, SAW_W, body)
+
+
+DRAWINGS = {
+    "Chainsaw": ("chainsaw.svg", chainsaw, None),
+    "ChainsawSprocket": ("chainsaw_sprocket.svg", sprocket, None),
+    "ChainsawCord": ("chainsaw_cord.svg", cord, [0.5, 0.9]),
+    "ChainsawBloodH": ("chainsaw_blood_h.svg", lambda: chainsaw_blood(0), None),
+    "ChainsawBloodA": ("chainsaw_blood_a.svg", lambda: chainsaw_blood(1), None),
+    "ChainsawBloodB": ("chainsaw_blood_b.svg", lambda: chainsaw_blood(2), None),
+}
+
+
+def main():
+    os.makedirs(ART, exist_ok=True)
+    sprites = []
+    for name, (file, draw, anchor) in DRAWINGS.items():
+        with open(os.path.join(ART, file), "w", encoding="utf-8", newline="\n") as out:
+            out.write(draw())
+        entry = {"name": name, "art": f"art/weapons/handheld/{file}"}
+        if anchor is not None:
+            entry["anchor"] = anchor
+        sprites.append(entry)
+    with open(SPRITES, "w", encoding="utf-8", newline="\n") as out:
+        out.write(json.dumps({"pixelsPerUnit": PIXELS_PER_UNIT, "sprites": sprites}, indent=2) + "\n")
+    print(f"{len(sprites)} drawings in {os.path.relpath(ART, ROOT)}")
+
+
+if __name__ == "__main__":
+    main()
