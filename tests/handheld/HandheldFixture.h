@@ -10,6 +10,24 @@ namespace game::testing {
 
 class HandheldFixture : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        // Let the game finish loading (it resets the boss once it has) before a test makes its own.
+        StepSeconds(0.5f);
+    }
+    /// A boss whose parts stay where they are (they float free in this scene, and the hit pushes
+    /// would fling them out of the room, which makes the game replace the boss).
+    BossScript& StillBoss(float hp = 200.0f) {
+        BossScript& boss = MakeBoss(hp);
+        for (auto* body : boss.GetComponentsInChildren<engine::Rigidbody>()) body->isKinematic = true;
+        return boss;
+    }
+    BodyPart* StillPart(BossScript& boss, const char* name, BodyPartType type, const engine::Vector3& at) {
+        BodyPart* part = MakePart(boss.gameObject(), boss, name, type, at);
+        part->GetComponent<engine::Rigidbody>()->isKinematic = true;
+        return part;
+    }
+
     template <typename W>
     W& Tool(const char* name, float x = 1.0f, float y = 0.6f) {
         engine::GameObject& go = MakeBox(name, x, y);

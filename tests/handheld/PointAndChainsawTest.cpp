@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(PointAndChainsawTest, AToolTurnsAndMirrorsOnlyBeyondTheAimDistance) {
-    MakeBoss();  // head at (0, 0.35): the aim point is (0, -0.05)
+    StillBoss();  // head at (0, 0.35): the aim point is (0, -0.05)
     struct Case {
         float x;  // the tool stands at (x, -0.05)
         bool rotateWithDrag;
@@ -54,7 +54,7 @@ TEST_F(PointAndChainsawTest, AToolTurnsAndMirrorsOnlyBeyondTheAimDistance) {
 }
 
 TEST_F(PointAndChainsawTest, AToolPointsItsTopAtTheAimPoint) {
-    MakeBoss();
+    StillBoss();
     auto& tool = Tool<PointTowardsBossActionMeleeWeapon>("Tool", -1.0f, -0.05f);
     tool.canFlip = false;
     Step();
@@ -69,7 +69,7 @@ TEST_F(PointAndChainsawTest, AToolPointsItsTopAtTheAimPoint) {
 }
 
 TEST_F(PointAndChainsawTest, TwoCrossingsWithinOneTickMirrorOnce) {
-    MakeBoss();
+    StillBoss();
     auto& tool = Tool<PointTowardsBossActionMeleeWeapon>("Tool", -1.0f, 0.0f);
     Step();
     tool.OnDragMoved();
@@ -84,7 +84,7 @@ TEST_F(PointAndChainsawTest, TwoCrossingsWithinOneTickMirrorOnce) {
 }
 
 TEST_F(PointAndChainsawTest, TheChainsawCutsOnlyOnceRevvedAndAtMostEveryHalfSecond) {
-    BossScript& boss = MakeBoss(1000.0f);
+    BossScript& boss = StillBoss(1000.0f);
     auto& saw = Tool<ChainsawWeaponScript>("Chainsaw");
     Step();
     saw.OnDragBegin();
@@ -107,7 +107,7 @@ TEST_F(PointAndChainsawTest, TheChainsawCutsOnlyOnceRevvedAndAtMostEveryHalfSeco
 }
 
 TEST_F(PointAndChainsawTest, TheBladesRunOnByLevelAndARegrabKeepsThemGoing) {
-    MakeBoss();
+    StillBoss();
     struct Case {
         int level;
         float runOn;
@@ -141,7 +141,7 @@ TEST_F(PointAndChainsawTest, TheBladesRunOnByLevelAndARegrabKeepsThemGoing) {
 }
 
 TEST_F(PointAndChainsawTest, TheChainsawStillCutsAfterTenRegrabs) {
-    BossScript& boss = MakeBoss(100000.0f);
+    BossScript& boss = StillBoss(100000.0f);
     auto& saw = Tool<ChainsawWeaponScript>("Chainsaw");
     Step();
     for (int grab = 0; grab < 10; ++grab) {
@@ -170,7 +170,7 @@ TEST_F(PointAndChainsawTest, TheChainsawStillCutsAfterTenRegrabs) {
 }
 
 TEST_F(PointAndChainsawTest, TheNinthCutAlwaysBloodiesTheBladeAndTheSuffixFollowsTheStage) {
-    BossScript& boss = MakeBoss(100000.0f);
+    BossScript& boss = StillBoss(100000.0f);
     auto& saw = Tool<ChainsawWeaponScript>("Chainsaw");
     engine::GameObject& blood = scene_->CreatePrefab("BloodOverlay");
     blood.AddComponent<engine::SpriteRenderer>();
@@ -199,8 +199,8 @@ TEST_F(PointAndChainsawTest, TheNinthCutAlwaysBloodiesTheBladeAndTheSuffixFollow
 
 TEST_F(PointAndChainsawTest, OnlyTheRatedEditionSeversAndNeverTheStandingBossHead) {
     engine::LogCapture log;
-    BossScript& boss = MakeBoss(100000.0f);
-    auto* hand = MakePart(boss.gameObject(), boss, "LeftHand", BodyPartType::LeftHand, {-0.3f, 0, -0.5f});
+    BossScript& boss = StillBoss(100000.0f);
+    auto* hand = StillPart(boss, "LeftHand", BodyPartType::LeftHand, {-0.3f, 0, -0.5f});
     struct Case {
         bool ratedR;
         engine::GameObject* part;
