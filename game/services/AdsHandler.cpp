@@ -144,6 +144,7 @@ void AdsHandler::DecideBossDeathAd(int runKills) {
         if (p.showRatePrompt && left > 0 && !isRatePromptShown && p.level >= kRatePromptMinLevel) {
             isRatePromptShown = true;
             prefs.SetInt(leftKey, left - 1);
+            prefs.Save();
             PromptRateGamePanel();
         } else if (eligible) {
             ShowBossDeathAds();

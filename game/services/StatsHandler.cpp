@@ -66,6 +66,7 @@ void StatsHandler::LogFlurryPlayTime(int minutes) {
     engine::Preferences& prefs = engine::Services::Prefs();
     if (minutes <= prefs.GetInt(kMaxPlayTimeKey, 0)) return;
     prefs.SetInt(kMaxPlayTimeKey, minutes);
+    prefs.Save();  // at once: a milestone must not be sent again after a crash
     LogEvent(kPlayTimePrefix + std::to_string(minutes), false);
 }
 

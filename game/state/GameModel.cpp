@@ -177,11 +177,15 @@ void GameModel::Awake() {
     playerInfo_->SetAllRankInfoByGameModel(Catalogues::LoadAllRankInfo(LoadTable(Catalogues::rankTable)));
     playerInfo_->onDiamondsSpent = [this](float spent) { saveFile.diamondsSpentTotal += spent; };
     catalogues.LoadAllNarratorMessageInfo(LoadTable(Catalogues::narratorTable), saveFile);
-    playerInfo_->onLevelUp = [this](int) {
+    playerInfo_->onLevelUp = [this](int level) {
+        StatsHandler::LogFlurryLevelUp(level);
         objectives.UnlockLvlObjective();
         objectives.CompleteLvlObjective();
     };
-    playerInfo_->onKillCounted = [this](int) { objectives.CountKnockOut(); };
+    playerInfo_->onKillCounted = [this](int kills) {
+        StatsHandler::LogFlurryKillCount(kills);
+        objectives.CountKnockOut();
+    };
     SetDropChanceArray();
     objectiveExMarkCount = saveFile.objectiveExMarkCount;
     for (std::size_t i = 0; i < fastAssembleWeaponIDs.size(); ++i) {

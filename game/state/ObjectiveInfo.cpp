@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
+#include "game/services/StatsHandler.h"
 #include "game/state/GameModel.h"
 #include "game/state/LocalizedText.h"
 
@@ -32,6 +33,7 @@ void ObjectiveInfo::CompleteObjective() {
     if (CompletedObjectiveDelegate.HasListeners()) CompletedObjectiveDelegate.Invoke(objectiveID);
     if (GameModel* model = GameModel::instance.Get()) model->playerInfo().objectivesCompleted += 1;
     engine::Log::Info("objective completed: " + std::string(engine::EnumName(objectiveID)));
+    StatsHandler::LogFlurryCompleteObjective(objectiveID);
 }
 
 void ObjectiveInfo::CollectObjectiveReward() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
+#include "game/services/StatsHandler.h"
 #include "game/state/GameModel.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void StageInfo::UnlockStage() {
     stageState = 2;
     engine::Log::Info("stage unlocked: " + std::string(engine::EnumName(stageID)));
+    StatsHandler::LogFlurryUnlockStage(stageID);
     if (GameModel* model = GameModel::instance.Get()) {
         model->playerInfo().stagesUnlocked += 1;
         model->SaveGame();

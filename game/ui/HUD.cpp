@@ -11,6 +11,7 @@
 #include "engine/ui/TouchBlocker.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/services/AdsHandler.h"
 #include "game/state/BossExpression.h"
 #include "game/state/BossTextID.h"
 #include "game/state/GameModel.h"
@@ -226,6 +227,11 @@ void HUD::CloseMenu() {
         HideHeartButton();
     }
     if (isUpgradeMode) ExitUpgradeMode();
+    // Closing the menu is when the player is back from a video or the offer wall.
+    if (AdsHandler* ads = AdsHandler::instance.Get()) {
+        if (ads->videoRewardChecksLeft > 0) ads->CheckFlurryRewards();
+        if (ads->isOfferWallShown) ads->UpdateTapjoyUserBalance();
+    }
 }
 
 void HUD::OpenMenuToTab(HUDTab tab) {
