@@ -88,6 +88,11 @@ def menu_panel_bottom():
     return cropped(676, 124, menu_panel_body())
 
 
+# A slice of the board's middle: on the tall tablet layout it lengthens the board downward.
+def menu_panel_fill():
+    return cropped(300, 172, menu_panel_body())
+
+
 def close_tab():
     return svg(64, 160, [
         rounded(5, 5, 54, 150, 16, WOOD),
@@ -350,7 +355,7 @@ def dim():
 
 
 FRAME = {
-    "MenuPanel": menu_panel, "MenuPanelTop": menu_panel_top, "MenuPanelBottom": menu_panel_bottom, "MenuCloseTab": close_tab, "MenuButton": menu_button, "HeartButton": heart_button,
+    "MenuPanel": menu_panel, "MenuPanelTop": menu_panel_top, "MenuPanelBottom": menu_panel_bottom, "MenuPanelFill": menu_panel_fill, "MenuCloseTab": close_tab, "MenuButton": menu_button, "HeartButton": heart_button,
     "SwapButton": swap_button, "ResetButton": reset_button, "UpgradeButton": upgrade_button, "BuyButton": buy_button,
     "Tab": lambda: tab(CREAM), "TabMarker": lambda: tab(SHIRT), "CounterPill": counter_pill, "RowBack": row_back,
     "IconCoin": coin_small, "IconDiamond": diamond_small, "IconHeart": heart_small,

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes data/scripts/menu_pipe.json: a new game hears the narrator's greeting, opens the menu,
-buys the lead pipe and takes it in hand through the menu, fights the boss to a knock-out with it
-and taps the coins that drop.
+buys the lead pipe and takes it in hand through the menu and fights with it; then buys the
+machete the same way, knocks the boss out with it and taps the coins that drop.
 
 Made by playing, like tools/gen_knockout_script.py (whose fight and pickup passes it reuses): the
 game runs headless up to the end of what is written so far and its report says where the menu
@@ -21,7 +21,12 @@ import gen_knockout_script as ko  # noqa: E402
 
 GREETING_FRAME = 100  # the greeting is up by then
 MENU_GAP = 40         # frames for the menu to slide out, and between taps on it
-FIGHT_FRAMES = 1500   # the fight's length at most
+FIGHT_FRAMES = 1500   # the pipe's part of the fight
+MACHETE_FRAMES = 9000
+MACHETE_SEGMENT_FRAMES, MACHETE_REACH = ko.SEGMENT_FRAMES, ko.SLASH_REACH
+# The pipe is heavier than the machete: slower, shorter swings keep the boss in the room.
+PIPE_SEGMENT_FRAMES = 40
+PIPE_REACH = (150, 90)
 
 
 def tap(script, frame, point):
@@ -30,21 +35,27 @@ def tap(script, frame, point):
     return frame + 2
 
 
+def buy_through_menu(game, script, frame, weapon):
+    """Opens the menu at FRAME, buys WEAPON and takes it in hand; returns the frame after."""
+    state = game.report(script, frame)
+    frame = tap(script, frame, state["hud"]["menuButtonScreen"]) + MENU_GAP
+    for _ in range(2):  # the first tap buys, the second takes the bought weapon in hand
+        state = game.report(script, frame)
+        row = state["hud"]["rowsScreen"].get(weapon)
+        if row is None:
+            sys.exit("no %s row on screen" % weapon)
+        frame = tap(script, frame, row) + MENU_GAP
+    state = game.report(script, frame)
+    if state["hud"]["weaponSelectedFromMenu"] != weapon or state["hud"]["menuOpen"]:
+        sys.exit("%s was not taken through the menu: %s" % (weapon, json.dumps(state["hud"])))
+    return frame
+
+
 def buy_pipe(game, script):
     state = game.report(script, GREETING_FRAME)
     if "IntroDragBoss" not in state["hud"].get("narratorSaid", []):
         sys.exit("the greeting was not said by frame %d" % GREETING_FRAME)
-    frame = tap(script, GREETING_FRAME, state["hud"]["menuButtonScreen"]) + MENU_GAP
-    for _ in range(2):  # the first tap buys, the second takes the bought pipe in hand
-        state = game.report(script, frame)
-        pipe = state["hud"]["rowsScreen"].get("Pipe")
-        if pipe is None:
-            sys.exit("no pipe row on screen")
-        frame = tap(script, frame, pipe) + MENU_GAP
-    state = game.report(script, frame)
-    if state["hud"]["weaponSelectedFromMenu"] != "Pipe" or state["hud"]["menuOpen"]:
-        sys.exit("the pipe was not taken through the menu: %s" % json.dumps(state["hud"]))
-    return frame
+    return buy_through_menu(game, script, GREETING_FRAME, "Pipe")
 
 
 def main():
@@ -59,17 +70,24 @@ def main():
         frame = buy_pipe(game, script)
         ko.SPAWN_FRAME, ko.GRAB_FRAME = frame + 20, frame + 40
         ko.FIGHT_LIMIT = frame + FIGHT_FRAMES
+        ko.SEGMENT_FRAMES, ko.SLASH_REACH = PIPE_SEGMENT_FRAMES, PIPE_REACH
         try:
             frame = ko.fight(game, script)
-        except SystemExit:  # no knock-out in time: the pipe flings the boss far; go on to the pickups
-            frame = max(t["frame"] for t in script.touches) + 2
+        except SystemExit:
+            # The heavy pipe knocks the boss about more than it hurts him: finish with the machete,
+            # bought through the menu too.
+            frame = buy_through_menu(game, script, max(t["frame"] for t in script.touches) + 30, "Machete")
+            ko.SPAWN_FRAME, ko.GRAB_FRAME = frame + 20, frame + 40
+            ko.FIGHT_LIMIT = frame + MACHETE_FRAMES
+            ko.SEGMENT_FRAMES, ko.SLASH_REACH = MACHETE_SEGMENT_FRAMES, MACHETE_REACH
+            frame = ko.fight(game, script)
         knock_out_frame = frame
         frame = ko.collect(game, script, frame)
         frames = max(frame + ko.TAIL_FRAMES, knock_out_frame + ko.WAKE_FRAMES)
         final = game.report(script, frames)
     about = {
-        "what": "a new game hears the greeting, buys the lead pipe through the menu, knocks the boss out with it "
-                "and taps the coins that drop",
+        "what": "a new game hears the greeting, buys the lead pipe through the menu and fights with it, buys the "
+                "machete the same way to knock the boss out, and taps the coins that drop",
         "made by": "tools/gen_menu_script.py",
         "replay": f"--headless --seed {ko.SEED} --start-time {ko.START_TIME} --frames {frames} "
                   f"--save-dir EMPTY_FOLDER --script data/scripts/menu_pipe.json",

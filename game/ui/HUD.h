@@ -46,6 +46,8 @@ public:
     /// The heart purchase: this many hearts for this many diamonds.
     static constexpr int heartPackHearts = 15;
     static constexpr float heartPackPrice = 25.0f;
+    /// Height of a weapon list's window; longer by the lower group's drop on the tablet.
+    static constexpr float listViewLength = 1.245f;
 
     // --- prefabs ----------------------------------------------------------------------------
     engine::Ref<engine::GameObject> weaponItemPrefab;

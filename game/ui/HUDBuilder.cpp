@@ -38,7 +38,6 @@ constexpr const char* kIconSprites = "sprites/WeaponIcons";
 constexpr const char* kFont = "fonts/Myriad";
 // The list's window is the board's well: from just below the categories to above the buttons.
 constexpr float kListTop = 0.555f;
-constexpr float kListView = 1.245f;
 // Rows lie behind the board's top and bottom pieces, which hide the parts scrolled past the well.
 constexpr float kListDepth = 0.1f;
 
@@ -153,7 +152,6 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
     hud.menuPanel = &panel;
     make.Sprite(&panel, "Board", "MenuPanel", {0, 0, 0.2f});
     make.Sprite(&panel, "BoardTop", "MenuPanelTop", {0, 0.8f, 0.0f});
-    make.Sprite(&panel, "BoardBottom", "MenuPanelBottom", {0, -0.845f, 0.0f});
     make.Sprite(&panel, "CloseTab", "MenuCloseTab", {-0.74f, 0.55f, 0.19f});
     GameObject& hitBox = make.Object(&panel, "HitBox", {0, 0, 0.21f});
     hitBox.AddComponent<engine::TouchBlocker>()->hitSize = {1.36f, 2.0f};
@@ -188,17 +186,21 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
         hud.weaponCategoryButtons.emplace_back(button);
         GameObject& listObject = make.Object(&lists, "List" + name, HUDPositions::parked);
         auto* list = listObject.AddComponent<engine::ScrollList>();
-        list->viewLength = kListView;
-        list->hitSize = {1.3f, kListView};
-        list->hitCenter = {0.0f, -kListView * 0.5f};
+        list->viewLength = HUD::listViewLength;
+        list->hitSize = {1.3f, HUD::listViewLength};
+        list->hitCenter = {0.0f, -HUD::listViewLength * 0.5f};
         list->viewCamera = camera;
         hud.weaponCategoryLists.emplace_back(list);
     }
 
+    // The lower group (the board's bottom and the heart purchase) moves down on the tablet, where
+    // the board's middle slice fills the gap; the reset and upgrade buttons have places of their own.
     GameObject& lower = make.Object(&panel, "LowerGroup", Vector3::zero);
     hud.lowerGroup = &lower;
-    hud.resetButton = make.Button(&lower, "ResetButton", "ResetButton", {-0.57f, -0.91f, -0.02f}, {0.2f, 0.14f}, camera);
-    hud.upgradeButton = make.Button(&lower, "UpgradeButton", "UpgradeButton", {0.578f, -0.91f, -0.02f}, {0.2f, 0.14f}, camera);
+    make.Sprite(&lower, "BoardBottom", "MenuPanelBottom", {0, -0.845f, 0.0f});
+    make.Sprite(&lower, "BoardFill", "MenuPanelFill", {0, -0.475f, 0.15f});
+    hud.resetButton = make.Button(&panel, "ResetButton", "ResetButton", {-0.57f, -0.91f, -0.02f}, {0.2f, 0.14f}, camera);
+    hud.upgradeButton = make.Button(&panel, "UpgradeButton", "UpgradeButton", {0.578f, -0.91f, -0.02f}, {0.2f, 0.14f}, camera);
     engine::UIButton* buy = make.Button(&lower, "HeartBuyingButton", "BuyButton", {0.0f, -0.91f, -0.02f}, {0.36f, 0.14f}, camera);
     hud.heartBuyingButton = buy;
     GameObject& buyObject = buy->gameObject();

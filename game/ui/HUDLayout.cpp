@@ -5,6 +5,7 @@
 #include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
+#include "engine/ui/ScrollList.h"
 #include "game/ui/HUD.h"
 
 namespace game {
@@ -54,6 +55,12 @@ void HUD::InitHUDPosition() {
     Resize(rightPiece.Get(), p.rightPieceScale);
     Place(tabletPiece.Get(), p.tabletPiecePosition);
     Place(multiplierBar.Get(), p.multiplierBarHiddenPosition);
+    for (const auto& list : weaponCategoryLists) {
+        if (!list) continue;
+        list->viewLength = listViewLength - p.lowerGroupPosition.y;
+        list->hitSize.y = list->viewLength;
+        list->hitCenter.y = -list->viewLength * 0.5f;
+    }
 }
 
 }  // namespace game

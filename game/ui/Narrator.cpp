@@ -105,7 +105,7 @@ void Narrator::Start() {
     if (IsFourByThree()) {
         bubbleX = -0.495f;
         bubbleBottomY = -0.95f;
-        bubbleTopY = 0.86f;
+        bubbleTopY = 0.76f;
     }
     Vector3 at = transform().position();
     transform().SetPosition({at.x, at.y, parentZ - 8.0f});
