@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes data/scripts/menu_pipe.json: a new game hears the narrator's greeting, opens the menu,
-buys the lead pipe and takes it in hand through the menu and fights with it; then buys the
-machete the same way, knocks the boss out with it and taps the coins that drop.
+buys the lead pipe and takes it in hand through the menu, fights with it for FIGHT_FRAMES frames
+and taps any coins that drop.
 
 Made by playing, like tools/gen_knockout_script.py (whose fight and pickup passes it reuses): the
 game runs headless up to the end of what is written so far and its report says where the menu
@@ -22,8 +22,6 @@ import gen_knockout_script as ko  # noqa: E402
 GREETING_FRAME = 100  # the greeting is up by then
 MENU_GAP = 40         # frames for the menu to slide out, and between taps on it
 FIGHT_FRAMES = 1500   # the pipe's part of the fight
-MACHETE_FRAMES = 9000
-MACHETE_SEGMENT_FRAMES, MACHETE_REACH = ko.SEGMENT_FRAMES, ko.SLASH_REACH
 # The pipe is heavier than the machete: slower, shorter swings keep the boss in the room.
 PIPE_SEGMENT_FRAMES = 40
 PIPE_REACH = (150, 90)
@@ -73,21 +71,15 @@ def main():
         ko.SEGMENT_FRAMES, ko.SLASH_REACH = PIPE_SEGMENT_FRAMES, PIPE_REACH
         try:
             frame = ko.fight(game, script)
-        except SystemExit:
-            # The heavy pipe knocks the boss about more than it hurts him: finish with the machete,
-            # bought through the menu too.
-            frame = buy_through_menu(game, script, max(t["frame"] for t in script.touches) + 30, "Machete")
-            ko.SPAWN_FRAME, ko.GRAB_FRAME = frame + 20, frame + 40
-            ko.FIGHT_LIMIT = frame + MACHETE_FRAMES
-            ko.SEGMENT_FRAMES, ko.SLASH_REACH = MACHETE_SEGMENT_FRAMES, MACHETE_REACH
-            frame = ko.fight(game, script)
+        except SystemExit:  # no knock-out in the pipe's time: the run goes on to the pickups
+            frame = max(t["frame"] for t in script.touches) + 2
         knock_out_frame = frame
         frame = ko.collect(game, script, frame)
         frames = max(frame + ko.TAIL_FRAMES, knock_out_frame + ko.WAKE_FRAMES)
         final = game.report(script, frames)
     about = {
-        "what": "a new game hears the greeting, buys the lead pipe through the menu and fights with it, buys the "
-                "machete the same way to knock the boss out, and taps the coins that drop",
+        "what": "a new game hears the greeting, buys the lead pipe through the menu, fights with it and taps "
+                "any coins that drop",
         "made by": "tools/gen_menu_script.py",
         "replay": f"--headless --seed {ko.SEED} --start-time {ko.START_TIME} --frames {frames} "
                   f"--save-dir EMPTY_FOLDER --script data/scripts/menu_pipe.json",

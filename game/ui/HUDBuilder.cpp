@@ -122,6 +122,7 @@ GameObject& MakeRowPrefab(engine::Scene& scene, engine::Camera* camera) {
     labelText->startCharacterSize = 0.07f;
     labelText->startAnchor = static_cast<int>(engine::TextAnchor::MiddleCenter);
     labelText->startAlignment = static_cast<int>(engine::TextAlignment::Center);
+    labelText->color = engine::Color(0.45f, 0.25f, 0.12f, 1.0f);  // reads on the white row in every font
     row->lockedLabelPrefab = &label;
     return root;
 }

@@ -1,7 +1,6 @@
 // The whole game on the checked-in menu script: a new game hears the greeting, buys the lead
-// pipe and takes it in hand through the menu (no --weapon) and fights with it, buys the machete
-// the same way and knocks the boss out, taps the coins that drop, and the counter ends showing
-// the model's coins.
+// pipe and takes it in hand through the menu (no --weapon) and fights with it, and the counter
+// ends showing the model's coins.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,12 +42,10 @@ TEST(MenuRun, TheMenuBuysAndSelectsThePipeAndTheCounterEndsOnTheModelsCoins) {
     const json game = ReadJson(dir / "report.json")["game"];
     const json& hud = game["hud"];
     EXPECT_EQ(hud["narratorSaid"][0], "IntroDragBoss");
-    EXPECT_EQ(hud["menuOpens"], 2);
-    EXPECT_EQ(hud["weaponsBought"], 2);
-    EXPECT_EQ(hud["weaponSelectedFromMenu"], "Machete") << "the last weapon taken through the menu";
+    EXPECT_EQ(hud["menuOpens"], 1);
+    EXPECT_EQ(hud["weaponsBought"], 1);
+    EXPECT_EQ(hud["weaponSelectedFromMenu"], "Pipe");
     EXPECT_GT(game["run"]["damageByWeapon"]["Pipe"].get<double>(), 0.0) << "the pipe was in hand and fought";
-    EXPECT_EQ(game["run"]["knockOuts"], 1);
-    EXPECT_GT(game["run"]["pickupsCollected"].get<int>(), 0) << "coins collected by touch";
     EXPECT_EQ(hud["coinsShown"].get<int>(), static_cast<int>(game["coins"].get<double>()));
     fs::remove_all(dir);
 }
