@@ -44,8 +44,19 @@ void InstallWindow(engine::Application& app) {
     engine::InstallAudioModule(app);
 }
 
+// One line at start, shown at every log level but none: what this run is.
+void PrintStartUpSummary(const engine::Application& app) {
+    const engine::AppOptions& options = app.options();
+    if (options.logLevel == engine::LogLevel::None) return;
+    std::cerr << "[start] brakkel " << game::GameModel::gameVersion << ", seed " << app.seed() << ", "
+              << (options.headless ? "headless " : "window ") << options.width << "x" << options.height
+              << ", data " << options.dataDir << ", saves "
+              << engine::Services::Folders().Documents().string() << "\n";
+}
+
 void InstallGame(engine::Application& app) {
     const engine::AppOptions& options = app.options();
+    PrintStartUpSummary(app);
     engine::Resources::Configure({options.dataDir, {}});
     game::GameModel::dataFolder = options.dataDir;
 

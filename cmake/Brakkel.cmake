@@ -68,12 +68,15 @@ function(brakkel_test label)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  # Tests find the data and write their pictures through these paths, never through the working
+  # folder, so ctest may start anywhere.
   target_compile_definitions(${target} PRIVATE
-    BRAKKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRAKKEL_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+    BRAKKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRAKKEL_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+    BRAKKEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
   brakkel_warnings(${target})
   brakkel_common(${target})
   gtest_discover_tests(${target} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # brakkel_bench(NAME LIBS lib...): a Google Benchmark executable bench_NAME from NAME.cpp.

@@ -11,7 +11,7 @@ struct LogState {
     std::mutex mutex;
     LogLevel level = LogLevel::Info;
     bool print = true;
-    std::array<std::atomic<std::uint64_t>, 3> counts{};
+    std::array<std::atomic<std::uint64_t>, 4> counts{};
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextSinkId = 1;
 };
@@ -24,6 +24,7 @@ LogState& State() {
 }  // namespace
 
 std::optional<LogLevel> ParseLogLevel(std::string_view text) {
+    if (text == "debug") return LogLevel::Debug;
     if (text == "info") return LogLevel::Info;
     if (text == "warning") return LogLevel::Warning;
     if (text == "error") return LogLevel::Error;
@@ -33,6 +34,7 @@ std::optional<LogLevel> ParseLogLevel(std::string_view text) {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -41,6 +43,7 @@ std::string_view LogLevelName(LogLevel level) {
     return "none";
 }
 
+void Log::Debug(std::string_view message, std::string_view context) { Write(LogLevel::Debug, message, context); }
 void Log::Info(std::string_view message, std::string_view context) { Write(LogLevel::Info, message, context); }
 void Log::Warning(std::string_view message, std::string_view context) { Write(LogLevel::Warning, message, context); }
 void Log::Error(std::string_view message, std::string_view context) { Write(LogLevel::Error, message, context); }

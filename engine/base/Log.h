@@ -1,5 +1,5 @@
 #pragma once
-// The engine log: three levels, plain messages, an optional context (the name of the object
+// The engine log: four levels (debug lines for what only a developer follows), plain messages, an optional context (the name of the object
 // concerned). Writes to stderr at or above the level filter; tests install a sink to assert on it.
 
 #include <array>
@@ -12,9 +12,9 @@
 
 namespace engine {
 
-enum class LogLevel : std::uint8_t { Info = 0, Warning = 1, Error = 2, None = 3 };
+enum class LogLevel : std::uint8_t { Debug = 0, Info = 1, Warning = 2, Error = 3, None = 4 };
 
-/// Parses "info", "warning", "error" or "none"; nullopt for anything else.
+/// Parses "debug", "info", "warning", "error" or "none"; nullopt for anything else.
 std::optional<LogLevel> ParseLogLevel(std::string_view text);
 std::string_view LogLevelName(LogLevel level);
 
@@ -28,6 +28,7 @@ class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
 
+    static void Debug(std::string_view message, std::string_view context = {});
     static void Info(std::string_view message, std::string_view context = {});
     static void Warning(std::string_view message, std::string_view context = {});
     static void Error(std::string_view message, std::string_view context = {});

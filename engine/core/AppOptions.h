@@ -26,7 +26,10 @@ struct AppOptions {
     /// The wall clock's fixed start, as given (ISO 8601, UTC); empty: the real clock.
     std::string startTime;
     std::int64_t startTimeTicks = 0;  // the same, in 100-ns ticks from year 1
-    LogLevel logLevel = LogLevel::Info;
+    LogLevel logLevel = LogLevel::Warning;
+    /// The window's (or the headless canvas's) size in pixels at start.
+    int width = 1280;
+    int height = 720;
     std::string screenshotPath;
     /// A picture of one frame, taken after that frame's LateUpdate (frames count from 1).
     struct FrameShot {

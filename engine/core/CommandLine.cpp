@@ -21,7 +21,8 @@ std::optional<N> ParseInteger(std::string_view text) {
 }
 
 enum class Flag {
-    Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, ScreenshotAt, Photo, Weapon, Server, Help
+    Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, ScreenshotAt, Photo, Weapon,
+    Server, Size, Help
 };
 
 struct FlagSpec {
@@ -39,6 +40,7 @@ constexpr FlagSpec kFlags[] = {
     {"--screenshot-at", Flag::ScreenshotAt, true},
     {"--photo", Flag::Photo, true},        {"--weapon", Flag::Weapon, true},
     {"--server", Flag::Server, true},
+    {"--size", Flag::Size, true},
     {"--help", Flag::Help, false},         {"-h", Flag::Help, false},
 };
 
@@ -77,7 +79,7 @@ std::optional<std::string> Apply(AppOptions& options, Flag flag, std::string_vie
         }
         case Flag::LogLevel: {
             const auto level = ParseLogLevel(value);
-            if (!level) return bad("expects info, warning, error or none");
+            if (!level) return bad("expects debug, info, warning, error or none");
             options.logLevel = *level;
             break;
         }
@@ -94,6 +96,17 @@ std::optional<std::string> Apply(AppOptions& options, Flag flag, std::string_vie
         case Flag::Photo: options.photoPath = std::string(value); break;
         case Flag::Weapon: options.weapon = std::string(value); break;
         case Flag::Server: options.serverUrl = std::string(value); break;
+        case Flag::Size: {
+            const std::size_t x = value.find('x');
+            const auto width = x == std::string_view::npos ? std::nullopt : ParseInteger<int>(value.substr(0, x));
+            const auto height = x == std::string_view::npos ? std::nullopt : ParseInteger<int>(value.substr(x + 1));
+            if (!width || !height || *width < 16 || *height < 16 || *width > 8192 || *height > 8192) {
+                return bad("expects WIDTHxHEIGHT in pixels, 16 to 8192 each, e.g. 1280x720");
+            }
+            options.width = *width;
+            options.height = *height;
+            break;
+        }
     }
     return std::nullopt;
 }
@@ -149,13 +162,14 @@ std::string CommandLine::Usage() {
   --script FILE         play back timed touches from a JSON script
   --report FILE|-       write a JSON report at exit (- for standard output)
   --start-time ISO8601  start the wall clock at this UTC time (e.g. 2026-01-01T12:00:00Z)
-  --log-level L         info, warning, error or none (default: info)
+  --log-level L         debug, info, warning, error or none (default: warning)
   --screenshot FILE     save a picture of the last frame
   --screenshot-at N:FILE
                         save a picture of frame N (counted from 1); may be given several times
   --photo FILE          use this picture as the camera photo
   --weapon NAME         start with this weapon
   --server URL          talk to the game server at URL (https, or http to this machine)
+  --size WxH            window (or headless canvas) size in pixels (default: 1280x720)
   --help                show this text
 
 Exit status: 0 when the run ended normally, 1 when it failed, 2 for bad arguments.

@@ -16,6 +16,8 @@ namespace engine {
 void RenderSystem::Install(Application& app, Handlers handlers) {
     Display::Options options;
     options.headless = app.options().headless;
+    options.width = app.options().width;
+    options.height = app.options().height;
     auto display = Display::Create(options);
     if (display == nullptr && !options.headless) {
         Log::Warning("no window; drawing off-screen only", "render");

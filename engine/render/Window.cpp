@@ -25,7 +25,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     if (window->canvas_ == nullptr) {
         return nullptr;
     }
-    // The layout is chosen once from the starting size; later sizes letterbox it.
+    // The game area fills the window: its shape is the window's, at start and after every
+    // resize or full-screen switch.
     window->aspect_ = static_cast<float>(std::max(1, width)) / static_cast<float>(std::max(1, height));
     window->UpdateGameArea();
     return window;
@@ -104,6 +105,7 @@ bool Window::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    aspect_ = static_cast<float>(std::max(1, canvas_->width())) / static_cast<float>(std::max(1, canvas_->height()));
                     UpdateGameArea();
                 }
                 break;

@@ -43,7 +43,7 @@ public:
 
     Canvas& canvas() { return *canvas_; }
     SDL_Window* handle() const { return window_; }
-    /// Width over height of the game area, fixed at start.
+    /// Width over height of the game area: the window's, following resizes.
     float aspect() const { return aspect_; }
 
     /// The largest rectangle of ASPECT centred in an OUTER_W x OUTER_H area.

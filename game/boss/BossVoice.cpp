@@ -69,8 +69,7 @@ std::shared_ptr<engine::AudioClip> BossScript::LoadOneSound(BossSound sound) {
 bool BossScript::DoUnrealisticSound() const {
     const GameModel* model = GameModel::instance.Get();
     if (model == nullptr) return true;  // the shipped default: cartoon sounds on
-    const ServerVars& vars = model->serverVars();
-    return vars.unrealisticMode || GameModel::CurrentPlayerLevel() <= vars.bloodLevel;
+    return model->serverVars().unrealisticMode || model->BelowLevelToHaveBlood();
 }
 
 BossSound BossScript::ConvertToUnRealistic(BossSound sound) {

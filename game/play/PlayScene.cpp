@@ -105,13 +105,23 @@ void PlayScene::Start() {
         if (GameObject* object = GameObject::Find(kHudObjectName)) hud = object->GetComponent<HUD>();
     }
     OrloTool::PlaySound(Sound::ButtonClick);
+    SetCameraSizes();
+    InitDots();
+    InitCustomBossTexture();
+    playSceneCovers = {false, false};
+}
+
+void PlayScene::SetCameraSizes() {
     const float size = GameModel::screenRatio == 2 ? kFourThreeCameraSize : kCameraSize;
     for (auto* camera : {mainCamera.Get(), hudCamera.Get(), auxiliaryCamera.Get()}) {
         if (camera != nullptr) camera->orthographicSize = size;
     }
-    InitDots();
-    InitCustomBossTexture();
-    playSceneCovers = {false, false};
+}
+
+void PlayScene::ApplyScreenLayout() {
+    SetCameraSizes();
+    // The stage lays itself out for the class when it starts: a fresh copy takes the new one.
+    if (stageHandler && GetCurrentStage() != nullptr) stageHandler->ResetStage();
 }
 
 void PlayScene::OnDestroy() {

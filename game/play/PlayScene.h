@@ -102,6 +102,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    /// The screen's layout class changed (GameModel::screenRatio): camera sizes and the stage's
+    /// layout follow it.
+    void ApplyScreenLayout();
 
     // --- static fronts that work without a play scene ---------------------------------------
     /// InstantiateManagedGO on the play scene; null without one.
@@ -113,6 +116,8 @@ public:
     static BossScript* CurrentBoss();
     static WeaponManagerHandler* WeaponHandler();
     static void SetAuxiliaryCameraEnabled(bool enabled);
+    /// The cameras' size for the layout class (the 4:3 class sees more).
+    void SetCameraSizes();
 
     // --- boss ---------------------------------------------------------------------------------
     BossScript* GetCurrentBoss() const;

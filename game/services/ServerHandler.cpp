@@ -204,8 +204,7 @@ engine::Coroutine ServerHandler::LoadServerVarsEnum() {
     if (reply && model != nullptr) {
         const std::optional<engine::JsonValue> asked = reply->Find(kUploadRequestKey);
         isPlayerInfoUpdateRequested = asked && asked->AsBool().value_or(false);
-        const int playerLevel = model->playerInfo().level;
-        model->serverVars().LoadServerVarsFromServer(*reply, [playerLevel](int bloodLevel) { return playerLevel < bloodLevel; });
+        model->LoadServerVarsFromServer(*reply);  // gore stays off up to and including the blood level
         engine::Log::Info("server: variables " + model->serverVars().serverVarsVersion + " applied");
         isServerVarsLoaded = true;
         ++varsApplied;

@@ -128,6 +128,7 @@ void StatsHandler::IncrementDiamondSpentChestGamePlay(float diamonds) {
 void StatsHandler::Record(const char* name, int value) {
     if (events_.size() >= kKeptEvents) events_.erase(events_.begin());
     events_.push_back({name, value});
+    engine::Log::Debug(std::string("Analytics: ") + name + " " + std::to_string(value));
 }
 
 }  // namespace game

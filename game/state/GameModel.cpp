@@ -98,6 +98,21 @@ std::optional<int> GameModel::HudKillCounter() {
     return model->standIns.hudKillCounter();
 }
 
+void GameModel::LoadServerVarsFromServer(const engine::JsonValue& reply) {
+    serverVars_.LoadServerVarsFromServer(reply, [this](int) { return BelowLevelToHaveBlood(); });
+}
+
+void GameModel::FollowScreenAspect() {
+    const float aspect = MainCameraAspect();
+    if (aspect == screenAspect_) return;
+    screenAspect_ = aspect;
+    const int before = screenRatio;
+    SetScreenRatio(aspect);
+    engine::Log::Info("screen aspect " + engine::FormatNumber(aspect) + ", layout class " + std::to_string(screenRatio));
+    if (screenRatio == before) return;
+    if (PlayScene* play = PlayScene::instance.Get()) play->ApplyScreenLayout();
+}
+
 bool GameModel::IsNoBlood() {
     const GameModel* model = instance.Get();
     return model != nullptr && (model->serverVars().unrealisticMode || model->BelowLevelToHaveBlood());
@@ -143,7 +158,8 @@ void GameModel::Awake() {
     pendingStandIns_ = {};
     isGameLoaded_ = false;
     isNewGame_ = false;
-    SetScreenRatio(MainCameraAspect());
+    screenAspect_ = MainCameraAspect();
+    SetScreenRatio(screenAspect_);
 
     std::optional<SaveLoad::Latest> latest = SaveLoad::GetLatestSaveFile();
     if (!latest && SaveLoad::SettleImportBackups(false)) latest = SaveLoad::GetLatestSaveFile();

@@ -53,7 +53,7 @@ public:
     /// The one model; set first thing in Awake, null once it is destroyed.
     inline static engine::Ref<GameModel> instance;
     /// The running game's version text (dot-separated numbers), written into every save.
-    inline static const std::string gameVersion = kGameVersion;
+    inline static const std::string gameVersion{OrloConst::gameVersion};
     /// The edition flag: true for the edition with edition-only content.
     inline static bool isRatedR = true;
     /// 0 for the phone platform the game targets, 1 for the other one.
@@ -97,6 +97,9 @@ public:
     static void ChangeLanguage(Language value);
     /// Classifies a screen of this aspect (width over height) for the stage and interface layouts.
     static void SetScreenRatio(float aspect);
+    /// Classifies the main camera's aspect again when it changed (a resize or full-screen
+    /// switch); a new layout class is applied to the play scene. Runs every frame.
+    void FollowScreenAspect();
 
     /// The main camera's aspect (width over height); 16:9 without a main camera.
     static float MainCameraAspect();
@@ -148,6 +151,9 @@ public:
     bool isNewGame() const { return isNewGame_; }
     /// The player is still at or below the server's blood level: gore and blood stay off.
     bool BelowLevelToHaveBlood() const { return playerInfo_->level <= serverVars_.bloodLevel; }
+    /// Applies the server's variable reply (ServerVars::LoadServerVarsFromServer); gore stays
+    /// off while the player is at or below the blood level just read.
+    void LoadServerVarsFromServer(const engine::JsonValue& reply);
     bool isGameLoaded() const { return isGameLoaded_; }
     /// The version step of start-up ran on the record.
     bool versionChanged() const { return versionChanged_; }
@@ -341,6 +347,7 @@ private:
     PartDropTable partDrops_;
     float coinEarnRate_ = 0.0f;
     bool isNewGame_ = false;
+    float screenAspect_ = 0.0f;  // the aspect last classified
     bool isGameLoaded_ = false;
     bool versionChanged_ = false;
     engine::EventToken bossDeathToken_ = 0;

@@ -131,7 +131,9 @@ void GameModel::CopyRegularVerSaves(PanelScript* panel) {
 // --- quitting --------------------------------------------------------------------------------
 
 void GameModel::Update() {
-    if (!IsAndroid() || !isBackKeyEnabled || !engine::Input::GetKeyDown(kBackKey)) return;
+    FollowScreenAspect();
+    // Escape is the desktop's back key, whatever platform the build reports.
+    if (!isBackKeyEnabled || !engine::Input::GetKeyDown(kBackKey)) return;
     isBackKeyEnabled = false;
     CreateQuitQuestion();
 }

@@ -39,7 +39,7 @@ public:
     std::string OrloID;
     std::string playerName;
     std::vector<int> bossDieCount;
-    std::string lastSavedVersion = kDefaultServerVarsVersion;
+    std::string lastSavedVersion{kDefaultServerVarsVersion};
     std::string deviceID;
     std::string pushNotificationToken;
     std::vector<int> freeCoinTaskLeft;
@@ -57,7 +57,7 @@ public:
     std::vector<int> objectiveProgress;
     std::vector<int> narratorMessageIDs;
     std::vector<int> narratorMessageShownCount;
-    std::string serverVarsVersion = kDefaultServerVarsVersion;
+    std::string serverVarsVersion{kDefaultServerVarsVersion};
     std::vector<int> fastAssembleWeaponIDs;
     std::vector<int> chestGameTemplateDiamondSpending;
     std::vector<int> chestGameTemplatePlay;

@@ -24,7 +24,7 @@ public:
     /// its default, with an error log).
     explicit ServerVars(const SaveFile& record);
 
-    std::string serverVarsVersion = kDefaultServerVarsVersion;
+    std::string serverVarsVersion{kDefaultServerVarsVersion};
     int inGameRewardAmount = 250;
     bool customBossEnabled = false;
 #define BRAKKEL_SERVER_VARS_MEMBER(type, name, value, travel) type name = value;

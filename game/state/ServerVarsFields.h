@@ -6,6 +6,10 @@
 //   Local:    neither in the reply nor written back.
 //   Optional: written back; read from the reply only when its key is present.
 
+#include <string_view>
+
+#include "game/toolkit/OrloConst.h"
+
 // clang-format off
 #define BRAKKEL_SERVER_MIRROR_FIELDS(X) \
     X(bool, goreEnabled, false, Both) \
@@ -94,10 +98,8 @@
 
 namespace game {
 
-/// The running game's version text (dot-separated numbers).
-inline constexpr const char* kGameVersion = "2.8";
 /// The built-in label of the server's value set and a new record's lastSavedVersion: the running
 /// version, so a first start neither migrates nor shows the what's-new panel.
-inline constexpr const char* kDefaultServerVarsVersion = kGameVersion;
+inline constexpr std::string_view kDefaultServerVarsVersion = OrloConst::gameVersion;
 
 }  // namespace game

@@ -96,10 +96,9 @@ public:
     // text as a number.
     static constexpr std::string_view versionJoinText = ".";
     static constexpr std::string_view versionLogText = "Version text parts: ";
-    static constexpr std::string_view gameVersion = "2.8.0";
-    /// The version a new save record carries; equal to gameVersion so that a new game neither
-    /// migrates nor shows the what's-new panel.
-    static constexpr std::string_view newRecordVersion = gameVersion;
+    /// The running game's version text (dot-separated numbers): written into every save and
+    /// compared with the saved one, shown in the what's-new title.
+    static constexpr std::string_view gameVersion = "2.8";
     /// Replaced by gameVersion in the what's-new title (text 146).
     static constexpr std::string_view whatsNewVersionPlaceholder = "{version}";
     /// Between the what's-new description (text 147) and the new stage's title.

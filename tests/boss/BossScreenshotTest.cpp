@@ -103,7 +103,7 @@ std::optional<engine::Image> Shoot(const std::filesystem::path& path, int frames
 TEST(BossScreenshot, StandingAndKnockedOutOnTheClassroomFloor) {
     engine::Log::SetPrintEnabled(false);
     engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "boss-shots";
+    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_TEST_OUTPUT_DIR) / "boss-shots";
     const auto standing = Shoot(dir / "standing.png", 150, -1);
     const auto knockedOut = Shoot(dir / "knocked_out.png", 240, 60);
     ASSERT_TRUE(standing.has_value());
@@ -114,7 +114,7 @@ TEST(BossScreenshot, StandingAndKnockedOutOnTheClassroomFloor) {
 TEST(BossScreenshot, EveryBossStandingOnTheClassroomFloor) {
     engine::Log::SetPrintEnabled(false);
     engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "boss-shots";
+    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_TEST_OUTPUT_DIR) / "boss-shots";
     const Cast first{{BossID::Principal, BossID::Teacher, BossID::Coach, BossID::Zombie, BossID::Wizard}, 0.75f, 1.2f};
     const Cast second{{BossID::Granny, BossID::Robot, BossID::Clown, BossID::PhotoBoss, BossID::BossEditor}, 0.75f, 1.2f};
     EXPECT_TRUE(Shoot(dir / "lineup_1.png", 150, -1, first).has_value());

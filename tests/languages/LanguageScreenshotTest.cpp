@@ -77,7 +77,7 @@ protected:
 
     void Save(const std::string& name) {
         const std::filesystem::path path =
-            std::filesystem::current_path() / "build" / ("languages_" + std::string(GetParam().code) + "_" + name + ".png");
+            std::filesystem::path(BRAKKEL_TEST_OUTPUT_DIR) / ("languages_" + std::string(GetParam().code) + "_" + name + ".png");
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(render_->TakeScreenshot(path.string()));
     }

@@ -104,7 +104,7 @@ TEST(Screenshot, SceneDrawsSpritesTextLineAndParticles) {
     EXPECT_GT(sparks.particleCount(), 50);
 
     world.Render(*canvas);
-    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "render-shots";
+    const std::filesystem::path dir = std::filesystem::path(BRAKKEL_TEST_OUTPUT_DIR) / "render-shots";
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(canvas->SavePng((dir / "scene.png").string()));
     const Image image = canvas->ReadPixels();

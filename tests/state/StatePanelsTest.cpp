@@ -168,7 +168,7 @@ TEST_F(StatePanels, ABadImportChangesNothingAndTheTickedBoxStopsTheOffer) {
     EXPECT_EQ(game::SaveLoad::GetLatestSaveFile()->record.saveCount, 1);
 }
 
-TEST_F(StatePanels, TheBackKeyAsksBeforeQuittingOnTheOtherPlatform) {
+TEST_F(StatePanels, TheBackKeyAsksBeforeQuitting) {
     regularSaves_ = false;  // no import offer in the way
     GameModel& model = Start();
     RunSeconds(0.05);
@@ -186,11 +186,7 @@ TEST_F(StatePanels, TheBackKeyAsksBeforeQuittingOnTheOtherPlatform) {
         engine::Input::BeginFrame(frame, frame / 60.0, 1.0f / 60.0f);
     };
 
-    pressBack();  // this platform has no back key
-    EXPECT_TRUE(OpenPanels().empty());
-
-    GameModel::buildPlatform = 1;
-    pressBack();
+    pressBack();  // Escape is the back key on every platform of the desktop build
     ASSERT_EQ(OpenPanels().size(), 1u);
     EXPECT_FALSE(GameModel::isBackKeyEnabled);
     pressBack();  // while it is open the key does nothing

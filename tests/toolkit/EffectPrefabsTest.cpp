@@ -162,7 +162,7 @@ TEST_F(EffectPrefabs, ASparkBurstDrawsItsParticles) {
         if (const auto* emitter = root->GetComponent<engine::ParticleEmitter>()) particles += emitter->particleCount();
     }
     EXPECT_GT(particles, 20);
-    const std::filesystem::path path = std::filesystem::current_path() / "build" / "toolkit_effects_sparks.png";
+    const std::filesystem::path path = std::filesystem::path(BRAKKEL_TEST_OUTPUT_DIR) / "toolkit_effects_sparks.png";
     std::filesystem::create_directories(path.parent_path());
     EXPECT_TRUE(render->TakeScreenshot(path.string()));
 }

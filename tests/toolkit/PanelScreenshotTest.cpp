@@ -67,7 +67,7 @@ TEST_F(PanelScreenshot, ConfirmationPanelInEnglishAndJapanese) {
         fonts->SetAlertPanelCancelFont(panel->noButtonText.Get());
         fonts->SetAlertPanelDescriptionFont(panel->checkBoxDescriptionText.Get());
         scene.RunFrame(game::testing::kFrame);
-        const std::filesystem::path path = std::filesystem::current_path() / "build" / c.file;
+        const std::filesystem::path path = std::filesystem::path(BRAKKEL_TEST_OUTPUT_DIR) / c.file;
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(render->TakeScreenshot(path.string()));
         EXPECT_GT(std::filesystem::file_size(path), 1000u);

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/PointerInfo.h"
 #include "engine/ui/SpriteText.h"
 #include "engine/ui/UIButton.h"
@@ -23,6 +24,7 @@ using game::testing::ToolkitScene;
 class Panels : public ToolkitScene {
 protected:
     Panels() {
+        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});  // the button click's sound
         prefab = &scene.CreatePrefab("ConfirmationPanel");
         auto* panel = prefab->AddComponent<PanelScript>();
         panel->yesButton = Child<engine::UIButton>("yes");
