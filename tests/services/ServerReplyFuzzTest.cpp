@@ -16,7 +16,7 @@ namespace {
 
 std::vector<std::string> Corpus() {
     std::vector<std::string> seeds;
-    for (const auto& entry : std::filesystem::directory_iterator("fuzz/corpus/server_reply")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRAKKEL_SOURCE_DIR) / "fuzz/corpus/server_reply")) {
         std::ifstream in(entry.path(), std::ios::binary);
         seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
