@@ -202,6 +202,13 @@ SOUNDS = {
                                gain(sweep(900, 600, 0.3, 0.01, 0.15, square), 0.05)),
     "ChainsawStop": lambda: mix(gain(sweep(70, 25, 0.6, 0.005, 0.25, square), 0.12),
                                 gain(noise_burst(0.5, 0.005, 0.2, 191, 0.3), 0.3)),
+    # The breakables: a porcelain smash with ringing chips, and a shard's small clink.
+    "PorcelainBreak": lambda: mix(gain(noise_burst(0.35, 0.0005, 0.06, 167, 0.9), 0.7),
+                                  *[gain(tone(f, 0.3, 0.001, d), 0.12) for f, d in ((2210, 0.09), (3170, 0.06), (4430, 0.04))],
+                                  *[gain(noise_burst(0.04, 0.0005, 0.01, 173 + k, 0.95), 0.3) for k in range(4)],
+                                  offsets=[0, 0, 0, 0, 0.05, 0.09, 0.15, 0.22]),
+    "ShardClink": lambda: mix(gain(tone(3520, 0.12, 0.0005, 0.03), 0.3),
+                              gain(noise_burst(0.03, 0.0005, 0.006, 181, 0.95), 0.3)),
 }
 
 
