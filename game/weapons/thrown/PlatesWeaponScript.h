@@ -8,7 +8,7 @@ namespace game {
 class PlatesWeaponScript : public ShardMakerWeaponScript {
     BRAKKEL_COMPONENT(PlatesWeaponScript, ShardMakerWeaponScript)
 public:
-    static void Reflect(engine::TypeBuilder<PlatesWeaponScript>&) {}
+    static void Reflect(engine::TypeBuilder<PlatesWeaponScript>& type);
 };
 
 }  // namespace game

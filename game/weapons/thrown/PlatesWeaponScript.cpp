@@ -1,0 +1,7 @@
+#include "game/weapons/thrown/PlatesWeaponScript.h"
+
+namespace game {
+
+void PlatesWeaponScript::Reflect(engine::TypeBuilder<PlatesWeaponScript>& /*type*/) {}
+
+}  // namespace game
