@@ -63,9 +63,13 @@ void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out
     out["run"] = {{"damageDealt", counters.damageDealt},
                   {"coinsEarned", counters.coinsEarned},
                   {"pickupsCollected", counters.pickupsCollected},
+                  {"pickupsDropped", counters.pickupsDropped},
+                  {"pickupsExpired", counters.pickupsExpired},
+                  {"pickupsLeftRoom", counters.pickupsLeftRoom},
                   {"knockOuts", counters.knockOuts},
                   {"damageByWeapon", counters.damageByWeapon},
                   {"coinsByWeapon", counters.coinsByWeapon}};
+    out["maxJointGap"] = counters.rigGaps.worst();
     if (counters.loaded) {
         out["loaded"] = {{"saveCount", counters.atLoad.saveCount},
                          {"coins", counters.atLoad.coins},

@@ -110,7 +110,12 @@ void UpdateLinearSpringStiffness(btGeneric6DofSpring2Constraint& c, const JointS
             continue;
         }
         const float rate = kMaxSpringStep / dt;
-        c.setStiffness(i, std::min(asked, rate * rate / inverseMass), false);
+        const float stiffness = std::min(asked, rate * rate / inverseMass);
+        c.setStiffness(i, stiffness, false);
+        // Stepped explicitly, an undamped spring keeps all the energy it is given: a doll lifted
+        // on the drag spring bounced on it for seconds. Stepping it implicitly damps it by
+        // stiffness · dt, which is what this adds (Bullet keeps the sum within its stable bound).
+        c.setDamping(i, std::max(axis.damping, 0.0f) + stiffness * dt, true);
     }
 }
 }  // namespace
@@ -135,6 +140,14 @@ void Joint::Reflect(TypeBuilder<Joint>& type) {
 }
 
 bool Joint::isBuilt() const { return runtime_->constraint != nullptr; }
+
+float Joint::AnchorGap() const {
+    const auto& c = runtime_->constraint;
+    if (!c) return 0.0f;
+    const btVector3 a = c->getRigidBodyA().getWorldTransform() * c->getFrameOffsetA().getOrigin();
+    const btVector3 b = c->getRigidBodyB().getWorldTransform() * c->getFrameOffsetB().getOrigin();
+    return (a - b).length();
+}
 
 float Joint::CurrentAngle() const {
     auto& c = runtime_->constraint;

@@ -46,6 +46,10 @@ public:
 
     /// True while the joint is built in the simulation.
     bool isBuilt() const;
+    /// How far apart, in metres, the joint's anchor point on its own body and the matching point
+    /// on the connected body (or the world) lie now: how much the joint is stretched. 0 while
+    /// the joint is not built.
+    float AnchorGap() const;
 
 protected:
     /// What the joint holds, in its frame: x = axis, y = secondary axis, z = x × y.

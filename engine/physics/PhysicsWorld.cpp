@@ -14,6 +14,7 @@
 #include "engine/physics/ContactPairTracker.h"
 #include "engine/physics/CoreAdapter.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/JointProjection.h"
 #include "engine/physics/JointRuntime.h"
 #include "engine/physics/PhysicsRuntime.h"
 #include "engine/physics/RaycastHit.h"
@@ -22,6 +23,20 @@
 namespace engine {
 
 using namespace physics_detail;
+
+namespace {
+// A small body that moves more than its own half size in a step could pass through a wall
+// between two steps (a coin thrown at 80 m/s crosses 1.6 m per step): such a body is swept
+// along its motion as a sphere a little smaller than itself, and stopped where it would hit.
+void EnableContinuousCollision(btRigidBody& body, bool kinematic) {
+    btVector3 lo, hi;
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    const float smallest = std::max(std::min(half.x(), half.y()), 0.001f);  // across the play plane
+    body.setCcdMotionThreshold(kinematic ? 0.0f : smallest);
+    body.setCcdSweptSphereRadius(smallest * 0.8f);
+}
+}  // namespace
 
 namespace {
 
@@ -616,6 +631,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     for (const Collider* c : rt.solid) anyMaterial = anyMaterial || c->material != nullptr;
     SetMaterialCallback(*rt.body, anyMaterial);
     rt.body->updateInertiaTensor();
+    EnableContinuousCollision(*rt.body, rt.kinematic);
     const btTransform frame = BodyFrame(body, com);
     rt.body->setWorldTransform(frame);
     rt.body->setInterpolationWorldTransform(frame);
@@ -762,6 +778,7 @@ void PhysicsWorld::Step(float dt) {
     impl_->stepping = true;
     impl_->bullet.Step(dt);
     impl_->stepping = false;
+    JointProjection::Apply(joints_);
     impl_->AfterStep(dt);
     impl_->CollectContacts();
     for (Joint* j : joints_) {

@@ -1,9 +1,15 @@
 #include "game/play/PlayCounters.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/EnumInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/boss/BossScript.h"
+#include "game/play/PlayScene.h"
+#include "game/play/StageDropItemScript.h"
+#include "game/play/StageRoom.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
 
@@ -15,10 +21,28 @@ void PlayCounters::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void PlayCounters::Update() {
-    AttachWhenLoaded();
-    // Once attached the events do the rest.
-    if (loaded) SetEnabled(false);
+void PlayCounters::Update() { AttachWhenLoaded(); }
+
+void PlayCounters::FixedUpdate() {
+    // Runs before each physics step, so every step's result is seen once.
+    if (BossScript* boss = PlayScene::CurrentBoss()) rigGaps.Measure(*boss);
+    WatchPickups();
+}
+
+void PlayCounters::WatchPickups() {
+    const PlayScene* scene = PlayScene::instance.Get();
+    const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    const auto room = stage != nullptr ? StageRoom::Of(*stage) : std::nullopt;
+    if (!room) return;
+    std::erase_if(outOfRoom_, [](const engine::Ref<StageDropItemScript>& item) { return !item; });
+    for (const auto& ref : PlayScene::dropItems) {
+        StageDropItemScript* item = ref.Get();
+        // A collected pickup flies to the coin counter, which may lie beyond the walls.
+        if (item == nullptr || item->isCollected || room->Contains(item->transform().position())) continue;
+        if (std::find(outOfRoom_.begin(), outOfRoom_.end(), ref) != outOfRoom_.end()) continue;
+        outOfRoom_.push_back(ref);
+        pickupsLeftRoom += 1;
+    }
 }
 
 void PlayCounters::AttachWhenLoaded() {
@@ -51,6 +75,14 @@ void PlayCounters::RecordHit(const BossScript& boss, float damage, WeaponID weap
 
 void PlayCounters::RecordPickup(int, float) {
     if (PlayCounters* counters = instance.Get()) counters->pickupsCollected += 1;
+}
+
+void PlayCounters::RecordDrop() {
+    if (PlayCounters* counters = instance.Get()) counters->pickupsDropped += 1;
+}
+
+void PlayCounters::RecordExpired() {
+    if (PlayCounters* counters = instance.Get()) counters->pickupsExpired += 1;
 }
 
 }  // namespace game

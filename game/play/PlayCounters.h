@@ -1,15 +1,19 @@
 #pragma once
 // What one run of the game achieved, for the run report and the end-to-end checks: damage the
-// player's weapons dealt, coins earned, pickups collected and knock-outs, plus what the loaded
-// save held when the run began. The weapon damage path and the pickups report to it through
-// the static Record* calls (no effect without a live counter); coins and knock-outs come from
-// the game model's and the boss's events once the saved game has loaded.
+// player's weapons dealt (also by weapon), coins earned, pickups dropped, collected, expired and
+// lost out of the room, knock-outs, how far the boss's joints stretched, plus what the loaded
+// save held when the run began. The weapon damage path and the pickups report to it through the
+// static Record* calls (no effect without a live counter); coins and knock-outs come from the
+// game model's and the boss's events once the saved game has loaded; the room and the joints are
+// watched every fixed step.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/boss/RigGapMeter.h"
 #include "game/state/BossID.h"
 #include "game/state/WeaponID.h"
 
@@ -17,6 +21,7 @@ namespace game {
 
 class BodyPart;
 class BossScript;
+class StageDropItemScript;
 
 class PlayCounters : public engine::Behaviour {
     BRAKKEL_COMPONENT(PlayCounters, engine::Behaviour)
@@ -42,12 +47,21 @@ public:
     float coinsEarned = 0.0f;
     /// Pickups collected and paid, of any kind.
     int pickupsCollected = 0;
+    /// Pickups thrown into the room by drops.
+    int pickupsDropped = 0;
+    /// Pickups that lay untouched until their time ran out.
+    int pickupsExpired = 0;
+    /// Pickups seen outside the room's walls, floor and roof (each counted once).
+    int pickupsLeftRoom = 0;
     int knockOuts = 0;
+    /// The worst stretch of the current boss's joints, in boss heights.
+    RigGapMeter rigGaps;
 
     static void Reflect(engine::TypeBuilder<PlayCounters>&) {}
 
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     /// A weapon is about to hit BOSS for DAMAGE (before AttackBoss, which ignores a knocked-out
@@ -55,11 +69,18 @@ public:
     static void RecordHit(const BossScript& boss, float damage, WeaponID weapon = WeaponID::NoWeapon, float coins = 0.0f);
     /// A pickup of this kind was collected and paid.
     static void RecordPickup(int itemType, float amount);
+    /// A drop threw a pickup into the room.
+    static void RecordDrop();
+    /// A pickup expired untouched.
+    static void RecordExpired();
 
 private:
     void AttachWhenLoaded();
     void CoinsChanged(float change);
     void BossKnockedOut(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
+    void WatchPickups();
+
+    std::vector<engine::Ref<StageDropItemScript>> outOfRoom_;
 };
 
 }  // namespace game

@@ -206,6 +206,8 @@ public:
     void DropHeartsOnGround(int count);
     void DropXPOnGround(int count);
     void DropRandomBossItem(int count);
+    /// The pickup does not collide with the current boss's parts.
+    static void PassThroughBoss(engine::GameObject& pickup);
     static void AddDropItemToArray(StageDropItemScript* item);
     engine::Coroutine DropRewardOnGroundEnum(engine::Ref<engine::GameObject> prefab, float count,
                                              engine::Vector3 position);

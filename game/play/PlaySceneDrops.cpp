@@ -5,8 +5,11 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/boss/BossScript.h"
+#include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageDropItemScript.h"
 #include "game/state/Sound.h"
@@ -73,6 +76,8 @@ engine::Coroutine PlayScene::DropRewardOnGroundEnum(engine::Ref<GameObject> pref
         }
         if (remaining == count) step = item->amount > 0.0f ? item->amount : 1.0f;
         AddDropItemToArray(item);
+        PlayCounters::RecordDrop();
+        PassThroughBoss(*made);
         if (auto* body = made->GetComponent<engine::Rigidbody>()) {
             body->AddExplosionForce(400.0f * (0.5f + 0.5f * engine::Random::value()), p, 2.0f, 2.0f);
         }
@@ -80,6 +85,18 @@ engine::Coroutine PlayScene::DropRewardOnGroundEnum(engine::Ref<GameObject> pref
         co_await engine::WaitForSeconds(0.1f);
     }
     co_await engine::WaitForSeconds(0.1f);
+}
+
+void PlayScene::PassThroughBoss(GameObject& pickup) {
+    // Thrown out of the boss's head, pickups fly through its parts: a pile of coins would
+    // otherwise shove a knocked-out boss about, and a standing one would be stoned by its own
+    // rewards.
+    const BossScript* boss = CurrentBoss();
+    if (boss == nullptr) return;
+    const auto parts = boss->GetComponentsInChildren<engine::Collider>();
+    for (const engine::Collider* own : pickup.GetComponentsInChildren<engine::Collider>()) {
+        for (const engine::Collider* part : parts) engine::Physics::IgnoreCollision(*own, *part);
+    }
 }
 
 void PlayScene::AddDropItemToArray(StageDropItemScript* item) {

@@ -61,7 +61,9 @@ GameObject* PlayScene::PickGameObject(const Vector2& screen) const {
 bool PlayScene::IsObjectDraggable(GameObject* object) {
     if (object == nullptr) return false;
     const auto* draggable = object->GetComponent<DraggableObject>();
-    return draggable != nullptr && draggable->isDraggable;
+    // The blocks after a tap and on a fresh explosive switch the component off: a switched-off
+    // draggable takes no touch either.
+    return draggable != nullptr && draggable->isDraggable && draggable->isActiveAndEnabled();
 }
 
 bool PlayScene::IsTouchOnHUD(int finger) const {

@@ -30,6 +30,7 @@ void StageDropItemScript::Start() { StartCoroutine(StartAutoCollectSoon(expireTi
 engine::Coroutine StageDropItemScript::StartAutoCollectSoon(float delay) {
     co_await engine::WaitForSeconds(delay);
     if (isCollected) co_return;
+    PlayCounters::RecordExpired();
     if (destroyOnExpire) {
         Destroy(&gameObject());
     } else {

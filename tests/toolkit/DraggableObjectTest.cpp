@@ -84,6 +84,9 @@ TEST_F(Dragging, FlicksAreCappedRightwardOnlyAndExpire) {
         RunSeconds(c.waitSeconds);
         body->SetVelocity(engine::Vector3::zero);
         drag->touchEnded(start + engine::Vector3(c.dx, 0, 0), true);
+        // In the game a touch ends in Update, so the dragger (and its spring) is gone by the
+        // next physics step: let this frame end before the flick's step.
+        scene.RunFrame(0.0f);
         scene.RunFrame(game::testing::kFrame);
         // One step of force F on mass m: dv = F / m * dt, with F = force per mass * m.
         EXPECT_NEAR(body->velocity().x, c.expectedForceX * static_cast<float>(game::testing::kFrame), 0.5f) << c.dx;
