@@ -152,6 +152,12 @@ private:
         body->setAngularFactor(btVector3(0, 0, 1));
         body->setSleepingThresholds(0.05f, 0.1f);
         body->setFriction(kFriction);
+        // Swept against walls when fast, as our layer sweeps every dynamic body.
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const float smallest = std::min(hi.x() - lo.x(), hi.y() - lo.y()) * 0.5f;
+        body->setCcdMotionThreshold(std::max(smallest, 0.1f));
+        body->setCcdSweptSphereRadius(smallest * 0.8f);
         world_.addRigidBody(body.get(), group, mask);
         shapes_.push_back(std::move(shape));
         bodies_.push_back(std::move(body));

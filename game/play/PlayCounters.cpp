@@ -29,6 +29,10 @@ void PlayCounters::FixedUpdate() {
     WatchPickups();
 }
 
+namespace {
+constexpr float kBeyondWall = 0.1f;  // metres past a boundary's face
+}  // namespace
+
 void PlayCounters::WatchPickups() {
     const PlayScene* scene = PlayScene::instance.Get();
     const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
@@ -37,8 +41,9 @@ void PlayCounters::WatchPickups() {
     std::erase_if(outOfRoom_, [](const engine::Ref<StageDropItemScript>& item) { return !item; });
     for (const auto& ref : PlayScene::dropItems) {
         StageDropItemScript* item = ref.Get();
-        // A collected pickup flies to the coin counter, which may lie beyond the walls.
-        if (item == nullptr || item->isCollected || room->Contains(item->transform().position())) continue;
+        // A collected pickup flies to the coin counter, which may lie beyond the walls. One
+        // pressed into the floor by a blade still shows; only one well past a face has gone.
+        if (item == nullptr || item->isCollected || room->Contains(item->transform().position(), kBeyondWall)) continue;
         if (std::find(outOfRoom_.begin(), outOfRoom_.end(), ref) != outOfRoom_.end()) continue;
         outOfRoom_.push_back(ref);
         pickupsLeftRoom += 1;

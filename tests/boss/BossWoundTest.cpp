@@ -113,6 +113,9 @@ TEST_F(BossWounds, HardContactsHurtOnlyHeadAndBodyAboveTheSpeedThreshold) {
     hurting.transform().SetPosition({0.0f, -0.6f, -0.5f});
     hurting.AddComponent<engine::BoxCollider>()->size = {3.0f, 0.1f, 1.0f};
     BossScript& boss = MakeBoss(200.0f, {0.0f, 6.0f, -0.5f});  // falls about 6 m onto the brick
+    // Lying on its side, so the body strikes the brick itself (feet first, the joints would
+    // brake it on its legs).
+    boss.transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
     for (const auto& part : boss.bodyParts) BodyOf(part).drag = 0.0f;
     boss.isHealing = false;
     BossScript::canStandUp = false;

@@ -97,6 +97,11 @@ TEST_F(KnockOutRun, KnocksOutCollectsSavesAndTheNextStartLoadsIt) {
     // Weapons deal most of the damage (the boss also bumps itself on the room).
     EXPECT_GT(run["damageDealt"].get<double>(), 100.0);
     EXPECT_GT(run["pickupsCollected"].get<int>(), 0);
+    // Every pickup the fight threw stays in the room and is tapped before it expires.
+    EXPECT_EQ(run["pickupsLeftRoom"], 0);
+    EXPECT_EQ(run["pickupsExpired"], 0);
+    EXPECT_EQ(run["pickupsCollected"], run["pickupsDropped"]);
+    EXPECT_LT(game["maxJointGap"].get<double>(), 0.02) << "the boss held together, in boss heights";
     EXPECT_GT(run["coinsEarned"].get<double>(), 0.0);
     // The boss answers the fight: ouches and laughs, and a line or two in its bubble.
     EXPECT_GT(game["voicesPlayed"].get<int>(), 5);
