@@ -227,6 +227,60 @@ def bow():
     ])
 
 
+def bag():
+    return svg(220, 200, [poly([(30, 60), (190, 60), (210, 190), (10, 190)], WOOD),
+                          poly([(50, 20), (170, 20), (190, 64), (30, 64)], WOOD_D),
+                          line(40, 110, 180, 110, WOOD_D, 6)])
+
+
+def ball(fill, stripe):
+    return svg(60, 60, [circle(30, 30, 24, fill), line(10, 30, 50, 30, stripe, 6)])
+
+
+def chalk_tray():
+    return svg(260, 120, [rect(10, 50, 240, 50, WOOD), rect(30, 20, 200, 34, WOOD_D)])
+
+
+def brush():
+    return svg(120, 60, [rect(6, 6, 108, 30, WOOD), rect(6, 34, 108, 20, WHITE, rx=3)])
+
+
+def chalk_mark():
+    return svg(80, 50, [f'<rect x="4" y="4" width="72" height="42" rx="10" fill="{WHITE}" fill-opacity="0.8"/>'])
+
+
+def bore_launcher():
+    return svg(160, 200, [rect(40, 60, 80, 130, DARK), rect(30, 20, 100, 50, METAL_D),
+                          poly([(60, 20), (100, 20), (80, 0)], METAL)])
+
+
+def bore():
+    # the drill bit points up, as the bore flies and turns toward the head
+    return svg(70, 90, [rect(10, 40, 50, 44, GREEN), circle(24, 60, 7, WHITE, stroke=3),
+                        circle(46, 60, 7, WHITE, stroke=3), poly([(20, 42), (50, 42), (35, 4)], METAL)])
+
+
+def tank_body():
+    return svg(260, 110, [rect(10, 50, 240, 50, GREEN_D, rx=24), rect(40, 20, 180, 44, GREEN)])
+
+
+def turret():
+    return svg(90, 60, [rect(8, 8, 74, 48, GREEN, rx=20)])
+
+
+def barrel():
+    # the barrel points along -x from its pivot at the right end: the shot flies against the aim vector
+    return svg(150, 30, [rect(4, 5, 142, 20, GREEN_D, rx=4)])
+
+
+def wheel():
+    return svg(40, 40, [circle(20, 20, 15, METAL_D), line(20, 7, 20, 33, INK, 4)])
+
+
+def cannonball():
+    return svg(40, 40, [circle(20, 20, 15, DARK_D)])
+
+
 ART = {
     "auto_shotgun": auto_shotgun,
     "chain_gun": chain_gun,
@@ -257,6 +311,20 @@ ART = {
     "dart_gun": lambda: tube_gun(GREEN, GREEN_D),
     "bow": bow,
     "blood_drop": lambda: svg(24, 24, [circle(12, 12, 8, RED, stroke=4)]),
+    "bag": bag,
+    "ball_red": lambda: ball(RED, WHITE),
+    "ball_blue": lambda: ball("#4d8fcc", WHITE),
+    "ball_gold": lambda: ball(GOLD, RED),
+    "chalk_tray": chalk_tray,
+    "brush": brush,
+    "chalk_mark": chalk_mark,
+    "bore_launcher": bore_launcher,
+    "bore": bore,
+    "tank_body": tank_body,
+    "turret": turret,
+    "barrel": barrel,
+    "wheel": wheel,
+    "cannonball": cannonball,
 }
 
 

@@ -45,6 +45,20 @@ SPRITES = {
     "CrayonGun": ("crayon_gun", (110, 300), (0.5, 0.3)),
     "DartGun": ("dart_gun", (110, 300), (0.5, 0.3)),
     "RainbowArrows": ("bow", (150, 320), (0.5, 0.45)),
+    "BagOfBalls": ("bag", (220, 200), (0.5, 0.5)),
+    "BallRed": ("ball_red", (60, 60), (0.5, 0.5)),
+    "BallBlue": ("ball_blue", (60, 60), (0.5, 0.5)),
+    "BallGold": ("ball_gold", (60, 60), (0.5, 0.5)),
+    "ChalkBrush": ("chalk_tray", (260, 120), (0.5, 0.5)),
+    "Brush": ("brush", (120, 60), (0.5, 0.5)),
+    "ChalkMark": ("chalk_mark", (80, 50), (0.5, 0.5)),
+    "CerebralBore": ("bore_launcher", (160, 200), (0.5, 0.5)),
+    "Bore": ("bore", (70, 90), (0.5, 0.5)),
+    "TankCannon": ("tank_body", (260, 110), (0.5, 0.5)),
+    "Turret": ("turret", (90, 60), (0.5, 0.5)),
+    "Barrel": ("barrel", (150, 30), (0.97, 0.5)),
+    "Wheel": ("wheel", (40, 40), (0.5, 0.5)),
+    "Cannonball": ("cannonball", (40, 40), (0.5, 0.5)),
 }
 
 
@@ -328,12 +342,141 @@ def second_family():
         }, muzzle_y=units(200), shell_prefab=None, flash=False)
 
 
+LAUNCHER_REST = [0, -0.78, -0.62]
+
+
+def fps_manager(weapon, script, art, fields, launch_y, children=None):
+    base = {"weaponID": weapon, "launchPoint": {"object": "Model/LaunchPoint"},
+            "restPosition": LAUNCHER_REST, "restPosition4by3": LAUNCHER_REST,
+            "tapCooldown": [0.25, 0.2], "launchForce": 300}
+    base.update(fields)
+    model = {"name": "Model", "components": [sprite(art)],
+             "children": [{"name": "LaunchPoint", "transform": {"position": [0, launch_y, 0]}}]}
+    write(f"prefabs/weapons/managers/{weapon}Manager",
+          {"name": f"{weapon}Manager", "components": [{"type": script, "fields": base}],
+           "children": [model] + (children or [])})
+
+
+def body_prefab(name, script, art, fields, radius, mass=0.5, components=None, children=None, kinematic=False,
+                gravity=True, layer=12):
+    node = {"name": name, "tag": "Weapon", "layer": layer, "components": [
+        {"type": "Rigidbody", "fields": {"mass": mass, "useGravity": gravity, "isKinematic": kinematic,
+                                         "constraints": 56, "angularDrag": 0.3}},
+        {"type": "SphereCollider", "fields": {"radius": radius}},
+        sprite(art),
+    ] + (components or []) + [{"type": script, "fields": fields}]}
+    if children:
+        node["children"] = children
+    write(f"prefabs/weapons/guns/{name}", node)
+
+
+def third_family():
+    particle_effect("ChalkPuff", ["#ffffff", "#ffffff", "#efe3c8", "#efe3c8", "#efe3c800"],
+                    (60, 90), (0.03, 0.07), (0.3, 0.6), (0.8, 0.8, 0), 1.0)
+    particle_effect("DrillBlood", ["#ff4a5c", "#d7263d", "#a11d2e", "#a11d2e", "#a11d2e00"],
+                    (40, 60), (0.015, 0.03), (0.2, 0.35), (1.0, 1.0, 0), 1.2)
+    bounce = {"type": "SphereCollider", "fields": {"radius": 0.03}}
+    for name, art in (("BallRed", "BallRed"), ("BallBlue", "BallBlue"), ("BallGold", "BallGold")):
+        body_prefab(name, "BagOfBallsWeaponScript", art, {
+            "weaponID": "BagOfBalls", "damage": [4, 6], "coins": [0.6, 0.9], "woundType": "Bruise",
+            "spawnSound": ["sounds/Whoosh"], "wallHitSound": ["sounds/Pop"], "bossHitSound": ["sounds/HitSoft"],
+            "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2, "spawnScaleFactor": 0.5,
+            "throwForceX": 50, "throwForceY": 100, "throwForceYBase": 90, "bounceForce": 10},
+            radius=units(26))
+    fps_manager("BagOfBalls", "BagOfBallsWeaponManager", "BagOfBalls", {
+        "ballPrefabs": [{"prefab": f"prefabs/weapons/guns/{b}"} for b in ("BallRed", "BallBlue", "BallGold")],
+        "weaponPrefab": {"prefab": "prefabs/weapons/guns/BallRed"}, "maxWeaponCount": [6, 8], "aimMode": 0,
+    }, launch_y=0.1)
+    write("prefabs/weapons/guns/ChalkMark", {"name": "ChalkMark", "components": [
+        sprite("ChalkMark"), {"type": "ChalkBrushSplatScript", "fields": {}},
+        {"type": "destroyThisTimed", "fields": {"destroyTime": 12}}]})
+    body_prefab("Brush", "ChalkBrushWeaponScript", "Brush", {
+        "weaponID": "ChalkBrush", "damage": [5, 7], "coins": [0.7, 1.0], "woundType": "Soot",
+        "spawnSound": ["sounds/Whoosh"], "wallHitSound": ["sounds/Thud"], "bossHitSound": ["sounds/HitSoft"],
+        "splatPrefab": {"prefab": "prefabs/weapons/guns/ChalkMark"},
+        "armEffectPrefab": {"prefab": "prefabs/effects/ChalkPuff"},
+        "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/ChalkPuff"}] * 2, "bounceForce": 20},
+        radius=units(40))
+    fps_manager("ChalkBrush", "ChalkBrushWeaponManager", "ChalkBrush", {
+        "weaponPrefab": {"prefab": "prefabs/weapons/guns/Brush"}, "maxWeaponCount": [4, 6], "aimMode": 3,
+    }, launch_y=0.06)
+    write("prefabs/effects/BoreDrill", {"name": "BoreDrill", "components": [
+        {"type": "ParticleSystem", "fields": {"startLifetime": 0.3, "startSpeed": 1.2, "startSize": 0.025,
+                                              "startColor": "#d7263d", "emissionRate": 40, "coneAngle": 40,
+                                              "gravityModifier": 0.5}},
+        {"type": "destroyThisTimed", "fields": {"destroyTime": 2.0}}]})
+    body_prefab("BoreHopper", "CerebralBoreSidewaysScript", "Bore", {
+        "weaponID": "CerebralBore", "damage": [3, 5], "coins": [0.5, 0.75], "woundType": "Stab", "lifetime": 12,
+        "drillSound": "sounds/ChainGunShot", "drillEffectPrefabs": [{"prefab": "prefabs/effects/BoreDrill"}] * 2,
+        "drillTip": {"object": "DrillTip"}, "bossHitSound": ["sounds/HitSoft"],
+        "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/BulletHitDust"}] * 2,
+        "hopUpForce": 120, "hopSideForce": 60},
+        radius=units(34), mass=0.4,
+        components=[{"type": "AutoShakeScript", "fields": {"isShaking": False, "shakeInterval": 0.05,
+                                                          "stepX": 0.004, "stepY": 0.004}},
+                    {"type": "DraggableObject", "fields": {"isDraggable": True}}],
+        children=[{"name": "DrillTip", "transform": {"position": [0, units(40), 0]}}])
+    write("prefabs/weapons/guns/BoreFlying", {"name": "BoreFlying", "tag": "Weapon", "layer": 10, "components": [
+        sprite("Bore"),
+        {"type": "CerebralBoreFPSWeaponScript", "fields": {
+            "weaponID": "CerebralBore", "damage": [0, 0], "coins": [0, 0], "lifetime": 3,
+            "sidewaysBorePrefab": {"prefab": "prefabs/weapons/guns/BoreHopper"}, "boreLaunchFactor": 6,
+            "flightTime": 0.3, "startScale": 1.6, "endScale": 1.0, "destroyAfterAttack": True,
+            "spawnSound": ["sounds/Whoosh"]}}]})
+    fps_manager("CerebralBore", "CerebralBoreWeaponManagerScript", "CerebralBore", {
+        "weaponPrefab": {"prefab": "prefabs/weapons/guns/BoreFlying"}, "maxWeaponCount": [2, 3], "aimMode": 2,
+        "tapCooldown": [1.0, 0.8],
+        "launchEffectPrefabs": [{"prefab": "prefabs/effects/ChalkPuff"}] * 2,
+    }, launch_y=0.11)
+    projectile("Cannonball", "GunWeaponScript", "Cannonball", "TankCannon", [10, 15], [1.0, 1.5], units(15),
+               "sounds/FlakBlast", lifetime=5.0, gravity=True, mass=1.0,
+               extra={"woundType": "Smash", "severChance": [0.05, 0.1], "explosionForce": 60,
+                      "explosionRadius": 0.4})
+    wheels = [{"name": f"Wheel{i}", "transform": {"position": [units(-90 + i * 60), units(-35), -0.001]},
+               "components": [sprite("Wheel"), {"type": "AutoRotateScript", "fields": {"isRotating": False}}]}
+              for i in range(4)]
+    write("prefabs/weapons/guns/Tank", {
+        "name": "Tank", "tag": "Weapon", "layer": 12, "components": [
+            {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "SphereCollider", "fields": {"radius": units(60), "center": [0, 0, 0]}},
+            {"type": "CannonWeaponScript", "fields": {
+                "weaponID": "TankCannon", "damage": [2, 3], "coins": [0.2, 0.3], "lifetime": 0,
+                "cannonballPrefab": {"prefab": "prefabs/weapons/guns/Cannonball"},
+                "muzzleFlashPrefab": {"prefab": "prefabs/effects/MuzzleFlash"},
+                "shotIntervals": [1.0, 0.8], "reloadTimes": [2.0, 1.5], "ammoPerLoad": [5, 10],
+                "driveDirection": [-2.6, -0.62, 0], "offsetNormal": [-1.1, -0.62, 0], "offsetWide": [-1.3, -0.62, 0],
+                "offsetOther": [-1.1, -0.62, 0], "offset4by3": [-0.9, -0.62, 0], "driveTime": 1.5, "shotForce": 450,
+                "recoilDirection": [0.03, 0, 0], "spawnSound": ["sounds/Thud"], "bossHitSound": ["sounds/HitHard"],
+                "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2}}],
+        "children": [
+            {"name": "TankBody", "components": [sprite("TankCannon")],
+             "children": [{"name": "TurretMount", "transform": {"position": [0, units(45), 0]}}] + wheels},
+            {"name": "Turret", "transform": {"position": [0, units(45), -0.002]}, "components": [sprite("Turret")],
+             "children": [{"name": "Barrel", "transform": {"position": [0, 0, 0.001]}, "components": [sprite("Barrel")],
+                           "children": [{"name": "BarrelTip", "transform": {"position": [units(-120), 0, 0]},
+                                         "children": [
+                                             {"name": "Fuse", "transform": {"position": [0, units(14), 0]},
+                                              "components": [{"type": "ParticleEmitter", "fields": {
+                                                  "emit": False, "minEmission": 40, "maxEmission": 50,
+                                                  "minSize": 0.01, "maxSize": 0.025, "minEnergy": 0.15,
+                                                  "maxEnergy": 0.3, "rndVelocity": [0.3, 0.3, 0],
+                                                  "doesAnimateColor": True,
+                                                  "colorAnimation": ["#fff7c0", "#ffd040", "#ff9020", "#c04010",
+                                                                     "#40100000"]}}]},
+                                             {"name": "Muzzle", "transform": {"position": [units(-30), 0, 0]}}]}]}]},
+        ]})
+    write("prefabs/weapons/managers/TankCannonManager", {"name": "TankCannonManager", "components": [
+        {"type": "CannonWeaponManager", "fields": {"weaponID": "TankCannon",
+                                                   "weaponPrefab": {"prefab": "prefabs/weapons/guns/Tank"}}}]})
+
+
 def main():
     sprite_collection()
     effects()
     projectiles()
     managers()
     second_family()
+    third_family()
 
 
 if __name__ == "__main__":

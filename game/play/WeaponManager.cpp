@@ -189,12 +189,16 @@ WeaponScript* WeaponManager::AdoptAndLaunch(GameObject* made, GameObject* touche
     if (made == nullptr) return nullptr;
     auto* weapon = made->GetComponent<WeaponScript>();
     if (weapon == nullptr) return nullptr;
-    weapon->destroyWeaponEvent.Subscribe(this, &WeaponManager::DestroyWeaponHandler);
-    live_.push_back(weapon);
-    weaponCount += 1;
+    Adopt(weapon);
     weapon->InitWeaponScript(touched, current, weaponLevel);
     LaunchWeapon(weapon, current - start, force, fixedLaunchForce);
     return weapon;
+}
+
+void WeaponManager::Adopt(WeaponScript* weapon) {
+    weapon->destroyWeaponEvent.Subscribe(this, &WeaponManager::DestroyWeaponHandler);
+    live_.push_back(weapon);
+    weaponCount += 1;
 }
 
 void WeaponManager::LaunchWeapon(WeaponScript* object, const Vector3& drag, float force, bool fixedForce) {

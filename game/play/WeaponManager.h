@@ -85,6 +85,8 @@ public:
     float LaunchForceFor(float d2, float elapsed) const;
 
 protected:
+    /// Counts a made object and listens for its end (its destroy report lowers the count once).
+    void Adopt(WeaponScript* weapon);
     /// The common tail of a creation: counts the object, places it and launches it.
     WeaponScript* AdoptAndLaunch(engine::GameObject* made, engine::GameObject* touched, const engine::Vector3& start,
                                  const engine::Vector3& current, float force);

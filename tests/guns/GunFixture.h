@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/weapons/guns/GunWeaponManager.h"
 #include "game/weapons/guns/GunWeaponScript.h"
 #include "tests/play/PlayFixture.h"
@@ -16,6 +17,11 @@ namespace game::testing {
 
 class GunFixture : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        scene_->AddSystem(std::make_unique<engine::TweenSystem>());  // the launchers move by tweens
+    }
+
     /// A dormant bullet prefab of type T without gravity.
     template <class T = GunWeaponScript>
     engine::GameObject& BulletPrefab(WeaponID id = WeaponID::ChainGun) {
