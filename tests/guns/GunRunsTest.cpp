@@ -1,0 +1,78 @@
+// The whole game, run headless with each gun chosen by --weapon on a checked-in touch script:
+// every gun of a family fires, reloads and hits the boss, and the run report counts its damage
+// and coins under its own name.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kHold = BRAKKEL_DATA_DIR "/scripts/guns_hold.json";
+constexpr const char* kTaps = BRAKKEL_DATA_DIR "/scripts/launcher_taps.json";
+
+class GunRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = fs::temp_directory_path() / ("brakkel_guns_" + test + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    /// The report of one headless run of WEAPON on SCRIPT (null when the run wrote none).
+    json Run(const std::string& weapon, const char* script) const {
+        const fs::path report = dir_ / (weapon + ".json");
+        const std::string command = std::string(BRAKKEL_EXE) +
+                                    " --headless --log-level none --data " BRAKKEL_DATA_DIR
+                                    " --seed 3 --start-time 2026-05-01T08:00:00Z --frames 720 --save-dir " +
+                                    (dir_ / (weapon + "-saves")).string() + " --script " + script + " --weapon " +
+                                    weapon + " --report " + report.string();
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << weapon;
+        std::ifstream in(report);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str().empty() ? json() : json::parse(text.str());
+    }
+
+    void ExpectEveryGunHits(const std::vector<std::string>& weapons, const char* script) const {
+        for (const std::string& weapon : weapons) {
+            const json report = Run(weapon, script);
+            ASSERT_TRUE(report.is_object()) << weapon;
+            EXPECT_EQ(report["log"]["error"], 0) << weapon;
+            const json& run = report["game"]["run"];
+            ASSERT_TRUE(run["damageByWeapon"].contains(weapon)) << weapon << ": " << run.dump();
+            EXPECT_GT(run["damageByWeapon"][weapon].get<double>(), 0.0) << weapon;
+            EXPECT_GT(run["coinsByWeapon"][weapon].get<double>(), 0.0) << weapon;
+        }
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(GunRuns, AutomaticAndSpreadGunsHitTheBoss) {
+    ExpectEveryGunHits({"ChainGun", "AutoShotgun", "Flamethrower", "FlakCannon", "BBGun"}, kHold);
+}
+
+TEST_F(GunRuns, PistolBloodGunAndBowsHitTheBoss) {
+    ExpectEveryGunHits({"BloodGun", "LawPistol", "Crossbow", "RainbowArrows", "CrayonGun", "DartGun"}, kHold);
+}
+
+TEST_F(GunRuns, LaunchersAndTheTankHitTheBoss) {
+    ExpectEveryGunHits({"BagOfBalls", "ChalkBrush", "CerebralBore", "TankCannon"}, kTaps);
+}
+
+}  // namespace
