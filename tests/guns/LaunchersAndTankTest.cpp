@@ -219,7 +219,8 @@ TEST_F(LaunchersAndTankTest, TankDrivesInAimsFiresReloadsAndDrivesOut) {
     cannon->reloadTimes = {0.5f, 0.5f};
     cannon->driveTime = 0.3f;
     cannon->driveDirection = {-2.0f, -0.6f, 0};
-    cannon->offsetNormal = {-1.0f, -0.6f, 0};
+    // The firing spot is the same for every screen layout here.
+    cannon->offsetNormal = cannon->offsetWide = cannon->offsetOther = cannon->offset4by3 = {-1.0f, -0.6f, 0};
     engine::GameObject& turret = scene_->CreatePrefab("Turret");
     turret.transform().SetParent(&tankPrefab.transform(), false);
     engine::GameObject& barrel = scene_->CreatePrefab("Barrel");

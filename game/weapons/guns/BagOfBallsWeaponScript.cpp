@@ -11,7 +11,7 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/weapons/guns/BagOfBallsWeaponManager.h"
@@ -32,7 +32,8 @@ void BagOfBallsWeaponScript::Reflect(engine::TypeBuilder<BagOfBallsWeaponScript>
 }
 
 void BagOfBallsWeaponScript::CleanWound() {
-    if (!PlayServices::Current().NoBloodOnServer()) return;
+    const GameModel* model = GameModel::instance.Get();
+    if (model == nullptr || !model->serverVars().unrealisticMode) return;
     const int wound = engine::ToInt(woundType);
     if (wound == 1 || wound == 5 || wound == 6) woundType = static_cast<WoundID>(0);
 }

@@ -14,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/AutoRotateScript.h"
@@ -86,7 +85,7 @@ Vector3 CannonWeaponScript::CameraFloor() const {
 // --- set-up ---------------------------------------------------------------------------------------
 
 void CannonWeaponScript::InitWeaponScript(const Vector3&, int lvl) {
-    switch (PlayServices::Current().StageLayoutKind()) {
+    switch (GameModel::screenRatio) {
         case 2: inPositionOffset = offset4by3; break;
         case 0: inPositionOffset = offsetNormal; break;
         case 1: inPositionOffset = offsetWide; break;

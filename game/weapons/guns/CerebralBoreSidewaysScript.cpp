@@ -13,7 +13,7 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/toolkit/AutoShakeScript.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/toolkit/OrloConst.h"
@@ -51,7 +51,7 @@ void CerebralBoreSidewaysScript::Reflect(engine::TypeBuilder<CerebralBoreSideway
         .Field("drillStepTime", &CerebralBoreSidewaysScript::drillStepTime);
 }
 
-bool CerebralBoreSidewaysScript::GoreAllowed() { return !PlayServices::Current().IsNoBlood(); }
+bool CerebralBoreSidewaysScript::GoreAllowed() { return !GameModel::IsNoBlood(); }
 
 void CerebralBoreSidewaysScript::Awake() {
     WeaponScript::Awake();

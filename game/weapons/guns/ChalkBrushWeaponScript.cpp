@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/boss/BodyPart.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlayServices.h"
+#include "game/state/GameModel.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/weapons/guns/ChalkBrushWeaponManager.h"
@@ -56,7 +56,9 @@ void ChalkBrushWeaponScript::BrushHit(const engine::Collision& contact) {
     }
     DoExplosion(point);
     SendBossDamage(contact);
-    PlayServices::Current().CompleteObjectiveIfShowing(kBrushObjective);
+    if (GameModel* model = GameModel::instance.Get()) {
+        model->objectives.CompleteObjectiveIfShowing(static_cast<ObjectiveID>(kBrushObjective));
+    }
 }
 
 void ChalkBrushWeaponScript::OnCollisionEnter(const engine::Collision& contact) { BrushHit(contact); }
