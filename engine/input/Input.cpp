@@ -320,6 +320,13 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
             });
             s.stick = {};
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            // A controller's back button is the desktop's back key.
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
+                InjectKey(static_cast<int>(SDLK_ESCAPE), event.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
         case SDL_CONTROLLERAXISMOTION:
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) s.stick.x = StickValue(event.caxis.value);
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) s.stick.y = StickValue(event.caxis.value);

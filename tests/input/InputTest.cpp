@@ -212,6 +212,25 @@ TEST_F(InputTest, KeysTiltTheAccelerometer) {
     EXPECT_TRUE(Input::anyKey());
 }
 
+TEST_F(InputTest, AControllersBackButtonIsTheEscapeKey) {
+    Frame();
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_BACK;
+    Input::HandleSdlEvent(press);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown("Escape"));
+    SDL_Event other = press;
+    other.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    SDL_Event release = press;
+    release.type = SDL_CONTROLLERBUTTONUP;
+    Input::HandleSdlEvent(other);
+    Input::HandleSdlEvent(release);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp("Escape"));
+    EXPECT_FALSE(Input::anyKeyDown());
+}
+
 TEST_F(InputTest, NamedAxes) {
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
