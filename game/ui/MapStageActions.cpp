@@ -30,11 +30,14 @@ MapTapRoute MapStageActions::RouteTap(const StageInfo* stage) {
         case StageState::Unavailable: return MapTapRoute::UnavailablePanel;
         case StageState::Available: return MapTapRoute::LockedPanel;
         case StageState::UnderConstruction: return MapTapRoute::ConstructionPanel;
-        case StageState::Unlocked: return MapTapRoute::EnterStage;
+        case StageState::Unlocked:
+            return HasStageScene(stage->stageID) ? MapTapRoute::EnterStage : MapTapRoute::ComingSoon;
     }
     engine::Log::Warning("stage " + StageName(*stage) + ": unknown state " + std::to_string(stage->stageState));
     return MapTapRoute::Nothing;
 }
+
+bool MapStageActions::HasStageScene(StageID id) { return id == StageID::Classroom; }
 
 bool MapStageActions::RequirementsMet(const GameModel& model, const StageInfo& stage) {
     if (model.playerInfo().level < stage.reqLevel) return false;

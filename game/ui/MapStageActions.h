@@ -5,6 +5,7 @@
 // that already happened.
 
 #include "engine/base/DateTime.h"
+#include "game/state/StageID.h"
 #include "game/ui/MapTapRoute.h"
 
 namespace game {
@@ -23,6 +24,9 @@ public:
     };
 
     static MapTapRoute RouteTap(const StageInfo* stage);
+    /// Whether the stage's scene exists. Stages without one can still be bought and built, so
+    /// progress never stalls; entering them is refused. Goes once every stage has its scene.
+    static bool HasStageScene(StageID id);
     /// Level reached and every required weapon owned (a -1 cell needs none).
     static bool RequirementsMet(const GameModel& model, const StageInfo& stage);
     /// Minutes of construction left at NOW, never negative.

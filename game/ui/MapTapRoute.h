@@ -9,6 +9,7 @@ enum class MapTapRoute {
     LockedPanel,        // build with coins, or buy with diamonds
     ConstructionPanel,  // countdown and diamond speed-up
     EnterStage,         // the map closes and the stage loads
+    ComingSoon,         // unlocked, but its scene is not in the game yet: refused with the coming-soon look
 };
 
 }  // namespace game
