@@ -98,7 +98,48 @@ def chainsaw_blood(stage):
     return svg(SAW_H, SAW_W, body)
 
 
+def crowbar():
+    # Side view 320 x 64, swung like a sword: the hooked claw on the left, the flat pry end right.
+    return svg(320, 64, [
+        path("M60 40 L300 40", stroke=INK, width=20),
+        path("M60 40 L300 40", stroke=RED, width=10),
+        path("M60 40 Q20 40 18 22 Q18 8 34 8", stroke=INK, width=20),
+        path("M60 40 Q20 40 18 22 Q18 8 34 8", stroke=RED, width=10),
+        path("M290 40 L314 34", stroke=INK, width=16),
+        path("M290 40 L314 34", stroke=METAL_D, width=8),
+        path("M28 10 L40 4", stroke=METAL_D, width=6),
+    ])
+
+
+# The hand axe's side view is 288 x 128: the handle from x 8 to 230 along y 64, the head from
+# x 196 to 280 with its edge down the right.
+def hand_axe():
+    wood, wood_d = "#a0673c", "#7a4a26"
+    return svg(288, 128, [
+        rect(8, 54, 230, 20, wood, rx=10),
+        path("M30 64 L200 64", stroke=wood_d, width=4),
+        path("M196 20 L250 20 Q280 40 280 64 Q280 96 250 112 L196 96 Z", fill=METAL),
+        path("M262 34 Q274 64 262 96", stroke=METAL_D, width=6),
+        rect(188, 44, 20, 40, DARK, rx=4),
+    ])
+
+
+def axe_blood(stage):
+    # Over the axe head (x 196 to 280 of the 288 x 128 frame): more blood at every stage.
+    blots = [(258, 60, 10, 20), (236, 88, 12, 10), (240, 34, 10, 9)]
+    body = []
+    for x, y, rx, ry in blots[:stage + 1]:
+        body.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{RED}" stroke="{RED_D}" stroke-width="3"/>')
+        body.append(circle(x + 4, y + ry + 6, 4, RED, stroke=2, colour=RED_D))
+    return svg(288, 128, body)
+
+
 DRAWINGS = {
+    "Crowbar": ("crowbar.svg", crowbar, None),
+    "HandAxe": ("hand_axe.svg", hand_axe, None),
+    "HandAxeBloodA": ("hand_axe_blood_a.svg", lambda: axe_blood(0), None),
+    "HandAxeBloodB": ("hand_axe_blood_b.svg", lambda: axe_blood(1), None),
+    "HandAxeBloodC": ("hand_axe_blood_c.svg", lambda: axe_blood(2), None),
     "Chainsaw": ("chainsaw.svg", chainsaw, None),
     "ChainsawSprocket": ("chainsaw_sprocket.svg", sprocket, None),
     "ChainsawCord": ("chainsaw_cord.svg", cord, [0.5, 0.9]),

@@ -200,6 +200,12 @@ SOUNDS = {
     "ChainsawCut": lambda: mix(gain(engine_loop(0.3, 118, 179), 0.35),
                                gain(noise_burst(0.3, 0.005, 0.12, 181, 0.95), 0.35),
                                gain(sweep(900, 600, 0.3, 0.01, 0.15, square), 0.05)),
+    # The crowbar rings as it strikes; the axe chops.
+    "CrowbarClang": lambda: mix(*[gain(tone(f, 0.5, 0.001, d), 0.2) for f, d in ((620, 0.2), (1480, 0.1), (2710, 0.05))],
+                                gain(noise_burst(0.03, 0.0005, 0.008, 193, 0.8), 0.35)),
+    "AxeChop": lambda: mix(gain(sweep(260, 90, 0.12, 0.001, 0.03), 0.7),
+                           gain(noise_burst(0.08, 0.0005, 0.02, 197, 0.7), 0.55),
+                           gain(whoosh(0.1, 199), 0.3), offsets=[0.05, 0.05, 0]),
     "ChainsawStop": lambda: mix(gain(sweep(70, 25, 0.6, 0.005, 0.25, square), 0.12),
                                 gain(noise_burst(0.5, 0.005, 0.2, 191, 0.3), 0.3)),
     # The breakables: a porcelain smash with ringing chips, and a shard's small clink.

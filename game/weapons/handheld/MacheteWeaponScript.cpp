@@ -46,11 +46,7 @@ void MacheteWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     GameObject* other = contact.gameObject.Get();
     if (other != nullptr && other->CompareTag(OrloConst::bossTag)) {
         isHitCoolingDown = true;
-        bool onHandle = false;
-        for (const auto& point : contact.contacts) {
-            if (point.thisCollider && point.thisCollider->gameObject().name() == kNonHittingPartName) onHandle = true;
-        }
-        if (!onHandle) {
+        if (!HitWithPart(contact, kNonHittingPartName)) {
             const engine::Ref<GameObject> hit = other;
             SendBossMeleeDamage(contact, IsDragged());
             PlayClipSet(bossHitSound, transform().position());
@@ -95,6 +91,13 @@ engine::Coroutine MacheteWeaponScript::RemoveJointSoon(engine::Ref<engine::Fixed
 engine::Coroutine MacheteWeaponScript::CanStabAgainSoon() {
     co_await engine::WaitForSeconds(kStabAgainTime);
     canStab = true;
+}
+
+bool MacheteWeaponScript::HitWithPart(const engine::Collision& contact, std::string_view partName) {
+    for (const auto& point : contact.contacts) {
+        if (point.thisCollider && point.thisCollider->gameObject().name() == partName) return true;
+    }
+    return false;
 }
 
 void MacheteWeaponScript::AddBlood() {

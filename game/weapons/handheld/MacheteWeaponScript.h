@@ -38,6 +38,8 @@ public:
 
     /// The sprite suffix of a blood stage: A for 0 and 1, B for 2, C from 3.
     static std::string_view BloodSuffix(int stage);
+    /// Whether some point of the contact lies on this weapon's collider of the given name.
+    static bool HitWithPart(const engine::Collision& contact, std::string_view partName);
 };
 
 }  // namespace game

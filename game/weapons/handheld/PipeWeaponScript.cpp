@@ -1,5 +1,7 @@
 #include "game/weapons/handheld/PipeWeaponScript.h"
 
+#include "game/weapons/handheld/CrowbarMeleeWeaponScript.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -80,10 +82,7 @@ void PipeWeaponScript::Update() {
     if (pulseTimer > 0.0f) pulseTimer -= dt;
     if (boss && pulsesLeft > 0.0f && pulseTimer <= 0.0f) {
         const float f = pulseForce[static_cast<std::size_t>(weaponLevelInInt())] * (pulsesLeft / pulsesPerHit) * pulseDirection;
-        for (engine::Transform* part : {boss->headTransform(), boss->bodyTransform()}) {
-            if (part == nullptr) continue;
-            if (auto* body = part->gameObject().GetComponent<engine::Rigidbody>()) body->AddRelativeForce({f, 0.0f, 0.0f});
-        }
+        CrowbarMeleeWeaponScript::PushBoss(*boss, f);
         pulsesLeft -= 1.0f;
         pulseTimer = pulseInterval;
         pulseDirection = -pulseDirection;

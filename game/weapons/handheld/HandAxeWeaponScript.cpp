@@ -1,0 +1,60 @@
+#include "game/weapons/handheld/HandAxeWeaponScript.h"
+
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "game/boss/BossScript.h"
+#include "game/play/PlayScene.h"
+#include "game/state/GameModel.h"
+#include "game/toolkit/CameraScript.h"
+#include "game/toolkit/OrloConst.h"
+#include "game/weapons/handheld/BladeBlood.h"
+#include "game/weapons/handheld/MacheteWeaponScript.h"
+
+namespace game {
+
+void HandAxeWeaponScript::Reflect(engine::TypeBuilder<HandAxeWeaponScript>& type) {
+    type.Field("bloodPrefab", &HandAxeWeaponScript::bloodPrefab).Field("bloodSpriteName", &HandAxeWeaponScript::bloodSpriteName);
+}
+
+void HandAxeWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
+    if (isHitCoolingDown || contact.relativeVelocity.sqrMagnitude() < bossHitSqrSpeed) return;
+    engine::GameObject* other = contact.gameObject.Get();
+    if (other == nullptr || !other->CompareTag(OrloConst::bossTag)) return;
+    isHitCoolingDown = true;
+    StopCoroutine("RunHitCoolDownTimer");
+    StartCoroutine("RunHitCoolDownTimer");
+    const BossScript* current = PlayScene::CurrentBoss();
+    if (GameModel::IsRatedR() && !GameModel::IsNoBlood() && current != nullptr && !current->IsBossDead()) {
+        if (PlayScene* scene = PlayScene::instance.Get(); scene != nullptr && scene->cameraScript) {
+            scene->cameraScript->AddScreenBlood();
+        }
+    }
+    if (MacheteWeaponScript::HitWithPart(contact, MacheteWeaponScript::kNonHittingPartName)) return;
+    const engine::Ref<engine::GameObject> hit = other;
+    SendBossMeleeDamage(contact, IsDragged());
+    PlayClipSet(bossHitSound, transform().position());
+    if (hit) {
+        DoExplosion(explosionPrefabsOnBoss[static_cast<std::size_t>(weaponLevelInInt())].Get(), explosionForce,
+                    explosionTorque, explosionRadius, explosionUpwardsModifier, hit->transform().position());
+    }
+    hitCount += 1;
+    const int r = static_cast<int>(100.0f * engine::Random::value());
+    if (hitCount == 3) {
+        AddBlood();
+        hitCount = 0;
+    } else if ((hitCount == 2 && r < 30) || (hitCount == 1 && r < 10)) {
+        AddBlood();
+    }
+}
+
+void HandAxeWeaponScript::AddBlood() {
+    if (GameModel::IsNoBlood()) return;
+    engine::GameObject* blood = BladeBlood::AddStage(transform(), bloodPrefab.Get(), -0.01f, bloodStage);
+    if (blood == nullptr) return;
+    BladeBlood::Show(*blood, bloodSpriteName + std::string(MacheteWeaponScript::BloodSuffix(bloodStage)));
+}
+
+}  // namespace game
