@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -35,6 +36,16 @@ engine::GameObject* BladeBlood::AddStage(engine::Transform& blade, const engine:
     made->transform().SetLocalScale(engine::Vector3::one);
     stage = 0;
     return made;
+}
+
+bool BladeBlood::CountHit(int& hitCount, int every) {
+    hitCount += 1;
+    const int r = static_cast<int>(engine::Random::value() * 100.0f);
+    if (hitCount >= 3 * every) {
+        hitCount = 0;
+        return true;
+    }
+    return (hitCount >= 2 * every && r < 30) || (hitCount >= every && r < 10);
 }
 
 void BladeBlood::Show(engine::GameObject& overlay, std::string_view spriteName) {

@@ -21,6 +21,9 @@ public:
     /// Returns the overlay, or null when none could be made.
     static engine::GameObject* AddStage(engine::Transform& blade, const engine::GameObject* prefab, float localZ,
                                         int& stage);
+    /// Counts a bloody hit: true when it adds a stage. Certain on hit 3 x `every` (the count
+    /// starts over), 30 % from hit 2 x `every`, 10 % from hit `every`.
+    static bool CountHit(int& hitCount, int every);
     /// Shows `spriteName` on the overlay when its atlas has it and restarts its clearing countdown.
     static void Show(engine::GameObject& overlay, std::string_view spriteName);
 };

@@ -139,14 +139,7 @@ void ChainsawWeaponScript::Cut(const engine::Collision& contact, bool staying) {
         blast();
         PlayClipSet(bossHitSound, here);
     }
-    hitCount += 1;
-    const int r = static_cast<int>(engine::Random::value() * 100.0f);
-    if (hitCount >= 9) {
-        AddBlood();
-        hitCount = 0;
-    } else if ((hitCount >= 6 && r < 30) || (hitCount >= 3 && r < 10)) {
-        AddBlood();
-    }
+    if (BladeBlood::CountHit(hitCount, 3)) AddBlood();
     if (!staying || !canSever || !struck || engine::Random::value() >= kSeverChance) return;
     BossScript* boss = PlayScene::CurrentBoss();
     if (boss == nullptr) return;

@@ -1,6 +1,5 @@
 #include "game/weapons/handheld/HandAxeWeaponScript.h"
 
-#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -33,21 +32,8 @@ void HandAxeWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
         }
     }
     if (MacheteWeaponScript::HitWithPart(contact, MacheteWeaponScript::kNonHittingPartName)) return;
-    const engine::Ref<engine::GameObject> hit = other;
-    SendBossMeleeDamage(contact, IsDragged());
-    PlayClipSet(bossHitSound, transform().position());
-    if (hit) {
-        DoExplosion(explosionPrefabsOnBoss[static_cast<std::size_t>(weaponLevelInInt())].Get(), explosionForce,
-                    explosionTorque, explosionRadius, explosionUpwardsModifier, hit->transform().position());
-    }
-    hitCount += 1;
-    const int r = static_cast<int>(100.0f * engine::Random::value());
-    if (hitCount == 3) {
-        AddBlood();
-        hitCount = 0;
-    } else if ((hitCount == 2 && r < 30) || (hitCount == 1 && r < 10)) {
-        AddBlood();
-    }
+    StrikeBossPart(contact, *other);
+    if (BladeBlood::CountHit(hitCount, 1)) AddBlood();
 }
 
 void HandAxeWeaponScript::AddBlood() {

@@ -48,20 +48,8 @@ void MacheteWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
         isHitCoolingDown = true;
         if (!HitWithPart(contact, kNonHittingPartName)) {
             const engine::Ref<GameObject> hit = other;
-            SendBossMeleeDamage(contact, IsDragged());
-            PlayClipSet(bossHitSound, transform().position());
-            if (hit) {
-                DoExplosion(explosionPrefabsOnBoss[static_cast<std::size_t>(weaponLevelInInt())].Get(), explosionForce,
-                            explosionTorque, explosionRadius, explosionUpwardsModifier, hit->transform().position());
-            }
-            hitCount += 1;
-            const int r = static_cast<int>(100.0f * engine::Random::value());
-            if (hitCount == 3) {
-                AddBlood();
-                hitCount = 0;
-            } else if ((hitCount == 2 && r < 30) || (hitCount == 1 && r < 10)) {
-                AddBlood();
-            }
+            StrikeBossPart(contact, *other);
+            if (BladeBlood::CountHit(hitCount, 1)) AddBlood();
             if (canStab && hit) {
                 const float v = engine::Random::value();
                 if (v >= 0.95f) {

@@ -60,6 +60,15 @@ void MeleeWeaponScript::Update() {
     }
 }
 
+void MeleeWeaponScript::StrikeBossPart(const engine::Collision& contact, engine::GameObject& part) {
+    const engine::Ref<engine::GameObject> hit = &part;
+    SendBossMeleeDamage(contact, IsDragged());
+    PlayClipSet(bossHitSound, transform().position());
+    if (!hit) return;
+    DoExplosion(explosionPrefabsOnBoss[static_cast<std::size_t>(weaponLevelInInt())].Get(), explosionForce,
+                explosionTorque, explosionRadius, explosionUpwardsModifier, hit->transform().position());
+}
+
 void MeleeWeaponScript::WeaponAction(engine::GameObject*, const engine::Vector3&, const engine::Vector3&, TouchType) {}
 
 engine::Coroutine MeleeWeaponScript::RunHitCoolDownTimer() {

@@ -41,6 +41,8 @@ public:
     engine::Coroutine RunHitCoolDownTimer();
     /// Whether a finger holds the weapon (a weapon without a draggable counts as held).
     bool IsDragged() const;
+    /// A clean blade strike on a boss part: damage, the hit sound and the level's boss effect on the part.
+    void StrikeBossPart(const engine::Collision& contact, engine::GameObject& part);
     /// Squared speed of the weapon's own body (0 without one).
     float OwnSqrSpeed() const;
 };
