@@ -28,11 +28,13 @@ struct GameRun {
     std::string log;
 };
 
+// Headless frames run faster than real time while the server's replies come in real time: the run
+// is long enough for them to arrive on a loaded machine too.
 GameRun RunGame(const fs::path& dir, const std::string& name, const std::string& extra) {
     const fs::path report = dir / (name + ".json");
     const fs::path log = dir / (name + ".log");
     const std::string command = "env -u BRAKKEL_SERVER SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                                std::string(BRAKKEL_EXE) + " --headless --frames 600 --seed 3 --start-time " +
+                                std::string(BRAKKEL_EXE) + " --headless --frames 3000 --seed 3 --start-time " +
                                 kStartTime + " --save-dir " + (dir / name).string() + " --report " + report.string() +
                                 " " + extra + " 2> " + log.string();
     GameRun run;
