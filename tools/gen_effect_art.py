@@ -7,9 +7,12 @@ drawing is made from numbers here, so running it again writes the same files.
 
     python3 tools/gen_effect_art.py
 """
-import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svg_art  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ART = os.path.join(ROOT, "data", "art", "effects")
@@ -26,9 +29,7 @@ CREAM = ("#efe3c8", "#dccca8")
 ORANGE = "#f08a24"  # the pipe's hot glow: red and gold mixed
 
 
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n' + "\n".join(f"  {line}" for line in body) + "\n</svg>\n")
+svg = svg_art.svg
 
 
 def poly(points, fill, stroke=INK, width=5):
@@ -142,18 +143,7 @@ DRAWINGS = {
 
 
 def main():
-    os.makedirs(ART, exist_ok=True)
-    sprites = []
-    for name, (file, draw, anchor) in DRAWINGS.items():
-        with open(os.path.join(ART, file), "w", encoding="utf-8", newline="\n") as out:
-            out.write(draw())
-        entry = {"name": name, "art": f"art/effects/{file}"}
-        if anchor is not None:
-            entry["anchor"] = anchor
-        sprites.append(entry)
-    with open(SPRITES, "w", encoding="utf-8", newline="\n") as out:
-        out.write(json.dumps({"pixelsPerUnit": PIXELS_PER_UNIT, "sprites": sprites}, indent=2) + "\n")
-    print(f"{len(sprites)} drawings in {os.path.relpath(ART, ROOT)}")
+    svg_art.write_collection(DRAWINGS, ART, SPRITES, PIXELS_PER_UNIT, ROOT)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,9 @@ manager turns and mirrors the sprite toward the boss. Projectiles point up as th
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svg_art  # noqa: E402
+
 INK = "#2b2d42"
 METAL, METAL_D = "#c9d1d9", "#8a96a3"
 WOOD, WOOD_D = "#a0673c", "#7a4a26"
@@ -42,9 +45,7 @@ def line(x1, y1, x2, y2, colour, width):
             f'stroke-width="{width}" stroke-linecap="round"/>')
 
 
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n  ' + "\n  ".join(body) + "\n</svg>\n")
+svg = svg_art.svg
 
 
 def upright(width, height, body):

@@ -8,8 +8,11 @@ top toward the boss.
 
     python3 tools/gen_handheld_art.py
 """
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svg_art  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ART = os.path.join(ROOT, "data", "art", "weapons", "handheld")
@@ -40,9 +43,7 @@ def path(d, fill="none", stroke=INK, width=STROKE):
             f'stroke-linejoin="round" stroke-linecap="round"/>')
 
 
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n  ' + "\n  ".join(body) + "\n</svg>\n")
+svg = svg_art.svg
 
 
 def upright(width, height, body):
@@ -150,18 +151,7 @@ DRAWINGS = {
 
 
 def main():
-    os.makedirs(ART, exist_ok=True)
-    sprites = []
-    for name, (file, draw, anchor) in DRAWINGS.items():
-        with open(os.path.join(ART, file), "w", encoding="utf-8", newline="\n") as out:
-            out.write(draw())
-        entry = {"name": name, "art": f"art/weapons/handheld/{file}"}
-        if anchor is not None:
-            entry["anchor"] = anchor
-        sprites.append(entry)
-    with open(SPRITES, "w", encoding="utf-8", newline="\n") as out:
-        out.write(json.dumps({"pixelsPerUnit": PIXELS_PER_UNIT, "sprites": sprites}, indent=2) + "\n")
-    print(f"{len(sprites)} drawings in {os.path.relpath(ART, ROOT)}")
+    svg_art.write_collection(DRAWINGS, ART, SPRITES, PIXELS_PER_UNIT, ROOT)
 
 
 if __name__ == "__main__":
