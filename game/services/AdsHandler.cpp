@@ -579,7 +579,10 @@ engine::Coroutine AdsHandler::CheckFlurryRewardsEnum() {
     videoCheckInFlight_ = true;
     ++videoChecksMade;
     const auto request = engine::Services::Http().Post(url, fields);
-    co_await engine::WaitUntil([request] { return request->IsDone(); });
+    // The wait observes the request; this frame owns it (the scheduler may keep the wait's
+    // condition after the frame is gone, so the condition holds no ownership).
+    const engine::HttpRequest* pending = request.get();
+    co_await engine::WaitUntil([pending] { return pending->IsDone(); });
     videoCheckInFlight_ = false;
     const std::optional<engine::JsonValue> reply = ServerReply::Read(request->Response(), "video reward", url);
     if (!reply) co_return;

@@ -35,9 +35,12 @@ T At(const std::vector<T>& values, std::size_t index) {
     return index < values.size() ? values[index] : T{};
 }
 
-// Waits until the request's reply is in (completed inside the frame loop's services pass).
+// Waits until the request's reply is in (completed inside the frame loop's services pass). The
+// caller's frame owns the request; the condition only observes it, since the scheduler may keep a
+// wait's condition after the frame that made it is gone.
 engine::WaitUntil Reply(const std::shared_ptr<const engine::HttpRequest>& request) {
-    return engine::WaitUntil([request] { return request->IsDone(); });
+    const engine::HttpRequest* pending = request.get();
+    return engine::WaitUntil([pending] { return pending->IsDone(); });
 }
 
 }  // namespace

@@ -131,11 +131,15 @@ TEST_F(BreakableTest, WithoutBloodABreakReleasesNoShardAndLeavesTheTallyAlone) {
     auto shards = ShardsOf(plate);
     const int live = ShardsWeaponScript::LiveShardCount();
     GameObject& wall = MakeBox("Wall", 0.5f, 1.0f);
+    // The broken plate and its hidden shards may be freed by the step: read them through handles.
+    const engine::Ref<GameObject> plateObject = &plate.gameObject();
+    std::vector<engine::Ref<GameObject>> shardObjects;
+    for (auto* shard : shards) shardObjects.emplace_back(&shard->gameObject());
     plate.OnCollisionEnter(Hit(wall, 3.0f));
     Step();
-    EXPECT_TRUE(plate.gameObject().IsMarkedForDestroy() || !plate.gameObject().activeSelf());
+    EXPECT_TRUE(!plateObject || plateObject->IsMarkedForDestroy() || !plateObject->activeSelf());
     EXPECT_EQ(ShardsWeaponScript::LiveShardCount(), live);
-    for (auto* shard : shards) EXPECT_FALSE(shard->gameObject().activeSelf());
+    for (const auto& shard : shardObjects) EXPECT_TRUE(!shard || !shard->activeSelf());
 }
 
 TEST_F(BreakableTest, AnArmedShardStabsTheBossAndStaysInThePart) {
