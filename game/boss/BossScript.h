@@ -10,7 +10,7 @@
 // (wound rules and wound look), BossRig.cpp (the rag-doll rig as a whole), BossFace.cpp
 // (faces), BossActions.cpp (stand-up and jump forces), BossReactions.cpp (the idle chooser and
 // the short reactions), BossSequences.cpp (the scripted rag-doll sequences), BossSpeech.cpp (the
-// bubble and the lines), BossVoice.cpp (voice clips), BossSetPieces.cpp (bonus round, dramatic
+// bubble and the lines), BossVoice.cpp (voice clips), BossStunts.cpp (bonus round, dramatic
 // kill, crown, flattening) and BossPending.cpp (operations whose behaviour comes later; each
 // logs one warning the first time it is called).
 
