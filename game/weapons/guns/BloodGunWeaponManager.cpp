@@ -18,10 +18,6 @@ namespace game {
 using engine::GameObject;
 using engine::Vector3;
 
-namespace {
-constexpr int kFourByThree = 2;
-}
-
 void BloodGunWeaponManager::Reflect(engine::TypeBuilder<BloodGunWeaponManager>& type) {
     type.Field("bloodTank", &BloodGunWeaponManager::bloodTank)
         .Field("dropletPrefab", &BloodGunWeaponManager::dropletPrefab)
@@ -116,7 +112,7 @@ WeaponScript* BloodGunWeaponManager::CreateWeapon(GameObject* touched, const Vec
         }
     }
     GameObject* effect = muzzleFlashPrefabs[level].Get();
-    if (GameModel::hudScreenRatio == kFourByThree && muzzleFlash4by3) effect = muzzleFlash4by3.Get();
+    if (GameModel::IsHudIPad() && muzzleFlash4by3) effect = muzzleFlash4by3.Get();
     if (effect != nullptr) {
         if (GameObject* squirt = SpawnMuzzleFlash(effect, v)) TuneSquirt(*squirt);
     }

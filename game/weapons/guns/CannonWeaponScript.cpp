@@ -26,7 +26,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-constexpr int kFourByThree = 2;
 constexpr float kArrived = 0.001f;
 
 Vector3 CameraPosition() {
@@ -92,7 +91,7 @@ void CannonWeaponScript::InitWeaponScript(const Vector3&, int lvl) {
         default: inPositionOffset = offsetOther; break;
     }
     Vector3 camera = CameraPosition();
-    if (GameModel::hudScreenRatio == kFourByThree) camera.y = cameraHeight4by3;
+    if (GameModel::IsHudIPad()) camera.y = cameraHeight4by3;
     transform().SetPosition(camera + driveDirection);
     SetWeaponLevelInInt(lvl);
     isInPosition = false;
@@ -116,7 +115,7 @@ void CannonWeaponScript::InitWeaponScript(const Vector3&, int lvl) {
 
 void CannonWeaponScript::Start() {
     WeaponScript::Start();
-    if (GameModel::hudScreenRatio != kFourByThree) return;
+    if (!GameModel::IsHudIPad()) return;
     driveDirection.y = offset4by3.y;
     Vector3 at = transform().position();
     at.y = offset4by3.y;

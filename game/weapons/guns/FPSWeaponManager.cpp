@@ -20,7 +20,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-constexpr int kFourByThree = 2;
 constexpr float kRiseFactor = 0.002f;
 constexpr float kFollowShare = 0.6f;
 }  // namespace
@@ -37,7 +36,7 @@ void FPSWeaponManager::Reflect(engine::TypeBuilder<FPSWeaponManager>& type) {
 }
 
 Vector3 FPSWeaponManager::GetInitialPosition() const {
-    return GameModel::hudScreenRatio == kFourByThree ? restPosition4by3 : restPosition;
+    return GameModel::IsHudIPad() ? restPosition4by3 : restPosition;
 }
 
 void FPSWeaponManager::Start() {
