@@ -135,6 +135,85 @@ def axe_blood(stage):
     return svg(288, 128, body)
 
 
+# The candle holder is drawn standing, 384 x 320: a foot and stem in the middle, four arms each side
+# curving up to candle cups at x 192 +- 40k (k 1..4) on y 110; the arm candles stand from y 70, the
+# middle one from y 50. The file holds it turned a quarter turn clockwise (320 x 384, candles to
+# the right), because a grab turns it a quarter turn back: in the hand it stands. Its flames are
+# separate objects on the candle tips.
+def menorah():
+    inner = menorah_standing()
+    return svg(320, 384, ['<g transform="translate(320,0) rotate(90)">' + inner + "</g>"])
+
+
+def menorah_standing():
+    body = [path("M150 312 L234 312 L214 282 L170 282 Z", fill=GOLD), rect(182, 110, 20, 176, GOLD, rx=6)]
+    for k in (4, 3, 2, 1):
+        r = 40 * k
+        body.append(path(f"M{192 - r} 110 A{r} {r * 0.9:.0f} 0 0 0 {192 + r} 110", stroke=INK, width=16))
+        body.append(path(f"M{192 - r} 110 A{r} {r * 0.9:.0f} 0 0 0 {192 + r} 110", stroke=GOLD, width=8))
+    for k in range(-4, 5):
+        x = 192 + 40 * k
+        top = 50 if k == 0 else 70
+        body.append(rect(x - 12, 104, 24, 12, GOLD_D, rx=3))
+        body.append(rect(x - 7, top, 14, 104 - top, "#e8f1ff", rx=3, stroke=4))
+        body.append(path(f"M{x} {top} L{x} {top - 8}", stroke=INK, width=3))
+    return "".join(body)
+
+
+def candle_flame():
+    # A teardrop 40 x 64 with a hot core, its base at the bottom.
+    return svg(40, 64, [
+        path("M20 4 Q36 30 34 44 Q32 60 20 60 Q8 60 6 44 Q4 30 20 4 Z", fill="#ff9f1c", stroke="#e85d04", width=4),
+        path("M20 24 Q28 38 27 46 Q26 54 20 54 Q14 54 13 46 Q12 38 20 24 Z", fill="#ffe66d", stroke="none", width=0),
+    ])
+
+
+# The curved knife is 320 x 80, its tip on the left: the blade curves from the tip (x 8) to the
+# guard at x 212, the grip runs to x 312.
+def arabian_knife():
+    wood, wood_d = "#7a4a26", "#5a3418"
+    return svg(320, 80, [
+        path("M210 30 Q120 26 60 40 Q24 48 8 70 Q60 58 120 56 Q180 54 210 52 Z", fill=METAL),
+        path("M196 40 Q130 38 70 48", stroke=METAL_D, width=4),
+        rect(204, 14, 16, 52, GOLD, rx=6),
+        rect(218, 30, 84, 22, wood, rx=10),
+        path("M236 34 L236 48 M256 34 L256 48 M276 34 L276 48", stroke=wood_d, width=4),
+        circle(306, 41, 10, GOLD),
+    ])
+
+
+def blood_drop():
+    return svg(24, 36, [path("M12 2 Q22 18 21 24 Q20 34 12 34 Q4 34 3 24 Q2 18 12 2 Z", fill=RED, stroke=RED_D, width=3)])
+
+
+# The bunch of flowers is 200 x 360: stems gathered by a ribbon at y 250, blooms on top.
+BLOOMS = [("#ff5d8f", "#c9184a"), ("#ffd60a", "#d99a21"), ("#9b5de5", "#6a3fb0"), ("#f15bb5", "#b5179e"),
+          ("#00bbf9", "#0077b6"), ("#ff924c", "#d9601c"), ("#ffffff", "#c9d1d9")]
+
+
+def bloom(cx, cy, r, colours):
+    petal, edge = colours
+    parts = [circle(cx + r * 0.7 * dx, cy + r * 0.7 * dy, r * 0.55, petal, stroke=4, colour=edge)
+             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))]
+    return parts + [circle(cx, cy, r * 0.45, "#ffe66d", stroke=4, colour=GOLD_D)]
+
+
+def flowers():
+    green, green_d = "#52b788", "#2d6a4f"
+    body = [path(f"M100 352 L{x} {y}", stroke=green_d, width=10) for x, y in
+            ((50, 110), (100, 70), (150, 110), (72, 160), (128, 160))]
+    body += [path(f"M100 352 L{x} {y}", stroke=green, width=5) for x, y in
+             ((50, 110), (100, 70), (150, 110), (72, 160), (128, 160))]
+    body.append(path("M86 250 L114 250 L122 266 L78 266 Z", fill=RED))
+    for (x, y), colours in zip(((50, 104), (100, 64), (150, 104), (72, 156), (128, 156)), BLOOMS):
+        body += bloom(x, y, 36, colours)
+    return svg(200, 360, body)
+
+
+def blossom(kind):
+    return svg(72, 72, bloom(36, 36, 28, BLOOMS[kind - 1]))
+
+
 DRAWINGS = {
     "Crowbar": ("crowbar.svg", crowbar, None),
     "HandAxe": ("hand_axe.svg", hand_axe, None),
@@ -147,7 +226,13 @@ DRAWINGS = {
     "ChainsawBloodH": ("chainsaw_blood_h.svg", lambda: chainsaw_blood(0), None),
     "ChainsawBloodA": ("chainsaw_blood_a.svg", lambda: chainsaw_blood(1), None),
     "ChainsawBloodB": ("chainsaw_blood_b.svg", lambda: chainsaw_blood(2), None),
+    "Menorah": ("menorah.svg", menorah, None),
+    "CandleFlame": ("candle_flame.svg", candle_flame, [0.5, 0.1]),
+    "ArabianKnife": ("arabian_knife.svg", arabian_knife, None),
+    "KnifeDrop": ("knife_drop.svg", blood_drop, None),
+    "Flowers": ("flowers.svg", flowers, None),
 }
+DRAWINGS.update({f"FlowerBlossom{k}": (f"flower_blossom_{k}.svg", (lambda k=k: blossom(k)), None) for k in range(1, 8)})
 
 
 def main():

@@ -215,6 +215,18 @@ SOUNDS = {
                                   offsets=[0, 0, 0, 0, 0.05, 0.09, 0.15, 0.22]),
     "ShardClink": lambda: mix(gain(tone(3520, 0.12, 0.0005, 0.03), 0.3),
                               gain(noise_burst(0.03, 0.0005, 0.006, 181, 0.95), 0.3)),
+    # The candle holder: a flame's soft roar on a burn, a candle lighting, a rising chime at its end.
+    "CandleBurn": lambda: mix(gain(noise_burst(0.35, 0.02, 0.12, 211, 0.1), 0.7),
+                              gain(sweep(180, 120, 0.3, 0.02, 0.1), 0.15)),
+    "CandleLight": lambda: mix(gain(noise_burst(0.12, 0.002, 0.04, 223, 0.25), 0.5),
+                               gain(tone(880, 0.15, 0.002, 0.05), 0.08)),
+    "CandleRise": lambda: mix(*[gain(tone(f, 0.9, 0.01, 0.35), 0.16) for f in (660, 880, 1320)],
+                              offsets=[0, 0.12, 0.24]),
+    # The bunch of flowers: a rustle of leaves when waved onto the stage, a soft pat on the boss.
+    "BouquetRustle": lambda: mix(*[gain(noise_burst(0.07, 0.005, 0.03, 227 + k, 0.6), 0.35) for k in range(4)],
+                                 offsets=[0, 0.05, 0.11, 0.16]),
+    "BouquetPat": lambda: mix(gain(noise_burst(0.08, 0.001, 0.025, 233, 0.3), 0.5),
+                              gain(sweep(300, 200, 0.08, 0.001, 0.03), 0.25)),
 }
 
 

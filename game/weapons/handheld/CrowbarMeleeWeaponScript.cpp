@@ -9,8 +9,11 @@
 #include "engine/physics/RigidbodyConstraints.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/state/GameModel.h"
+#include "game/toolkit/CameraScript.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
+#include "game/weapons/handheld/MacheteWeaponScript.h"
 
 namespace game {
 
@@ -54,6 +57,24 @@ void CrowbarMeleeWeaponScript::OnDragBegin() {
         body->constraints = static_cast<engine::RigidbodyConstraints>(kHeldConstraints);
     }
     OrloTool::RotateTo(gameObject(), {0.0f, 0.0f, 90.0f}, 0.5f);
+}
+
+void CrowbarMeleeWeaponScript::RestartHitCoolDown() {
+    isHitCoolingDown = true;
+    StopCoroutine("RunHitCoolDownTimer");
+    StartCoroutine("RunHitCoolDownTimer");
+}
+
+bool CrowbarMeleeWeaponScript::ChopBossPart(const engine::Collision& contact, engine::GameObject& part) {
+    const BossScript* current = PlayScene::CurrentBoss();
+    if (GameModel::IsRatedR() && !GameModel::IsNoBlood() && current != nullptr && !current->IsBossDead()) {
+        if (PlayScene* scene = PlayScene::instance.Get(); scene != nullptr && scene->cameraScript) {
+            scene->cameraScript->AddScreenBlood();
+        }
+    }
+    if (MacheteWeaponScript::HitWithPart(contact, MacheteWeaponScript::kNonHittingPartName)) return false;
+    StrikeBossPart(contact, part);
+    return true;
 }
 
 }  // namespace game

@@ -31,6 +31,13 @@ public:
 
     /// Pushes the boss's head and body sideways by `force` (in their own frames).
     static void PushBoss(BossScript& target, float force);
+
+protected:
+    /// The blow of a heavy blade: screen blood in the rated edition while the boss stands, then,
+    /// unless the contact lies on the handle, the strike. Returns whether it struck.
+    bool ChopBossPart(const engine::Collision& contact, engine::GameObject& part);
+    /// Starts the hit cool-down afresh.
+    void RestartHitCoolDown();
 };
 
 }  // namespace game

@@ -4,10 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "game/boss/BossScript.h"
-#include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
-#include "game/toolkit/CameraScript.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/handheld/BladeBlood.h"
 #include "game/weapons/handheld/MacheteWeaponScript.h"
@@ -22,17 +19,8 @@ void HandAxeWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     if (isHitCoolingDown || contact.relativeVelocity.sqrMagnitude() < bossHitSqrSpeed) return;
     engine::GameObject* other = contact.gameObject.Get();
     if (other == nullptr || !other->CompareTag(OrloConst::bossTag)) return;
-    isHitCoolingDown = true;
-    StopCoroutine("RunHitCoolDownTimer");
-    StartCoroutine("RunHitCoolDownTimer");
-    const BossScript* current = PlayScene::CurrentBoss();
-    if (GameModel::IsRatedR() && !GameModel::IsNoBlood() && current != nullptr && !current->IsBossDead()) {
-        if (PlayScene* scene = PlayScene::instance.Get(); scene != nullptr && scene->cameraScript) {
-            scene->cameraScript->AddScreenBlood();
-        }
-    }
-    if (MacheteWeaponScript::HitWithPart(contact, MacheteWeaponScript::kNonHittingPartName)) return;
-    StrikeBossPart(contact, *other);
+    RestartHitCoolDown();
+    if (!ChopBossPart(contact, *other)) return;
     if (BladeBlood::CountHit(hitCount, 1)) AddBlood();
 }
 
