@@ -125,6 +125,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["linesSpoken"] = game::BossScript::linesSpokenCount;
     gameReport["voicesPlayed"] = game::BossScript::voicesPlayedCount;
     gameReport["pendingOperations"] = game::BossScript::PendingOperationCount();
+    gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
+    gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},
                                   {"reached", game::ServerHandler::checksReached},

@@ -98,9 +98,11 @@ void BossHandler::HandOverPrefabs(BossScript& boss) const {
     boss.bossElectrifiedBodyPrefab = OrShipped(bossElectrifiedBodyPrefab, "ElectrifiedBody");
     boss.bossElectrifiedRightHandPrefab = OrShipped(bossElectrifiedRightHandPrefab, "ElectrifiedRightHand");
     boss.bossElectrifiedRightFootPrefab = OrShipped(bossElectrifiedRightFootPrefab, "ElectrifiedRightFoot");
-    boss.limbSeveredPS = limbSeveredPS;
-    boss.limbSeveredPSSmall = limbSeveredPSSmall;
-    boss.limbSeveredPSLimb = limbSeveredPSLimb;
+    // Cut limbs look clean while blood is not allowed.
+    const std::string_view clean = GameModel::IsNoBlood() ? "Clean" : "";
+    boss.limbSeveredPS = OrShipped(limbSeveredPS, std::string("LimbSevered") + std::string(clean));
+    boss.limbSeveredPSSmall = OrShipped(limbSeveredPSSmall, std::string("LimbSeveredSmall") + std::string(clean));
+    boss.limbSeveredPSLimb = OrShipped(limbSeveredPSLimb, std::string("LimbSeveredLimb") + std::string(clean));
     boss.fruitNinjaExplosion = fruitNinjaExplosion;
     boss.iceBlockPrefab = iceBlockPrefab;
 }

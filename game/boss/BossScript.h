@@ -409,21 +409,49 @@ public:
     engine::Coroutine Flatten(float seconds);
     engine::Coroutine Unflatten(float seconds);
 
-    // --- limbs, fatness, tints and marks (behaviour lands later) -------------------------------
+    // --- limbs (BossLimbs.cpp) -------------------------------------------------------------------
+    /// Fixed name of the sprite a hidden part shows (when its collection has one).
+    static constexpr std::string_view kHiddenPartSprite = "HiddenPart";
+    /// Gore (cut limbs, hidden parts, bullet holes) is the server's switch; on without a model.
+    static bool IsGoreOn();
     void SeverBossLimb(BodyPartType part);
     void SeverBossLimb(BodyPartType part, bool evenWhenKnockedOut);
     void SeverBossLimb(BodyPartType part, const engine::Vector3& force, bool relative);
     void SeverBossLimb(BodyPartType part, const engine::Vector3& force, bool relative, bool evenWhenKnockedOut);
+    /// The full cut: frees the limb's joint in the stage plane, pushes it (an acceleration),
+    /// leaves the stump effects and puts it back after reattachTime (none when 0 or less).
+    void SeverBossLimb(BodyPartType part, const engine::Vector3& force, bool relative, bool evenWhenKnockedOut,
+                       float reattachTime);
     void SeverBossLimb(engine::GameObject* part);
     void SeverBossLimb(engine::GameObject* part, bool evenWhenKnockedOut);
     void SeverBossLimb(engine::GameObject* part, const engine::Vector3& force, bool relative);
     void SeverBossLimb(engine::GameObject* part, const engine::Vector3& force, bool relative, bool evenWhenKnockedOut);
     bool IsLimbSevered(BodyPartType part) const;
+    /// Puts every cut limb back.
     void AttachBossLimbs();
+    /// Puts one cut limb back (not during the bonus slicing round).
     void AttachBossLimbs(BodyPart* part);
+    engine::Coroutine TimedReattachLimb(engine::Ref<BodyPart> part, float seconds);
     void DelayAttachBossLimbs(float seconds);
-    void SeverBossHeadOffScreen(float delay);
-    void DecapitateBoss();
+    engine::Coroutine DelayedAttachBossLimbs(float seconds);
+    engine::Coroutine PlayBoneBreakSoundDelayed(float seconds, engine::Vector3 position);
+    /// Holds the body still for 0.2 s while a limb snaps back.
+    engine::Coroutine MakeBodyKinematic();
+    /// Cuts the head off for a creature to carry away; all limbs come back after seconds.
+    void SeverBossHeadOffScreen(float seconds);
+    engine::Coroutine RepopHead(float seconds);
+    /// Hides a random hand or foot for seconds; the part's BodyPartType, or 0 when refused.
+    int DecapitateBoss(float seconds);
+    /// Hides that hand or foot for seconds; its BodyPartType, or 0 when refused.
+    int DecapitateBoss(float seconds, BodyPartType type);
+    /// Hides everything but the head for seconds.
+    void DecapitateHead(float seconds);
+    engine::Coroutine Decapitate(float seconds, engine::Ref<BodyPart> part, int index);
+    /// Counters for the run report.
+    inline static int limbsSeveredCount = 0;
+    inline static int limbsReattachedCount = 0;
+
+    // --- fatness, tints and marks (behaviour lands later) ---------------------------------------
     void MakeBossFat(int amount);
     void MakeBossFat(int amount, float growInterval, float holdTime, float shrinkInterval);
     void MakeBossFatWithChanceToPukeAndExplode(int amount);
@@ -441,6 +469,12 @@ public:
     static int PendingOperationCount();
 
 private:
+    /// Where each cut limb sat on its anchor (anchor space), to seat it there again.
+    std::array<engine::Vector3, 5> severedOffsets{};
+    std::array<engine::Quaternion, 5> severedTurns{};
+    /// Seats the limb of a slot on its anchor at rest and locks its joint again.
+    void SeatLimb(int slot);
+    void HidePart(float seconds, int index);
     /// Wounds a part unless it is hidden.
     void WoundPart(BodyPart* part, WoundID wound);
     void TintWholeBoss(const engine::Color& colour, float time);

@@ -58,6 +58,13 @@ ART_FILES = {
                                         'stroke-width="8" stroke-dasharray="16 10"/>\n' + zigzags(120, 80, 3)),
     "star.svg": svg(80, 80, '  <polygon points="40,6 50,30 76,30 55,46 63,72 40,57 17,72 25,46 4,30 30,30" '
                            'fill="#f6c453" %s/>' % OUT),
+    # Cut limbs: the gory stump and the blood-free one (a clean cartoon cut, no blood).
+    "stump.svg": svg(90, 60, '  <ellipse cx="45" cy="30" rx="38" ry="22" fill="#a11d2e" %s/>\n'
+                            '  <ellipse cx="45" cy="30" rx="26" ry="14" fill="#d7263d"/>\n'
+                            '  <ellipse cx="45" cy="30" rx="10" ry="7" fill="#f4ecd8" stroke="#c9b99a" stroke-width="3"/>' % OUT),
+    "stump_clean.svg": svg(90, 60, '  <ellipse cx="45" cy="30" rx="38" ry="22" fill="#f2c9b0" %s/>\n'
+                                  '  <ellipse cx="45" cy="30" rx="26" ry="14" fill="#f7dccb"/>\n'
+                                  '  <ellipse cx="45" cy="30" rx="10" ry="7" fill="#ffffff" stroke="#c9b99a" stroke-width="3"/>' % OUT),
     "guts.svg": svg(260, 160, '  <path d="M20 110 Q40 40 100 70 Q150 20 200 70 Q250 80 230 130 Q180 150 120 130 Q60 150 20 110 Z" '
                              'fill="#d7263d" %s/>\n'
                              '  <path d="M70 100 Q100 80 130 100 Q160 120 190 95" fill="none" stroke="#a11d2e" '
@@ -66,7 +73,8 @@ ART_FILES = {
 
 SPRITES = [("Bubble", "bubble.svg"), ("Crown", "crown.svg"), ("ElectrifiedHead", "electrified_head.svg"),
            ("ElectrifiedBody", "electrified_body.svg"), ("ElectrifiedHand", "electrified_hand.svg"),
-           ("ElectrifiedFoot", "electrified_foot.svg"), ("Star", "star.svg"), ("Guts", "guts.svg")]
+           ("ElectrifiedFoot", "electrified_foot.svg"), ("Star", "star.svg"), ("Guts", "guts.svg"),
+           ("Stump", "stump.svg"), ("StumpClean", "stump_clean.svg")]
 
 
 def sprite(name, color=None):
@@ -92,7 +100,23 @@ PUKE = ["#9bc53d", "#7ea32b", "#6b8f23", "#5a781d", "#5a781d00"]
 TEARS = ["#bde8f7", "#5bc0eb", "#5bc0eb", "#4aa8d0", "#4aa8d000"]
 SPARKLE = ["#ffffff", "#fff7c0", "#f6c453", "#d99a21", "#d99a2100"]
 BLAST = ["#fff7c0", "#ffd040", "#ff9020", "#c04010", "#40100000"]
+CLEAN_CUT = ["#ffffff", "#fff7c0", "#f7dccb", "#f2c9b0", "#f2c9b000"]
 GORE = ["#d7263d", "#d7263d", "#a11d2e", "#a11d2e", "#a11d2e00"]
+
+
+
+def stump(name, art, colors, scale, on_limb):
+    # The boss turns a cut's effects so that local +z points out of the cut (the stump's by 270
+    # about x, the limb's by 90): the spray goes along +z, and the cap is turned back flat and
+    # drawn 0.03 in front of the anchor.
+    side = -1 if on_limb else 1
+    cap = {"name": "cap", "transform": {"position": [0, 0.03 * side, 0], "rotation": [90 * side, 0, 0]},
+           "components": [{"type": "SpriteRenderer", "fields": {"collection": COLLECTION, "spriteName": art,
+                                                                "scale": [scale, scale, 1]}}]}
+    spray = particles(colors, [50, 70], [0.015, 0.03], [0.3, 0.6], [0, 0, 0.9], [0.35, 0.35, 0.3],
+                      [0, -3, 0], 0.6)
+    return {"name": name, "components": spray, "children": [cap]}
+
 
 PREFABS_OUT = {
     "SpeechBubble": {
@@ -132,6 +156,12 @@ PREFABS_OUT = {
                          "components": particles(GORE + [], [360, 420], [0.05, 0.12], [0.4, 0.8], [0, 0, 0],
                                                  [2.6, 2.6, 0], [0, -4, 0], 0.15) + [timed(1.4)]},
     "Guts": {"name": "Guts", "components": [sprite("Guts"), timed(3.0)]},
+    "LimbSevered": stump("LimbSevered", "Stump", GORE, 1.4, False),
+    "LimbSeveredSmall": stump("LimbSeveredSmall", "Stump", GORE, 0.8, False),
+    "LimbSeveredLimb": stump("LimbSeveredLimb", "Stump", GORE, 0.8, True),
+    "LimbSeveredClean": stump("LimbSeveredClean", "StumpClean", CLEAN_CUT, 1.4, False),
+    "LimbSeveredSmallClean": stump("LimbSeveredSmallClean", "StumpClean", CLEAN_CUT, 0.8, False),
+    "LimbSeveredLimbClean": stump("LimbSeveredLimbClean", "StumpClean", CLEAN_CUT, 0.8, True),
 }
 
 

@@ -3,7 +3,6 @@
 // unable to cut.
 #include <algorithm>
 
-#include "game/boss/NotBuiltYet.h"
 #include "game/state/GameModel.h"
 #include "game/weapons/handheld/BladeBlood.h"
 #include "game/weapons/handheld/ChainsawWeaponScript.h"
@@ -198,9 +197,9 @@ TEST_F(PointAndChainsawTest, TheNinthCutAlwaysBloodiesTheBladeAndTheSuffixFollow
 }
 
 TEST_F(PointAndChainsawTest, OnlyTheRatedEditionSeversAndNeverTheStandingBossHead) {
-    engine::LogCapture log;
     BossScript& boss = StillBoss(100000.0f);
     auto* hand = StillPart(boss, "LeftHand", BodyPartType::LeftHand, {-0.3f, 0, -0.5f});
+    boss.leftHand = hand;  // the boss knows the hand as its own
     struct Case {
         bool ratedR;
         engine::GameObject* part;
@@ -214,11 +213,10 @@ TEST_F(PointAndChainsawTest, OnlyTheRatedEditionSeversAndNeverTheStandingBossHea
         Step();
         saw.OnDragBegin();
         StepSeconds(0.6f);
-        // Until the boss can lose limbs, asking it to shows as its one not-built-yet warning.
-        NotBuiltYet::Reset();
-        log.Clear();
-        const BodyPartType type = c.part->GetComponent<BodyPart>()->bodyPartType;
-        const auto asked = [&] { return boss.IsLimbSevered(type) || log.Contains("SeverBossLimb"); };
+        // The boss takes the cut (its gore switch on); it marks itself as missing a limb.
+        if (GameModel* model = GameModel::instance.Get()) model->serverVars().goreEnabled = true;
+        boss.hasSeveredLimb = false;
+        const auto asked = [&] { return boss.hasSeveredLimb; };
         for (int i = 0; i < 200 && !asked(); ++i) {
             saw.isHitCoolingDown = false;
             saw.OnCollisionStay(Touch(*c.part));
