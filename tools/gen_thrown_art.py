@@ -84,12 +84,57 @@ def plate():
     return svg(PLATE_W, PLATE_H, plate_body())
 
 
+YELLOW, YELLOW_D = "#f6c453", "#d99a21"
+BROWN = "#7a4a26"
+ICE, ICE_L = "#5bc0eb", "#bde8f7"
+
+
+def banana(hanging=False):
+    """A curved banana lying on its side; hanging, it points down from its stalk."""
+    turn = ' transform="rotate(90 80 50)"' if hanging else ""
+    body = [
+        f'<g{turn}>',
+        f'<path d="M14 40 Q80 96 146 40 Q150 30 142 28 Q80 70 20 28 Q10 30 14 40 Z" fill="{YELLOW}" '
+        f'stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>',
+        f'<path d="M26 40 Q80 76 134 40" fill="none" stroke="{YELLOW_D}" stroke-width="5"/>',
+        f'<rect x="140" y="18" width="12" height="16" rx="3" fill="{BROWN}" stroke="{INK}" stroke-width="4"/>',
+        f'<circle cx="16" cy="36" r="4" fill="{INK}"/>',
+        '</g>',
+    ]
+    return svg(160, 100, body)
+
+
+def peel(stuck=False):
+    """An empty peel, its three flaps spread; stuck, the flaps droop around the cut stem."""
+    spread = 26 if not stuck else 14
+    flaps = []
+    for k, angle in enumerate((-spread - 20, 0, spread + 20)):
+        flaps.append(f'<path d="M60 70 Q{48 + k * 2} 40 60 8 Q{72 - k * 2} 40 60 70 Z" fill="{YELLOW}" '
+                     f'stroke="{INK}" stroke-width="5" stroke-linejoin="round" transform="rotate({angle} 60 70)"/>')
+    body = flaps + [
+        f'<ellipse cx="60" cy="72" rx="16" ry="8" fill="{YELLOW_D}" stroke="{INK}" stroke-width="5"/>',
+        f'<rect x="55" y="74" width="10" height="12" rx="3" fill="{BROWN}" stroke="{INK}" stroke-width="3"/>',
+    ]
+    return svg(120, 90, body)
+
+
+def ice_cube():
+    """A square ice cube with a light top face and a glint."""
+    body = [
+        f'<rect x="8" y="8" width="84" height="84" rx="14" fill="{ICE}" stroke="{INK}" stroke-width="{STROKE}"/>',
+        f'<path d="M20 26 Q50 12 80 26 L80 40 Q50 28 20 40 Z" fill="{ICE_L}"/>',
+        f'<rect x="24" y="50" width="10" height="26" rx="5" fill="#ffffff" opacity="0.8"/>',
+    ]
+    return svg(100, 100, body)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
     folder = os.path.join(data, "art", "weapons", "thrown")
     os.makedirs(folder, exist_ok=True)
-    art = {"plate.svg": plate()}
+    art = {"plate.svg": plate(), "banana.svg": banana(), "banana_hang.svg": banana(True),
+           "banana_peel.svg": peel(), "banana_peel_stuck.svg": peel(True), "ice_cube.svg": ice_cube()}
     for n in SHARDS:
         art[f"shard{n}.svg"] = shard(n, False)
         art[f"shard_stabbed{n}.svg"] = shard(n, True)
@@ -97,6 +142,9 @@ def main():
         with open(os.path.join(folder, name), "w") as out:
             out.write(text)
     sprites = [{"name": "Plate", "art": "art/weapons/thrown/plate.svg"}]
+    for name, file in (("Banana", "banana"), ("BananaHang", "banana_hang"), ("BananaPeel", "banana_peel"),
+                       ("BananaPeelStuck", "banana_peel_stuck"), ("IceCube", "ice_cube")):
+        sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     for n in SHARDS:
         sprites.append({"name": f"Shard{n}", "art": f"art/weapons/thrown/shard{n}.svg"})
         # Stabbed pieces hang from their buried edge, which sits on the stab point.

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Writes data/scripts/thrown_swipes.json: throws at the boss for the thrown objects. Every 40
+frames a finger lands to one side of the screen and swipes toward the boss (a throw), between
+them a quick tap on the boss (a drop or placement where the weapon spawns at the finger). The
+same script serves every object of the thrown family: run it with --weapon NAME.
+
+    python3 tools/gen_thrown_script.py [data-folder]
+"""
+import json
+import os
+import sys
+
+FRAMES = 900
+BOSS = (640, 330)
+STARTS = [(240, 520), (1040, 520), (300, 200), (980, 220), (640, 620)]
+
+
+def touches():
+    out = []
+    frame = 20
+    k = 0
+    while frame < FRAMES - 120:
+        sx, sy = STARTS[k % len(STARTS)]
+        # A throw: down, two moves toward the boss within a few frames, up.
+        out.append({"frame": frame, "finger": 0, "phase": "began", "x": sx, "y": sy})
+        mx, my = (sx + BOSS[0]) // 2, (sy + BOSS[1]) // 2
+        out.append({"frame": frame + 2, "finger": 0, "phase": "moved", "x": mx, "y": my})
+        out.append({"frame": frame + 4, "finger": 0, "phase": "ended", "x": BOSS[0], "y": BOSS[1]})
+        # A tap on the boss.
+        tx, ty = BOSS[0] + (k % 3 - 1) * 30, BOSS[1] + 20
+        out.append({"frame": frame + 20, "finger": 0, "phase": "began", "x": tx, "y": ty})
+        out.append({"frame": frame + 22, "finger": 0, "phase": "ended", "x": tx, "y": ty})
+        frame += 40
+        k += 1
+    return out
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
+    script = {
+        "about": {
+            "what": "throws at the boss from five sides and taps on him in turn, for the thrown objects",
+            "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
+                      f"{FRAMES} --save-dir EMPTY_FOLDER --script data/scripts/thrown_swipes.json --weapon Banana",
+            "frames": FRAMES,
+        },
+        "touches": touches(),
+    }
+    with open(os.path.join(data, "scripts", "thrown_swipes.json"), "w", encoding="utf-8", newline="\n") as out:
+        out.write(json.dumps(script, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
