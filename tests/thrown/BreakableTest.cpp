@@ -14,7 +14,7 @@
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/thrown/PlatesWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
-#include "tests/play/PlayFixture.h"
+#include "tests/thrown/ThrownFixture.h"
 
 namespace game::testing {
 namespace {
@@ -22,33 +22,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class BreakableTest : public PlayFixture {
-public:
-    void Wait(float seconds) { StepSeconds(seconds); }
-    GameObject& NewObject(const char* name) { return scene_->CreateGameObject(name); }
-
+class BreakableTest : public ThrownFixture {
 protected:
     /// A plate from the game's own prefab, started at POINT.
     PlatesWeaponScript& Plate(const Vector3& point = {0.0f, 1.0f, -0.54f}) {
-        GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/thrown/PlatesWeapon");
-        EXPECT_NE(prefab, nullptr);
-        GameObject* made = engine::Object::Instantiate(prefab, point, engine::Quaternion::identity);
-        auto* plate = made->GetComponent<PlatesWeaponScript>();
-        plate->InitWeaponScript(point, 0);
-        Step();
-        return *plate;
-    }
-    /// A contact on OTHER at a squared relative speed of SQR_SPEED.
-    static engine::Collision Hit(GameObject& other, float sqrSpeed, const Vector3& normal = {1, 0, 0}) {
-        engine::Collision hit;
-        hit.gameObject = &other;
-        hit.transform = &other.transform();
-        hit.relativeVelocity = {std::sqrt(sqrSpeed), 0.0f, 0.0f};
-        engine::ContactPoint point;
-        point.point = other.transform().position();
-        point.normal = normal;
-        hit.contacts.push_back(point);
-        return hit;
+        return Spawn<PlatesWeaponScript>("PlatesWeapon", point);
     }
     static std::vector<ShardsWeaponScript*> ShardsOf(const ShardMakerWeaponScript& maker) {
         std::vector<ShardsWeaponScript*> out;

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloConst.h"
+#include "game/weapons/thrown/StuckObject.h"
 
 namespace game {
 
@@ -74,9 +75,6 @@ void ShardsWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
 void ShardsWeaponScript::StabBoss(const engine::Collision& contact) {
     GameObject* part = contact.gameObject.Get();
     if (part == nullptr || contact.contacts.empty()) return;
-    const engine::ContactPoint& first = contact.contacts.front();
-    const engine::Quaternion stuck = engine::Quaternion::FromToRotation(Vector3::up, -first.normal);
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetVelocity(Vector3::zero);
     if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetSprite(StabbedSpriteName(weaponID, shardNumber));
     StopAllCoroutines();
     ResetDestroyTimer(stuckLifetime);
@@ -87,14 +85,7 @@ void ShardsWeaponScript::StabBoss(const engine::Collision& contact) {
     }
     SendBossDamage(contact);
     isArmed = false;
-    if (auto* collider = GetComponent<engine::Collider>()) Destroy(collider);
-    if (auto* body = GetComponent<engine::Rigidbody>()) {
-        body->isKinematic = true;  // no simulated move before the body is gone at the flush
-        Destroy(body);
-    }
-    transform().SetPosition({first.point.x, first.point.y, kFrontDepth});
-    transform().SetRotation(stuck);
-    transform().SetParent(&part->transform(), true);
+    StuckObject::Stick(*this, *part, contact.contacts.front(), kFrontDepth);
     stuckTo = part;
     StartCoroutine(DestroyIfTooFarFromBoss());
 }
