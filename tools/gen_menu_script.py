@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes data/scripts/menu_pipe.json: a new game hears the narrator's greeting, opens the menu,
-buys the lead pipe and takes it in hand through the menu, fights with it for FIGHT_FRAMES frames
-and taps any coins that drop.
+buys the lead pipe and takes it in hand through the menu, fights with it for FIGHT_FRAMES frames,
+takes the machete back through the menu, finishes the boss with it and taps the coins that drop.
 
 Made by playing, like tools/gen_knockout_script.py (whose fight and pickup passes it reuses): the
 game runs headless up to the end of what is written so far and its report says where the menu
@@ -21,7 +21,8 @@ import gen_knockout_script as ko  # noqa: E402
 
 GREETING_FRAME = 100  # the greeting is up by then
 MENU_GAP = 40         # frames for the menu to slide out, and between taps on it
-FIGHT_FRAMES = 1500   # the pipe's part of the fight
+FIGHT_FRAMES = 900    # the pipe's part of the fight; the machete finishes it
+MACHETE_FRAMES = 9000  # at most this long for the machete to knock the boss out
 # The pipe is heavier than the machete: slower, shorter swings keep the boss in the room.
 PIPE_SEGMENT_FRAMES = 40
 PIPE_REACH = (150, 90)
@@ -33,27 +34,28 @@ def tap(script, frame, point):
     return frame + 2
 
 
-def buy_through_menu(game, script, frame, weapon):
-    """Opens the menu at FRAME, buys WEAPON and takes it in hand; returns the frame after."""
+def take_through_menu(game, script, frame, weapon):
+    """Opens the menu at FRAME and taps WEAPON's row until it is in hand and the menu closed (a
+    locked weapon's first tap buys it, an owned weapon's tap takes it); returns the frame after."""
     state = game.report(script, frame)
     frame = tap(script, frame, state["hud"]["menuButtonScreen"]) + MENU_GAP
-    for _ in range(2):  # the first tap buys, the second takes the bought weapon in hand
+    for _ in range(2):
         state = game.report(script, frame)
         row = state["hud"]["rowsScreen"].get(weapon)
         if row is None:
             sys.exit("no %s row on screen" % weapon)
         frame = tap(script, frame, row) + MENU_GAP
-    state = game.report(script, frame)
-    if state["hud"]["weaponSelectedFromMenu"] != weapon or state["hud"]["menuOpen"]:
-        sys.exit("%s was not taken through the menu: %s" % (weapon, json.dumps(state["hud"])))
-    return frame
+        state = game.report(script, frame)
+        if state["hud"]["weaponSelectedFromMenu"] == weapon and not state["hud"]["menuOpen"]:
+            return frame
+    sys.exit("%s was not taken through the menu: %s" % (weapon, json.dumps(state["hud"])))
 
 
 def buy_pipe(game, script):
     state = game.report(script, GREETING_FRAME)
     if "IntroDragBoss" not in state["hud"].get("narratorSaid", []):
         sys.exit("the greeting was not said by frame %d" % GREETING_FRAME)
-    return buy_through_menu(game, script, GREETING_FRAME, "Pipe")
+    return take_through_menu(game, script, GREETING_FRAME, "Pipe")
 
 
 def main():
@@ -68,18 +70,24 @@ def main():
         frame = buy_pipe(game, script)
         ko.SPAWN_FRAME, ko.GRAB_FRAME = frame + 20, frame + 40
         ko.FIGHT_LIMIT = frame + FIGHT_FRAMES
+        machete = (ko.SEGMENT_FRAMES, ko.SLASH_REACH)
         ko.SEGMENT_FRAMES, ko.SLASH_REACH = PIPE_SEGMENT_FRAMES, PIPE_REACH
         try:
             frame = ko.fight(game, script)
-        except SystemExit:  # no knock-out in the pipe's time: the run goes on to the pickups
-            frame = max(t["frame"] for t in script.touches) + 2
+        except SystemExit:  # the pipe flings the boss more than it hurts him: the machete finishes
+            frame = max(t["frame"] for t in script.touches) + MENU_GAP
+            frame = take_through_menu(game, script, frame, "Machete")
+            ko.SPAWN_FRAME, ko.GRAB_FRAME = frame + 20, frame + 40
+            ko.FIGHT_LIMIT = frame + MACHETE_FRAMES
+            ko.SEGMENT_FRAMES, ko.SLASH_REACH = machete
+            frame = ko.fight(game, script)
         knock_out_frame = frame
         frame = ko.collect(game, script, frame)
         frames = max(frame + ko.TAIL_FRAMES, knock_out_frame + ko.WAKE_FRAMES)
         final = game.report(script, frames)
     about = {
-        "what": "a new game hears the greeting, buys the lead pipe through the menu, fights with it and taps "
-                "any coins that drop",
+        "what": "a new game hears the greeting, buys the lead pipe through the menu, fights with it, takes the "
+                "machete back through the menu, knocks the boss out and taps the coins that drop",
         "made by": "tools/gen_menu_script.py",
         "replay": f"--headless --seed {ko.SEED} --start-time {ko.START_TIME} --frames {frames} "
                   f"--save-dir EMPTY_FOLDER --script data/scripts/menu_pipe.json",

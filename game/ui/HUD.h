@@ -158,6 +158,8 @@ public:
     // --- layout (HUDLayout.cpp) -------------------------------------------------------------
     /// Takes the positions of the current screen shape and places every element.
     void InitHUDPosition();
+    /// The positions for the current screen shape (the main camera's aspect and layout class).
+    static HUDPositions PositionsForScreen();
 
 private:
     void WireButtons();

@@ -106,7 +106,7 @@ GameObject& MakeRowPrefab(engine::Scene& scene, engine::Camera* camera) {
                               engine::Color(0.17f, 0.18f, 0.26f, 1.0f));
     row->nameText->startMaxWidth = 0.33f;
     row->priceIconSprite = make.Sprite(&root, "PriceIcon", "IconCoin", {0.0f, -0.07f, -0.02f});
-    row->priceText = make.Text(&root, "Price", {0.05f, -0.07f, -0.02f}, 0.065f, engine::TextAnchor::MiddleLeft,
+    row->priceText = make.Text(&root, "Price", {0.06f, -0.07f, -0.02f}, 0.065f, engine::TextAnchor::MiddleLeft,
                                engine::Color(0.17f, 0.18f, 0.26f, 1.0f));
     row->maxedSprite = make.Sprite(&root, "Maxed", "Badge_Maxed", {0.2f, -0.07f, -0.03f});
     row->upgradeEffect = &row->maxedSprite->gameObject();
@@ -122,7 +122,6 @@ GameObject& MakeRowPrefab(engine::Scene& scene, engine::Camera* camera) {
     labelText->startCharacterSize = 0.07f;
     labelText->startAnchor = static_cast<int>(engine::TextAnchor::MiddleCenter);
     labelText->startAlignment = static_cast<int>(engine::TextAlignment::Center);
-    labelText->color = engine::Color(0.45f, 0.25f, 0.12f, 1.0f);  // reads on the white row in every font
     row->lockedLabelPrefab = &label;
     return root;
 }
@@ -212,7 +211,7 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
 }
 
 Narrator* BuildNarrator(Maker& make, GameObject& root, engine::Camera* camera, engine::Scene& scene) {
-    GameObject& object = make.Object(&root, "Narrator", {-0.35f, 0.42f, -8.0f});
+    GameObject& object = make.Object(&root, "Narrator", {-0.35f, 0.36f, -8.0f});
     auto* narrator = object.AddComponent<Narrator>();
     GameObject& bubble = make.Object(&object, "Bubble", Vector3::zero);
     make.Sprite(bubble, kHudSprites, "NarratorBubble");

@@ -23,10 +23,14 @@ void Resize(engine::GameObject* element, const engine::Vector3& scale) {
 }
 }  // namespace
 
-void HUD::InitHUDPosition() {
+HUDPositions HUD::PositionsForScreen() {
     const PlayScene* play = PlayScene::instance.Get();
     const float aspect = play != nullptr && play->mainCamera ? play->mainCamera->aspect() : 16.0f / 9.0f;
-    positions = HUDPositions::For(GameModel::hudScreenRatio, GameModel::buildPlatform, aspect);
+    return HUDPositions::For(GameModel::hudScreenRatio, GameModel::buildPlatform, aspect);
+}
+
+void HUD::InitHUDPosition() {
+    positions = PositionsForScreen();
     const HUDPositions& p = positions;
     menuButtonPosition = p.menuButtonShownPosition;
     Place(ObjectOf(coinCounter), p.coinCounterMenuPosition);

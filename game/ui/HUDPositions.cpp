@@ -6,13 +6,17 @@ using engine::Vector3;
 
 HUDPositions HUDPositions::For(int hudLayout, int platform, float aspect) {
     HUDPositions p;
-    if (platform == 1 && aspect <= 16.0f / 9.0f) {
+    // The wide column needs 16:9: on 16:10 (layout 3) its menu would run past the right edge, so
+    // that shape takes the column that follows the screen's edges too.
+    if ((platform == 1 && aspect <= 16.0f / 9.0f) || hudLayout == 3) {
         p.ApplyOtherPlatform(aspect);
     } else if (hudLayout == 0) {
         p.ApplyNarrowPhone();
     } else if (hudLayout == 2) {
         p.ApplyTablet();
     }
+    // Every column keeps the menu button behind the open panel, which slides over it.
+    p.menuButtonShownPosition.z = p.menuButtonHiddenPosition.z = menuButtonDepth;
     return p;
 }
 
@@ -61,7 +65,8 @@ void HUDPositions::ApplyTablet() {
     randomWeaponButtonShownPosition = {-0.6f, 1.19f, -0.4f};
     randomWeaponButtonHiddenPosition = {-0.6f, 1.19f, -0.4f};
     swapWeaponButtonShownPosition = {-0.28f, 0.834f, -0.4f};
-    swapWeaponButtonHiddenPosition = {-0.28f, 1.4f, -0.4f};
+    // The tablet's screen reaches y 1.333: the swap button hides above it, not half on it.
+    swapWeaponButtonHiddenPosition = {-0.28f, 1.6f, -0.4f};
     coinCounterHiddenPosition = {1.182f, 1.19f, -0.4f};
     coinCounterMenuPosition = {1.182f, 1.205f, -0.4f};
     coinCounterShownPosition = {1.182f, 1.205f, -0.4f};

@@ -10,6 +10,8 @@ namespace game {
 struct HUDPositions {
     /// The off-screen point closed panels are parked at.
     static constexpr engine::Vector3 parked{1000.0f, 1000.0f, 0.0f};
+    /// The menu button's depth, behind the open menu panel (whose depth is 0).
+    static constexpr float menuButtonDepth = 0.1f;
 
     engine::Vector3 menuShownPosition{1.099f, 0.0f, 0.0f};
     engine::Vector3 menuHiddenPosition{4.0f, 0.0f, 0.0f};
@@ -56,9 +58,9 @@ struct HUDPositions {
     engine::Vector3 stripPieceScale{1.0f, 4.0f, 1.0f};
     engine::Vector3 tabletPiecePosition = parked;
 
-    /// The positions for a screen: the other platform's column when PLATFORM is 1 and ASPECT is
-    /// at most 16:9; otherwise by the interface layout class (0 the 3:2 column, 2 the 4:3 one,
-    /// 1 and 3 the defaults).
+    /// The positions for a screen: the edge-following column (the other platform's) when PLATFORM
+    /// is 1 and ASPECT is at most 16:9, and on 16:10 (layout class 3); otherwise by the layout
+    /// class (0 the 3:2 column, 2 the 4:3 one, 1 the defaults).
     static HUDPositions For(int hudLayout, int platform, float aspect);
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/state/NarratorMessageInfo.h"
@@ -45,6 +46,12 @@ bool IsWeaponCollectedLine(NarratorMessageID id) {
 }
 int TypeOf(const NarratorMessageInfo& line) { return engine::ToInt(line.narratorMessageType); }
 bool IsFourByThree() { return GameModel::screenRatio == 2; }
+// The narrator's reach from its origin: the portrait's left edge and the bubble's right edge.
+constexpr float kLeftReach = 0.98f;
+constexpr float kRightReach = 0.75f;
+constexpr float kMenuHalfWidth = 0.68f;
+constexpr float kEdgeMargin = 0.03f;
+constexpr float kSmallestScale = 0.6f;
 }  // namespace
 
 void Narrator::Reflect(engine::TypeBuilder<Narrator>& type) {
@@ -107,6 +114,7 @@ void Narrator::Start() {
         bubbleBottomY = -0.95f;
         bubbleTopY = 0.76f;
     }
+    FitBesideMenu();
     Vector3 at = transform().position();
     transform().SetPosition({at.x, at.y, parentZ - 8.0f});
     if (bubbleButton) bubbleButton->onPressed = [this](engine::UIButton&) { speechBubbleButtonDelegate(); };
@@ -237,6 +245,17 @@ void Narrator::AddMessageToQueue(const std::string& text, bool high, NarratorMes
 bool Narrator::messageAlreadyInQueue(NarratorMessageID id) const {
     return std::any_of(messageQueue.begin(), messageQueue.end(),
                        [id](const NarratorMessage& m) { return m.narratorMessageID == id; });
+}
+
+void Narrator::FitBesideMenu() {
+    const PlayScene* play = PlayScene::instance.Get();
+    if (play == nullptr || !play->hudCamera) return;
+    const float halfWidth = play->hudCamera->orthographicSize * play->hudCamera->aspect();
+    const float menuLeft = HUD::PositionsForScreen().menuShownPosition.x - kMenuHalfWidth - kEdgeMargin;
+    const float room = menuLeft - (kEdgeMargin - halfWidth);
+    const float scale = std::clamp(room / (kLeftReach + kRightReach), kSmallestScale, 1.0f);
+    bubbleX = menuLeft - kRightReach * scale;
+    transform().SetLocalScale({scale, scale, 1.0f});
 }
 
 void Narrator::setTextToNextMessage() {

@@ -53,7 +53,7 @@ public:
     float narratorZ = 0.0f;
     float bubbleX = -0.35f;
     float bubbleBottomY = -0.62f;
-    float bubbleTopY = 0.42f;
+    float bubbleTopY = 0.36f;
     float autoAdvanceTime = 5.0f;
 
     // --- state --------------------------------------------------------------------------------
@@ -115,6 +115,9 @@ public:
     void SetFont();
     engine::Coroutine SetTextsEnum(std::string text);
     engine::Coroutine IntroSoon();
+
+    /// Places the narrator left of the open menu, shrunk where the screen leaves too little room.
+    void FitBesideMenu();
 
 private:
     void AddMessageToQueue(const std::string& text, bool high, NarratorMessageID id);

@@ -13,6 +13,7 @@
 #include "game/state/Sound.h"
 #include "game/state/WeaponInfo.h"
 #include "game/state/WeaponPartInfo.h"
+#include "engine/render/Material.h"
 #include "game/toolkit/FontModel.h"
 #include "game/toolkit/Localization.h"
 #include "game/toolkit/OrloTool.h"
@@ -63,6 +64,7 @@ void WeaponMenuItemScript::Reflect(engine::TypeBuilder<WeaponMenuItemScript>& ty
         .Field("upgradeCostPosition", &WeaponMenuItemScript::upgradeCostPosition)
         .Field("newBadgePosition", &WeaponMenuItemScript::newBadgePosition)
         .Field("lockedLabelPosition", &WeaponMenuItemScript::lockedLabelPosition)
+        .Field("lockedLabelPlainColor", &WeaponMenuItemScript::lockedLabelPlainColor)
         .Coroutine("PlayUpgradeAnimation", &WeaponMenuItemScript::PlayUpgradeAnimation)
         .Coroutine("PulsateNewWeaponIcon", &WeaponMenuItemScript::PulsateNewWeaponIcon);
 }
@@ -203,9 +205,18 @@ void WeaponMenuItemScript::UpdateLanguage() {
         nameText->Text(has ? weapon->weaponName[language] : (weapon->weaponName.empty() ? "" : weapon->weaponName[0]));
     }
     if (weapon->IsUnique() && weapon->weaponLevel == -3 && PlayerLevel() < HUD::workshopLevel && lockedLabel) {
-        if (FontModel* fonts = Fonts()) fonts->SetHUDUniqueWeaponLockedFont(lockedLabel.Get());
-        lockedLabel->Text(LockedLabelText());
+        StyleLockedLabel();
     }
+}
+
+void WeaponMenuItemScript::StyleLockedLabel() {
+    if (FontModel* fonts = Fonts()) fonts->SetHUDUniqueWeaponLockedFont(lockedLabel.Get());
+    // The outlined fonts draw white letters in a brown rim; the plain ones (the Asian scripts)
+    // would vanish in white on the white row, so they take the rim's brown instead.
+    const std::shared_ptr<engine::Material>& material = lockedLabel->material();
+    const bool outlined = material != nullptr && material->GetFloat("_Outline") > 0.0f;
+    lockedLabel->color = outlined ? engine::Color::white : lockedLabelPlainColor;
+    lockedLabel->Text(LockedLabelText());
 }
 
 void WeaponMenuItemScript::AddLockedLabel() {
@@ -213,10 +224,7 @@ void WeaponMenuItemScript::AddLockedLabel() {
     engine::GameObject* made = engine::Object::Instantiate(lockedLabelPrefab.Get(), &transform());
     if (made == nullptr) return;
     lockedLabel = made->GetComponent<engine::SpriteText>();
-    if (lockedLabel) {
-        if (FontModel* fonts = Fonts()) fonts->SetHUDUniqueWeaponLockedFont(lockedLabel.Get());
-        lockedLabel->Text(LockedLabelText());
-    }
+    if (lockedLabel) StyleLockedLabel();
     made->transform().SetLocalPosition(lockedLabelPosition);
 }
 

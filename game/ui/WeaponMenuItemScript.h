@@ -44,7 +44,10 @@ public:
     engine::Vector3 badgePosition{0.184f, 0.17f, -0.05f};
     engine::Vector3 upgradeCostPosition{-0.187f, -0.02f, -0.05f};
     engine::Vector3 newBadgePosition{0.184f, 0.17f, -0.06f};
-    engine::Vector3 lockedLabelPosition{0.0f, 0.0f, -0.05f};
+    /// Centred on the name's column, on the price's line (a locked row has no price).
+    engine::Vector3 lockedLabelPosition{0.125f, -0.07f, -0.05f};
+    /// The locked label's colour in a font without an outline.
+    engine::Color lockedLabelPlainColor{0.45f, 0.25f, 0.12f, 1.0f};
     WeaponID weaponID = static_cast<WeaponID>(-1);
     WeaponMenuItemClickedDelegate clickedDelegate;
 
@@ -81,6 +84,8 @@ public:
 private:
     void SetLook(const WeaponInfo& weapon);
     void Show(engine::SpriteRenderer* sprite, const engine::Color& color) const;
+    /// The locked label's font, colour and text for the current language.
+    void StyleLockedLabel();
     void PlaceBadge(const engine::Vector3& at);
     bool ReadyBadgeWanted(const WeaponInfo& weapon) const;
 

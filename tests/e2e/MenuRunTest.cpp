@@ -1,6 +1,7 @@
 // The whole game on the checked-in menu script: a new game hears the greeting, buys the lead
-// pipe and takes it in hand through the menu (no --weapon) and fights with it, and the counter
-// ends showing the model's coins.
+// pipe and takes it in hand through the menu (no --weapon), fights with it, takes the machete back
+// through the menu, knocks the boss out, collects the dropped coins by touch, and the counter ends
+// showing the model's coins.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,7 +29,7 @@ json ReadJson(const fs::path& path) {
     return text.str().empty() ? json() : json::parse(text.str());
 }
 
-TEST(MenuRun, TheMenuBuysAndSelectsThePipeAndTheCounterEndsOnTheModelsCoins) {
+TEST(MenuRun, WeaponsTakenThroughTheMenuKnockTheBossOutAndTheCounterEndsOnTheModelsCoins) {
     const fs::path dir = fs::temp_directory_path() / ("brakkel_e2e_menu_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -42,10 +43,15 @@ TEST(MenuRun, TheMenuBuysAndSelectsThePipeAndTheCounterEndsOnTheModelsCoins) {
     const json game = ReadJson(dir / "report.json")["game"];
     const json& hud = game["hud"];
     EXPECT_EQ(hud["narratorSaid"][0], "IntroDragBoss");
-    EXPECT_EQ(hud["menuOpens"], 1);
-    EXPECT_EQ(hud["weaponsBought"], 1);
-    EXPECT_EQ(hud["weaponSelectedFromMenu"], "Pipe");
-    EXPECT_GT(game["run"]["damageByWeapon"]["Pipe"].get<double>(), 0.0) << "the pipe was in hand and fought";
+    EXPECT_EQ(hud["menuOpens"], 2);
+    EXPECT_EQ(hud["weaponsBought"], 2) << "the pipe, then the machete";
+    EXPECT_EQ(hud["weaponSelectedFromMenu"], "Machete");
+    const json& run = game["run"];
+    EXPECT_GT(run["damageByWeapon"]["Pipe"].get<double>(), 0.0) << "the pipe was in hand and fought";
+    EXPECT_GT(run["damageByWeapon"]["Machete"].get<double>(), 0.0);
+    EXPECT_EQ(run["knockOuts"], 1);
+    EXPECT_GT(run["pickupsDropped"].get<int>(), 0);
+    EXPECT_EQ(run["pickupsCollected"], run["pickupsDropped"]) << "every dropped coin collected by touch";
     EXPECT_EQ(hud["coinsShown"].get<int>(), static_cast<int>(game["coins"].get<double>()));
     fs::remove_all(dir);
 }

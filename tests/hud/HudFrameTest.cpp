@@ -116,15 +116,16 @@ TEST(HudLayoutTest, EachScreenShapeTakesItsColumn) {
     const LayoutCase cases[] = {
         {"16:9", 1, 0, 16.0f / 9.0f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
          defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
-        {"16:10", 3, 0, 1.6f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
-         defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
+        // The wide column's menu would pass the right edge at 16:10: the edges are followed.
+        {"16:10", 3, 0, 1.6f, {1.6f - 0.68f, 0, 0}, {100.0f, 0.86f, 0.1f}, {0.46f - 1.6f, 1.4f, -0.4f},
+         {1.6f - 0.58f, 0.853f, -0.4f}},
         {"21:9", 1, 0, 21.0f / 9.0f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
          defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
-        {"3:2", 0, 0, 1.5f, {0.827f, 0, 0}, {100.3f, 0.86f, -0.4f}, {-1.04f, 1.4f, -0.4f}, {0.922f, 0.853f, -0.4f}},
+        {"3:2", 0, 0, 1.5f, {0.827f, 0, 0}, {100.3f, 0.86f, 0.1f}, {-1.04f, 1.4f, -0.4f}, {0.922f, 0.853f, -0.4f}},
         // On the tablet the hidden places are the shown ones: nothing leaves the screen.
-        {"4:3", 2, 0, 4.0f / 3.0f, {1.099f, 0.099f, 0}, {1.57f, 1.217f, -0.4f}, {-1.248f, 1.19f, -0.4f},
+        {"4:3", 2, 0, 4.0f / 3.0f, {1.099f, 0.099f, 0}, {1.57f, 1.217f, 0.1f}, {-1.248f, 1.19f, -0.4f},
          {1.182f, 1.205f, -0.4f}},
-        {"other platform 16:9", 1, 1, 16.0f / 9.0f, {16.0f / 9.0f - 0.68f, 0, 0}, {100.0f, 0.86f, -0.4f},
+        {"other platform 16:9", 1, 1, 16.0f / 9.0f, {16.0f / 9.0f - 0.68f, 0, 0}, {100.0f, 0.86f, 0.1f},
          {0.46f - 16.0f / 9.0f, 1.4f, -0.4f}, {16.0f / 9.0f - 0.58f, 0.853f, -0.4f}},
         {"other platform 2:1", 1, 1, 2.0f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
          defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
@@ -137,23 +138,24 @@ TEST(HudLayoutTest, EachScreenShapeTakesItsColumn) {
         ExpectNear(p.heartButtonHiddenPosition, c.heartHidden);
         ExpectNear(p.coinCounterShownPosition, c.coinShown);
         EXPECT_EQ(p.objectivePanelHiddenPosition, HUDPositions::parked);
+        EXPECT_GT(p.menuButtonShownPosition.z, p.menuShownPosition.z) << "the open panel covers the menu button";
     }
     const HUDPositions tablet = HUDPositions::For(2, 0, 4.0f / 3.0f);
     EXPECT_EQ(tablet.swapWeaponButtonShownPosition.y, 0.834f) << "the swap button still moves on the tablet";
-    EXPECT_EQ(tablet.swapWeaponButtonHiddenPosition.y, 1.4f);
+    EXPECT_EQ(tablet.swapWeaponButtonHiddenPosition.y, 1.6f) << "hidden above the tablet's top edge";
     EXPECT_EQ(tablet.stripPieceScale, engine::Vector3(0, 0, 0));
 }
 
 TEST_F(HudTest, TheLayoutPlacesTheElementsForTheScreenClassAndTheCoinPointFollows) {
     GameModel::hudScreenRatio = 2;
     hud_->InitHUDPosition();
-    ExpectNear(Local(hud_->menuButton), {1.57f, 1.217f, -0.4f});
+    ExpectNear(Local(hud_->menuButton), {1.57f, 1.217f, 0.1f});
     ExpectNear(Local(hud_->coinCounter), {1.182f, 1.205f, -0.4f});
     ExpectNear(Local(hud_->resetButton), {-0.57f, -1.34f, -1.2f});
     EXPECT_EQ(HUD::GetCoinPositionInPlayScene(), engine::Vector2(1.3f, 1.31f));
     GameModel::hudScreenRatio = 0;
     hud_->InitHUDPosition();
-    ExpectNear(Local(hud_->menuButton), {1.29f, 0.86f, -0.4f});
+    ExpectNear(Local(hud_->menuButton), {1.29f, 0.86f, 0.1f});
     EXPECT_EQ(HUD::GetCoinPositionInPlayScene(), engine::Vector2(1.0f, 0.85f));
     GameModel::hudScreenRatio = 1;
     hud_->InitHUDPosition();
