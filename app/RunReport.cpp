@@ -20,6 +20,9 @@
 #include "game/state/SaveLoad.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
 #include "game/ui/HUD.h"
+#include "game/ui/MapPanel.h"
+#include "game/ui/MapStagePanelScript.h"
+#include "game/ui/MapStageScript.h"
 #include "game/ui/Narrator.h"
 #include "game/ui/WeaponMenuItemScript.h"
 
@@ -106,6 +109,41 @@ void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::or
     out["hud"] = std::move(block);
 }
 
+// The world map: what the run did there and, while it is open, the screen points of its stage
+// icons and of the newest panel's buttons (for scripts that play through the map).
+void AddMap(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const engine::Camera* camera = playScene != nullptr ? playScene->hudCamera.Get() : nullptr;
+    nlohmann::ordered_json block;
+    block["mapOpens"] = game::MapPanel::opens;
+    block["stagesBuilt"] = game::MapPanel::stagesBuilt;
+    block["stageEntered"] = game::MapPanel::stageEntered;
+    block["bossSwitches"] = hud != nullptr ? hud->bossSwitches : 0;
+    if (hud != nullptr && hud->mapButton) block["mapButtonScreen"] = ScreenPoint(camera, hud->mapButton->transform().position());
+    game::MapPanel* map = game::MapPanel::current.Get();
+    block["mapOpen"] = map != nullptr;
+    if (map != nullptr) {
+        nlohmann::ordered_json icons = nlohmann::ordered_json::object();
+        for (const game::MapStageScript* icon : map->gameObject().GetComponentsInChildren<game::MapStageScript>()) {
+            if (icon->stageID >= 0) {
+                icons[std::string(engine::EnumName(static_cast<game::StageID>(icon->stageID)))] =
+                    ScreenPoint(camera, icon->transform().position());
+            }
+        }
+        block["iconsScreen"] = std::move(icons);
+        nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
+        const auto panels = map->gameObject().GetComponentsInChildren<game::MapStagePanelScript>();
+        for (const game::MapStagePanelScript* panel : panels) {
+            if (panel->gameObject().IsMarkedForDestroy()) continue;
+            buttons = nlohmann::ordered_json::object();  // the newest panel's, which stands in front
+            for (const engine::UIButton* button : panel->gameObject().GetComponentsInChildren<engine::UIButton>()) {
+                buttons[button->gameObject().name()] = ScreenPoint(camera, button->transform().position());
+            }
+        }
+        block["panelButtonsScreen"] = std::move(buttons);
+    }
+    out["map"] = std::move(block);
+}
+
 }  // namespace
 
 void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
@@ -128,6 +166,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
+    AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},
                                   {"reached", game::ServerHandler::checksReached},
                                   {"connected", game::ServerHandler::IsConnected()}};

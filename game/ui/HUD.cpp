@@ -66,6 +66,7 @@ bool InBonusSlicingKill() {
 void HUD::Reflect(engine::TypeBuilder<HUD>& type) {
     type.Field("weaponItemPrefab", &HUD::weaponItemPrefab)
         .Field("workshopPrefab", &HUD::workshopPrefab)
+        .Field("mapPrefab", &HUD::mapPrefab)
         .Field("menuPanel", &HUD::menuPanel)
         .Field("menuButton", &HUD::menuButton)
         .Field("closeMenuButton", &HUD::closeMenuButton)
@@ -137,6 +138,7 @@ void HUD::WireButtons() {
     on(randomWeaponButton, &HUD::PickRandomWeapon);
     on(resetButton, &HUD::ResetButtonHandler);
     on(upgradeButton, &HUD::UpgradeButtonHandler);
+    on(mapButton, &HUD::LoadMap);
     if (swapWeaponButton) {
         swapWeaponButton->onPressed = [](engine::UIButton&) {
             Tap();

@@ -52,6 +52,7 @@ public:
     // --- prefabs ----------------------------------------------------------------------------
     engine::Ref<engine::GameObject> weaponItemPrefab;
     engine::Ref<engine::GameObject> workshopPrefab;
+    engine::Ref<engine::GameObject> mapPrefab;
 
     // --- pieces -----------------------------------------------------------------------------
     engine::Ref<engine::GameObject> menuPanel;
@@ -84,6 +85,7 @@ public:
     int menuOpens = 0;
     int weaponsBought = 0;
     WeaponID weaponSelectedFromMenu = WeaponID::NoWeapon;
+    int bossSwitches = 0;
 
     static void Reflect(engine::TypeBuilder<HUD>& type);
 
@@ -138,6 +140,10 @@ public:
     void ShowWorkshop(WeaponID weapon);
     void ClosedWorkshopHandler();
     void ChangeRandomButtonIcon(WeaponID weapon);
+    // --- the world map (HUDMap.cpp) -----------------------------------------------------------
+    /// The map button: the play scene is unloaded and the world map opens over it.
+    void LoadMap();
+    engine::Coroutine LoadMapRoutine();
     void ReviveBoss();
     void BuyHearts();
     void PickRandomWeapon();

@@ -22,6 +22,7 @@
 #include "game/ui/EnumHUDTab.h"
 #include "game/ui/EnumWeaponCategory.h"
 #include "game/ui/HUD.h"
+#include "game/ui/MapBuilder.h"
 #include "game/ui/Narrator.h"
 #include "game/ui/WeaponMenuItemScript.h"
 
@@ -262,6 +263,10 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     hud->coinCounter->reviveText = hearts;
     hud->diamondCounter = MakeCounter(make, root, "DiamondCounter", "IconDiamond");
     BuildMenu(make, *hud, root, camera);
+    // The map button hangs beside the open menu; the map itself is a prefab made once.
+    hud->mapButton = make.Button(hud->menuPanel.Get(), "MapButton", "", hud->positions.mapButtonPosition, {0.3f, 0.3f}, camera);
+    make.Sprite(hud->mapButton->gameObject(), MapBuilder::sprites, "MapButton");
+    hud->mapPrefab = &MapBuilder::BuildPrefab(scene, camera);
 
     GameObject& blocker = make.Object(&root, "TouchBlocker", {0.0f, 0.0f, -5.0f});
     auto* block = blocker.AddComponent<engine::TouchBlocker>();

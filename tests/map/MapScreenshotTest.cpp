@@ -1,0 +1,112 @@
+// Pictures of the world map as a player sees it, for looking at by eye: the map at open with
+// icons in every state, a locked panel, a construction countdown, on a 4:3, a 16:9 and a 21:9
+// screen, in English and Korean, and the open menu with its map button. Written to build/map_<screen>_<language>_<what>.png.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/play/PlaySceneBuilder.h"
+#include "game/state/GameModel.h"
+#include "game/state/PlayerInfo.h"
+#include "game/state/StageInfo.h"
+#include "game/ui/HUD.h"
+#include "game/ui/MapPanel.h"
+#include "game/ui/MapStageScript.h"
+#include "tests/play/GameFolders.h"
+
+namespace game::testing {
+namespace {
+
+struct Screen {
+    const char* name;
+    int width, height;
+};
+
+MapStageScript* IconOf(MapPanel& map, StageID id) {
+    for (MapStageScript* icon : map.gameObject().GetComponentsInChildren<MapStageScript>(true)) {
+        if (icon->stageID == engine::ToInt(id)) return icon;
+    }
+    return nullptr;
+}
+
+TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
+    const Screen screens[] = {{"4x3", 1024, 768}, {"16x9", 1280, 720}, {"21x9", 1680, 720}};
+    const std::pair<Language, const char*> languages[] = {{Language::English, "en"}, {Language::Korean, "ko"}};
+    for (const Screen& screen : screens) {
+        for (const auto& [language, code] : languages) {
+            SCOPED_TRACE(std::string(screen.name) + " " + code);
+            GameFolders folders("map_shot", 5);
+            GameModel::dataFolder = BRAKKEL_DATA_DIR;
+            auto scene = std::make_unique<engine::Scene>();
+            auto display = engine::Display::Create({true, screen.width, screen.height, "map"});
+            if (!display) GTEST_SKIP() << "no off-screen canvas";
+            scene->AddSystem(std::make_unique<engine::InputSystem>());
+            scene->AddSystem(std::make_unique<engine::UISystem>());
+            scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
+            scene->AddSystem(std::make_unique<engine::TweenSystem>());
+            auto& render = static_cast<engine::RenderSystem&>(scene->AddSystem(
+                std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
+            const auto built = BuildPlayScene(*scene, {"Machete"});
+            const auto run = [&scene](int frames) {
+                for (int i = 0; i < frames; ++i) scene->RunFrame(0.02f);
+            };
+            run(5);
+            GameModel::ChangeLanguage(language);
+            GameModel& model = *built.model;
+            PlayerInfo& player = model.playerInfo();
+            player.level = 9;
+            player.coins = 12345.6f;
+            player.diamonds = 42.9f;
+            player.xp = player.GetCurrentXPTotal() * 0.4f;
+            // One stage in each state: unlocked, building 30 % in, available (buildable and not
+            // yet), unavailable.
+            const auto set = [&model](StageID id, int state) { model.catalogues.GetStageInfo(id)->stageState = state; };
+            set(StageID::Hallway, 2);
+            set(StageID::Playground, 1);
+            StageInfo& playground = *model.catalogues.GetStageInfo(StageID::Playground);
+            playground.constructionDuration = engine::TimeSpan::FromMinutes(100);
+            playground.constructionStartTime = model.GetCurrentDateTime() - engine::TimeSpan::FromMinutes(30);
+            set(StageID::FishMarket, -1);
+            model.catalogues.GetStageInfo(StageID::FishMarket)->reqStage = engine::ToInt(StageID::Playground);
+            HUD* hud = HUD::Find();
+            ASSERT_NE(hud, nullptr);
+            const auto shot = [&](const char* what) {
+                const std::filesystem::path path = std::filesystem::current_path() / "build" /
+                                                   ("map_" + std::string(screen.name) + "_" + code + "_" + what + ".png");
+                std::filesystem::create_directories(path.parent_path());
+                EXPECT_TRUE(render.TakeScreenshot(path.string()));
+            };
+            hud->OpenMenu();
+            run(25);
+            shot("menu");
+            hud->LoadMap();
+            run(20);
+            MapPanel* map = MapPanel::current.Get();
+            ASSERT_NE(map, nullptr);
+            shot("open");
+            map->SelectStageDelegate(IconOf(*map, StageID::Garage)->gameObject());
+            run(5);
+            shot("locked_panel");
+            map->SelectStageDelegate(IconOf(*map, StageID::Playground)->gameObject());
+            run(5);
+            shot("construction");
+            scene->Close();
+            scene.reset();
+            GameModel::dataFolder = "data";
+            GameModel::ChangeLanguage(Language::English);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
