@@ -92,8 +92,8 @@ void BossHandler::HandOverPrefabs(BossScript& boss) const {
     boss.psExplodePrefab = OrShipped(psExplodePrefab, "Explosion");
     boss.bossGutsPrefab = OrShipped(bossGutsPrefab, "Guts");
     boss.psTearsPrefab = OrShipped(psTearsPrefab, "Tears");
-    boss.bossZitPrefab = bossZitPrefab;
-    boss.bossBulletHolePrefab = bossBulletHolePrefab;
+    boss.bossZitPrefab = OrShipped(bossZitPrefab, "Zit");
+    boss.bossBulletHolePrefab = OrShipped(bossBulletHolePrefab, "BulletHole");
     boss.bossElectrifiedHeadPrefab = OrShipped(bossElectrifiedHeadPrefab, "ElectrifiedHead");
     boss.bossElectrifiedBodyPrefab = OrShipped(bossElectrifiedBodyPrefab, "ElectrifiedBody");
     boss.bossElectrifiedRightHandPrefab = OrShipped(bossElectrifiedRightHandPrefab, "ElectrifiedRightHand");

@@ -455,14 +455,29 @@ public:
     void MakeBossFat(int amount);
     void MakeBossFat(int amount, float growInterval, float holdTime, float shrinkInterval);
     void MakeBossFatWithChanceToPukeAndExplode(int amount);
+
+    // --- tints, zits and bullet holes (BossMarks.cpp) ------------------------------------------
+    /// Fades the head to colour over time (steps of 0.05 s; none when shorter).
     void changeBossColour(const engine::Color& colour, float time);
+    void changeBossColour(const engine::Color& colour, float time, bool keep);
+    /// Fades all six parts; keep holds the tint against the slow healing.
     void changeEntireBossColour(const engine::Color& colour, float time, bool keep);
-    void changeEntireBossColour(const engine::Color& colour, float time, bool keep, bool secondPhase, float value);
-    void changeBossColourTowards(const engine::Color& colour, float step);
+    void changeEntireBossColour(const engine::Color& colour, float time, bool keep, bool healAfter, float healTime);
+    engine::Coroutine changeBossColourHelper(engine::Color colour, float time);
+    engine::Coroutine changeEntireBossColourHelper(engine::Color colour, float time, bool healAfter, float healTime);
+    /// One step of the head toward colour: (white - colour) x fraction, never past colour.
+    void changeBossColourTowards(const engine::Color& colour, float fraction);
+    /// The slow healing of the head's tint (0.03 a second per channel) unless keepTint.
     void HealBossColour(float seconds);
+    /// Fades all six parts back to white over seconds and clears keepTint.
     void HealEntireBossColour(float seconds);
+    /// Adds a zit (always the first, then by chance up to 10) or grows one.
     void addZits();
+    engine::GameObject* createZit();
+    /// Adds a bullet hole (always the first, then by chance up to 15) on the head when the head
+    /// was hit, else on the body; only with gore on.
     void addBulletHole(engine::GameObject* touchedPart);
+    engine::GameObject* createBulletHole(engine::GameObject* touchedPart);
     void RemoveZitHandler(int index);
     void RemoveBulletHoleHandler(int index);
     /// How many declared operations still only warn that they are not built yet.

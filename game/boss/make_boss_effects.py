@@ -65,6 +65,19 @@ ART_FILES = {
     "stump_clean.svg": svg(90, 60, '  <ellipse cx="45" cy="30" rx="38" ry="22" fill="#f2c9b0" %s/>\n'
                                   '  <ellipse cx="45" cy="30" rx="26" ry="14" fill="#f7dccb"/>\n'
                                   '  <ellipse cx="45" cy="30" rx="10" ry="7" fill="#ffffff" stroke="#c9b99a" stroke-width="3"/>' % OUT),
+    # Zits grow from a pink bump to a ripe white head; the fourth look is the burst one.
+    "zit1.svg": svg(64, 64, '  <circle cx="32" cy="36" r="16" fill="#f28b82" stroke="#c0504d" stroke-width="3"/>'),
+    "zit2.svg": svg(64, 64, '  <circle cx="32" cy="34" r="22" fill="#ef6f6c" stroke="#b03a37" stroke-width="3"/>\n'
+                           '  <circle cx="32" cy="30" r="8" fill="#fff4c2"/>'),
+    "zit3.svg": svg(64, 64, '  <circle cx="32" cy="32" r="28" fill="#e85d5a" stroke="#a1302e" stroke-width="3"/>\n'
+                           '  <circle cx="32" cy="28" r="14" fill="#fff7d6" stroke="#e8d9a0" stroke-width="2"/>'),
+    "zit4.svg": svg(64, 64, '  <ellipse cx="32" cy="38" rx="24" ry="12" fill="#e38986" stroke="#b03a37" stroke-width="3"/>\n'
+                           '  <ellipse cx="32" cy="36" rx="8" ry="4" fill="#a1302e"/>'),
+    # A bullet hole: a dark hole in a scorched ring.
+    "bullet_hole.svg": svg(64, 64, '  <circle cx="32" cy="32" r="26" fill="#6b5a4e" opacity="0.55"/>\n'
+                                  '  <circle cx="32" cy="32" r="17" fill="#3a2e28"/>\n'
+                                  '  <circle cx="32" cy="32" r="11" fill="#140d0a"/>\n'
+                                  '  <path d="M24 26 Q28 22 33 23" fill="none" stroke="#8c7a6b" stroke-width="3" stroke-linecap="round"/>'),
     "guts.svg": svg(260, 160, '  <path d="M20 110 Q40 40 100 70 Q150 20 200 70 Q250 80 230 130 Q180 150 120 130 Q60 150 20 110 Z" '
                              'fill="#d7263d" %s/>\n'
                              '  <path d="M70 100 Q100 80 130 100 Q160 120 190 95" fill="none" stroke="#a11d2e" '
@@ -74,7 +87,9 @@ ART_FILES = {
 SPRITES = [("Bubble", "bubble.svg"), ("Crown", "crown.svg"), ("ElectrifiedHead", "electrified_head.svg"),
            ("ElectrifiedBody", "electrified_body.svg"), ("ElectrifiedHand", "electrified_hand.svg"),
            ("ElectrifiedFoot", "electrified_foot.svg"), ("Star", "star.svg"), ("Guts", "guts.svg"),
-           ("Stump", "stump.svg"), ("StumpClean", "stump_clean.svg")]
+           ("Stump", "stump.svg"), ("StumpClean", "stump_clean.svg"),
+           ("Zit1", "zit1.svg"), ("Zit2", "zit2.svg"), ("Zit3", "zit3.svg"), ("Zit4", "zit4.svg"),
+           ("BulletHole", "bullet_hole.svg")]
 
 
 def sprite(name, color=None):
@@ -96,6 +111,7 @@ def particles(colors, emission, size, energy, velocity, rnd, force, emit_time):
         {"type": "rampDownParticle", "fields": {"emitDuration": emit_time, "rampFactor": 0.5}}]
 
 
+ZIT_SQUIRT = ["#fffbe6", "#fff4c2", "#f3e3a0", "#e8d9a0", "#e8d9a000"]
 PUKE = ["#9bc53d", "#7ea32b", "#6b8f23", "#5a781d", "#5a781d00"]
 TEARS = ["#bde8f7", "#5bc0eb", "#5bc0eb", "#4aa8d0", "#4aa8d000"]
 SPARKLE = ["#ffffff", "#fff7c0", "#f6c453", "#d99a21", "#d99a2100"]
@@ -156,6 +172,19 @@ PREFABS_OUT = {
                          "components": particles(GORE + [], [360, 420], [0.05, 0.12], [0.4, 0.8], [0, 0, 0],
                                                  [2.6, 2.6, 0], [0, -4, 0], 0.15) + [timed(1.4)]},
     "Guts": {"name": "Guts", "components": [sprite("Guts"), timed(3.0)]},
+    # The zit sits on the face (a small trigger, so a finger finds it without the head feeling it)
+    # and goes after 12 s; a finger or a blast bursts it from its second stage on.
+    "Zit": {"name": "Zit", "components": [
+        sprite("Zit1"), {"type": "SphereCollider", "fields": {"radius": 0.09, "isTrigger": True}},
+        {"type": "AutoDestroyObject", "fields": {"destroyDelay": 12.0, "fadeOut": True, "fadeTime": 0.5}},
+        {"type": "DetonatableObjectScript", "fields": {"destroyOnDetonate": False}},
+        {"type": "DraggableObject", "fields": {"isFlickEnabled": False}},
+        {"type": "BossZitWeaponScript", "fields": {"popEffectPrefab": {"prefab": "prefabs/boss/ZitPop"}}}]},
+    "ZitPop": {"name": "ZitPop", "components": particles(ZIT_SQUIRT, [60, 80], [0.01, 0.02], [0.3, 0.5], [2, 1, 0],
+                                                         [0.4, 0.4, 0], [0, -6, 0], 0.2) + [timed(1.0)]},
+    "BulletHole": {"name": "BulletHole", "components": [
+        sprite("BulletHole"), {"type": "BulletHoleWeaponScript", "fields": {}},
+        {"type": "AutoDestroyObject", "fields": {"destroyDelay": 10.0, "fadeOut": True, "fadeTime": 1.0}}]},
     "LimbSevered": stump("LimbSevered", "Stump", GORE, 1.4, False),
     "LimbSeveredSmall": stump("LimbSeveredSmall", "Stump", GORE, 0.8, False),
     "LimbSeveredLimb": stump("LimbSeveredLimb", "Stump", GORE, 0.8, True),

@@ -1,6 +1,6 @@
 // Pictures of the boss's body for a person to look at, written to
 // build/release/test-output/body-shots/: a cut-off hand on the floor with its stump, in the
-// gory and the blood-free look.
+// gory and the blood-free look; a tinted boss with zits and bullet holes.
 
 #include "tests/boss/BossShot.h"
 
@@ -27,6 +27,18 @@ TEST(BodyScreenshot, ACutHandLiesOnTheFloorBesideItsStump) {
         const auto shot = Shoot(ShotDir() / (clean ? "severed_clean.png" : "severed.png"), 190, 100, cast);
         EXPECT_TRUE(shot.has_value());
     }
+}
+
+TEST(BodyScreenshot, ATintedBossWithZitsAndBulletHoles) {
+    engine::Log::SetPrintEnabled(false);
+    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+    Cast cast;
+    cast.act = [](BossScript& b) {
+        b.changeEntireBossColour({0.7f, 1.0f, 0.6f, 1.0f}, 0.5f, true);
+        for (int i = 0; i < 40; ++i) b.addZits();
+        for (int i = 0; i < 30; ++i) b.addBulletHole(&(i % 2 == 0 ? b.head : b.body)->gameObject());
+    };
+    EXPECT_TRUE(Shoot(ShotDir() / "marks.png", 150, 100, cast).has_value());
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ constexpr LimbCase kLimbs[] = {{BodyPartType::Head, 0, 150.0f},
 
 TEST_F(BossLimbs, EveryLimbFallsAwayAndComesBackWithTheRigWhole) {
     BossScript& boss = MakeGoryBoss();
+    const int severedBefore = BossScript::limbsSeveredCount, backBefore = BossScript::limbsReattachedCount;
     for (const LimbCase& c : kLimbs) {
         SCOPED_TRACE(std::string(engine::EnumName(c.type)));
         const auto slot = static_cast<std::size_t>(c.slot);
@@ -100,7 +101,8 @@ TEST_F(BossLimbs, EveryLimbFallsAwayAndComesBackWithTheRigWhole) {
         EXPECT_NEAR(reach(), rest, 0.02f) << "the limb is held where it belongs, not where it fell";
         EXPECT_FALSE(BodyOf(boss.body).isKinematic);
     }
-    EXPECT_EQ(BossScript::limbsReattachedCount - BossScript::limbsSeveredCount, 0);
+    EXPECT_EQ(BossScript::limbsSeveredCount - severedBefore, 5);
+    EXPECT_EQ(BossScript::limbsReattachedCount - backBefore, 5);
 }
 
 TEST_F(BossLimbs, ACutPutsItselfBackOnceAndASecondCutOfTheSameLimbChangesNothing) {

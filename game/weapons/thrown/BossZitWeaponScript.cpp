@@ -1,0 +1,74 @@
+#include "game/weapons/thrown/BossZitWeaponScript.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleEmitter.h"
+#include "game/boss/BossScript.h"
+#include "game/play/DetonatableObjectScript.h"
+#include "game/toolkit/AutoDestroyObject.h"
+#include "game/toolkit/DraggableObject.h"
+#include "game/toolkit/OrloTool.h"
+
+namespace game {
+
+void BossZitWeaponScript::Reflect(engine::TypeBuilder<BossZitWeaponScript>& type) {
+    type.Field("popEffectPrefab", &BossZitWeaponScript::popEffectPrefab)
+        .Field("growthStage", &BossZitWeaponScript::growthStage);
+}
+
+void BossZitWeaponScript::Start() {
+    if (auto* timer = GetComponent<AutoDestroyObject>()) {
+        const engine::Ref<BossZitWeaponScript> self = this;
+        timer->onBeforeDestroy = [self] {
+            if (self) self->DestroyObjectCallHandler();
+        };
+    }
+    if (auto* detonatable = GetComponent<DetonatableObjectScript>()) {
+        detonatable->detonateEvent.Subscribe(this, &BossZitWeaponScript::DetonateCallHandler);
+    }
+    if (auto* draggable = GetComponent<DraggableObject>()) {
+        draggable->onDraggingObject.Subscribe(this, &BossZitWeaponScript::DraggingObjectHandler);
+    }
+}
+
+void BossZitWeaponScript::ShowStage(int stage) {
+    OrloTool::ChangeSprite(gameObject(), std::string(kSpritePrefix) + std::to_string(stage));
+}
+
+void BossZitWeaponScript::GrowZit() {
+    ++growthStage;
+    ShowStage(growthStage);
+    if (growthStage >= kBurstStage && !isPopped) Burst();
+}
+
+void BossZitWeaponScript::DetonateCallHandler() {
+    if (growthStage < 2 || isPopped) return;
+    ShowStage(growthStage + 1);
+    Burst();
+}
+
+void BossZitWeaponScript::DraggingObjectHandler(bool dragged) {
+    if (dragged) DetonateCallHandler();
+}
+
+void BossZitWeaponScript::DestroyObjectCallHandler() {
+    if (onZitDestroyed.HasListeners()) onZitDestroyed.Invoke(zitIndex);
+}
+
+void BossZitWeaponScript::Burst() {
+    if (engine::GameObject* prefab = popEffectPrefab.Get()) {
+        if (engine::GameObject* squirt = engine::Object::Instantiate(prefab, transform().position(), engine::Quaternion::identity)) {
+            squirt->transform().SetParent(&transform());
+            const engine::Vector3 toSide{isOnLeftSide ? -kSquirtSpeed : kSquirtSpeed, 1.0f, 0.0f};
+            for (auto* emitter : squirt->GetComponentsInChildren<engine::ParticleEmitter>(true)) {
+                emitter->localVelocity = toSide;
+            }
+        }
+    }
+    if (BossScript* carrier = boss.Get()) carrier->PlaySurpriseAction();
+    isPopped = true;
+}
+
+}  // namespace game
