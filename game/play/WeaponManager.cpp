@@ -245,6 +245,17 @@ void WeaponManager::DestroyWeaponHandler(WeaponScript* object) {
     CheckAndDestroyWeaponManager();
 }
 
+GameObject* WeaponManager::InstantiateWithinCap() {
+    const int cap = maxWeaponCount[static_cast<std::size_t>(GetWeaponLevel())];
+    if (!(weaponCount < cap || !refuseWhenFull)) return nullptr;
+    const WeaponScript* prefabScript = weaponPrefab ? weaponPrefab->GetComponent<WeaponScript>() : nullptr;
+    if (weaponCount >= cap && !refuseWhenFull && prefabScript != nullptr) {
+        WeaponManagerHandler::RemoveWeaponGO(weaponID, prefabScript->lifetime);
+    }
+    if (registerWeapons) return WeaponManagerHandler::InstantiateWeapon(weaponPrefab.Get());
+    return weaponPrefab ? engine::Object::Instantiate(weaponPrefab.Get()) : nullptr;
+}
+
 void WeaponManager::WriteOffOldest() {
     if (live_.empty()) return;
     live_.erase(live_.begin());

@@ -96,6 +96,12 @@ protected:
     /// Forgets the oldest counted object at once (its own destroy report then counts nothing).
     void WriteOffOldest();
 
+    /// The capped creation of managers that make their objects themselves: refused (null) when
+    /// full and refuseWhenFull; at or over the cap the weapon's oldest object is evicted, and only
+    /// its destroy report lowers the count. The object is made through the registry (or plainly)
+    /// but not counted yet: Adopt it.
+    engine::GameObject* InstantiateWithinCap();
+
 private:
     bool subscribed_ = false;
     std::vector<engine::Ref<WeaponScript>> live_;
