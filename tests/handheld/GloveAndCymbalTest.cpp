@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
-#include "game/boss/NotBuiltYet.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/handheld/DrumCymbalWeaponScript.h"
@@ -128,10 +127,9 @@ TEST_F(GloveAndCymbalTest, AnUpgradedLowBlowCompletesItsObjectiveOnlyWhileItShow
 
 TEST_F(GloveAndCymbalTest, APowerPunchSeversOnlyALimbAndOnlyWithBlood) {
     BossScript& boss = StillBoss(100000.0f);
-    BodyPart* hand = StillPart(boss, "LeftHand", BodyPartType::LeftHand, {0.3f, 0.3f, -0.5f});
+    BodyPart* hand = OwnHand(boss);
     NemeanCestusWeaponManager& manager = Manager();
     prefab_->severChance = 1.0f;
-    engine::LogCapture log;
     struct Case {
         BodyPart* part;
         bool blood;
@@ -140,11 +138,8 @@ TEST_F(GloveAndCymbalTest, APowerPunchSeversOnlyALimbAndOnlyWithBlood) {
     for (const Case c : {Case{boss.head.Get(), true, false}, Case{hand, false, false}, Case{hand, true, true}}) {
         GameModel::isRatedR = c.blood;
         NemeanCestusWeaponScript* glove = Punch(manager, 0.8f, true);
-        // Until the boss can lose limbs, asking it to shows as its one not-built-yet warning.
-        NotBuiltYet::Reset();
-        log.Clear();
         glove->OnTriggerEnter(*c.part->GetComponent<engine::Collider>());
-        EXPECT_EQ(boss.IsLimbSevered(BodyPartType::LeftHand) || log.Contains("SeverBossLimb"), c.severs) << c.part->name();
+        EXPECT_EQ(SeverAsked(boss), c.severs) << c.part->name();
         StepSeconds(0.6f);
     }
     GameModel::isRatedR = true;

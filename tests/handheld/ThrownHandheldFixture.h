@@ -23,6 +23,7 @@ protected:
         light_ = flash.AddComponent<WhiteLightScript>();
         play_scene_->whiteLightController = light_;
         model_->playerInfo().level = 100;  // objectives complete at any level
+        model_->serverVars().goreEnabled = true;
     }
     void TearDown() override {
         engine::PathTween::StopAll();
@@ -48,6 +49,18 @@ protected:
         weapon->damage = {damage, damage};
         weapon->weaponID = id;
         return *weapon;
+    }
+    /// A kinematic left hand that the boss knows as its own (so it can be cut off).
+    BodyPart* OwnHand(BossScript& boss) {
+        BodyPart* hand = StillPart(boss, "LeftHand", BodyPartType::LeftHand, {-0.3f, 0.0f, -0.5f});
+        boss.leftHand = hand;
+        return hand;
+    }
+    /// Whether the boss was asked to cut a limb since the flag was last cleared.
+    static bool SeverAsked(BossScript& boss) {
+        const bool asked = boss.hasSeveredLimb;
+        boss.hasSeveredLimb = false;
+        return asked;
     }
     WhiteLightScript* light_ = nullptr;
     ObjectiveState spareState_ = ObjectiveState::Locked;
