@@ -92,6 +92,8 @@ void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::or
     const std::string shown = hud.coinCounter && hud.coinCounter->coinText ? hud.coinCounter->coinText->Text() : "";
     block["coinsShown"] = shown.empty() ? 0 : std::stoi(shown);
     block["menuOpen"] = game::HUD::IsMenuOpen();
+    block["levelUps"] = hud.levelUps;
+    block["levelUpPanels"] = hud.levelUpPanelsShown;
     if (hud.menuButton) block["menuButtonScreen"] = ScreenPoint(camera, hud.menuButton->transform().position());
     nlohmann::ordered_json rows = nlohmann::ordered_json::object();
     for (const auto& row : hud.weaponMenuItems) {

@@ -325,6 +325,44 @@ def weapon_icon(name, category):
     return svg(96, 96, body + (own_art(name) or GLYPHS.get(category, melee_glyph)(seed)))
 
 
+# --- multiplier bar and level-up panel ----------------------------------------------------------------
+# The bar's pieces are white so the band colours tint them; they grow rightward from their left edge.
+
+BAR_W, BAR_H = 240, 28
+
+
+def bar_piece(shine=False):
+    body = [rounded(0, 0, BAR_W, BAR_H, BAR_H / 2, WHITE, 'stroke="none"')]
+    if shine:
+        body.append(rounded(8, 4, BAR_W - 16, 7, 3.5, WHITE, 'stroke="%s" stroke-width="2" stroke-opacity="0.35"' % INK))
+    return svg(BAR_W, BAR_H, body)
+
+
+def bar_frame():
+    return svg(BAR_W + 8, BAR_H + 8, [rounded(4, 4, BAR_W, BAR_H, BAR_H / 2, "none", 'stroke="%s" stroke-width="5"' % INK)])
+
+
+def sparkle():
+    return svg(96, 96, [path(star(48, 48, 44, 14, 4), GOLD, THIN), circle(48, 48, 9, WHITE, 'stroke="none"')])
+
+
+def rank_banner():
+    w, h = 400, 96
+    return svg(w, h, [
+        path("M6 30 L60 30 L60 90 L6 90 L26 60 Z", RED_D),
+        path("M%d 30 L%d 30 L%d 60 L%d 90 L%d 90 Z" % (w - 60, w - 6, w - 26, w - 6, w - 60), RED_D),
+        rounded(40, 8, w - 80, 70, 10, RED),
+    ])
+
+
+def level_star():
+    return svg(184, 176, [path(star(92, 94, 86, 40), GOLD, OUT), path(star(92, 94, 62, 29), "#ffd97a", 'stroke="none"')])
+
+
+def check_glyph():
+    return svg(64, 64, [path("M12 34 L26 48 L52 16", extra='stroke="%s" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"' % WHITE)])
+
+
 # --- narrator -------------------------------------------------------------------------------------
 
 def narrator_portrait():
@@ -362,14 +400,21 @@ FRAME = {
     "Badge_Workshop": badge_workshop, "Badge_Maxed": badge_maxed, "Badge_Upgrade": badge_upgrade,
     "Badge_UpgradeCost": badge_upgrade_cost, "Badge_Ready": badge_ready, "Badge_New": badge_new,
     "NarratorPortrait": narrator_portrait, "NarratorBubble": bubble, "NarratorArrow": arrow, "Dim": dim,
+    "BarBack": bar_piece, "BarFill": bar_piece, "BarFull": lambda: bar_piece(True), "BarFrame": bar_frame,
+    "Sparkle": sparkle, "RankBanner": rank_banner, "LevelStar": level_star, "Check": check_glyph,
 }
+# Sprites whose pivot is not their centre.
+ANCHORS = {"BarBack": [0.0, 0.5], "BarFill": [0.0, 0.5], "BarFull": [0.0, 0.5]}
 
 
 def main():
     sprites = []
     for name, make in FRAME.items():
         write(ART, name + ".svg", make())
-        sprites.append({"name": name, "art": "art/hud/%s.svg" % name})
+        entry = {"name": name, "art": "art/hud/%s.svg" % name}
+        if name in ANCHORS:
+            entry["anchor"] = ANCHORS[name]
+        sprites.append(entry)
     for category in CATEGORY_GLYPHS:
         for selected, suffix in ((False, ""), (True, "_Selected")):
             sprite = "Category_" + category + suffix

@@ -67,6 +67,11 @@ void HUD::Reflect(engine::TypeBuilder<HUD>& type) {
     type.Field("weaponItemPrefab", &HUD::weaponItemPrefab)
         .Field("workshopPrefab", &HUD::workshopPrefab)
         .Field("mapPrefab", &HUD::mapPrefab)
+        .Field("levelUpPanelPrefab", &HUD::levelUpPanelPrefab)
+        .Field("levelText", &HUD::levelText)
+        .Field("rankText", &HUD::rankText)
+        .Field("xpBar", &HUD::xpBar)
+        .Field("multiplierBar", &HUD::multiplierBar)
         .Field("menuPanel", &HUD::menuPanel)
         .Field("menuButton", &HUD::menuButton)
         .Field("closeMenuButton", &HUD::closeMenuButton)
@@ -108,6 +113,7 @@ void HUD::Awake() {
     workshopShowing = false;
     OrloTool::InitPanels(&gameObject());
     WireButtons();
+    SubscribeEvents();
 }
 
 void HUD::WireButtons() {

@@ -25,6 +25,7 @@
 namespace game {
 
 class CoinDiamondDisplayScript;
+class PanelScript;
 class WeaponInfo;
 class WeaponMenuItemScript;
 
@@ -53,6 +54,7 @@ public:
     engine::Ref<engine::GameObject> weaponItemPrefab;
     engine::Ref<engine::GameObject> workshopPrefab;
     engine::Ref<engine::GameObject> mapPrefab;
+    engine::Ref<engine::GameObject> levelUpPanelPrefab;
 
     // --- pieces -----------------------------------------------------------------------------
     engine::Ref<engine::GameObject> menuPanel;
@@ -64,6 +66,11 @@ public:
     engine::Ref<engine::GameObject> leftPiece, rightPiece, bottomPiece, stripPiece, tabletPiece, lowerGroup;
     engine::Ref<CoinDiamondDisplayScript> coinCounter, diamondCounter;
     engine::Ref<engine::SpriteText> heartAmountLabel, heartPriceLabel, weaponTabLabel, bossTabLabel;
+    /// The player's level, rank title and experience bar (the boss tab shows them; optional).
+    engine::Ref<engine::SpriteText> levelText, rankText;
+    engine::Ref<engine::GameObject> xpBar;
+    /// The experience bar's x scale when full.
+    float xpBarLength = 100.0f;
     engine::Ref<engine::GameObject> tabMarker, weaponTabContainer, bossTabContainer;
     std::vector<engine::Ref<engine::UIButton>> weaponCategoryButtons;
     std::vector<engine::Ref<engine::ScrollList>> weaponCategoryLists;
@@ -86,6 +93,8 @@ public:
     int weaponsBought = 0;
     WeaponID weaponSelectedFromMenu = WeaponID::NoWeapon;
     int bossSwitches = 0;
+    int levelUps = 0;
+    int levelUpPanelsShown = 0;
 
     static void Reflect(engine::TypeBuilder<HUD>& type);
 
@@ -161,6 +170,14 @@ public:
     /// The shortfall notice: PRICE minus BALANCE of coins (or diamonds) is missing for ITEM.
     static void ShowShortfall(bool diamonds, float price, float balance, const std::string& item);
 
+    // --- event displays (HUDEvents.cpp) ----------------------------------------------------------
+    /// The profile's experience event: level, rank and bar; the level-up panel on a new rank title.
+    void UpdateXPHandler(float xp, std::string rankTitle, bool levelledUp, bool rankChanged);
+    /// Any button of the level-up panel: the boss names the new rank.
+    void LevelUpOkayDelegate(PanelScript* panel);
+    /// Level, rank title and bar from the profile, without a panel.
+    void LoadHudXPInfo();
+
     // --- layout (HUDLayout.cpp) -------------------------------------------------------------
     /// Takes the positions of the current screen shape and places every element.
     void InitHUDPosition();
@@ -169,6 +186,8 @@ public:
 
 private:
     void WireButtons();
+    void SubscribeEvents();
+    void ShowXP(float xp);
     /// The tab captions and the rows' names in the current language and its fonts.
     void UpdateTexts();
     void ChangedLanguageHandler(Language language);

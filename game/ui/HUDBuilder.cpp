@@ -23,6 +23,7 @@
 #include "game/ui/EnumWeaponCategory.h"
 #include "game/ui/HUD.h"
 #include "game/ui/MapBuilder.h"
+#include "game/ui/MultiplierBarScript.h"
 #include "game/ui/Narrator.h"
 #include "game/ui/WeaponMenuItemScript.h"
 
@@ -211,8 +212,31 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
     hud.heartPriceLabel = make.Text(&buyObject, "Price", {0.125f, 0.0f, -0.01f}, 0.065f, engine::TextAnchor::MiddleCenter);
 }
 
+// The coin multiplier's bar: the band-tinted back and fill grow rightward from the bar's left end,
+// with the caption and the number written on the bar itself.
+void BuildMultiplierBar(Maker& make, HUD& hud, GameObject& root) {
+    GameObject& object = make.Object(&root, "MultiplierBar", hud.positions.multiplierBarHiddenPosition);
+    hud.multiplierBar = &object;
+    auto* bar = object.AddComponent<MultiplierBarScript>();
+    constexpr float left = -0.14f;
+    constexpr float y = -0.05f;
+    bar->backBarSprite = make.Sprite(&object, "Back", "BarBack", {left, y, 0.02f});
+    bar->fillBarSprite = make.Sprite(&object, "Fill", "BarFill", {left, y, 0.01f});
+    bar->fillFullSprite = make.Sprite(&object, "Full", "BarFull", {left, y, 0.005f});
+    make.Sprite(&object, "Frame", "BarFrame", {left + 0.3f, y, 0.0f});
+    bar->descriptionText = make.Text(&object, "Caption", {left + 0.03f, y, -0.01f}, 0.055f, engine::TextAnchor::MiddleLeft);
+    bar->valueText = make.Text(&object, "Value", {left + 0.57f, y, -0.01f}, 0.06f, engine::TextAnchor::MiddleRight);
+    bar->valueText->startAlignment = static_cast<int>(engine::TextAlignment::Right);
+    bar->barLength = 1.0f;
+    bar->bandColor0 = engine::Color(0.17f, 0.18f, 0.26f, 1.0f);
+    bar->bandColor1 = engine::Color(0.24f, 0.70f, 0.35f, 1.0f);
+    bar->bandColor2 = engine::Color(0.96f, 0.72f, 0.20f, 1.0f);
+    bar->bandColor3 = engine::Color(0.84f, 0.15f, 0.24f, 1.0f);
+    bar->increaseEffectPrefab = engine::Resources::LoadPrefab("prefabs/hud/Sparkle");
+}
+
 Narrator* BuildNarrator(Maker& make, GameObject& root, engine::Camera* camera, engine::Scene& scene) {
-    GameObject& object = make.Object(&root, "Narrator", {-0.35f, 0.36f, -8.0f});
+    GameObject& object = make.Object(&root, "Narrator", {-0.35f, 0.32f, -8.0f});
     auto* narrator = object.AddComponent<Narrator>();
     GameObject& bubble = make.Object(&object, "Bubble", Vector3::zero);
     make.Sprite(bubble, kHudSprites, "NarratorBubble");
@@ -254,7 +278,7 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     hud->menuButton = make.Button(&root, "MenuButton", "MenuButton", Vector3::zero, {0.26f, 0.26f}, camera);
     hud->closeMenuButton = make.Button(&root, "CloseMenuButton", "", Vector3::zero, {2.2f, 2.0f}, camera);
     hud->heartButton = make.Button(&root, "HeartButton", "HeartButton", Vector3::zero, {0.26f, 0.26f}, camera);
-    engine::SpriteText* hearts = make.Text(&hud->heartButton->gameObject(), "Count", {0.0f, -0.17f, -0.01f}, 0.08f,
+    engine::SpriteText* hearts = make.Text(&hud->heartButton->gameObject(), "Count", {0.0f, -0.15f, -0.01f}, 0.08f,
                                            engine::TextAnchor::MiddleCenter);
     hud->swapWeaponButton = make.Button(&root, "SwapWeaponButton", "SwapButton", Vector3::zero, {0.26f, 0.26f}, camera);
     engine::UIButton* coinIcon = nullptr;
@@ -267,6 +291,8 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     hud->mapButton = make.Button(hud->menuPanel.Get(), "MapButton", "", hud->positions.mapButtonPosition, {0.3f, 0.3f}, camera);
     make.Sprite(hud->mapButton->gameObject(), MapBuilder::sprites, "MapButton");
     hud->mapPrefab = &MapBuilder::BuildPrefab(scene, camera);
+    BuildMultiplierBar(make, *hud, root);
+    hud->levelUpPanelPrefab = engine::Resources::LoadPrefab("prefabs/panels/LevelUpPanel");
 
     GameObject& blocker = make.Object(&root, "TouchBlocker", {0.0f, 0.0f, -5.0f});
     auto* block = blocker.AddComponent<engine::TouchBlocker>();

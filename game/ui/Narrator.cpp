@@ -112,7 +112,7 @@ void Narrator::Start() {
     if (IsFourByThree()) {
         bubbleX = -0.495f;
         bubbleBottomY = -0.95f;
-        bubbleTopY = 0.76f;
+        bubbleTopY = 0.62f;
     }
     FitBesideMenu();
     Vector3 at = transform().position();

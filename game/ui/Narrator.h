@@ -53,7 +53,7 @@ public:
     float narratorZ = 0.0f;
     float bubbleX = -0.35f;
     float bubbleBottomY = -0.62f;
-    float bubbleTopY = 0.36f;
+    float bubbleTopY = 0.32f;
     float autoAdvanceTime = 5.0f;
 
     // --- state --------------------------------------------------------------------------------

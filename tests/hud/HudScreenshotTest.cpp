@@ -1,6 +1,7 @@
 // Pictures of the HUD as a player sees it, for looking at by eye: the menu open on two
 // categories, the counters after a collection and the narrator's bubble, on a 4:3, a 16:9 and a
-// 21:9 screen, in English, Japanese and Russian. Written to build/hud_<screen>_<language>_<what>.png.
+// 21:9 screen, in English, Japanese and Russian; the level-up panel and the multiplier bar in German
+// and Simplified Chinese. Written to build/hud_<screen>_<language>_<what>.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,54 @@ struct Screen {
     int layout;
 };
 
+// One picture run: a built game on an off-screen canvas of the screen's size, in the language.
+class ShotRun {
+public:
+    ShotRun(const Screen& screen, Language language, const char* code) : screen_(screen), code_(code) {
+        GameModel::dataFolder = BRAKKEL_DATA_DIR;
+        auto display = engine::Display::Create({true, screen.width, screen.height, "hud"});
+        if (!display) return;
+        scene_ = std::make_unique<engine::Scene>();
+        scene_->AddSystem(std::make_unique<engine::InputSystem>());
+        scene_->AddSystem(std::make_unique<engine::UISystem>());
+        scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
+        scene_->AddSystem(std::make_unique<engine::TweenSystem>());
+        render_ = &static_cast<engine::RenderSystem&>(scene_->AddSystem(
+            std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
+        built_ = BuildPlayScene(*scene_, {"Machete"});
+        Run(5);
+        GameModel::ChangeLanguage(language);
+        hud_ = HUD::Find();
+    }
+    ~ShotRun() {
+        if (scene_) scene_->Close();
+        scene_.reset();
+        GameModel::dataFolder = "data";
+        GameModel::ChangeLanguage(Language::English);
+    }
+    bool ready() const { return scene_ != nullptr; }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) scene_->RunFrame(0.02f);
+    }
+    void Shot(const char* what) {
+        const std::filesystem::path path = std::filesystem::current_path() / "build" /
+                                           ("hud_" + std::string(screen_.name) + "_" + code_ + "_" + what + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(render_->TakeScreenshot(path.string()));
+    }
+    GameModel& model() { return *built_.model; }
+    HUD* hud() const { return hud_; }
+
+private:
+    GameFolders folders_{"hud_shot", 5};
+    Screen screen_;
+    std::string code_;
+    std::unique_ptr<engine::Scene> scene_;
+    engine::RenderSystem* render_ = nullptr;
+    PlaySceneBuilder::Built built_;
+    HUD* hud_ = nullptr;
+};
+
 TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
     const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}, {"21x9", 1680, 720, 1}};
     const std::pair<Language, const char*> languages[] = {
@@ -41,47 +90,49 @@ TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
     for (const Screen& screen : screens) {
         for (const auto& [language, code] : languages) {
             SCOPED_TRACE(std::string(screen.name) + " " + code);
-            GameFolders folders("hud_shot", 5);
-            GameModel::dataFolder = BRAKKEL_DATA_DIR;
-            auto scene = std::make_unique<engine::Scene>();
-            auto display = engine::Display::Create({true, screen.width, screen.height, "hud"});
-            if (!display) GTEST_SKIP() << "no off-screen canvas";
-            scene->AddSystem(std::make_unique<engine::InputSystem>());
-            scene->AddSystem(std::make_unique<engine::UISystem>());
-            scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-            scene->AddSystem(std::make_unique<engine::TweenSystem>());
-            auto& render = static_cast<engine::RenderSystem&>(scene->AddSystem(
-                std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
-            const auto built = BuildPlayScene(*scene, {"Machete"});
-            const auto run = [&scene](int frames) {
-                for (int i = 0; i < frames; ++i) scene->RunFrame(0.02f);
-            };
-            run(5);
-            GameModel::ChangeLanguage(language);
+            ShotRun run(screen, language, code);
+            if (!run.ready()) GTEST_SKIP() << "no off-screen canvas";
             EXPECT_EQ(GameModel::hudScreenRatio, screen.layout);
-            HUD* hud = HUD::Find();
-            ASSERT_NE(hud, nullptr);
-            const auto shot = [&](const char* what) {
-                const std::filesystem::path path = std::filesystem::current_path() / "build" /
-                                                   ("hud_" + std::string(screen.name) + "_" + code + "_" + what + ".png");
-                std::filesystem::create_directories(path.parent_path());
-                EXPECT_TRUE(render.TakeScreenshot(path.string()));
-            };
-            run(75);  // the greeting is being typed
-            shot("narrator");
-            built.model->AddCoins(120.0f, IncomeType::Gameplay);
-            run(20);
-            shot("counters");
-            hud->OpenMenu();
-            run(25);
-            shot("menu_melee");
-            hud->SelectWeaponCategory(WeaponCategory::Guns);
-            run(2);
-            shot("menu_guns");
-            scene->Close();
-            scene.reset();
-            GameModel::dataFolder = "data";
-            GameModel::ChangeLanguage(Language::English);
+            ASSERT_NE(run.hud(), nullptr);
+            run.Run(75);  // the greeting is being typed
+            run.Shot("narrator");
+            run.model().AddCoins(120.0f, IncomeType::Gameplay);
+            run.Run(20);
+            run.Shot("counters");
+            run.hud()->OpenMenu();
+            run.Run(25);
+            run.Shot("menu_melee");
+            run.hud()->SelectWeaponCategory(WeaponCategory::Guns);
+            run.Run(2);
+            run.Shot("menu_guns");
+        }
+    }
+}
+
+// The level-up panel halfway through its rank change and at its end, and the multiplier bar on
+// the open menu of a level-12 player.
+TEST(HudScreenshot, LevelUpPanelAndMultiplierBar) {
+    const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}};
+    const std::pair<Language, const char*> languages[] = {
+        {Language::German, "de"}, {Language::ChineseSimplified, "zhs"}};
+    for (const Screen& screen : screens) {
+        for (const auto& [language, code] : languages) {
+            SCOPED_TRACE(std::string(screen.name) + " " + code);
+            ShotRun run(screen, language, code);
+            if (!run.ready()) GTEST_SKIP() << "no off-screen canvas";
+            PlayerInfo& player = run.model().playerInfo();
+            player.level = 12;
+            player.xp = player.GetCurrentXPTotal() - 1.0f;
+            player.AddXP(2.0f);  // to 13, a new rank title
+            run.Run(125);
+            run.Shot("levelup_banner");
+            run.Run(150);
+            run.Shot("levelup_done");
+            if (auto* dialog = engine::GameObject::Find("LevelUpPanel(Clone)")) engine::Object::Destroy(dialog);
+            run.Run(2);
+            run.hud()->OpenMenu();
+            run.Run(25);
+            run.Shot("multiplier");
         }
     }
 }
