@@ -215,6 +215,13 @@ SOUNDS = {
                                   offsets=[0, 0, 0, 0, 0.05, 0.09, 0.15, 0.22]),
     "ShardClink": lambda: mix(gain(tone(3520, 0.12, 0.0005, 0.03), 0.3),
                               gain(noise_burst(0.03, 0.0005, 0.006, 181, 0.95), 0.3)),
+    # Thrown glass, fuses and the vortex: a bottle's bright smash, a fuse's hiss, a rising whirl.
+    "GlassBreak": lambda: mix(gain(noise_burst(0.3, 0.0005, 0.05, 229, 0.97), 0.7),
+                              *[gain(tone(f, 0.35, 0.001, d), 0.14) for f, d in ((3010, 0.12), (4270, 0.08), (5630, 0.05))],
+                              *[gain(noise_burst(0.03, 0.0005, 0.008, 233 + k, 0.98), 0.3) for k in range(3)],
+                              offsets=[0, 0, 0, 0, 0.06, 0.13, 0.2]),
+    "FuseHiss": lambda: gain(noise_burst(0.6, 0.01, 0.5, 239, 0.9), 0.3),
+    "VortexWhirl": lambda: mix(gain(whoosh(0.8, 241), 0.7), gain(sweep(120, 480, 0.8, 0.1, 0.5), 0.2)),
     # The candle holder: a flame's soft roar on a burn, a candle lighting, a rising chime at its end.
     "CandleBurn": lambda: mix(gain(noise_burst(0.35, 0.02, 0.12, 211, 0.1), 0.7),
                               gain(sweep(180, 120, 0.3, 0.02, 0.1), 0.15)),

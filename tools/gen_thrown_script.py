@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/thrown_swipes.json: throws at the boss for the thrown objects. Every 40
+"""Writes data/scripts/thrown_swipes.json: throws at the boss for the thrown objects. Every 80
 frames a finger lands to one side of the screen and swipes toward the boss (a throw), between
 them a quick tap on the boss (a drop or placement where the weapon spawns at the finger). The
-same script serves every object of the thrown family: run it with --weapon NAME.
+spacing lets a fused grenade go off before the cap of live grenades evicts it. The same script
+serves every object of the thrown family: run it with --weapon NAME.
 
     python3 tools/gen_thrown_script.py [data-folder]
 """
@@ -11,8 +12,8 @@ import os
 import sys
 
 FRAMES = 900
-BOSS = (640, 330)
-STARTS = [(240, 520), (1040, 520), (300, 200), (980, 220), (640, 620)]
+BOSS = (860, 260)
+STARTS = [(400, 520), (1200, 520), (460, 200), (1220, 240), (860, 640)]
 
 
 def touches():
@@ -28,9 +29,9 @@ def touches():
         out.append({"frame": frame + 4, "finger": 0, "phase": "ended", "x": BOSS[0], "y": BOSS[1]})
         # A tap on the boss.
         tx, ty = BOSS[0] + (k % 3 - 1) * 30, BOSS[1] + 20
-        out.append({"frame": frame + 20, "finger": 0, "phase": "began", "x": tx, "y": ty})
-        out.append({"frame": frame + 22, "finger": 0, "phase": "ended", "x": tx, "y": ty})
-        frame += 40
+        out.append({"frame": frame + 40, "finger": 0, "phase": "began", "x": tx, "y": ty})
+        out.append({"frame": frame + 42, "finger": 0, "phase": "ended", "x": tx, "y": ty})
+        frame += 80
         k += 1
     return out
 

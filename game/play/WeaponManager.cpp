@@ -256,6 +256,11 @@ GameObject* WeaponManager::InstantiateWithinCap() {
     return weaponPrefab ? engine::Object::Instantiate(weaponPrefab.Get()) : nullptr;
 }
 
+void WeaponManager::HandOver(WeaponScript* from, WeaponScript* to) {
+    const auto it = std::find(live_.begin(), live_.end(), engine::Ref<WeaponScript>(from));
+    if (it != live_.end() && to != nullptr) *it = to;
+}
+
 void WeaponManager::WriteOffOldest() {
     if (live_.empty()) return;
     live_.erase(live_.begin());

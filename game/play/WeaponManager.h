@@ -83,6 +83,9 @@ public:
     /// Launch force of a touch: d2 is the squared drag, elapsed the seconds since it began
     /// (at least one frame, so a touch that begins and ends in one frame has a finite speed).
     float LaunchForceFor(float d2, float elapsed) const;
+    /// FROM leaves TO in its place (a grenade's spawned weapon): TO is counted instead of FROM,
+    /// so the live count falls when TO goes. Nothing happens when FROM is not counted.
+    void HandOver(WeaponScript* from, WeaponScript* to);
 
 protected:
     /// Counts a made object and listens for its end (its destroy report lowers the count once).

@@ -35,7 +35,9 @@ void ShardMakerWeaponScript::Reflect(engine::TypeBuilder<ShardMakerWeaponScript>
 }
 
 std::string ShardMakerWeaponScript::ShardPrefabName(WeaponID id, int n) {
-    const std::string_view prefix = id == WeaponID::LightBulbs ? kGlassShardPrefix : kShardPrefix;
+    std::string_view prefix = kShardPrefix;
+    if (id == WeaponID::LightBulbs) prefix = kGlassShardPrefix;
+    if (id == WeaponID::Molotov) prefix = kMolotovShardPrefix;
     return std::string(prefix) + std::to_string(n);
 }
 

@@ -27,7 +27,9 @@ void ShardsWeaponScript::Reflect(engine::TypeBuilder<ShardsWeaponScript>& type) 
 }
 
 std::string ShardsWeaponScript::StabbedSpriteName(WeaponID id, int number) {
-    const std::string_view prefix = id == WeaponID::LightBulbs ? kGlassStabbedSpritePrefix : kStabbedSpritePrefix;
+    std::string_view prefix = kStabbedSpritePrefix;
+    if (id == WeaponID::LightBulbs) prefix = kGlassStabbedSpritePrefix;
+    if (id == WeaponID::Molotov) prefix = kMolotovStabbedSpritePrefix;
     return std::string(prefix) + std::to_string(number);
 }
 

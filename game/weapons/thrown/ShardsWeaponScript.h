@@ -18,6 +18,7 @@ public:
     /// Stabbed pictures are "<prefix><shardNumber>" in the weapons' sprite collection.
     static constexpr std::string_view kStabbedSpritePrefix = "ShardStabbed";
     static constexpr std::string_view kGlassStabbedSpritePrefix = "GlassShardStabbed";
+    static constexpr std::string_view kMolotovStabbedSpritePrefix = "MolotovShardStabbed";
     static constexpr int kObjectiveLiveShards = 47;
     static constexpr int kLiveShardsForObjective = 40;
     static constexpr float kArmedChance = 0.2f;
