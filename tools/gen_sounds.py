@@ -234,6 +234,26 @@ SOUNDS = {
                                  offsets=[0, 0.05, 0.11, 0.16]),
     "BouquetPat": lambda: mix(gain(noise_burst(0.08, 0.001, 0.025, 233, 0.3), 0.5),
                               gain(sweep(300, 200, 0.08, 0.001, 0.03), 0.25)),
+    # The second set of held tools: the thunder hammer's landing, whirr and strike, the cymbals'
+    # crash, the glove's punch, the boomerang's whirl, the wire's zing and the blades' chain.
+    "HammerLand": lambda: mix(gain(sweep(110, 40, 0.4, 0.001, 0.1), 1.0),
+                              gain(noise_burst(0.3, 0.001, 0.08, 211, 0.3), 0.6)),
+    "HammerWhirr": lambda: mix(gain(whoosh(0.3, 223), 0.7), gain(sweep(180, 240, 0.3, 0.05, 0.3), 0.15)),
+    "ThunderStrike": lambda: mix(gain(noise_burst(0.6, 0.0005, 0.12, 227, 0.9), 0.9),
+                                 gain(sweep(90, 35, 0.6, 0.002, 0.25), 0.8),
+                                 *[gain(noise_burst(0.05, 0.0005, 0.01, 229 + k, 0.95), 0.5) for k in range(3)],
+                                 offsets=[0, 0, 0.04, 0.1, 0.17]),
+    "CymbalCrash": lambda: mix(gain(noise_burst(1.0, 0.001, 0.35, 233, 0.98), 0.7),
+                               *[gain(tone(f, 1.0, 0.001, d), 0.08) for f, d in ((3150, 0.4), (4710, 0.3), (5930, 0.25))]),
+    "GlovePunch": lambda: mix(gain(sweep(160, 55, 0.2, 0.001, 0.05), 0.9),
+                              gain(noise_burst(0.1, 0.0005, 0.02, 239, 0.5), 0.5)),
+    "BoomerangWhirl": lambda: mix(*[gain(whoosh(0.16, 241 + k), 0.6) for k in range(4)],
+                                  offsets=[0, 0.15, 0.3, 0.45]),
+    "WireZing": lambda: mix(gain(sweep(2400, 900, 0.25, 0.002, 0.1), 0.25),
+                            gain(noise_burst(0.12, 0.0005, 0.03, 251, 0.9), 0.4)),
+    "ChainRattle": lambda: mix(*[gain(tone(f, 0.08, 0.0005, 0.02), 0.2) for f in (2600, 3300, 2900, 3700, 3100)],
+                               gain(whoosh(0.3, 257), 0.5),
+                               offsets=[0, 0.05, 0.11, 0.16, 0.22, 0]),
 }
 
 

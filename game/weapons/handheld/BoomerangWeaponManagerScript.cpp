@@ -62,15 +62,17 @@ WeaponScript* BoomerangWeaponManagerScript::CreateWeapon(engine::GameObject* tou
     if (boomerang == nullptr) return nullptr;
     Adopt(boomerang);
     boomerang->InitWeaponScript(touched, current, weaponLevel);
-    boomerang->transform().SetPosition(start);
+    // At the touch's start, on the weapon's depth plane (a screen point carries no depth).
+    const float depth = boomerang->transform().position().z;
+    boomerang->transform().SetPosition({start.x, start.y, depth});
     const Vector3 headAt = head->position();
-    engine::Quaternion turn = engine::Quaternion::LookRotation(headAt - start, {0.0f, 0.0f, -1.0f});
+    engine::Quaternion turn = engine::Quaternion::LookRotation(headAt - boomerang->transform().position(), {0.0f, 0.0f, -1.0f});
     turn.x = 0.0f;
     turn.y = 0.0f;
     boomerang->transform().SetRotation(turn.normalized());
     OrloTool::ChangeSprite(*made, NextSpriteName());
     std::vector<Vector3>& nodes = *path;
-    nodes[0] = start;
+    nodes[0] = boomerang->transform().position();
     for (std::size_t i = 0; i < boomerang->flightMarkers.size(); ++i) {
         if (boomerang->flightMarkers[i]) nodes[i + 1] = boomerang->flightMarkers[i]->transform().position();
     }
