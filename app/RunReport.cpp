@@ -70,6 +70,7 @@ void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out
                   {"pickupsExpired", counters.pickupsExpired},
                   {"pickupsLeftRoom", counters.pickupsLeftRoom},
                   {"knockOuts", counters.knockOuts},
+                  {"screenDarkFrames", counters.screenDarkFrames},
                   {"damageByWeapon", counters.damageByWeapon},
                   {"coinsByWeapon", counters.coinsByWeapon}};
     out["maxJointGap"] = counters.rigGaps.worst();

@@ -10,6 +10,7 @@
 #include "game/play/PlayScene.h"
 #include "game/play/StageDropItemScript.h"
 #include "game/play/StageRoom.h"
+#include "game/play/WhiteLightScript.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
 
@@ -21,7 +22,19 @@ void PlayCounters::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void PlayCounters::Update() { AttachWhenLoaded(); }
+void PlayCounters::Update() {
+    AttachWhenLoaded();
+    WatchDarkening();
+}
+
+void PlayCounters::WatchDarkening() {
+    // The flash shown in a dark colour darkens the screen (white and tints flash it).
+    const PlayScene* scene = PlayScene::instance.Get();
+    const WhiteLightScript* light = scene != nullptr ? scene->whiteLightController.Get() : nullptr;
+    const bool dark = light != nullptr && light->alpha > 0.0f &&
+                      light->flashColor.r + light->flashColor.g + light->flashColor.b < 1.5f;
+    screenDarkFrames = dark ? screenDarkFrames + 1 : 0;
+}
 
 void PlayCounters::FixedUpdate() {
     // Runs before each physics step, so every step's result is seen once.

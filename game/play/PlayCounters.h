@@ -34,6 +34,8 @@ public:
         int saveCount = 0;
         float coins = 0.0f;
         int knockOuts = 0;
+    /// Frames in a row, up to the latest, in which the screen has been darkened.
+    int screenDarkFrames = 0;
     };
     bool loaded = false;
     Snapshot atLoad;
@@ -54,6 +56,8 @@ public:
     /// Pickups seen outside the room's walls, floor and roof (each counted once).
     int pickupsLeftRoom = 0;
     int knockOuts = 0;
+    /// Frames in a row, up to the latest, in which the screen has been darkened.
+    int screenDarkFrames = 0;
     /// The worst stretch of the current boss's joints, in boss heights.
     RigGapMeter rigGaps;
 
@@ -79,6 +83,7 @@ private:
     void CoinsChanged(float change);
     void BossKnockedOut(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
     void WatchPickups();
+    void WatchDarkening();
 
     std::vector<engine::Ref<StageDropItemScript>> outOfRoom_;
 };

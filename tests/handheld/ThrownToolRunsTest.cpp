@@ -1,0 +1,68 @@
+// The whole game, run headless with each weapon of the second set of held tools chosen in turn
+// on its checked-in touch script: every one deals damage under its own name, the boss's rig stays
+// whole and no darkening of the screen outlasts the weapon's use.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class ThrownToolRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brakkel_handheld_runs_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    json Run(const std::string& weapon, const std::string& script) const {
+        const fs::path report = dir_ / (weapon + ".json");
+        const std::string command = std::string(BRAKKEL_EXE) +
+                                    " --headless --log-level none --data " BRAKKEL_DATA_DIR
+                                    " --seed 3 --start-time 2026-05-01T08:00:00Z --frames 640 --save-dir " +
+                                    (dir_ / (weapon + "-saves")).string() + " --script " BRAKKEL_DATA_DIR "/scripts/" +
+                                    script + " --weapon " + weapon + " --report " + report.string();
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << weapon;
+        std::ifstream in(report);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str().empty() ? json() : json::parse(text.str());
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ThrownToolRuns, EveryToolHurtsTheBossAndLeavesNoDarkScreen) {
+    const std::vector<std::pair<std::string, std::string>> runs = {
+        {"DrumCymbal", "handheld_taps.json"}, {"ComboGlove", "handheld_taps.json"},
+        {"Boomerang", "handheld_taps.json"},  {"FibreWire", "handheld_taps.json"},
+        {"ChainedBlades", "handheld_taps.json"}, {"ThorsHammer", "hammer_whirl.json"},
+    };
+    for (const auto& [weapon, script] : runs) {
+        const json report = Run(weapon, script);
+        ASSERT_TRUE(report.is_object()) << weapon;
+        EXPECT_EQ(report["log"]["error"], 0) << weapon;
+        const json& run = report["game"]["run"];
+        ASSERT_TRUE(run["damageByWeapon"].contains(weapon)) << weapon << ": " << run.dump();
+        EXPECT_GT(run["damageByWeapon"][weapon].get<double>(), 0.0) << weapon;
+        EXPECT_LT(report["game"]["maxJointGap"].get<double>(), 0.05) << weapon << ": the rig stays whole";
+        EXPECT_EQ(run["screenDarkFrames"], 0) << weapon;
+    }
+}
+
+}  // namespace
