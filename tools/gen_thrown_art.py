@@ -161,6 +161,32 @@ def bottle():
     return svg(100, 200, bottle_body())
 
 
+def liquor(kind):
+    """A liquor bottle: a tall brown whisky bottle, a green wine bottle or a clear square gin bottle."""
+    fill, label = {"brown": ("#a0673c", "#efe3c8"), "green": (GLASS, "#d7263d"), "clear": ("#bde8f7", "#4d8fcc")}[kind]
+    if kind == "clear":
+        shape = (f'<path d="M40 20 L60 20 L60 60 L84 76 L84 190 Q84 196 78 196 L22 196 Q16 196 16 190 L16 76 L40 60 Z" '
+                 f'fill="{fill}" stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>')
+    else:
+        shape = (f'<path d="M40 16 L60 16 L60 70 Q86 84 86 112 L86 186 Q86 196 76 196 L24 196 Q14 196 14 186 '
+                 f'L14 112 Q14 84 40 70 Z" fill="{fill}" stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>')
+    return svg(100, 200, [shape,
+                          f'<rect x="20" y="120" width="60" height="40" rx="4" fill="{label}" stroke="{INK}" stroke-width="3"/>',
+                          f'<rect x="38" y="8" width="24" height="14" rx="3" fill="{RED_D}" stroke="{INK}" stroke-width="4"/>',
+                          f'<rect x="26" y="90" width="8" height="24" rx="4" fill="#ffffff" opacity="0.5"/>'])
+
+
+def vase():
+    """A white vase with blue bands and a cloud pattern."""
+    return svg(140, 200, [
+        f'<path d="M50 10 L90 10 L86 34 Q130 70 124 130 Q118 180 92 194 L48 194 Q22 180 16 130 Q10 70 54 34 Z" '
+        f'fill="{PORCELAIN}" stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>',
+        f'<path d="M36 60 L104 60" stroke="{BLUE}" stroke-width="8"/>',
+        f'<path d="M24 160 L116 160" stroke="{BLUE}" stroke-width="8"/>',
+        f'<path d="M40 110 q10 -20 20 0 q10 -20 20 0 q10 -20 20 0" fill="none" stroke="{BLUE_D}" stroke-width="5"/>',
+        f'<circle cx="70" cy="132" r="10" fill="none" stroke="{BLUE_D}" stroke-width="4"/>'])
+
+
 def bomb(kind):
     """The round bombs: the cartoon bomb (black, a fuse on top), the grenade (olive, a lever),
     the surprise grenade (striped, a question mark) and the vortex grenade (blue, a swirl)."""
@@ -261,14 +287,15 @@ def main():
     os.makedirs(folder, exist_ok=True)
     art = {"plate.svg": plate(), "banana.svg": banana(), "banana_hang.svg": banana(True),
            "banana_peel.svg": peel(), "banana_peel_stuck.svg": peel(True), "ice_cube.svg": ice_cube(),
-           "molotov.svg": bottle(), "fuse.svg": fuse(), "vortex.svg": vortex(), "blast.svg": blast(),
+           "molotov.svg": bottle(), "vase.svg": vase(), "liquor_brown.svg": liquor("brown"),
+           "liquor_green.svg": liquor("green"), "liquor_clear.svg": liquor("clear"), "fuse.svg": fuse(), "vortex.svg": vortex(), "blast.svg": blast(),
            "pumpkin_grenade.svg": pumpkin("grenade"), "pumpkin_chunk.svg": pumpkin("chunk"),
            "pumpkin_chunk_lit.svg": pumpkin("chunk_lit")}
     for kind in ("cartoon", "grenade", "surprise", "vortex", "launcher"):
         art[f"bomb_{kind}.svg"] = bomb(kind)
     for n in BOTTLE_SHARDS:
-        art[f"molotov_shard{n}.svg"] = shard(n, False, BOTTLE_SHARDS, bottle_body)
-        art[f"molotov_shard_stabbed{n}.svg"] = shard(n, True, BOTTLE_SHARDS, bottle_body)
+        art[f"bottle_shard{n}.svg"] = shard(n, False, BOTTLE_SHARDS, bottle_body)
+        art[f"bottle_shard_stabbed{n}.svg"] = shard(n, True, BOTTLE_SHARDS, bottle_body)
     for n in SHARDS:
         art[f"shard{n}.svg"] = shard(n, False)
         art[f"shard_stabbed{n}.svg"] = shard(n, True)
@@ -278,7 +305,8 @@ def main():
     sprites = [{"name": "Plate", "art": "art/weapons/thrown/plate.svg"}]
     for name, file in (("Banana", "banana"), ("BananaHang", "banana_hang"), ("BananaPeel", "banana_peel"),
                        ("BananaPeelStuck", "banana_peel_stuck"), ("IceCube", "ice_cube"),
-                       ("Molotov", "molotov"), ("BombFuse", "fuse"), ("Vortex", "vortex"), ("Blast", "blast"),
+                       ("Molotov", "molotov"), ("MingVase", "vase"), ("LiquorBrown", "liquor_brown"),
+                       ("LiquorGreen", "liquor_green"), ("LiquorClear", "liquor_clear"), ("BombFuse", "fuse"), ("Vortex", "vortex"), ("Blast", "blast"),
                        ("PumpkinGrenade", "pumpkin_grenade"), ("PumpkinChunk", "pumpkin_chunk"),
                        ("PumpkinChunkLit", "pumpkin_chunk_lit"), ("CartoonBomb", "bomb_cartoon"),
                        ("Grenade", "bomb_grenade"), ("SurpriseGrenade", "bomb_surprise"),
@@ -289,8 +317,8 @@ def main():
         # Stabbed pieces hang from their buried edge, which sits on the stab point.
         sprites.append({"name": f"ShardStabbed{n}", "art": f"art/weapons/thrown/shard_stabbed{n}.svg"})
     for n in BOTTLE_SHARDS:
-        sprites.append({"name": f"MolotovShard{n}", "art": f"art/weapons/thrown/molotov_shard{n}.svg"})
-        sprites.append({"name": f"MolotovShardStabbed{n}", "art": f"art/weapons/thrown/molotov_shard_stabbed{n}.svg"})
+        sprites.append({"name": f"BottleShard{n}", "art": f"art/weapons/thrown/bottle_shard{n}.svg"})
+        sprites.append({"name": f"BottleShardStabbed{n}", "art": f"art/weapons/thrown/bottle_shard_stabbed{n}.svg"})
     with open(os.path.join(data, "sprites", "Thrown.sprites.json"), "w") as out:
         json.dump({"pixelsPerUnit": PPU, "sprites": sprites}, out, indent=2)
         out.write("\n")

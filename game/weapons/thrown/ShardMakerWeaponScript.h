@@ -19,8 +19,8 @@ class ShardMakerWeaponScript : public WeaponScript {
 public:
     /// Where hidden shards wait until their breakable shatters.
     static constexpr engine::Vector3 kHiddenPosition{1000.0f, 1000.0f, 100000.0f};
-    /// Shard prefabs are "<prefix><1..4>": porcelain for most breakables, glass for the bulbs,
-    /// burning glass for the molotov.
+    /// Shard prefabs are "<prefix><1..4>": porcelain for most breakables, glass for the
+    /// bulbs and bottles, burning glass for the molotov.
     static constexpr std::string_view kShardPrefix = "prefabs/weapons/thrown/Shard";
     static constexpr std::string_view kGlassShardPrefix = "prefabs/weapons/thrown/GlassShard";
     /// The molotov's shards burn.

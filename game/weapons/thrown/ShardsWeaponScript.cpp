@@ -29,7 +29,7 @@ void ShardsWeaponScript::Reflect(engine::TypeBuilder<ShardsWeaponScript>& type) 
 std::string ShardsWeaponScript::StabbedSpriteName(WeaponID id, int number) {
     std::string_view prefix = kStabbedSpritePrefix;
     if (id == WeaponID::LightBulbs) prefix = kGlassStabbedSpritePrefix;
-    if (id == WeaponID::Molotov) prefix = kMolotovStabbedSpritePrefix;
+    if (id == WeaponID::Molotov || id == WeaponID::LiquorBottles) prefix = kBottleStabbedSpritePrefix;
     return std::string(prefix) + std::to_string(number);
 }
 

@@ -18,7 +18,8 @@ public:
     /// Stabbed pictures are "<prefix><shardNumber>" in the weapons' sprite collection.
     static constexpr std::string_view kStabbedSpritePrefix = "ShardStabbed";
     static constexpr std::string_view kGlassStabbedSpritePrefix = "GlassShardStabbed";
-    static constexpr std::string_view kMolotovStabbedSpritePrefix = "MolotovShardStabbed";
+    /// Bottle glass (the molotov's and the liquor bottles' shards).
+    static constexpr std::string_view kBottleStabbedSpritePrefix = "BottleShardStabbed";
     static constexpr int kObjectiveLiveShards = 47;
     static constexpr int kLiveShardsForObjective = 40;
     static constexpr float kArmedChance = 0.2f;
