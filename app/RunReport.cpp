@@ -95,6 +95,7 @@ void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::or
     block["menuOpen"] = game::HUD::IsMenuOpen();
     block["levelUps"] = hud.levelUps;
     block["levelUpPanels"] = hud.levelUpPanelsShown;
+    block["languageSwitches"] = hud.languageSwitches;
     if (hud.menuButton) block["menuButtonScreen"] = ScreenPoint(camera, hud.menuButton->transform().position());
     nlohmann::ordered_json rows = nlohmann::ordered_json::object();
     for (const auto& row : hud.weaponMenuItems) {

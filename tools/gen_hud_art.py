@@ -363,6 +363,102 @@ def check_glyph():
     return svg(64, 64, [path("M12 34 L26 48 L52 16", extra='stroke="%s" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"' % WHITE)])
 
 
+# --- options panel ---------------------------------------------------------------------------------
+
+def option_button():
+    import math
+    teeth = "".join("M49 48 L%.1f %.1f " % (49 + 30 * math.cos(a * math.pi / 4), 48 + 30 * math.sin(a * math.pi / 4))
+                    for a in range(8))
+    return round_button(SHIRT, SHIRT_D, [path(teeth, extra='stroke="%s" stroke-width="14" stroke-linecap="round"' % WHITE),
+                                circle(49, 48, 20, WHITE, 'stroke="none"'), circle(49, 48, 8, SHIRT, 'stroke="none"')])
+
+
+def sound_glyph():
+    return [path("M26 42 L40 42 L56 28 L56 76 L40 62 L26 62 Z", WHITE, THIN),
+            path("M66 38 Q76 52 66 66 M74 30 Q90 52 74 74", extra='stroke="%s" stroke-width="6" stroke-linecap="round"' % WHITE)]
+
+
+def voice_glyph():
+    return [circle(52, 50, 26, SKIN, THIN), path("M40 58 Q52 70 64 58 Z", RED, THIN),
+            circle(43, 44, 4, INK, 'stroke="none"'), circle(61, 44, 4, INK, 'stroke="none"')]
+
+
+def bubble_glyph():
+    return [path("M24 30 Q24 22 32 22 L72 22 Q80 22 80 30 L80 58 Q80 66 72 66 L44 66 L32 80 L34 66 L32 66 Q24 66 24 58 Z", WHITE, THIN),
+            path("M36 38 L68 38 M36 50 L60 50", extra='stroke="%s" stroke-width="5" stroke-linecap="round"' % INK)]
+
+
+def off_marker():
+    return svg(104, 104, [circle(52, 52, 44, "none", 'stroke="%s" stroke-width="10"' % RED),
+                          path("M21 83 L83 21", extra='stroke="%s" stroke-width="10" stroke-linecap="round"' % RED)])
+
+
+def globe_glyph():
+    return [circle(52, 52, 28, CYAN, THIN), path("M52 24 Q36 52 52 80 Q68 52 52 24 M24 52 L80 52", extra=THIN)]
+
+
+def flags_glyph():
+    return [rounded(22, 26, 40, 28, 4, RED, THIN), rounded(34, 40, 40, 28, 4, WHITE, THIN), rounded(46, 54, 40, 28, 4, SHIRT, THIN)]
+
+
+FLAG_W, FLAG_H = 120, 80
+
+
+def stripes(colors, vertical=False):
+    n = len(colors)
+    if vertical:
+        return [rect_plain(i * FLAG_W / n, 0, FLAG_W / n, FLAG_H, c) for i, c in enumerate(colors)]
+    return [rect_plain(0, i * FLAG_H / n, FLAG_W, FLAG_H / n, c) for i, c in enumerate(colors)]
+
+
+def rect_plain(x, y, w, h, fill):
+    return '<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>' % (x, y, w, h, fill)
+
+
+def nordic(field, cross, inner=None):
+    body = [rect_plain(0, 0, FLAG_W, FLAG_H, field), rect_plain(34, 0, 18, FLAG_H, cross), rect_plain(0, 31, FLAG_W, 18, cross)]
+    if inner:
+        body += [rect_plain(38, 0, 10, FLAG_H, inner), rect_plain(0, 35, FLAG_W, 10, inner)]
+    return body
+
+
+# Simplified flags, one per language of the tables, in the Language order.
+FLAGS = {
+    "English": [rect_plain(0, 0, FLAG_W, FLAG_H, "#1f3d7a"),
+                path("M0 0 L120 80 M120 0 L0 80", extra='stroke="%s" stroke-width="14"' % WHITE),
+                path("M0 0 L120 80 M120 0 L0 80", extra='stroke="%s" stroke-width="5"' % RED),
+                rect_plain(48, 0, 24, 80, WHITE), rect_plain(0, 28, 120, 24, WHITE),
+                rect_plain(53, 0, 14, 80, RED), rect_plain(0, 33, 120, 14, RED)],
+    "ChineseSimplified": [rect_plain(0, 0, FLAG_W, FLAG_H, RED), path(star(26, 24, 14, 5.5), GOLD, 'stroke="none"'),
+                          path(star(48, 10, 5, 2), GOLD, 'stroke="none"'), path(star(56, 22, 5, 2), GOLD, 'stroke="none"'),
+                          path(star(56, 36, 5, 2), GOLD, 'stroke="none"'), path(star(48, 46, 5, 2), GOLD, 'stroke="none"')],
+    "ChineseTraditional": [rect_plain(0, 0, FLAG_W, FLAG_H, RED), circle(60, 40, 22, GOLD, 'stroke="none"'),
+                           path(star(60, 41, 16, 7), RED, 'stroke="none"')],
+    "Japanese": [rect_plain(0, 0, FLAG_W, FLAG_H, WHITE), circle(60, 40, 22, RED, 'stroke="none"')],
+    "Korean": [rect_plain(0, 0, FLAG_W, FLAG_H, WHITE), path("M40 40 A20 20 0 0 1 80 40 Z", RED, 'stroke="none"'),
+               path("M40 40 A20 20 0 0 0 80 40 Z", "#1f4fa0", 'stroke="none"'),
+               path("M14 14 L28 24 M92 56 L106 66 M92 24 L106 14 M14 66 L28 56",
+                    extra='stroke="%s" stroke-width="5"' % INK)],
+    "German": stripes([INK, RED, GOLD]),
+    "French": stripes(["#1f4fa0", WHITE, RED], True),
+    "Swedish": nordic("#1f6fb0", GOLD),
+    "Spanish": [rect_plain(0, 0, FLAG_W, FLAG_H, RED), rect_plain(0, 20, FLAG_W, 40, GOLD)],
+    "Russian": stripes([WHITE, "#1f4fa0", RED]),
+    "Italian": stripes([GREEN, WHITE, RED], True),
+    "Danish": nordic(RED, WHITE),
+    "Dutch": stripes([RED, WHITE, "#1f4fa0"]),
+    "Turkish": [rect_plain(0, 0, FLAG_W, FLAG_H, RED), circle(46, 40, 20, WHITE, 'stroke="none"'),
+                circle(52, 40, 16, RED, 'stroke="none"'), path(star(76, 40, 10, 4), WHITE, 'stroke="none"')],
+    "Norwegian": nordic(RED, WHITE, "#1f3d7a"),
+}
+
+
+def flag(name):
+    inner = "".join(FLAGS[name])
+    return svg(FLAG_W + 8, FLAG_H + 8, ['<g transform="translate(4 4)">%s</g>' % inner,
+                                        rounded(4, 4, FLAG_W, FLAG_H, 3, "none")])
+
+
 # --- narrator -------------------------------------------------------------------------------------
 
 def narrator_portrait():
@@ -402,7 +498,13 @@ FRAME = {
     "NarratorPortrait": narrator_portrait, "NarratorBubble": bubble, "NarratorArrow": arrow, "Dim": dim,
     "BarBack": bar_piece, "BarFill": bar_piece, "BarFull": lambda: bar_piece(True), "BarFrame": bar_frame,
     "Sparkle": sparkle, "RankBanner": rank_banner, "LevelStar": level_star, "Check": check_glyph,
+    "OptionButton": option_button, "OptionSound": lambda: round_button(SHIRT, SHIRT_D, sound_glyph()),
+    "OptionVoice": lambda: round_button(SHIRT, SHIRT_D, voice_glyph()),
+    "OptionBubble": lambda: round_button(SHIRT, SHIRT_D, bubble_glyph()),
+    "OptionOff": off_marker, "OptionSite": lambda: round_button(GREEN, GREEN_D, globe_glyph()),
+    "OptionLanguage": lambda: round_button(GOLD, GOLD_D, flags_glyph()),
 }
+FRAME.update({"Flag_" + name: (lambda n=name: flag(n)) for name in FLAGS})
 # Sprites whose pivot is not their centre.
 ANCHORS = {"BarBack": [0.0, 0.5], "BarFill": [0.0, 0.5], "BarFull": [0.0, 0.5]}
 

@@ -63,6 +63,8 @@ void GameModel::SetGameVolume(float value) { gameVolume = std::min(value, 1.0f);
 
 void GameModel::SetBossVoiceVolume(float value) { bossVoiceVolume = value >= 0.25f ? 0.25f : value; }
 
+void GameModel::ShowOrloWorksWebsite() { engine::Services::Urls().Open(std::string(OrloConst::makerSiteAddress)); }
+
 void GameModel::ChangeLanguage(Language value) {
     std::string name(engine::EnumName(value));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

@@ -95,6 +95,8 @@ public:
     static void SetBossTalkBubble(bool value) { bossTalkBubbleIsOn = value; }
     /// Logs the language, sets it and tells the listeners.
     static void ChangeLanguage(Language value);
+    /// Opens the maker's web page in the browser.
+    static void ShowOrloWorksWebsite();
     /// Classifies a screen of this aspect (width over height) for the stage and interface layouts.
     static void SetScreenRatio(float aspect);
     /// Classifies the main camera's aspect again when it changed (a resize or full-screen

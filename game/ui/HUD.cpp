@@ -68,6 +68,8 @@ void HUD::Reflect(engine::TypeBuilder<HUD>& type) {
         .Field("workshopPrefab", &HUD::workshopPrefab)
         .Field("mapPrefab", &HUD::mapPrefab)
         .Field("levelUpPanelPrefab", &HUD::levelUpPanelPrefab)
+        .Field("optionPanelPrefab", &HUD::optionPanelPrefab)
+        .Field("optionButton", &HUD::optionButton)
         .Field("levelText", &HUD::levelText)
         .Field("rankText", &HUD::rankText)
         .Field("xpBar", &HUD::xpBar)
@@ -143,6 +145,7 @@ void HUD::WireButtons() {
     on(heartBuyingButton, &HUD::BuyHearts);
     on(randomWeaponButton, &HUD::PickRandomWeapon);
     on(resetButton, &HUD::ResetButtonHandler);
+    on(optionButton, &HUD::OptionButtonHandler);
     on(upgradeButton, &HUD::UpgradeButtonHandler);
     on(mapButton, &HUD::LoadMap);
     if (swapWeaponButton) {
@@ -182,7 +185,10 @@ void HUD::UpdateTexts() {
     }
 }
 
-void HUD::ChangedLanguageHandler(Language) { UpdateTexts(); }
+void HUD::ChangedLanguageHandler(Language) {
+    ++languageSwitches;
+    UpdateTexts();
+}
 
 void HUD::OnDestroy() {
     menuOpen = false;
@@ -426,6 +432,12 @@ engine::Vector2 HUD::GetMenuCoinPositionInPlayScene() {
 }
 
 // --- buttons ------------------------------------------------------------------------------------
+
+void HUD::OptionButtonHandler() {
+    engine::GameObject* panel = optionPanelPrefab ? engine::Object::Instantiate(optionPanelPrefab.Get(), &transform()) : nullptr;
+    if (panel != nullptr) panel->transform().SetLocalPosition(positions.optionPanelPosition);
+    Tap();
+}
 
 void HUD::ResetButtonHandler() {
     if (PlayScene* play = PlayScene::instance.Get()) play->ResetPlayScene();

@@ -55,6 +55,7 @@ public:
     engine::Ref<engine::GameObject> workshopPrefab;
     engine::Ref<engine::GameObject> mapPrefab;
     engine::Ref<engine::GameObject> levelUpPanelPrefab;
+    engine::Ref<engine::GameObject> optionPanelPrefab;
 
     // --- pieces -----------------------------------------------------------------------------
     engine::Ref<engine::GameObject> menuPanel;
@@ -95,6 +96,7 @@ public:
     int bossSwitches = 0;
     int levelUps = 0;
     int levelUpPanelsShown = 0;
+    int languageSwitches = 0;
 
     static void Reflect(engine::TypeBuilder<HUD>& type);
 
@@ -195,6 +197,7 @@ private:
     void TabButtonHandler(engine::UIButton& button);
     void WeaponCategoryButtonHandler(engine::UIButton& button);
     void ResetButtonHandler();
+    void OptionButtonHandler();
     void UpgradeButtonHandler();
     void CoinIconDownHandler();
     void ShowWorkshopLockedAlert();

@@ -293,6 +293,9 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     hud->mapPrefab = &MapBuilder::BuildPrefab(scene, camera);
     BuildMultiplierBar(make, *hud, root);
     hud->levelUpPanelPrefab = engine::Resources::LoadPrefab("prefabs/panels/LevelUpPanel");
+    hud->optionPanelPrefab = engine::Resources::LoadPrefab("prefabs/panels/OptionPanel");
+    hud->optionButton = make.Button(&root, "OptionButton", "OptionButton", hud->positions.optionButtonHiddenPosition,
+                                    {0.26f, 0.26f}, camera);
 
     GameObject& blocker = make.Object(&root, "TouchBlocker", {0.0f, 0.0f, -5.0f});
     auto* block = blocker.AddComponent<engine::TouchBlocker>();

@@ -24,6 +24,7 @@
 #include "game/state/PlayerInfo.h"
 #include "game/ui/HUD.h"
 #include "game/ui/Narrator.h"
+#include "game/ui/OptionPanelScript.h"
 #include "tests/play/GameFolders.h"
 
 namespace game::testing {
@@ -133,6 +134,31 @@ TEST(HudScreenshot, LevelUpPanelAndMultiplierBar) {
             run.hud()->OpenMenu();
             run.Run(25);
             run.Shot("multiplier");
+        }
+    }
+}
+
+// The options panel and its language panel, opened through the option button of the open menu.
+TEST(HudScreenshot, OptionsAndLanguagePanel) {
+    const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}};
+    const std::pair<Language, const char*> languages[] = {
+        {Language::German, "de"}, {Language::ChineseSimplified, "zhs"}};
+    for (const Screen& screen : screens) {
+        for (const auto& [language, code] : languages) {
+            SCOPED_TRACE(std::string(screen.name) + " " + code);
+            ShotRun run(screen, language, code);
+            if (!run.ready()) GTEST_SKIP() << "no off-screen canvas";
+            run.hud()->OpenMenu();
+            run.Run(25);
+            ASSERT_TRUE(run.hud()->optionButton);
+            run.hud()->optionButton->onPressed(*run.hud()->optionButton);
+            run.Run(3);
+            run.Shot("options");
+            auto* panel = engine::GameObject::Find("OptionPanel(Clone)");
+            ASSERT_NE(panel, nullptr);
+            panel->GetComponent<OptionPanelScript>()->LanguageButtonHandler();
+            run.Run(2);
+            run.Shot("languages");
         }
     }
 }

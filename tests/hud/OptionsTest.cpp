@@ -1,0 +1,156 @@
+// The options panel: each toggle applied at once and written to the save, the site button's hold,
+// the backdrop, and the language flags switching every listening text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/services/Services.h"
+#include "engine/ui/SpriteText.h"
+#include "game/services/ServerHandler.h"
+#include "game/toolkit/Localization.h"
+#include "game/ui/EnumLanguage.h"
+#include "game/ui/MultiplierBarScript.h"
+#include "game/ui/OptionPanelScript.h"
+#include "tests/hud/HudFixture.h"
+
+namespace game::testing {
+namespace {
+
+class RecordingUrls : public engine::UrlOpener {
+public:
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+class OptionsTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        engine::Services::SetUrls(urls_);
+        GameModel::gameVolume = 1.0f;
+        GameModel::bossVoiceVolume = 0.25f;
+        GameModel::bossTalkBubbleIsOn = true;
+    }
+    void TearDown() override {
+        engine::Services::SetUrls(nullptr);
+        GameModel::gameVolume = 1.0f;
+        GameModel::bossVoiceVolume = 0.25f;
+        GameModel::bossTalkBubbleIsOn = true;
+        GameModel::ChangeLanguage(Language::English);
+        HudTest::TearDown();
+    }
+    OptionPanelScript* Open() {
+        hud_->OpenMenu();
+        Run(20);
+        hud_->optionButton->onPressed(*hud_->optionButton);
+        Run(2);
+        return Panel();
+    }
+    static OptionPanelScript* Panel() {
+        engine::GameObject* panel = engine::GameObject::Find("OptionPanel(Clone)");
+        return panel != nullptr ? panel->GetComponent<OptionPanelScript>() : nullptr;
+    }
+    static engine::Ref<engine::UIButton> FlagOf(const OptionPanelScript& panel, Language language) {
+        for (const auto& flag : panel.flagButtons) {
+            if (flag && flag->gameObject().GetComponent<EnumLanguage>()->value == language) return flag;
+        }
+        return {};
+    }
+    static float Alpha(const engine::Ref<engine::SpriteRenderer>& marker) { return marker->color.a; }
+    static void Press(const engine::Ref<engine::UIButton>& button) { button->onPressed(*button); }
+    std::shared_ptr<RecordingUrls> urls_ = std::make_shared<RecordingUrls>();
+};
+
+TEST_F(OptionsTest, EachToggleTakesEffectAtOnceAndIsSaved) {
+    GameModel::gameVolume = 0.5f;  // not one the panel makes: it counts as off
+    OptionPanelScript* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Alpha(panel->soundOffMarker), 1.0f);
+    EXPECT_EQ(Alpha(panel->bossVoiceOffMarker), 0.0f);
+    EXPECT_EQ(Alpha(panel->talkBubbleOffMarker), 0.0f);
+    EXPECT_EQ(panel->languagePanel->transform().localPosition(), OptionPanelScript::languagePanelHiddenPosition);
+
+    Press(panel->soundButton);
+    EXPECT_EQ(GameModel::gameVolume, 1.0f);
+    EXPECT_EQ(Alpha(panel->soundOffMarker), 0.0f);
+    Press(panel->bossVoiceButton);
+    EXPECT_EQ(GameModel::bossVoiceVolume, 0.0f);
+    EXPECT_EQ(Alpha(panel->bossVoiceOffMarker), 1.0f);
+    Press(panel->talkBubbleButton);
+    EXPECT_FALSE(GameModel::bossTalkBubbleIsOn);
+    EXPECT_EQ(Alpha(panel->talkBubbleOffMarker), 1.0f);
+    Press(panel->soundButton);
+    EXPECT_EQ(GameModel::gameVolume, 0.0f);
+
+    const SaveFile& saved = model_->SaveToSaveFile();
+    EXPECT_EQ(saved.gameVolume, 0.0f);
+    EXPECT_EQ(saved.bossVoiceVolume, 0.0f);
+    EXPECT_FALSE(saved.bossTalkBubbleIsOn);
+
+    Press(panel->backdropButton);
+    Run(1);
+    EXPECT_EQ(Panel(), nullptr) << "the backdrop closes the panel";
+    EXPECT_EQ(Open()->soundOffMarker->color.a, 1.0f) << "a new panel shows the stored settings";
+}
+
+struct HoldCase {
+    const char* what;
+    float heldSeconds;
+    bool idShown;
+    bool siteOpened;
+};
+
+TEST_F(OptionsTest, HoldingTheSiteButtonTwoSecondsShowsTheIdInsteadOfTheSite) {
+    const HoldCase cases[] = {{"held 2.2 s", 2.2f, true, false}, {"held 1.8 s", 1.8f, false, true}};
+    for (const HoldCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        urls_->opened.clear();
+        OptionPanelScript* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        panel->siteButton->onDown(*panel->siteButton);
+        Run(static_cast<int>(c.heldSeconds / kFrame));
+        EXPECT_EQ(panel->holdFired, c.idShown);
+        panel->siteButton->onUp(*panel->siteButton);
+        Press(panel->siteButton);
+        EXPECT_EQ(urls_->opened.size(), c.siteOpened ? 1u : 0u);
+        Press(panel->closeButton);
+        Run(1);
+    }
+}
+
+TEST_F(OptionsTest, AFlagSwitchesEveryListeningTextAndClosesThePanel) {
+    OptionPanelScript* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Press(panel->languageButton);
+    EXPECT_EQ(panel->languagePanel->transform().localPosition(), OptionPanelScript::languagePanelShownPosition);
+    ASSERT_EQ(panel->flagButtons.size(), 15u);
+    const engine::Ref<engine::UIButton> german = FlagOf(*panel, Language::German);
+    ASSERT_TRUE(german);
+    Press(german);
+    Run(1);
+    EXPECT_EQ(GameModel::language, Language::German);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(hud_->weaponTabLabel->Text(), Localization::GetLocalizedString(101));
+    const auto* bar = hud_->multiplierBar->GetComponent<MultiplierBarScript>();
+    EXPECT_EQ(bar->descriptionText->Text(), Localization::GetLocalizedString(MultiplierBarScript::descriptionTextId));
+    EXPECT_EQ(bar->descriptionText->Text(), "Münzbonus");
+
+    // The flag of the language in use still raises the change, and closes the panel.
+    int changes = 0;
+    auto token = GameModel::ChangedLanguageDelegate.Subscribe([&changes](Language) { ++changes; });
+    panel = Open();
+    Press(panel->languageButton);
+    Press(FlagOf(*panel, Language::German));
+    EXPECT_EQ(changes, 1);
+    Run(1);
+    EXPECT_EQ(Panel(), nullptr);
+    GameModel::ChangedLanguageDelegate.Unsubscribe(token);
+}
+
+}  // namespace
+}  // namespace game::testing
