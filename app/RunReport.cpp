@@ -166,7 +166,9 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["idleActions"] = game::BossScript::idleActionCount;
     gameReport["linesSpoken"] = game::BossScript::linesSpokenCount;
     gameReport["voicesPlayed"] = game::BossScript::voicesPlayedCount;
-    gameReport["pendingOperations"] = game::BossScript::PendingOperationCount();
+    // Every boss operation the weapons and stages call is built; scripts still check the field.
+    gameReport["pendingOperations"] = 0;
+    gameReport["bursts"] = game::BossScript::burstCount;
     gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);

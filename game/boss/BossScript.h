@@ -11,8 +11,8 @@
 // (faces), BossActions.cpp (stand-up and jump forces), BossReactions.cpp (the idle chooser and
 // the short reactions), BossSequences.cpp (the scripted rag-doll sequences), BossSpeech.cpp (the
 // bubble and the lines), BossVoice.cpp (voice clips), BossStunts.cpp (bonus round, dramatic
-// kill, crown, flattening) and BossPending.cpp (operations whose behaviour comes later; each
-// logs one warning the first time it is called).
+// kill, crown, flattening), BossLimbs.cpp (cut limbs, hidden parts), BossMarks.cpp (tints, zits,
+// bullet holes) and BossFat.cpp (fatness, overfeeding).
 
 #include <array>
 #include <memory>
@@ -451,10 +451,30 @@ public:
     inline static int limbsSeveredCount = 0;
     inline static int limbsReattachedCount = 0;
 
-    // --- fatness, tints and marks (behaviour lands later) ---------------------------------------
+    // --- fatness (BossFat.cpp) ---------------------------------------------------------------
+    /// The highest level: the whole part of 1 / fatScalePerLevel (100).
+    int MaxFat() const;
+    /// A feeding of 10.
+    void MakeBossFat();
+    /// Raises the target (capped), starts the growth and, from lean, the draining.
     void MakeBossFat(int amount);
+    /// Raises the target and runs a growth and draining of its own pace (none when holdTime <= 0).
     void MakeBossFat(int amount, float growInterval, float holdTime, float shrinkInterval);
+    /// Overfeeding: what does not fit fills the overflow counter, which pukes in its bands and
+    /// bursts the boss above 250; then an ordinary feeding.
     void MakeBossFatWithChanceToPukeAndExplode(int amount);
+    /// The shape for a fraction of full fat (ignored outside [0, 1]).
+    void AdjustBossBodyFatness(float fraction);
+    /// The normal shape and anchors.
+    void RevertBossBodySize();
+    engine::Coroutine GrowFat();
+    engine::Coroutine GrowFat(float interval);
+    engine::Coroutine DecreaseTotalFatOverTime(float interval);
+    engine::Coroutine CustomBodySizeChange(float growInterval, float holdTime, float shrinkInterval);
+    engine::Coroutine MakeBossPukeBecauseFat();
+    engine::Coroutine DecreaseBeyondMaxFatOverTime();
+    /// Bursts from overfeeding, for the run report.
+    inline static int burstCount = 0;
 
     // --- tints, zits and bullet holes (BossMarks.cpp) ------------------------------------------
     /// Fades the head to colour over time (steps of 0.05 s; none when shorter).
@@ -480,8 +500,6 @@ public:
     engine::GameObject* createBulletHole(engine::GameObject* touchedPart);
     void RemoveZitHandler(int index);
     void RemoveBulletHoleHandler(int index);
-    /// How many declared operations still only warn that they are not built yet.
-    static int PendingOperationCount();
 
 private:
     /// Where each cut limb sat on its anchor (anchor space), to seat it there again.
@@ -490,6 +508,10 @@ private:
     /// Seats the limb of a slot on its anchor at rest and locks its joint again.
     void SeatLimb(int slot);
     void HidePart(float seconds, int index);
+    /// One step of the shown fat level toward the target, with the shape following.
+    void StepShownFat();
+    /// Rebuilds an anchor's fixed joint with the anchor at localPosition.
+    void RebuildAnchor(int slot, const engine::Vector3& localPosition);
     /// Wounds a part unless it is hidden.
     void WoundPart(BodyPart* part, WoundID wound);
     void TintWholeBoss(const engine::Color& colour, float time);

@@ -495,6 +495,7 @@ engine::Coroutine BossScript::FatFoodExplosionHelper() {
     }
     canGetFat = true;
     targetFat = shownFat = overflowFat = 1;
+    ++burstCount;
     KillBoss();
     PlayHideBossAndCreateGutsAction();
 }

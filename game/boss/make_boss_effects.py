@@ -74,6 +74,8 @@ ART_FILES = {
     "zit4.svg": svg(64, 64, '  <ellipse cx="32" cy="38" rx="24" ry="12" fill="#e38986" stroke="#b03a37" stroke-width="3"/>\n'
                            '  <ellipse cx="32" cy="36" rx="8" ry="4" fill="#a1302e"/>'),
     # A bullet hole: a dark hole in a scorched ring.
+    "rage_glow.svg": svg(240, 240, "\n".join('  <circle cx="120" cy="120" r="%d" fill="#ff4020" opacity="0.14"/>' % r
+                                            for r in (118, 100, 84, 70))),
     "bullet_hole.svg": svg(64, 64, '  <circle cx="32" cy="32" r="26" fill="#6b5a4e" opacity="0.55"/>\n'
                                   '  <circle cx="32" cy="32" r="17" fill="#3a2e28"/>\n'
                                   '  <circle cx="32" cy="32" r="11" fill="#140d0a"/>\n'
@@ -89,7 +91,7 @@ SPRITES = [("Bubble", "bubble.svg"), ("Crown", "crown.svg"), ("ElectrifiedHead",
            ("ElectrifiedFoot", "electrified_foot.svg"), ("Star", "star.svg"), ("Guts", "guts.svg"),
            ("Stump", "stump.svg"), ("StumpClean", "stump_clean.svg"),
            ("Zit1", "zit1.svg"), ("Zit2", "zit2.svg"), ("Zit3", "zit3.svg"), ("Zit4", "zit4.svg"),
-           ("BulletHole", "bullet_hole.svg")]
+           ("BulletHole", "bullet_hole.svg"), ("RageGlow", "rage_glow.svg")]
 
 
 def sprite(name, color=None):
@@ -111,6 +113,7 @@ def particles(colors, emission, size, energy, velocity, rnd, force, emit_time):
         {"type": "rampDownParticle", "fields": {"emitDuration": emit_time, "rampFactor": 0.5}}]
 
 
+RAGE = ["#fff0a0", "#ffb040", "#ff6020", "#c02010", "#c0201000"]
 ZIT_SQUIRT = ["#fffbe6", "#fff4c2", "#f3e3a0", "#e8d9a0", "#e8d9a000"]
 PUKE = ["#9bc53d", "#7ea32b", "#6b8f23", "#5a781d", "#5a781d00"]
 TEARS = ["#bde8f7", "#5bc0eb", "#5bc0eb", "#4aa8d0", "#4aa8d000"]
@@ -174,6 +177,11 @@ PREFABS_OUT = {
     "Guts": {"name": "Guts", "components": [sprite("Guts"), timed(3.0)]},
     # The zit sits on the face (a small trigger, so a finger finds it without the head feeling it)
     # and goes after 12 s; a finger or a blast bursts it from its second stage on.
+    # The wizard's rage: a red glow about the head with rising sparks; it follows the head.
+    "WizardRage": {"name": "WizardRage", "components": [
+        sprite("RageGlow"), {"type": "FollowTransformScript", "fields": {"snapToTarget": True}}],
+        "children": [{"name": "sparks", "components": particles(RAGE, [30, 40], [0.02, 0.04], [0.5, 0.9],
+                                                                 [0, 0.6, 0], [0.5, 0.2, 0], [0, 0.5, 0], 1e9)[:1]}]},
     "Zit": {"name": "Zit", "components": [
         sprite("Zit1"), {"type": "SphereCollider", "fields": {"radius": 0.09, "isTrigger": True}},
         {"type": "AutoDestroyObject", "fields": {"destroyDelay": 12.0, "fadeOut": True, "fadeTime": 0.5}},

@@ -126,13 +126,17 @@ def prefab(boss, b):
     by_name = {p[0]: p for p in parts}
     nodes = [part_node(collection, *p) for p in parts]
     nodes[0]["children"] = anchors(by_name)
-    return {"name": f"Boss_{boss}", "components": [{"type": "BossScript", "fields": {
+    # The wizard's own class adds its rage mode.
+    script = {"type": "BossWizardScript", "fields": {"ragePrefab": {"prefab": "prefabs/boss/WizardRage"}}} \
+        if boss == "Wizard" else {"type": "BossScript", "fields": {}}
+    script["fields"].update({
         "bossID": boss,
         "head": {"object": "Head", "component": "BodyPartHead"},
         "body": {"object": "Body"}, "leftHand": {"object": "LeftHand"}, "rightHand": {"object": "RightHand"},
         "leftFoot": {"object": "LeftFoot"}, "rightFoot": {"object": "RightFoot"},
         "jointObjects": [{"object": f"Body/{ANCHOR_OF[n]}"} for n in SLOTS],
-        "maxHP": b.max_hp, "deathHP": 0, "healRate": 1.0}}], "children": nodes}
+        "maxHP": b.max_hp, "deathHP": 0, "healRate": 1.0})
+    return {"name": f"Boss_{boss}", "components": [script], "children": nodes}
 
 
 def write(path, text):

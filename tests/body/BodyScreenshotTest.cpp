@@ -1,6 +1,7 @@
 // Pictures of the boss's body for a person to look at, written to
 // build/release/test-output/body-shots/: a cut-off hand on the floor with its stump, in the
-// gory and the blood-free look; a tinted boss with zits and bullet holes.
+// gory and the blood-free look; a tinted boss with zits and bullet holes; a fat boss; the
+// enraged wizard.
 
 #include "tests/boss/BossShot.h"
 
@@ -39,6 +40,23 @@ TEST(BodyScreenshot, ATintedBossWithZitsAndBulletHoles) {
         for (int i = 0; i < 30; ++i) b.addBulletHole(&(i % 2 == 0 ? b.head : b.body)->gameObject());
     };
     EXPECT_TRUE(Shoot(ShotDir() / "marks.png", 150, 100, cast).has_value());
+}
+
+TEST(BodyScreenshot, AFatBossAndAnEnragedWizard) {
+    engine::Log::SetPrintEnabled(false);
+    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+    Cast fat;
+    fat.act = [](BossScript& b) { b.MakeBossFat(100, 0.01f, 0.0f, 0.5f); };
+    EXPECT_TRUE(Shoot(ShotDir() / "fat.png", 260, 100, fat).has_value());
+    Cast rage;
+    rage.bosses = {BossID::Wizard};
+    rage.act = [](BossScript& b) {
+        if (auto* wizard = dynamic_cast<BossWizardScript*>(&b)) {
+            wizard->knockOutCount = 6;
+            wizard->WakeUpBoss(false);
+        }
+    };
+    EXPECT_TRUE(Shoot(ShotDir() / "wizard_rage.png", 160, 100, rage).has_value());
 }
 
 }  // namespace

@@ -268,18 +268,5 @@ TEST_F(BossLife, ReplaceOnWakeUpAsksTheSceneForAFreshBoss) {
     EXPECT_EQ(boss.bossState, BossState::KnockedOut);  // its successor starts fresh
 }
 
-TEST_F(BossLife, UnbuiltOperationsWarnOnceByName) {
-    NotBuiltYet::Reset();
-    int warnings = 0;
-    const int sink = engine::Log::AddSink([&](const engine::LogLine& line) {
-        if (line.level == engine::LogLevel::Warning && line.message.find("MakeBossFat") != std::string::npos) ++warnings;
-    });
-    BossScript& boss = MakeBoss();
-    boss.MakeBossFat(1);
-    boss.MakeBossFat(1);
-    engine::Log::RemoveSink(sink);
-    EXPECT_EQ(warnings, 1);
-}
-
 }  // namespace
 }  // namespace game::testing
