@@ -109,6 +109,38 @@ def spark():
     return svg(32, 32, [circle(16, 16, 12, CYAN_L, stroke=0), circle(16, 16, 6, WHITE, stroke=0)])
 
 
+def slice_blade():
+    # 60 x 200, point up: the slicing blade's steel, tinted as it reddens (drawn white-grey).
+    return svg(60, 200, [path("M30 6 Q54 70 46 196 L14 196 Q8 70 30 6 Z", fill=WHITE),
+                         path("M30 30 Q40 90 36 190", stroke=METAL_D, width=4)])
+
+
+def slice_handle():
+    # 60 x 90: the slicing blade's guard and grip, below the blade.
+    return svg(60, 90, [rect(4, 4, 52, 14, GOLD, rx=6), rect(18, 18, 24, 66, DARK, rx=8),
+                        path("M18 40 L42 48 M18 60 L42 68", stroke=DARK_D, width=4)])
+
+
+def pepper_spray():
+    # 90 x 220, nozzle up: a red canister with a white label and a black cap and nozzle.
+    return svg(90, 220, [rect(10, 60, 70, 154, RED, rx=14), rect(16, 110, 58, 56, WHITE, rx=6),
+                         path("M28 130 L62 130 M28 146 L52 146", stroke=RED_D, width=6),
+                         rect(20, 34, 50, 30, DARK, rx=6)])
+
+
+def pepper_nozzle():
+    # 40 x 40: the press button with its nozzle, pressed in and out.
+    return svg(40, 40, [rect(6, 8, 28, 26, DARK_D, rx=6), circle(20, 14, 4, INK, stroke=0)])
+
+
+def claw():
+    # 180 x 200, tips up: three curved steel claws over a knuckle guard.
+    claws = "".join(path(f"M{x} 150 Q{x - 10} 70 {x + 14} 10 Q{x + 20} 80 {x + 22} 150 Z", fill=METAL)
+                    for x in (34, 78, 122))
+    return svg(180, 200, [claws, rect(20, 140, 140, 50, DARK, rx=16),
+                          path("M40 164 L140 164", stroke=DARK_D, width=6)])
+
+
 DRAWINGS = {
     "ThunderHammer": ("thunder_hammer.svg", thunder_hammer, None),
     "ComboGlove": ("combo_glove.svg", glove, None),
@@ -121,6 +153,11 @@ DRAWINGS = {
     "ChainedBlade": ("chained_blade.svg", chained_blade, None),
     "Chain": ("chain.svg", chain, None),
     "BladeGlow": ("blade_glow.svg", spark, None),
+    "SliceBlade": ("slice_blade.svg", slice_blade, [0.5, 0.0]),
+    "SliceHandle": ("slice_handle.svg", slice_handle, [0.5, 1.0]),
+    "PepperSpray": ("pepper_spray.svg", pepper_spray, None),
+    "PepperNozzle": ("pepper_nozzle.svg", pepper_nozzle, None),
+    "Claw": ("claw.svg", claw, None),
 }
 
 
