@@ -42,6 +42,9 @@ void FillStandIns(StateStandIns& hooks) {
     };
     hooks.introTutorial = [] { Narrator::DoIntroTutroialSequence(); };
     hooks.workshopIsOpen = [] { return HUD::IsCurrentlyShowingWorkshop(); };
+    hooks.loadBanner = [] {
+        if (HUD* hud = HUD::Find()) hud->LoadBanner();
+    };
     hooks.decideBossDeathAd = [](int runKills) {
         if (AdsHandler* ads = AdsHandler::instance.Get()) ads->DecideBossDeathAd(runKills);
     };

@@ -22,6 +22,7 @@
 #include "game/toolkit/FontModel.h"
 #include "game/toolkit/Localization.h"
 #include "game/toolkit/OrloTool.h"
+#include "game/ui/BossMenuItemScript.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
 #include "game/ui/EnumHUDTab.h"
 #include "game/ui/EnumWeaponCategory.h"
@@ -159,6 +160,7 @@ void HUD::WireButtons() {
 void HUD::Start() {
     InitHUDPosition();
     LoadWeaponTab();
+    LoadBossTab();
     isUpgradeMode = false;
     SelectHUDTab(HUDTab::Weapons);
     SelectWeaponCategory(WeaponCategory::Melee);
@@ -182,6 +184,9 @@ void HUD::UpdateTexts() {
     caption(bossTabLabel.Get(), 102);
     for (const auto& row : weaponMenuItems) {
         if (row) row->UpdateLanguage();
+    }
+    for (const auto& entry : bossMenuItems) {
+        if (entry) entry->UpdateLanguage();
     }
 }
 

@@ -16,7 +16,9 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/SpriteText.h"
 #include "engine/ui/UIButton.h"
+#include "game/state/BossID.h"
 #include "game/state/Language.h"
+#include "game/state/StageID.h"
 #include "game/state/WeaponCategory.h"
 #include "game/state/WeaponID.h"
 #include "game/ui/HUDPositions.h"
@@ -24,6 +26,7 @@
 
 namespace game {
 
+class BossMenuItemScript;
 class CoinDiamondDisplayScript;
 class PanelScript;
 class WeaponInfo;
@@ -77,6 +80,15 @@ public:
     std::vector<engine::Ref<engine::ScrollList>> weaponCategoryLists;
     /// The weapon rows by WeaponID value; null where a weapon has no row.
     std::vector<engine::Ref<WeaponMenuItemScript>> weaponMenuItems;
+    /// The boss tab: its list, the entries by BossID value (null where a boss has none), the
+    /// custom-boss banner and the current stage's title and icon.
+    engine::Ref<engine::GameObject> bossItemPrefab, bossBannerPrefab;
+    engine::Ref<engine::ScrollList> bossList;
+    std::vector<engine::Ref<BossMenuItemScript>> bossMenuItems;
+    engine::Ref<engine::GameObject> bossBanner;
+    bool isBannerLoaded = false;
+    engine::Ref<engine::SpriteRenderer> stageIcon;
+    engine::Ref<engine::SpriteText> stageNameText;
 
     // --- values -----------------------------------------------------------------------------
     HUDPositions positions;
@@ -179,6 +191,22 @@ public:
     void LevelUpOkayDelegate(PanelScript* panel);
     /// Level, rank title and bar from the profile, without a panel.
     void LoadHudXPInfo();
+    // --- the boss tab (HUDBossMenu.cpp) --------------------------------------------------------
+    void LoadBossTab();
+    /// Puts the custom-boss banner at the top of the list, once.
+    void LoadBanner();
+    /// Every boss tap: 9 edits the custom boss, 8 plays it, any other chooses that boss.
+    void BossClickHandler(BossID id);
+    void SelectBossItem(BossID id);
+    void SpawnBoss(BossID id);
+    void SelectBossCustom();
+    void SelectEditBoss();
+    void UpdateStageInfo(StageID stage);
+    /// The custom face of the boss wearing a photo. The face, its editor and the photo intake
+    /// are still to come: until then there is no face, and each entry logs once.
+    static bool HasCustomFace();
+    void OpenFaceEditor();
+    void AskForPhoto();
 
     // --- layout (HUDLayout.cpp) -------------------------------------------------------------
     /// Takes the positions of the current screen shape and places every element.
@@ -203,6 +231,9 @@ private:
     void ShowWorkshopLockedAlert();
     void AddWeaponRow(engine::GameObject& container, const WeaponInfo& weapon, float x);
     static int PlayerLevel();
+    void BossUnlockedHandler(BossID id);
+    void StageChangedHandler(StageID stage);
+    engine::GameObject& BossListItem(int index);
 
 };
 

@@ -22,6 +22,7 @@
 #include "game/ui/EnumHUDTab.h"
 #include "game/ui/EnumWeaponCategory.h"
 #include "game/ui/HUD.h"
+#include "game/ui/BossMenuBuilder.h"
 #include "game/ui/MapBuilder.h"
 #include "game/ui/MultiplierBarScript.h"
 #include "game/ui/Narrator.h"
@@ -287,6 +288,7 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     hud->coinCounter->reviveText = hearts;
     hud->diamondCounter = MakeCounter(make, root, "DiamondCounter", "IconDiamond");
     BuildMenu(make, *hud, root, camera);
+    BossMenuBuilder::Build(scene, *hud, *hud->bossTabContainer, camera);
     // The map button hangs beside the open menu; the map itself is a prefab made once.
     hud->mapButton = make.Button(hud->menuPanel.Get(), "MapButton", "", hud->positions.mapButtonPosition, {0.3f, 0.3f}, camera);
     make.Sprite(hud->mapButton->gameObject(), MapBuilder::sprites, "MapButton");

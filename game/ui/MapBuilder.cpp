@@ -15,7 +15,12 @@
 #include "game/state/GameModel.h"
 #include "game/state/StageID.h"
 #include "game/toolkit/OrloTool.h"
+#include "game/ui/BirdyManager.h"
 #include "game/ui/ConstructionIconScript.h"
+#include "game/ui/MapBirdFlyScript.h"
+#include "game/ui/MapBirdyScript.h"
+#include "game/ui/MapFishCoinCollection.h"
+#include "game/ui/MapSpaceBotScript.h"
 #include "game/ui/MapPanel.h"
 #include "game/ui/MapStageActions.h"
 #include "game/ui/MapStageConstructionScript.h"
@@ -208,6 +213,48 @@ void Ship(UIMaker& make, GameObject& map, MapPanel& panel, const Vector2& at) {
     panel.pirateShipStart = {at.x + 1.4f, at.y, -0.1f};
 }
 
+// --- decorations -------------------------------------------------------------------------------
+
+void Decorations(UIMaker& make, GameObject& map, const std::map<std::string, Vector2>& places) {
+    GameObject& flock = make.Object(&map, "Flock", {0.0f, 0.0f, -0.3f});
+    auto* manager = flock.AddComponent<BirdyManager>();
+    manager->locations = {{-0.8f, 0.3f, 0.0f}, {0.4f, 0.45f, 0.0f}, {0.9f, -0.2f, 0.0f}, {-0.3f, -0.25f, 0.0f}};
+    GameObject& bird = make.Object(nullptr, "FlockBird", Vector3::zero);
+    make.Sprite(bird, "BirdA");
+    bird.transform().SetLocalScale({0.35f, 0.35f, 1.0f});
+    bird.AddComponent<MapBirdyScript>();
+    manager->birdPrefab = &bird;
+
+    struct Flyer {
+        const char* name;
+        Vector3 at;
+        float moveX, moveY, time;
+    };
+    for (const Flyer& f : {Flyer{"FlyingBirdA", {2.6f, 0.3f, -0.35f}, -5.2f, 0.25f, 11.0f},
+                           Flyer{"FlyingBirdB", {-2.6f, -0.35f, -0.35f}, 5.2f, 0.4f, 14.0f}}) {
+        GameObject& flyer = make.Object(&map, f.name, f.at);
+        make.Sprite(flyer, "BirdA")->scale = {f.moveX > 0.0f ? -0.4f : 0.4f, 0.4f, 1.0f};
+        auto* script = flyer.AddComponent<MapBirdFlyScript>();
+        script->moveX = f.moveX;
+        script->moveY = f.moveY;
+        script->flightTime = f.time;
+    }
+
+    GameObject& robot = make.Object(&map, "SpaceBot", {0.9f, 0.6f, -0.4f});
+    make.Sprite(robot, "Robot")->scale = {0.5f, 0.5f, 1.0f};
+    auto* bot = robot.AddComponent<MapSpaceBotScript>();
+    bot->boosterSprite = make.Sprite(&robot, "Flames", "RobotFlame", {0.0f, -0.2f, 0.01f});
+    bot->boosterSprite->scale = {0.5f, 0.5f, 1.0f};
+    bot->pathNames = {"MapRobotLoop", "MapRobotSweep", "MapRobotHop"};
+    bot->pathTimes = {7.0f, 9.0f, 5.0f};
+
+    if (const auto at = places.find("Fish"); at != places.end()) {
+        engine::UIButton* fish = make.Button(&map, "Fish", "Fish", {at->second.x, at->second.y, -0.05f}, {0.3f, 0.18f});
+        fish->gameObject().GetComponent<engine::SpriteRenderer>()->scale = {0.7f, 0.7f, 1.0f};
+        fish->gameObject().AddComponent<MapFishCoinCollection>()->fishButton = fish;
+    }
+}
+
 }  // namespace
 
 std::map<std::string, Vector2> MapBuilder::ParsePlaces(const std::string& text) {
@@ -264,6 +311,7 @@ GameObject& MapBuilder::BuildPrefab(engine::Scene& scene, engine::Camera* hudCam
         panel->levelGatedObject = &make.Sprite(&map, "Lighthouse", "Lighthouse", {at->second.x, at->second.y, -0.05f})->gameObject();
     }
     Header(make, map, *panel);
+    Decorations(make, map, places);
 
     panel->unavailablePanelPrefab = &UnavailablePanel(make);
     panel->lockedPanelPrefab = &LockedPanel(make);
