@@ -503,6 +503,7 @@ FRAME = {
     "OptionBubble": lambda: round_button(SHIRT, SHIRT_D, bubble_glyph()),
     "OptionOff": off_marker, "OptionSite": lambda: round_button(GREEN, GREEN_D, globe_glyph()),
     "OptionLanguage": lambda: round_button(GOLD, GOLD_D, flags_glyph()),
+    "LoadingBackdrop": lambda: svg(16, 16, ['<rect width="16" height="16" fill="%s"/>' % NAVY_D]),
 }
 FRAME.update({"Flag_" + name: (lambda n=name: flag(n)) for name in FLAGS})
 # Sprites whose pivot is not their centre.

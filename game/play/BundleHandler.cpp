@@ -52,7 +52,7 @@ engine::GameObject* BundleHandler::CreateLoadingScreen() {
 }
 
 void BundleHandler::LoadingScreenFailedNotify(LoadingScreenScript* screen) {
-    if (screen != nullptr) screen->isFailed = true;
+    if (screen != nullptr) screen->loadingFailed = true;
 }
 
 }  // namespace game

@@ -126,11 +126,12 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     root.AddComponent<BossHandler>()->iceBlockPrefab = engine::Resources::LoadPrefab("prefabs/bosses/IceBlock");
     root.AddComponent<WeaponManagerHandler>();
     root.AddComponent<StageHandler>();
-    root.AddComponent<BundleHandler>();
+    root.AddComponent<BundleHandler>()->loadingScreenPrefab = engine::Resources::LoadPrefab("prefabs/hud/LoadingScreen");
     auto* play = root.AddComponent<PlayScene>();
     play->mainCamera = main;
     play->hudCamera = hud;
     play->auxiliaryCamera = auxiliary;
+    play->loadingScreenPrefab = engine::Resources::LoadPrefab("prefabs/hud/LoadingScreen");
     play->whiteLightPrefab = &flash;
     play->comboPrefab = &combo;
     play->dotPrefab = &dot;

@@ -138,8 +138,9 @@ TEST(HudScreenshot, LevelUpPanelAndMultiplierBar) {
     }
 }
 
-// The options panel and its language panel, opened through the option button of the open menu.
-TEST(HudScreenshot, OptionsAndLanguagePanel) {
+// The options panel and its language panel, opened through the option button of the open menu,
+// then the loading screen.
+TEST(HudScreenshot, OptionsLanguagePanelAndLoadingScreen) {
     const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}};
     const std::pair<Language, const char*> languages[] = {
         {Language::German, "de"}, {Language::ChineseSimplified, "zhs"}};
@@ -159,6 +160,10 @@ TEST(HudScreenshot, OptionsAndLanguagePanel) {
             panel->GetComponent<OptionPanelScript>()->LanguageButtonHandler();
             run.Run(2);
             run.Shot("languages");
+            engine::Object::Destroy(panel);
+            PlayScene::instance->CreateLoadingScreen();
+            run.Run(8);
+            run.Shot("loading");
         }
     }
 }
