@@ -25,23 +25,6 @@ namespace engine {
 using namespace physics_detail;
 
 namespace {
-// A small body that moves far in a step could pass through a wall
-// between two steps (a coin thrown at 80 m/s crosses 1.6 m per step): such a body is swept
-// along its motion as a sphere a little smaller than itself, and stopped where it would hit.
-void EnableContinuousCollision(btRigidBody& body, bool kinematic) {
-    btVector3 lo, hi;
-    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
-    const btVector3 half = (hi - lo) * 0.5f;
-    const float smallest = std::max(std::min(half.x(), half.y()), 0.001f);  // across the play plane
-    // Walls are 0.3 m thick: a step shorter than a third of that cannot reach past their middle,
-    // so slow bodies (and thin blades jostling in a pile) are not swept at all.
-    constexpr float kSweptMotion = 0.1f;
-    body.setCcdMotionThreshold(kinematic ? 0.0f : std::max(smallest, kSweptMotion));
-    body.setCcdSweptSphereRadius(smallest * 0.8f);
-}
-}  // namespace
-
-namespace {
 
 // A collision counts as touching once its points come this close, or once the solver pushed.
 constexpr float kTouchDistance = 0.001f;
@@ -634,7 +617,6 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     for (const Collider* c : rt.solid) anyMaterial = anyMaterial || c->material != nullptr;
     SetMaterialCallback(*rt.body, anyMaterial);
     rt.body->updateInertiaTensor();
-    EnableContinuousCollision(*rt.body, rt.kinematic);
     const btTransform frame = BodyFrame(body, com);
     rt.body->setWorldTransform(frame);
     rt.body->setInterpolationWorldTransform(frame);

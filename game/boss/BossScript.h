@@ -160,6 +160,8 @@ public:
     float lastFreezeTime = 0.0f;
     float freezeResetTime = 5.0f;
     int iceBlockLevel = 0;
+    /// An ice block is fading in: the next growth waits until it is in place.
+    bool isIceBlockGrowing = false;
     bool isElectrified = false, isSoundAttacked = false;
     BossState bossState = BossState::Alive;
     /// A scripted reaction runs (the reactions' shared lock).

@@ -101,7 +101,10 @@ void BossScript::ApplyWound(float damage, WoundID wound, WeaponID weapon, BodyPa
             break;
         case WoundID::IceBlock:
             if (!iceBlock) iceBlockLevel = 0;
-            if (iceBlockPrefab && damageSinceWound > kIceDamage) {
+            // One growth at a time: two overlapping growths each replace the block before them,
+            // so the second destroyed the block the first had just grown and counted a level
+            // twice.
+            if (iceBlockPrefab && damageSinceWound > kIceDamage && !isIceBlockGrowing) {
                 damageSinceWound = 0.0f;
                 const bool standing = static_cast<bool>(iceBlock);
                 if (iceBlockLevel == 0) {
@@ -148,6 +151,7 @@ void BossScript::UpdateWoundSequence(bool force) {
 }
 
 engine::Coroutine BossScript::IceBlockLevelUp() {
+    isIceBlockGrowing = true;
     engine::Ref<engine::GameObject> made;
     if (BodyPart* b = body.Get()) {
         if (engine::GameObject* prefab = iceBlockPrefab.Get()) {
@@ -183,6 +187,7 @@ engine::Coroutine BossScript::IceBlockLevelUp() {
     iceBlock = made;
     iceBlockLevel += 1;
     iceLevel = iceBlockLevel;
+    isIceBlockGrowing = false;
 }
 
 engine::Coroutine BossScript::FreezeWoundReset() {

@@ -13,7 +13,6 @@
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/guns/GunWeaponManager.h"
 #include "game/weapons/guns/GunWeaponScript.h"
-#include "game/weapons/guns/ProjectileSweep.h"
 
 namespace game {
 
@@ -69,10 +68,6 @@ void ArrowWeaponScript::Update() {
         transform().SetRotation(engine::Quaternion::Slerp(transform().rotation(), along, dt * turnSpeed));
     }
     if (v.magnitude() > maxSpeed) body->SetVelocity(v.normalized() * maxSpeed);
-}
-
-void ArrowWeaponScript::FixedUpdate() {
-    if (auto* body = GetComponent<engine::Rigidbody>()) ProjectileSweep::StopShortOfContact(gameObject(), *body);
 }
 
 void ArrowWeaponScript::OnCollisionEnter(const engine::Collision& contact) {

@@ -38,7 +38,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& contact) override;
     engine::Coroutine StartCanCollideTimer();
 

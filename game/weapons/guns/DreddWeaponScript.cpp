@@ -76,7 +76,6 @@ void DreddWeaponScript::Start() {
 
 void DreddWeaponScript::FixedUpdate() {
     if (bulletRigidbody) bulletRigidbody->AddForce(engine::Physics::gravity() * -kAntiGravity);
-    GunWeaponScript::FixedUpdate();
 }
 
 void DreddWeaponScript::Update() { HandleFade(); }

@@ -35,7 +35,6 @@ void FlakCannonWeaponScript::Update() {
 void FlakCannonWeaponScript::FixedUpdate() {
     // The velocity from before the coming step's contacts: several steps may run in one frame.
     if (pelletBody) lastVelocity = pelletBody->velocity();
-    GunWeaponScript::FixedUpdate();
 }
 
 void FlakCannonWeaponScript::OnCollisionEnter(const engine::Collision& contact) {

@@ -17,7 +17,6 @@
 #include "game/state/GameModel.h"
 #include "game/toolkit/CameraScript.h"
 #include "game/toolkit/OrloConst.h"
-#include "game/weapons/guns/ProjectileSweep.h"
 
 namespace game {
 
@@ -36,8 +35,7 @@ void GunWeaponScript::Reflect(engine::TypeBuilder<GunWeaponScript>& type) {
         .Field("destroyOnHit", &GunWeaponScript::destroyOnHit)
         .Field("screenBloodOnHit", &GunWeaponScript::screenBloodOnHit)
         .Field("bulletHoles", &GunWeaponScript::bulletHoles)
-        .Field("bulletHoleChance", &GunWeaponScript::bulletHoleChance)
-        .Field("guardTunnelling", &GunWeaponScript::guardTunnelling);
+        .Field("bulletHoleChance", &GunWeaponScript::bulletHoleChance);
 }
 
 void GunWeaponScript::IgnoreOwnLayers() {
@@ -53,10 +51,6 @@ void GunWeaponScript::Awake() {
 void GunWeaponScript::Start() {
     WeaponScript::Start();
     bulletRigidbody = GetComponent<engine::Rigidbody>();
-}
-
-void GunWeaponScript::FixedUpdate() {
-    if (guardTunnelling && bulletRigidbody) ProjectileSweep::StopShortOfContact(gameObject(), *bulletRigidbody);
 }
 
 void GunWeaponScript::OnCollisionEnter(const engine::Collision& contact) {

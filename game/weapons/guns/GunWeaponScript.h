@@ -1,8 +1,8 @@
 #pragma once
 // The weapon object of every bullet, pellet, ball and droplet a gun fires. On top of the common
 // first-hit damage it splashes blood on the screen, leaves bullet holes on the boss and may sever
-// a limb by a per-level chance. Bullets are fast and small, so before every physics step they
-// look ahead and stop short of what they would otherwise pass through (ProjectileSweep).
+// a limb by a per-level chance. The physics sweeps fast bodies, so a bullet stops at what it
+// strikes however fast it flies.
 #include <array>
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,8 +28,6 @@ public:
     bool screenBloodOnHit = false;
     bool bulletHoles = true;
     float bulletHoleChance = 0.3f;
-    /// Look ahead before each step so a fast bullet cannot step over a thin collider.
-    bool guardTunnelling = true;
 
     static void Reflect(engine::TypeBuilder<GunWeaponScript>& type);
     /// Gun projectiles ignore each other and the brass (set once per physics world).
@@ -37,7 +35,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& contact) override;
 
 protected:
