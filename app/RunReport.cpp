@@ -16,6 +16,7 @@
 #include "game/play/StageDropItemScript.h"
 #include "game/services/ServerHandler.h"
 #include "game/state/GameModel.h"
+#include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
@@ -171,6 +172,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["bursts"] = game::BossScript::burstCount;
     gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
+    gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},

@@ -11,7 +11,12 @@ import json
 import os
 import sys
 
-FRAMES = 900
+FRAMES = 1800
+# Throws stop here; the reset button is tapped a little later, and the rest of the run lets the
+# shards stuck in the boss run out their time.
+THROWS_END = 840
+RESET_AT = 900
+RESET_BUTTON = (167, 660)
 BOSS = (860, 260)
 STARTS = [(400, 520), (1200, 520), (460, 200), (1220, 240), (860, 640)]
 
@@ -20,7 +25,7 @@ def touches():
     out = []
     frame = 20
     k = 0
-    while frame < FRAMES - 120:
+    while frame < THROWS_END:
         sx, sy = STARTS[k % len(STARTS)]
         # A throw: down, two moves toward the boss within a few frames, up.
         out.append({"frame": frame, "finger": 0, "phase": "began", "x": sx, "y": sy})
@@ -33,6 +38,9 @@ def touches():
         out.append({"frame": frame + 42, "finger": 0, "phase": "ended", "x": tx, "y": ty})
         frame += 80
         k += 1
+    rx, ry = RESET_BUTTON
+    out.append({"frame": RESET_AT, "finger": 0, "phase": "began", "x": rx, "y": ry})
+    out.append({"frame": RESET_AT + 2, "finger": 0, "phase": "ended", "x": rx, "y": ry})
     return out
 
 
@@ -41,7 +49,10 @@ def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
     script = {
         "about": {
-            "what": "throws at the boss from five sides and taps on him in turn, for the thrown objects",
+            "what": "throws at the boss from five sides and taps on him in turn, for the thrown objects, then "
+                    "taps the reset button (the stage reloads) and waits for the stuck shards to run out",
+            "seed": 5,
+            "startTime": "2026-05-01T08:00:00Z",
             "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
                       f"{FRAMES} --save-dir EMPTY_FOLDER --script data/scripts/thrown_swipes.json --weapon Banana",
             "frames": FRAMES,

@@ -1,0 +1,151 @@
+// Forty-odd released shards and ten grenades at once on the classroom stage with the boss, every
+// weapon ring full (banana peels lying about), stepped by physics and drawn by nothing. Reports the
+// cost of one frame, and the physics step alone on the same world for the share physics takes.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "game/boss/BossHandler.h"
+#include "game/play/BundleHandler.h"
+#include "game/play/GrenadeWeaponScript.h"
+#include "game/play/PlayScene.h"
+#include "game/play/StageHandler.h"
+#include "game/play/StageScript.h"
+#include "game/play/WeaponManagerHandler.h"
+#include "game/weapons/thrown/PlatesWeaponScript.h"
+#include "game/weapons/thrown/ShardsWeaponScript.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kShards = 40;
+constexpr int kGrenades = 10;
+constexpr float kForever = 1.0e6f;
+
+struct ThrownScene {
+    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
+
+    ThrownScene() {
+        engine::Log::SetPrintEnabled(false);
+        engine::Random::InitState(5);
+        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+        engine::PhysicsWorld::Instance().ResetSettings();
+        engine::Physics::SetGravity({0.0f, -9.8f, 0.0f});
+        scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
+        scene->SetRenderEnabled(false);
+        game::WeaponManagerHandler::ClearRings();
+        GameObject& cameraObject = scene->CreateGameObject("MainCamera");
+        cameraObject.SetTag("MainCamera");
+        auto* camera = cameraObject.AddComponent<engine::Camera>();
+        camera->orthographicSize = 1.0f;
+        GameObject& root = scene->CreateGameObject("PlayScene");
+        auto* bosses = root.AddComponent<game::BossHandler>();
+        root.AddComponent<game::WeaponManagerHandler>();
+        auto* stages = root.AddComponent<game::StageHandler>();
+        root.AddComponent<game::BundleHandler>();
+        root.AddComponent<game::PlayScene>()->mainCamera = camera;
+        stages->SelectStage(game::StageID::Classroom);
+        bosses->SpawnBoss(game::BossID::Principal, {0.0f, 0.0f, -0.5f});
+        FillRings();
+        ThrowGrenades();
+        ReleaseShards();
+        for (int i = 0; i < 30; ++i) scene->RunFrame(kFrame);
+    }
+    ~ThrownScene() {
+        scene->Close();
+        game::WeaponManagerHandler::ClearRings();
+    }
+
+    static void Place(GameObject* made, int i) {
+        if (made != nullptr) {
+            made->transform().SetPosition({-1.4f + 0.017f * static_cast<float>(i % 165), -0.6f, -0.54f});
+        }
+    }
+    /// Every ring full of peels lying on the floor (the oldest go as the grenades and plates join).
+    static void FillRings() {
+        GameObject* peel = engine::Resources::LoadPrefab("prefabs/weapons/thrown/BananaPeelGround");
+        if (peel == nullptr) return;
+        peel->GetComponent<game::WeaponScript>()->lifetime = kForever;
+        int n = 0;
+        for (int i = 0; i < game::WeaponManagerHandler::temporaryWeaponsLimit; ++i) {
+            Place(game::WeaponManagerHandler::InstantiateWeapon(peel, false), n++);
+        }
+        for (int i = 0; i < game::WeaponManagerHandler::permanentWeaponsLimit; ++i) {
+            Place(game::WeaponManagerHandler::InstantiateWeapon(peel, true), n++);
+        }
+        for (int i = 0; i < game::WeaponManagerHandler::miscObjectsLimit; ++i) {
+            GameObject* made = engine::Object::Instantiate(peel);
+            game::WeaponManagerHandler::RegisterMiscGO(made);
+            Place(made, n++);
+        }
+    }
+    /// Ten grenades about the room, their fuses off so they stay for the whole measurement.
+    static void ThrowGrenades() {
+        GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/thrown/GrenadeWeapon");
+        if (prefab == nullptr) return;
+        prefab->GetComponent<game::GrenadeWeaponScript>()->fuseTime = -1.0f;
+        for (int i = 0; i < kGrenades; ++i) {
+            GameObject* made = game::WeaponManagerHandler::InstantiateWeapon(prefab);
+            if (made == nullptr) continue;
+            auto* grenade = made->GetComponent<game::WeaponScript>();
+            grenade->lifetime = kForever;
+            grenade->InitWeaponScript({-1.2f + 0.25f * static_cast<float>(i), 0.6f, -0.54f}, 0);
+        }
+    }
+    /// Plates broken in the air until forty shards fly, kept from running out.
+    void ReleaseShards() {
+        GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/thrown/PlatesWeapon");
+        if (prefab == nullptr) return;
+        for (int i = 0; game::ShardsWeaponScript::LiveShardCount() < kShards && i < 40; ++i) {
+            const Vector3 at{-1.2f + 0.18f * static_cast<float>(i % 14), 0.9f, -0.54f};
+            GameObject* made = game::WeaponManagerHandler::InstantiateWeapon(prefab);
+            const engine::Ref<game::PlatesWeaponScript> plate = made->GetComponent<game::PlatesWeaponScript>();
+            plate->InitWeaponScript(at, 0);
+            scene->RunFrame(kFrame);  // its start makes the shards
+            if (!plate || plate->isExploded) continue;  // broken already by a flying shard
+            std::vector<engine::Ref<GameObject>> shards(plate->shards.begin(), plate->shards.end());
+            plate->Shatter();
+            for (const auto& shard : shards) {
+                if (auto* script = shard ? shard->GetComponent<game::ShardsWeaponScript>() : nullptr) {
+                    script->ResetDestroyTimer(kForever);
+                    script->stuckLifetime = kForever;
+                }
+            }
+        }
+    }
+};
+
+void BM_ShardsAndGrenadesWithFullRings(benchmark::State& state) {
+    ThrownScene room;
+    state.counters["shardsAtStart"] = game::ShardsWeaponScript::LiveShardCount();
+    state.counters["objectsAtStart"] = static_cast<double>(room.scene->ObjectCount());
+    for (auto _ : state) room.scene->RunFrame(kFrame);
+    state.counters["shards"] = game::ShardsWeaponScript::LiveShardCount();
+    state.counters["objects"] = static_cast<double>(room.scene->ObjectCount());
+}
+BENCHMARK(BM_ShardsAndGrenadesWithFullRings)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The physics step alone on the same world, without the game's frame around it.
+void BM_ShardsAndGrenadesPhysicsStepOnly(benchmark::State& state) {
+    ThrownScene room;
+    for (auto _ : state) engine::PhysicsWorld::Instance().Step(0.02f);
+}
+BENCHMARK(BM_ShardsAndGrenadesPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
