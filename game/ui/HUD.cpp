@@ -95,7 +95,9 @@ void HUD::Reflect(engine::TypeBuilder<HUD>& type) {
         .Field("weaponCategoryButtons", &HUD::weaponCategoryButtons)
         .Field("weaponCategoryLists", &HUD::weaponCategoryLists)
         .Field("isUpgradeMode", &HUD::isUpgradeMode)
-        .Coroutine("BlockTouchForTime", &HUD::BlockTouchForTimeRoutine);
+        .Coroutine("BlockTouchForTime", &HUD::BlockTouchForTimeRoutine)
+        .Coroutine("WaitAndFlyOutDiamond", &HUD::WaitAndFlyOutDiamond)
+        .Coroutine("WaitAndFlyOutHeart", &HUD::WaitAndFlyOutHeart);
 }
 
 HUD* HUD::Find() {

@@ -17,6 +17,7 @@
 #include "engine/ui/SpriteText.h"
 #include "engine/ui/UIButton.h"
 #include "game/state/BossID.h"
+#include "game/state/BossID.h"
 #include "game/state/Language.h"
 #include "game/state/StageID.h"
 #include "game/state/WeaponCategory.h"
@@ -27,6 +28,7 @@
 namespace game {
 
 class BossMenuItemScript;
+class BodyPart;
 class CoinDiamondDisplayScript;
 class PanelScript;
 class WeaponInfo;
@@ -191,6 +193,14 @@ public:
     void LevelUpOkayDelegate(PanelScript* panel);
     /// Level, rank title and bar from the profile, without a panel.
     void LoadHudXPInfo();
+    /// A balance change shows the diamond counter or the heart button for flyOutSeconds.
+    static constexpr float flyOutSeconds = 2.0f;
+    void UpdateDiamondsHandler2(float total);
+    void UpdateHeartsHandler2(int total);
+    engine::Coroutine WaitAndFlyOutDiamond();
+    engine::Coroutine WaitAndFlyOutHeart();
+    void BossDeathHandler(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
+    void BossWokeUpHandler(BossID boss);
     // --- the boss tab (HUDBossMenu.cpp) --------------------------------------------------------
     void LoadBossTab();
     /// Puts the custom-boss banner at the top of the list, once.

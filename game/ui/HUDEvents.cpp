@@ -1,6 +1,8 @@
-// The HUD's answers to the game's events: experience and the level-up panel.
+// The HUD's answers to the game's events: experience and the level-up panel, the diamond and
+// heart fly-outs, the heart button around a knock-out.
 #include <string>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/boss/BossScript.h"
@@ -10,12 +12,17 @@
 #include "game/state/Sound.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/toolkit/PanelScript.h"
+#include "game/ui/CoinDiamondDisplayScript.h"
 #include "game/ui/HUD.h"
 #include "game/ui/LevelUpPanelScript.h"
 
 namespace game {
 
 void HUD::SubscribeEvents() {
+    BossScript::onBossDeath.Subscribe(this, &HUD::BossDeathHandler);
+    BossScript::onBossWokeUp.Subscribe(this, &HUD::BossWokeUpHandler);
+    GameModel::UpdateDiamondsDelegate.Subscribe(this, &HUD::UpdateDiamondsHandler2);
+    GameModel::UpdateHeartsDelegate.Subscribe(this, &HUD::UpdateHeartsHandler2);
     PlayerInfo::UpdateXPDelegate.Subscribe(this, &HUD::UpdateXPHandler);
 }
 
@@ -60,5 +67,41 @@ void HUD::LevelUpOkayDelegate(PanelScript*) {
 void HUD::LoadHudXPInfo() {
     if (const GameModel* model = GameModel::instance.Get()) ShowXP(model->playerInfo().xp);
 }
+
+// --- fly-outs ------------------------------------------------------------------------------------
+
+// A diamond change shows the counter for two seconds (each change restarts the stay); not while the
+// menu is open, where the counter has its own place, nor while the game loads.
+void HUD::UpdateDiamondsHandler2(float) {
+    const GameModel* model = GameModel::instance.Get();
+    if (menuOpen || model == nullptr || !model->isGameLoaded()) return;
+    if (diamondCounter) OrloTool::MoveTo(diamondCounter->gameObject(), positions.diamondCounterShownPosition, 0.1f);
+    StopCoroutine("WaitAndFlyOutDiamond");
+    StartCoroutine("WaitAndFlyOutDiamond");
+}
+
+// The same for the heart button, loading included: the hearts the model reports while loading show it.
+void HUD::UpdateHeartsHandler2(int) {
+    if (menuOpen) return;
+    if (heartButton) OrloTool::MoveTo(heartButton->gameObject(), positions.heartButtonShownPosition, 0.1f);
+    StopCoroutine("WaitAndFlyOutHeart");
+    StartCoroutine("WaitAndFlyOutHeart");
+}
+
+engine::Coroutine HUD::WaitAndFlyOutDiamond() {
+    co_await engine::WaitForSeconds(flyOutSeconds);
+    if (!menuOpen && diamondCounter) {
+        OrloTool::MoveTo(diamondCounter->gameObject(), positions.diamondCounterHiddenPosition, 0.3f);
+    }
+}
+
+engine::Coroutine HUD::WaitAndFlyOutHeart() {
+    co_await engine::WaitForSeconds(flyOutSeconds);
+    if (!menuOpen && heartButton) OrloTool::MoveTo(heartButton->gameObject(), positions.heartButtonHiddenPosition, 0.3f);
+}
+
+void HUD::BossDeathHandler(bool, BossID, WeaponID, engine::Ref<BodyPart>) { ShowHeartButton(); }
+
+void HUD::BossWokeUpHandler(BossID) { HideHeartButton(); }
 
 }  // namespace game
