@@ -20,6 +20,7 @@
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
+#include "game/ui/BossMenuItemScript.h"
 #include "game/ui/HUD.h"
 #include "game/ui/MapPanel.h"
 #include "game/ui/MapStagePanelScript.h"
@@ -124,6 +125,17 @@ void AddMap(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::or
     block["stageEntered"] = game::MapPanel::stageEntered;
     block["bossSwitches"] = hud != nullptr ? hud->bossSwitches : 0;
     if (hud != nullptr && hud->mapButton) block["mapButtonScreen"] = ScreenPoint(camera, hud->mapButton->transform().position());
+    if (hud != nullptr && hud->bossTabButton) block["bossTabScreen"] = ScreenPoint(camera, hud->bossTabButton->transform().position());
+    if (hud != nullptr) {
+        nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+        for (const auto& entry : hud->bossMenuItems) {
+            if (!entry) continue;
+            const engine::Vector3 at = entry->transform().position();
+            if (std::abs(at.x) > 100.0f) continue;  // the boss tab is parked
+            entries[std::string(engine::EnumName(entry->bossID))] = ScreenPoint(camera, at);
+        }
+        block["bossEntriesScreen"] = std::move(entries);
+    }
     game::MapPanel* map = game::MapPanel::current.Get();
     block["mapOpen"] = map != nullptr;
     if (map != nullptr) {
