@@ -52,7 +52,7 @@ TEST_F(ThrownToolRuns, EveryToolHurtsTheBossAndLeavesNoDarkScreen) {
         {"DrumCymbal", "handheld_taps.json"}, {"ComboGlove", "handheld_taps.json"},
         {"Boomerang", "handheld_taps.json"},  {"FibreWire", "handheld_taps.json"},
         {"ChainedBlades", "handheld_taps.json"}, {"ThorsHammer", "hammer_whirl.json"},
-        {"PepperSpray", "handheld_swings.json"},
+        {"PepperSpray", "handheld_swings.json"}, {"SteelClaws", "handheld_swings.json"},
     };
     for (const auto& [weapon, script] : runs) {
         const json report = Run(weapon, script);
