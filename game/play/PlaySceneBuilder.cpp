@@ -18,6 +18,7 @@
 #include "game/play/StageScript.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/play/WhiteLightScript.h"
+#include "game/progression/ProgressionBuilder.h"
 #include "game/state/GameModel.h"
 #include "game/ui/ComboScript.h"
 #include "game/services/AdsHandler.h"
@@ -137,6 +138,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     play->dotPrefab = &dot;
     play->dotsRoot = &dotsRoot.transform();
     play->hud = hudObject.GetComponent<HUD>();
+    ProgressionBuilder::Build(scene, *hud, *play->hud, *play);
     play->coinDropPrefab = engine::Resources::LoadPrefab("prefabs/play/CoinPickup");
     play->diamondDropPrefab = engine::Resources::LoadPrefab("prefabs/play/DiamondPickup");
     play->heartDropPrefab = engine::Resources::LoadPrefab("prefabs/play/HeartPickup");

@@ -11,6 +11,7 @@
 #include "engine/ui/TouchBlocker.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/progression/WorkshopHandler.h"
 #include "game/services/AdsHandler.h"
 #include "game/state/BossExpression.h"
 #include "game/state/BossTextID.h"
@@ -536,8 +537,12 @@ void HUD::ShowWorkshop(WeaponID weapon) {
     if (!workshop) {
         workshop = engine::Object::Instantiate(workshopPrefab.Get());
         if (workshop) workshop->transform().SetParent(&transform(), false);
+        WorkshopHandler::ClosedWorkshopDelegate.Subscribe(this, &HUD::ClosedWorkshopHandler);
+    } else if (auto* panel = workshop->GetComponent<WorkshopHandler>()) {
+        panel->UpdateAllWeaponPartCount();
     }
     Place(workshop.Get(), {0.0f, 0.0f, -4.0f});
+    if (auto* panel = workshop ? workshop->GetComponent<WorkshopHandler>() : nullptr) panel->ScrollToWeapon(weapon);
     BlockTouchForTime(0.5f);
     CloseMenu();
 }

@@ -183,6 +183,8 @@ public:
     void ExitUpgradeMode();
     /// The row of a weapon, or null.
     WeaponMenuItemScript* MenuItem(WeaponID id) const;
+    /// Weapons that have their prefabs (the menu and the workshop list only these).
+    static bool WeaponIsPlayable(WeaponID id);
     /// The shortfall notice: PRICE minus BALANCE of coins (or diamonds) is missing for ITEM.
     static void ShowShortfall(bool diamonds, float price, float balance, const std::string& item);
 

@@ -60,7 +60,7 @@ void Refuse() { OrloTool::PlaySound(Sound::Refuse); }
 
 // The menu lists only weapons whose manager prefab exists, so nobody buys a weapon that does
 // nothing yet. This filter goes once every weapon of the catalogue has its prefabs.
-bool WeaponIsPlayable(WeaponID id) {
+bool HUD::WeaponIsPlayable(WeaponID id) {
     const std::string name = std::string(WeaponManagerHandler::kManagerPrefix) + std::string(engine::EnumName(id)) +
                              std::string(WeaponManagerHandler::kManagerSuffix);
     return engine::Resources::Database().Exists(name, engine::ResourceKind::Prefab);

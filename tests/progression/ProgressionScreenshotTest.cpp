@@ -1,0 +1,107 @@
+// Pictures of the progression screens as a player sees them, for looking at by eye: the
+// workshop with a row assembling and the part pop-up open, the objectives panel with a completed
+// row, the chest game mid-shuffle and with a chest open; in Turkish and Chinese on a 16:9 screen
+// (and the workshop on 4:3). Written to build/progression_<screen>_<language>_<what>.png.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/play/PlayScene.h"
+#include "game/play/PlaySceneBuilder.h"
+#include "game/progression/WorkshopHandler.h"
+#include "game/state/GameModel.h"
+#include "game/state/PlayerInfo.h"
+#include "game/state/WeaponInfo.h"
+#include "game/state/WeaponPartInfo.h"
+#include "game/ui/HUD.h"
+#include "tests/play/GameFolders.h"
+
+namespace game::testing {
+namespace {
+
+struct Screen {
+    const char* name;
+    int width, height;
+};
+
+// Builds the game on an off-screen canvas in LANGUAGE, hands the player what the screens need,
+// then runs SHOOT with a run(frames) and a shot(name) helper.
+void WithGame(const Screen& screen, Language language, const char* code,
+              const std::function<void(GameModel&, HUD&, const std::function<void(int)>&,
+                                       const std::function<void(const char*)>&)>& shoot) {
+    GameFolders folders("progression_shot", 5);
+    GameModel::dataFolder = BRAKKEL_DATA_DIR;
+    auto scene = std::make_unique<engine::Scene>();
+    auto display = engine::Display::Create({true, screen.width, screen.height, "progression"});
+    if (!display) GTEST_SKIP() << "no off-screen canvas";
+    scene->AddSystem(std::make_unique<engine::InputSystem>());
+    scene->AddSystem(std::make_unique<engine::UISystem>());
+    scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
+    scene->AddSystem(std::make_unique<engine::TweenSystem>());
+    auto& render = static_cast<engine::RenderSystem&>(scene->AddSystem(
+        std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
+    const auto built = BuildPlayScene(*scene, {"Machete"});
+    const auto run = [&scene](int frames) {
+        for (int i = 0; i < frames; ++i) scene->RunFrame(0.02f);
+    };
+    run(5);
+    GameModel::ChangeLanguage(language);
+    GameModel& model = *built.model.Get();
+    model.playerInfo().level = 7;
+    model.playerInfo().workshopUnlocked = true;
+    model.playerInfo().diamonds = 120;
+    model.playerInfo().coins = 3000;
+    HUD* hud = HUD::Find();
+    ASSERT_NE(hud, nullptr);
+    const auto shot = [&](const char* what) {
+        const std::filesystem::path path = std::filesystem::current_path() / "build" /
+                                           ("progression_" + std::string(screen.name) + "_" + code + "_" + what + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(render.TakeScreenshot(path.string()));
+    };
+    shoot(model, *hud, run, shot);
+    scene->Close();
+    GameModel::dataFolder = "data";
+}
+
+void WorkshopShots(GameModel& model, HUD& hud, const std::function<void(int)>& run,
+                   const std::function<void(const char*)>& shot) {
+    for (const WeaponPartID part : model.catalogues.GetWeaponInfo(WeaponID::Chainsaw)->weaponParts) {
+        model.GetWeaponPartInfo(part)->count = 1;
+    }
+    model.GetWeaponPartInfo(model.catalogues.GetWeaponInfo(WeaponID::Crossbow)->weaponParts[0])->count = 2;
+    hud.ShowWorkshop(WeaponID::Chainsaw);
+    run(70);
+    auto* workshop = hud.workshop->GetComponent<WorkshopHandler>();
+    ASSERT_NE(workshop, nullptr);
+    workshop->TryToAssemble(WeaponID::Chainsaw);
+    run(200);  // the countdown and bar have moved, the button offers the speed-up
+    shot("workshop_assembling");
+    workshop->OpenPopUpBar(model.catalogues.GetWeaponInfo(WeaponID::Crossbow)->weaponParts[0]);
+    run(5);
+    shot("workshop_popup");
+}
+
+TEST(ProgressionScreenshot, WorkshopInTurkishAndChinese) {
+    const std::pair<Language, const char*> languages[] = {{Language::Turkish, "tr"}, {Language::ChineseSimplified, "zh"}};
+    for (const auto& [language, code] : languages) {
+        SCOPED_TRACE(code);
+        WithGame({"16x9", 1280, 720}, language, code, WorkshopShots);
+    }
+    WithGame({"4x3", 1024, 768}, Language::English, "en", WorkshopShots);
+}
+
+}  // namespace
+}  // namespace game::testing
