@@ -14,6 +14,8 @@
 #include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageDropItemScript.h"
+#include "game/progression/ChestGame.h"
+#include "game/progression/ObjectivePanelScript.h"
 #include "game/services/ServerHandler.h"
 #include "game/state/GameModel.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
@@ -161,6 +163,18 @@ void AddMap(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::or
     out["map"] = std::move(block);
 }
 
+// What the player worked toward: parts picked up, weapons assembled, chest games played and
+// objective rewards collected through the panel.
+void AddProgression(nlohmann::ordered_json& out) {
+    const game::GameModel* model = game::GameModel::instance.Get();
+    const game::HUD* hud = game::HUD::Find();
+    const auto* panel = hud != nullptr && hud->objectivePanel ? hud->objectivePanel->GetComponent<game::ObjectivePanelScript>() : nullptr;
+    out["progression"] = {{"partsCollected", model != nullptr ? model->playerInfo().totalWeaponPartCollected : 0},
+                          {"weaponsAssembled", model != nullptr ? model->playerInfo().totalAssembleWeaponCount : 0},
+                          {"chestGamesPlayed", game::ChestGame::gamesPlayed},
+                          {"objectivesCollected", panel != nullptr ? panel->objectivesCollected : 0}};
+}
+
 }  // namespace
 
 void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
@@ -187,6 +201,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
+    AddProgression(gameReport);
     gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},
                                   {"reached", game::ServerHandler::checksReached},
                                   {"connected", game::ServerHandler::IsConnected()}};

@@ -15,6 +15,8 @@ import hashlib
 import math
 import os
 
+from gen_hud_art import (CREAM, CREAM_D, CYAN, CYAN_L, GOLD, GOLD_D, GREEN, GREEN_D, INK, METAL, METAL_D, NAVY,
+                         NAVY_D, OUT, RED, RED_D, SKIN, THIN, WHITE, WOOD, WOOD_D)
 from svg_art import svg, write_collection
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -22,20 +24,7 @@ ART = os.path.join(ROOT, "data", "art", "progression")
 PARTS = os.path.join(ART, "parts")
 SPRITES = os.path.join(ROOT, "data", "sprites")
 
-INK = "#2b2d42"
-SKIN, SKIN_D = "#f4c095", "#e09f7d"
-NAVY, NAVY_D = "#3a4f7a", "#2b3a5c"
-RED, RED_D = "#d7263d", "#a11d2e"
-GOLD, GOLD_D = "#f6c453", "#d99a21"
-CYAN, CYAN_L = "#5bc0eb", "#bde8f7"
-METAL, METAL_D = "#c9d1d9", "#8a96a3"
-WOOD, WOOD_D = "#a0673c", "#7a4a26"
-GREEN, GREEN_D = "#3e7c59", "#2f5f44"
-CREAM, CREAM_D = "#efe3c8", "#dccca8"
 PURPLE, PURPLE_D = "#7b4fa0", "#5a3878"
-WHITE = "#ffffff"
-OUT = f'stroke="{INK}" stroke-width="6" stroke-linejoin="round"'
-THIN = f'stroke="{INK}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 NONE = 'stroke="none"'
 
 
@@ -116,6 +105,24 @@ def popup_bar():
 
 def xp_icon():
     return svg(56, 56, [f'<polygon points="{star_points(28, 29, 25, 11)}" fill="{GREEN}" {THIN}/>'])
+
+
+def objective_button():
+    return svg(104, 104, [circle(52, 52, 46, GREEN), rounded(30, 24, 44, 56, 6, CREAM, THIN),
+                          path("M38 40 L44 46 L56 34 M38 58 L44 64 L56 52", extra=f'stroke="{GREEN_D}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"'),
+                          path("M60 42 L68 42 M60 60 L68 60", extra=f'stroke="{INK}" stroke-width="4" stroke-linecap="round"')])
+
+
+def coin_icon():
+    return svg(56, 56, [circle(28, 28, 23, GOLD), circle(28, 28, 14, GOLD_D, THIN)])
+
+
+def diamond_icon():
+    return svg(56, 56, [path("M14 22 L22 12 L34 12 L42 22 L28 46 Z", CYAN, THIN), path("M14 22 L42 22 M22 12 L28 22 L34 12", extra=THIN)])
+
+
+def heart_icon():
+    return svg(56, 56, [path("M28 46 Q8 32 10 20 Q13 9 24 12 Q28 14 28 18 Q28 14 32 12 Q43 9 46 20 Q48 32 28 46 Z", RED, THIN)])
 
 
 def token_icon():
@@ -259,7 +266,7 @@ def part_icon(name):
 def main():
     frame = {
         "WorkshopBoard": (lambda: board(1240, 800)), "ObjectiveBoard": (lambda: board(1240, 800)),
-        "ChestGameBoard": (lambda: board(1400, 800, False)),
+        "ChestGameBoard": (lambda: board(1240, 800, False)),
         "ListBackdrop": list_backdrop, "WorkshopRow": row_back, "ObjectiveRow": (lambda: row_back(840, 180)),
         "PartSlot": part_slot, "PartFrame_Common": part_slot,
         "PartFrame_Rare": (lambda: part_frame(CYAN, NAVY)), "PartFrame_Pirate": (lambda: part_frame(GOLD, RED_D)),
@@ -268,7 +275,7 @@ def main():
         "PopUpChestButton": (lambda: button(230, 60, RED, RED_D)), "CollectNowButton": (lambda: button(200, 70, GREEN, GREEN_D)),
         "PlayButton": (lambda: button(300, 96, GREEN, GREEN_D)), "ContinueButton": (lambda: button(300, 96, GOLD, GOLD_D)),
         "CloseButton": close_button, "ProgressBack": progress_back, "PopUpBar": popup_bar, "IconXP": xp_icon,
-        "IconToken": token_icon, "ChestClosed": (lambda: chest(False)), "ChestOpen": (lambda: chest(True)),
+        "IconToken": token_icon, "IconCoin": coin_icon, "IconDiamond": diamond_icon, "IconHeart": heart_icon, "ObjectiveButton": objective_button, "ChestClosed": (lambda: chest(False)), "ChestOpen": (lambda: chest(True)),
         "PrizeBackdrop": prize_backdrop, "RareGlow": (lambda: glow(CYAN)), "PirateGlow": (lambda: glow(GOLD)),
         "Pirate": pirate, "SpeechBubble": speech_bubble, "SeaBackdrop": sea_backdrop,
     }

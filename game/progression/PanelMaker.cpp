@@ -9,6 +9,7 @@
 #include "engine/render/SpriteCollection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/TouchBlocker.h"
 #include "engine/ui/UIButton.h"
 #include "game/play/PlayScene.h"
@@ -61,6 +62,16 @@ engine::UIButton* PanelMaker::Button(engine::GameObject* parent, const std::stri
     button->hitSize = hit;
     button->viewCamera = camera_;
     return button;
+}
+
+engine::ScrollList* PanelMaker::List(engine::GameObject* parent, const engine::Vector3& at, float width, float length) {
+    auto* list = Object(parent, "List", at).AddComponent<engine::ScrollList>();
+    list->viewLength = length;
+    list->itemSpacing = 0.02f;
+    list->hitSize = {width, length};
+    list->hitCenter = {0.0f, -length * 0.5f};
+    list->viewCamera = camera_;
+    return list;
 }
 
 void PanelMaker::Blocker(engine::GameObject& parent, float z) {

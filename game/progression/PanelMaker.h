@@ -14,6 +14,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Scene;
+class ScrollList;
 class SpriteRenderer;
 class UIButton;
 }  // namespace engine
@@ -41,6 +42,8 @@ public:
     engine::UIButton* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                              const engine::Vector3& at, const engine::Vector2& hit,
                              const char* collection = progressionSprites);
+    /// A scroll list whose window runs LENGTH down from its origin, WIDTH wide.
+    engine::ScrollList* List(engine::GameObject* parent, const engine::Vector3& at, float width, float length);
     /// A full-screen blocker that swallows touches behind a panel.
     void Blocker(engine::GameObject& parent, float z);
     engine::Camera* camera() const { return camera_; }

@@ -75,10 +75,10 @@ GameObject& ProgressionBuilder::BuildWorkshopPrefab(engine::Scene& scene, engine
     workshop->rowPrefab = &BuildWorkshopRowPrefab(scene, camera);
     make.Blocker(root, 0.5f);
     make.Sprite(&root, "Dim", "Dim", {0, 0, 0.45f}, PanelMaker::hudSprites)->scale = {300.0f, 300.0f, 1.0f};
-    make.Sprite(&root, "Board", "WorkshopBoard", {0, 0, 0.4f});
-
-    GameObject& sideA = make.Object(&root, "FrameSideA", {-1.47f, 0.0f, 0.35f});
-    GameObject& sideB = make.Object(&root, "FrameSideB", {1.47f, 0.0f, 0.35f});
+    // The frame's two halves stretch on the 4:3 layout; each carries its half of the board.
+    GameObject& sideA = make.Object(&root, "FrameSideA", {0.0f, 0.0f, 0.4f});
+    GameObject& sideB = make.Object(&root, "FrameSideB", {0.0f, 0.0f, 0.4f});
+    make.Sprite(&sideA, "Board", "WorkshopBoard", Vector3::zero);
     workshop->frameSideA = &sideA;
     workshop->frameSideB = &sideB;
     GameObject& backdrop = make.Object(&root, "ListBackdrop", {0, -0.082f, 0.304f});
@@ -92,20 +92,16 @@ GameObject& ProgressionBuilder::BuildWorkshopPrefab(engine::Scene& scene, engine
 
     GameObject& footer = make.Object(&root, "Footer", {0.0f, -0.9588f, -0.23f});
     workshop->footerGroup = &footer;
-    workshop->smallCloseButton = make.Button(&footer, "SmallCloseButton", "CloseButton", {1.4f, 0.14f, 0.0f}, {0.2f, 0.2f});
+    workshop->smallCloseButton = make.Button(&footer, "SmallCloseButton", "CloseButton", {1.4f, 0.3f, 0.0f}, {0.2f, 0.2f});
     workshop->smallCloseButton->gameObject().GetComponent<engine::SpriteRenderer>()->scale = {0.6f, 0.6f, 1.0f};
 
-    GameObject& listObject = make.Object(&root, "List", {0.0f, kListTop, 0.1f});
-    auto* list = listObject.AddComponent<engine::ScrollList>();
-    list->viewLength = kListLength;
-    list->itemSpacing = 0.02f;
-    list->hitSize = {2.15f, kListLength};
-    list->hitCenter = {0.0f, -kListLength * 0.5f};
-    list->viewCamera = camera;
+    engine::ScrollList* list = make.List(&root, {0.0f, kListTop, 0.1f}, 2.15f, kListLength);
     workshop->scrollList = list;
 
-    GameObject& popUp = make.Object(&root, "PopUpBar", {1.01f, 100.0f, -0.4f});
-    workshop->popUpBar = &popUp;
+    GameObject& popUpBar = make.Object(&root, "PopUpBar", {1.01f, 100.0f, -0.4f});
+    workshop->popUpBar = &popUpBar;
+    // The bar's place is a point near its top, so it stays on screen at both layouts' places.
+    GameObject& popUp = make.Object(&popUpBar, "Content", {0.0f, 0.25f, 0.0f});
     make.Sprite(&popUp, "Back", "PopUpBar", {0, 0, 0.02f});
     make.Button(&popUp, "HitBox", "", {0, 0, 0.01f}, {0.75f, 1.05f});
     workshop->popUpCloseButton = make.Button(&popUp, "PopUpCloseButton", "CloseButton", {0.31f, 0.46f, -0.02f}, {0.16f, 0.16f});

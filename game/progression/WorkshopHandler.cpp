@@ -536,19 +536,19 @@ void WorkshopHandler::ShowChestGameNotUnlockedMessage() {
                                    Localization::GetLocalizedString(kLockedAfter));
 }
 
-void WorkshopHandler::OpenChestGame() {
+bool WorkshopHandler::OpenChestGame() {
+    const GameModel* model = Model();
+    if (model == nullptr) return false;
+    if (model->playerInfo().level < ChestGameLevel()) {
+        ShowChestGameNotUnlockedMessage();
+        return false;
+    }
     if (PlayScene* play = PlayScene::instance.Get()) play->InstantiateChestGame();
+    return true;
 }
 
 void WorkshopHandler::PopUpPiratePlayButtonHandler() {
-    const GameModel* model = Model();
-    if (model == nullptr) return;
-    if (model->playerInfo().level < ChestGameLevel()) {
-        ShowChestGameNotUnlockedMessage();
-        return;
-    }
-    OpenChestGame();
-    CloseWorkshop();
+    if (OpenChestGame()) CloseWorkshop();
 }
 
 void WorkshopHandler::PirateShipOnlyOkAction() { PopUpPiratePlayButtonHandler(); }
@@ -559,15 +559,7 @@ void WorkshopHandler::ShowLegendaryPartPanel() {
                                       Localization::GetLocalizedString(kLegendaryPanelText));
 }
 
-void WorkshopHandler::LegendaryPartPanelYesHandler() {
-    const GameModel* model = Model();
-    if (model == nullptr) return;
-    if (model->playerInfo().level < ChestGameLevel()) {
-        ShowChestGameNotUnlockedMessage();
-        return;
-    }
-    OpenChestGame();
-}
+void WorkshopHandler::LegendaryPartPanelYesHandler() { OpenChestGame(); }
 
 // --- texts ----------------------------------------------------------------------------------------
 

@@ -119,7 +119,8 @@ private:
     void WireButtons();
     void ShowChestGameNotUnlockedMessage();
     void ShowLegendaryPartPanel();
-    void OpenChestGame();
+    /// Opens the chest game from its level on (true), else shows the not-unlocked notice.
+    bool OpenChestGame();
     void MoveQuickBuyWeaponImageOut();
     engine::Coroutine SetCanCloseWorkshopSoon();
     engine::Coroutine ScrollToWeaponSoon(WeaponID weapon);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/TouchTarget.h"
 #include "game/play/PlayScene.h"
+#include "game/progression/ChestGame.h"
 #include "game/state/GameModel.h"
 #include "game/state/NarratorMessageInfo.h"
 #include "game/state/PlayerInfo.h"
@@ -93,6 +94,7 @@ void MapPanel::Start() {
     SetEnabled(true);
     WireButtons();
     PlaceShip();
+    ChestGame::ClosedChestGameDelegate.Subscribe(this, &MapPanel::CloseChestGameHandler);
     for (auto& label : comingSoonLabels) SetText(label, Localization::GetLocalizedString(kComingSoonText));
     const GameModel* model = Model();
     if (model != nullptr && model->playerInfo().level < levelGatedLevel && levelGatedObject) {
@@ -221,10 +223,12 @@ void MapPanel::SelectStageDelegate(GameObject& pressed) {
     SelectStage(static_cast<StageID>(icon->stageID), *icon);
 }
 
+// The map waits off screen while the chest game is open; the game's close event brings it back.
 void MapPanel::OpenChestGame() {
-    static bool logged = false;
-    if (!logged) engine::Log::Info("map: the pirate ship's chest game is not in the game yet");
-    logged = true;
+    engine::Log::Info("map: the pirate ship opens the chest game");
+    savedMapPosition = transform().position();
+    transform().SetPosition(parkingPoint);
+    if (PlayScene* play = PlayScene::instance.Get()) play->InstantiateChestGame();
 }
 
 void MapPanel::SelectStage(StageID stage, MapStageScript& icon) {

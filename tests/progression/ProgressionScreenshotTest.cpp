@@ -20,6 +20,11 @@
 #include "engine/ui/UISystem.h"
 #include "game/play/PlayScene.h"
 #include "game/play/PlaySceneBuilder.h"
+#include "engine/ui/ScrollList.h"
+#include "game/progression/ChestGame.h"
+#include "game/progression/ChestScript.h"
+#include "game/progression/ObjectiveMenuItemScript.h"
+#include "game/progression/ObjectivePanelScript.h"
 #include "game/progression/WorkshopHandler.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
@@ -92,6 +97,52 @@ void WorkshopShots(GameModel& model, HUD& hud, const std::function<void(int)>& r
     workshop->OpenPopUpBar(model.catalogues.GetWeaponInfo(WeaponID::Crossbow)->weaponParts[0]);
     run(5);
     shot("workshop_popup");
+}
+
+void ObjectiveShots(GameModel& model, HUD& hud, const std::function<void(int)>& run,
+                    const std::function<void(const char*)>& shot) {
+    auto* panel = hud.objectivePanel->GetComponent<ObjectivePanelScript>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->scrollList->Count(), 0);
+    const ObjectiveID first = panel->scrollList->GetItem(0)->GetComponent<ObjectiveMenuItemScript>()->objectiveID();
+    model.objectives.CompleteObjective(first);
+    hud.objectiveButton->onPressed(*hud.objectiveButton);
+    run(10);
+    shot("objectives_completed");
+}
+
+void ChestShots(GameModel& model, HUD&, const std::function<void(int)>& run, const std::function<void(const char*)>& shot) {
+    model.playerInfo().pirateTokens = 1;
+    PlayScene::instance->InstantiateChestGame();
+    run(40);
+    shot("chest_idle");
+    engine::GameObject* object = engine::GameObject::Find("ChestGame(Clone)");
+    ChestGame* game = object != nullptr ? object->GetComponent<ChestGame>() : nullptr;
+    ASSERT_NE(game, nullptr);
+    game->PlayButtontk2dDelegate();
+    run(40);
+    game->ChestTouchedDelegate(game->chests[4].Get());
+    run(60);
+    shot("chest_open");
+    for (auto& chest : game->chests) {
+        if (chest->isPicked) game->ChestTouchedDelegate(chest.Get());
+    }
+    run(90);
+    shot("chest_offer");
+    model.playerInfo().freePirateContinueLeft = 1;
+    game->ContinueButtontk2dDelegate();
+    run(110);
+    shot("chest_shuffle");
+}
+
+TEST(ProgressionScreenshot, ObjectivesAndChestGameInTurkishAndChinese) {
+    const std::pair<Language, const char*> languages[] = {{Language::Turkish, "tr"}, {Language::ChineseSimplified, "zh"}};
+    for (const auto& [language, code] : languages) {
+        SCOPED_TRACE(code);
+        WithGame({"16x9", 1280, 720}, language, code, ObjectiveShots);
+        WithGame({"16x9", 1280, 720}, language, code, ChestShots);
+    }
+    WithGame({"4x3", 1024, 768}, Language::English, "en", ChestShots);
 }
 
 TEST(ProgressionScreenshot, WorkshopInTurkishAndChinese) {
