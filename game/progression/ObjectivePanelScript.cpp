@@ -4,6 +4,7 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/progression/ObjectiveMenuItemScript.h"
@@ -67,7 +68,12 @@ void ObjectivePanelScript::Start() {
     onTap(darkScreenButton);
     Objectives::AutoShowObjectiveDelegate.Subscribe(this, &ObjectivePanelScript::AutoShowObjectiveHandler);
     GameModel::ChangedLanguageDelegate.Subscribe(this, &ObjectivePanelScript::ChangedLanguageDelegateHandler);
-    LoadObjectivePanel();
+    {
+        // The first objectives are drawn aside from the seeded stream, so a seeded run plays the
+        // same whether or not the panel is part of the scene.
+        const engine::RandomStateScope keepStream;
+        LoadObjectivePanel();
+    }
     UpdateObjectivesCompletedAndCollectedCount();
     if (totalCountText) totalCountText->Text(std::to_string(engine::EnumCount<ObjectiveID>() - 1));
     UpdateLanguage();
