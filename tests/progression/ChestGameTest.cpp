@@ -154,7 +154,12 @@ TEST_F(ChestGameTest, PaysAPlayWithATokenOrWithEnoughDiamonds) {
         player().diamonds = c.diamonds;
         const std::size_t panels = Panels();
         const int plays = ChestGame::gamesPlayed;
-        const int counted = model_->saveFile.chestGameTemplatePlay.empty() ? 0 : model_->saveFile.chestGameTemplatePlay[static_cast<std::size_t>(game_->templateIndex)];
+        const auto templatePlays = [this] {
+            const auto& counts = model_->saveFile.chestGameTemplatePlay;
+            const auto at = static_cast<std::size_t>(game_->templateIndex);
+            return at < counts.size() ? counts[at] : 0;
+        };
+        const int counted = templatePlays();
         const float spent = model_->saveFile.diamondsSpentChestGamePlay;
         Tap(game_->playButton);
         EXPECT_EQ(game_->gameState, c.state);
@@ -163,7 +168,10 @@ TEST_F(ChestGameTest, PaysAPlayWithATokenOrWithEnoughDiamonds) {
         EXPECT_EQ(Panels(), panels + c.notices);
         const bool played = c.state == ChestGame::Pick;
         EXPECT_EQ(ChestGame::gamesPlayed, plays + (played ? 1 : 0));
-        EXPECT_EQ(model_->saveFile.chestGameTemplatePlay[static_cast<std::size_t>(game_->templateIndex)], counted + (played ? 1 : 0));
+        // The save record counts the first SaveFile::chestGameTemplateCount templates only.
+        if (game_->templateIndex < SaveFile::chestGameTemplateCount) {
+            EXPECT_EQ(templatePlays(), counted + (played ? 1 : 0));
+        }
         EXPECT_FLOAT_EQ(model_->saveFile.diamondsSpentChestGamePlay, spent + (c.tokens == 0 && played ? 9.0f : 0.0f));
         if (played) {
             EXPECT_EQ(game_->isFreePlay, c.tokens > 0);
