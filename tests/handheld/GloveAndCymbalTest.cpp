@@ -101,12 +101,13 @@ TEST_F(GloveAndCymbalTest, ALandedPunchReportsItsSideOnceAndAPowerPunchDoesNot) 
     EXPECT_TRUE(manager.hitHistory.front());
     NemeanCestusWeaponScript* power = Punch(manager, -0.8f, true);
     ASSERT_TRUE(power->isPowerPunch);
+    const engine::Ref<NemeanCestusWeaponScript> powerRef(power);
     EXPECT_FALSE(power->isNutPunch) << "a normal glove throws no low blow";
     EXPECT_TRUE(manager.hitHistory.empty()) << "the combo clears the history";
     power->OnTriggerEnter(head);
     EXPECT_TRUE(manager.hitHistory.empty()) << "a power punch reports no side";
     StepSeconds(0.6f);
-    EXPECT_FALSE(static_cast<bool>(engine::Ref<NemeanCestusWeaponScript>(power))) << "the series ends with the glove";
+    EXPECT_FALSE(static_cast<bool>(powerRef)) << "the series ends with the glove";
 }
 
 TEST_F(GloveAndCymbalTest, AnUpgradedLowBlowCompletesItsObjectiveOnlyWhileItShows) {

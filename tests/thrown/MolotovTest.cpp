@@ -52,8 +52,9 @@ TEST_F(MolotovTest, ABreakingBottleSetsItsShardsBurningAndTheLoopWaitsForTheLast
     Step();
     EXPECT_TRUE(manager_->loopPlaying);
     const int before = Burning();
+    const int shardCount = bottle.shardCount;  // the bottle is gone once it breaks
     const auto shards = Break(bottle);
-    EXPECT_EQ(Burning(), before + bottle.shardCount);
+    EXPECT_EQ(Burning(), before + shardCount);
     for (const auto& shard : shards) {
         ASSERT_TRUE(shard);
         EXPECT_TRUE(shard->GetComponent<MolotovShardWeaponScript>()->flame) << "each shard burns";
