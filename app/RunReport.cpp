@@ -196,6 +196,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     // Every boss operation the weapons and stages call is built; scripts still check the field.
     gameReport["pendingOperations"] = 0;
     gameReport["bursts"] = game::BossScript::burstCount;
+    gameReport["customFaceSaved"] = game::PlayScene::customFacesSaved;
     gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "game/boss/BodyPart.h"
+#include "game/boss/BossCustomFaceScript.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageScript.h"
@@ -130,6 +131,10 @@ BossScript* BossHandler::SpawnBoss(BossID id, const Vector3& point, bool makeCur
         bosses.emplace_back(boss);
         if (onSpawnBoss.HasListeners()) onSpawnBoss.Invoke(currentBoss->bossID);
         HandOverPrefabs(*boss);
+        // The custom boss wears the player's photo face when there is one.
+        if (boss->bossID == BossID::PhotoBoss) {
+            if (const engine::Image* face = PlayScene::CustomFaceImage()) BossCustomFaceScript::Apply(*boss, *face);
+        }
     }
     if (boss->bossID != id) Log::Error("Spawned boss does not declare the requested id " + IdText(id), kContext);
     return boss;

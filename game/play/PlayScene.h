@@ -4,12 +4,16 @@
 // stages (with the first-visit rules), routes touches, drops and registers reward pickups, runs
 // slow motion and rate-limits short-lived effect objects.
 #include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
+#include "engine/image/Image.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/state/BossID.h"
@@ -214,10 +218,22 @@ public:
     /// Empties the pickup ring (between scenes and tests; nothing is destroyed).
     static void ClearDropRing();
 
-    // --- custom face (restored from the saved file only, for now) ---------------------------
+    // --- custom face (CustomFace does the picture work) ------------------------------------------
+    /// The saved face (restored at start, replaced by a new photo), masked for showing.
+    std::optional<engine::Image> customFace;
+    /// Faces made from photos and saved, for the run report.
+    inline static int customFacesSaved = 0;
+    /// Where the cropped face is kept: CustomBossFace.png in the documents folder.
+    static std::filesystem::path CustomFacePath();
+    /// The face the custom boss wears, or null.
+    static const engine::Image* CustomFaceImage();
     void InitCustomBossTexture();
+    /// A photo arrived (the picker's answer): it becomes the face, shown on the custom boss, and
+    /// the boss switches to it unless knocked out. A picture that cannot be used keeps the old face.
     void GotImageIPhone(const std::string& path);
     void CancelledImageIPhone(const std::string& message);
+    /// Shows the face on the current boss when it is the custom boss (objective 78 when showing).
+    void RefreshTexture();
 
 private:
     void DrawDots(engine::Vector2 start, engine::Vector2 end, bool straight);
