@@ -45,3 +45,5 @@ void BM_HalveThePhoto(benchmark::State& state) {
 BENCHMARK(BM_HalveThePhoto)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
