@@ -214,6 +214,36 @@ def blossom(kind):
     return svg(72, 72, bloom(36, 36, 28, BLOOMS[kind - 1]))
 
 
+# The boxer stands on its base and punches upward: the glove (112 x 112) points up, the lattice
+# links are thin bars 12 x 56 drawn upright, the spring sits between the base and the links.
+def boxer_glove(colour=RED, edge=RED_D):
+    return svg(112, 112, [
+        path("M22 70 Q14 30 44 14 Q78 2 94 32 Q106 58 90 78 L84 96 L34 96 Z", fill=colour),
+        path("M40 56 Q50 44 64 50", stroke=edge, width=5),
+        path("M24 66 Q12 60 14 46 Q20 36 30 44", fill=colour),
+        rect(30, 90, 58, 18, WHITE, rx=5),
+    ])
+
+
+def boxer_link():
+    return svg(12, 56, [rect(2, 2, 8, 52, METAL, rx=4, stroke=3), circle(6, 28, 3, METAL_D, stroke=0)])
+
+
+def boxer_spring():
+    coils = "".join(f"L{88 if k % 2 else 8} {6 + 6 * k} " for k in range(1, 7))
+    return svg(96, 48, [path("M8 6 " + coils, stroke=METAL_D, width=6)])
+
+
+def boxer_base():
+    return svg(128, 96, [rect(8, 24, 112, 64, DARK, rx=12), rect(28, 8, 72, 24, METAL, rx=6),
+                         circle(38, 56, 8, GOLD), circle(90, 56, 8, GOLD)])
+
+
+def tooth():
+    return svg(40, 48, [path("M6 10 Q6 2 20 4 Q34 2 34 10 Q36 24 30 42 Q26 46 23 36 Q20 28 17 36 Q14 46 10 42 Q4 24 6 10 Z",
+                             fill=WHITE, width=4)])
+
+
 DRAWINGS = {
     "Crowbar": ("crowbar.svg", crowbar, None),
     "HandAxe": ("hand_axe.svg", hand_axe, None),
@@ -231,6 +261,11 @@ DRAWINGS = {
     "ArabianKnife": ("arabian_knife.svg", arabian_knife, None),
     "KnifeDrop": ("knife_drop.svg", blood_drop, None),
     "Flowers": ("flowers.svg", flowers, None),
+    "BoxerGlove": ("boxer_glove.svg", boxer_glove, None),
+    "BoxerLink": ("boxer_link.svg", boxer_link, None),
+    "BoxerSpring": ("boxer_spring.svg", boxer_spring, None),
+    "BoxerBase": ("boxer_base.svg", boxer_base, None),
+    "KnockedTooth": ("knocked_tooth.svg", tooth, None),
 }
 DRAWINGS.update({f"FlowerBlossom{k}": (f"flower_blossom_{k}.svg", (lambda k=k: blossom(k)), None) for k in range(1, 8)})
 

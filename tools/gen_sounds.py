@@ -232,6 +232,15 @@ SOUNDS = {
     # The bunch of flowers: a rustle of leaves when waved onto the stage, a soft pat on the boss.
     "BouquetRustle": lambda: mix(*[gain(noise_burst(0.07, 0.005, 0.03, 227 + k, 0.6), 0.35) for k in range(4)],
                                  offsets=[0, 0.05, 0.11, 0.16]),
+    # The boxer: the spring's twang as the glove shoots out, the thud of a punch, a big punch's crack.
+    "BoxerSpring": lambda: mix(gain(sweep(300, 900, 0.12, 0.002, 0.05, square), 0.08),
+                               gain(tone(620, 0.2, 0.002, 0.06), 0.12)),
+    "BoxerPunch": lambda: mix(gain(sweep(160, 60, 0.12, 0.001, 0.03), 0.8),
+                              gain(noise_burst(0.06, 0.0005, 0.015, 239, 0.4), 0.5)),
+    "BoxerBigPunch": lambda: mix(gain(sweep(120, 40, 0.3, 0.001, 0.08), 0.9),
+                                 gain(noise_burst(0.15, 0.0005, 0.04, 241, 0.7), 0.6),
+                                 *[gain(tone(f, 0.4, 0.002, 0.12), 0.1) for f in (1760, 2640)],
+                                 offsets=[0, 0, 0.05, 0.08]),
     "BouquetPat": lambda: mix(gain(noise_burst(0.08, 0.001, 0.025, 233, 0.3), 0.5),
                               gain(sweep(300, 200, 0.08, 0.001, 0.03), 0.25)),
     # The second set of held tools: the thunder hammer's landing, whirr and strike, the cymbals'
