@@ -244,6 +244,41 @@ def tooth():
                              fill=WHITE, width=4)])
 
 
+# The hero sword is 96 x 400, upright with its point up: the blade from y 8 to 290, the guard on
+# y 290 to 312, the grip to y 380 and the pommel. Its glow is the blade's outline, lit.
+def hero_sword():
+    return svg(96, 400, [
+        path("M48 8 L66 40 L66 290 L30 290 L30 40 Z", fill=METAL),
+        path("M48 30 L48 280", stroke=METAL_D, width=4),
+        rect(8, 290, 80, 22, GOLD, rx=8),
+        rect(38, 312, 20, 66, "#7a4a26", rx=6),
+        circle(48, 384, 11, GOLD),
+    ])
+
+
+def hero_sword_glow():
+    return svg(96, 400, [path("M48 2 L72 38 L72 296 L24 296 L24 38 Z", fill="#8ecae6", stroke="#ffffff", width=6)])
+
+
+def sword_blood(stage):
+    blots = [(48, 220, 12, 30), (44, 150, 10, 22), (52, 80, 9, 18)]
+    body = []
+    for x, y, rx, ry in blots[:stage + 1]:
+        body.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{RED}" stroke="{RED_D}" stroke-width="3"/>')
+    return svg(96, 400, body)
+
+
+# The energy sword is 64 x 420 with its blade up (the held sword turns its top toward the boss's
+# head): a glowing blade from y 8 to 310 above the guard and the hilt.
+def energy_sword():
+    return svg(64, 420, [
+        rect(22, 8, 20, 302, "#90e0ef", rx=10, stroke=4),
+        rect(28, 14, 8, 290, WHITE, rx=4, stroke=0),
+        rect(14, 310, 36, 18, METAL, rx=4),
+        rect(20, 326, 24, 86, DARK, rx=6),
+        path("M32 340 L32 400", stroke=METAL_D, width=4),
+    ])
+
 DRAWINGS = {
     "Crowbar": ("crowbar.svg", crowbar, None),
     "HandAxe": ("hand_axe.svg", hand_axe, None),
@@ -266,6 +301,12 @@ DRAWINGS = {
     "BoxerSpring": ("boxer_spring.svg", boxer_spring, None),
     "BoxerBase": ("boxer_base.svg", boxer_base, None),
     "KnockedTooth": ("knocked_tooth.svg", tooth, None),
+    "HeroSword": ("hero_sword.svg", hero_sword, None),
+    "HeroSwordGlow": ("hero_sword_glow.svg", hero_sword_glow, None),
+    "HeroSwordBloodA": ("hero_sword_blood_a.svg", lambda: sword_blood(0), None),
+    "HeroSwordBloodB": ("hero_sword_blood_b.svg", lambda: sword_blood(1), None),
+    "HeroSwordBloodC": ("hero_sword_blood_c.svg", lambda: sword_blood(2), None),
+    "EnergySword": ("energy_sword.svg", energy_sword, None),
 }
 DRAWINGS.update({f"FlowerBlossom{k}": (f"flower_blossom_{k}.svg", (lambda k=k: blossom(k)), None) for k in range(1, 8)})
 
