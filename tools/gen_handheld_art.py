@@ -279,6 +279,19 @@ def energy_sword():
         path("M32 340 L32 400", stroke=METAL_D, width=4),
     ])
 
+# The scythe is 240 x 440, upright: the snath from y 60 to 432 along x 150, the blade curving left
+# from its top.
+def scythe():
+    wood, wood_d = "#7a4a26", "#5a3418"
+    return svg(240, 440, [
+        rect(140, 40, 20, 392, wood, rx=8),
+        path("M150 80 L150 420", stroke=wood_d, width=4),
+        rect(112, 250, 44, 14, wood_d, rx=6),
+        path("M156 40 Q110 8 10 56 Q90 40 148 76 Z", fill="#6c757d", stroke=INK, width=6),
+        path("M140 46 Q90 28 30 52", stroke=METAL, width=5),
+    ])
+
+
 DRAWINGS = {
     "Crowbar": ("crowbar.svg", crowbar, None),
     "HandAxe": ("hand_axe.svg", hand_axe, None),
@@ -307,6 +320,7 @@ DRAWINGS = {
     "HeroSwordBloodB": ("hero_sword_blood_b.svg", lambda: sword_blood(1), None),
     "HeroSwordBloodC": ("hero_sword_blood_c.svg", lambda: sword_blood(2), None),
     "EnergySword": ("energy_sword.svg", energy_sword, None),
+    "Scythe": ("scythe.svg", scythe, None),
 }
 DRAWINGS.update({f"FlowerBlossom{k}": (f"flower_blossom_{k}.svg", (lambda k=k: blossom(k)), None) for k in range(1, 8)})
 

@@ -66,7 +66,7 @@ TEST_P(HandheldRun, TheWeaponHurtsTheBossAndTheRigHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, HandheldRun,
-                         ::testing::Values("Chainsaw", "Crowbar", "HandAxe", "Menorah", "ArabianKnife", "Flowers", "Boxer", "HeroSword", "EnergySword"),
+                         ::testing::Values("Chainsaw", "Crowbar", "HandAxe", "Menorah", "ArabianKnife", "Flowers", "Boxer", "HeroSword", "ScytheSword", "EnergySword"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

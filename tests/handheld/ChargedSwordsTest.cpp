@@ -5,6 +5,7 @@
 #include "game/weapons/handheld/BladeBlood.h"
 #include "game/weapons/handheld/EnergySwordWeaponScript.h"
 #include "game/weapons/handheld/HeroSwordWeaponScript.h"
+#include "game/weapons/handheld/ScytheSwordWeaponScript.h"
 #include "tests/handheld/HandheldFixture.h"
 
 namespace game::testing {
@@ -167,6 +168,25 @@ TEST_F(ChargedSwordsTest, AnEnergySwordWithoutDashForceStaysPutButStillBlocksCha
     EXPECT_TRUE(sword.isAttacking);
     EXPECT_FLOAT_EQ(sword.charge, 0.0f);
     EXPECT_NEAR((sword.transform().position() - at).magnitude(), 0.0f, 1e-3f);
+}
+
+TEST_F(ChargedSwordsTest, TheScythesSpinIsShortAndItsReleaseLeavesItFree) {
+    BossScript& boss = StillBoss(100000.0f);
+    auto& scythe = Tool<ScytheSwordWeaponScript>("Scythe");
+    Step();
+    scythe.OnDragBegin();
+    scythe.DoSpinAttackScythe();
+    ASSERT_TRUE(scythe.isSpinning);
+    const float before = boss.currentHP;
+    scythe.OnTriggerEnter(*boss.body->GetComponent<engine::Collider>());
+    EXPECT_LT(boss.currentHP, before - 5.0f) << "the spinning scythe cuts";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(scythe.isSpinning) << "three short steps, not twelve";
+    EXPECT_FALSE(scythe.GetComponent<engine::Collider>()->isTrigger);
+    scythe.OnDragEnd();
+    EXPECT_FALSE(scythe.isDragging);
+    EXPECT_EQ(static_cast<int>(scythe.GetComponent<engine::Rigidbody>()->constraints),
+              SwordActionMeleeWeaponScript::kFreeConstraints);
 }
 
 }  // namespace

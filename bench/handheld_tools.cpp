@@ -1,0 +1,164 @@
+// Held tools at ring capacity, drawing nothing, on the classroom stage with the boss rag doll:
+// fifteen revved chainsaws held in the boss (every one of them cutting on its stay contacts), and
+// fifteen boxers aimed at the boss's head, punching on their own. Reports the cost of one frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/boss/BodyPart.h"
+#include "game/boss/BossHandler.h"
+#include "game/boss/BossScript.h"
+#include "game/play/BundleHandler.h"
+#include "game/play/PlayScene.h"
+#include "game/play/StageHandler.h"
+#include "game/play/WeaponManagerHandler.h"
+#include "game/weapons/handheld/BGEWeaponScript.h"
+#include "game/weapons/handheld/ChainsawWeaponScript.h"
+
+namespace {
+
+using engine::GameObject;
+
+/// The classroom with the boss standing in it; the weapons are made by the caller.
+struct Fight {
+    std::unique_ptr<engine::Scene> scene;
+    game::BossScript* boss = nullptr;
+
+    Fight() {
+        engine::Log::SetPrintEnabled(std::getenv("PLAY_BENCH_LOG") != nullptr);
+        engine::Random::InitState(3);
+        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+        scene = std::make_unique<engine::Scene>();
+        engine::PhysicsWorld::Instance().ResetSettings();
+        engine::Physics::SetGravity({0.0f, -9.8f, 0.0f});
+        scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
+        scene->AddSystem(std::make_unique<engine::TweenSystem>());
+        scene->SetRenderEnabled(false);
+        GameObject& cameraObject = scene->CreateGameObject("MainCamera");
+        cameraObject.SetTag("MainCamera");
+        auto* camera = cameraObject.AddComponent<engine::Camera>();
+        camera->orthographicSize = 1.0f;
+        GameObject& root = scene->CreateGameObject("PlayScene");
+        auto* bosses = root.AddComponent<game::BossHandler>();
+        root.AddComponent<game::WeaponManagerHandler>();
+        auto* stages = root.AddComponent<game::StageHandler>();
+        root.AddComponent<game::BundleHandler>();
+        root.AddComponent<game::PlayScene>()->mainCamera = camera;
+        stages->SelectStage(game::StageID::Classroom);
+        bosses->SpawnBoss(game::BossID::Principal, {0.0f, 0.0f, -0.5f});
+        for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
+        boss = game::PlayScene::CurrentBoss();
+    }
+    ~Fight() {
+        scene->Close();
+        scene.reset();
+        game::WeaponManagerHandler::ClearRings();
+    }
+    /// The boss never goes down during a measurement.
+    void KeepBossUp() const {
+        if (boss != nullptr) boss->currentHP = boss->maxHP;
+    }
+};
+
+void BM_ChainsawsCuttingAtRingCapacity(benchmark::State& state) {
+    Fight fight;
+    GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/handheld/ChainsawWeapon");
+    if (prefab == nullptr || fight.boss == nullptr || !fight.boss->body) {
+        state.SkipWithError("no chainsaw prefab or boss");
+        return;
+    }
+    std::vector<game::ChainsawWeaponScript*> saws;
+    for (int i = 0; i < game::WeaponManagerHandler::permanentWeaponsLimit; ++i) {
+        GameObject* made = game::WeaponManagerHandler::InstantiateWeapon(prefab);
+        auto* saw = made->GetComponent<game::ChainsawWeaponScript>();
+        made->GetComponent<engine::Rigidbody>()->isKinematic = true;  // held where the finger holds it
+        made->transform().SetPosition({-0.3f + 0.04f * static_cast<float>(i), -0.05f, -0.54f});
+        saws.push_back(saw);
+    }
+    fight.scene->RunFrame(1.0 / 60.0);
+    for (auto* saw : saws) saw->OnDragBegin();
+    for (int i = 0; i < 40; ++i) fight.scene->RunFrame(1.0 / 60.0);  // revved
+    engine::Collision contact;
+    contact.gameObject = &fight.boss->body->gameObject();
+    contact.collider = fight.boss->body->GetComponent<engine::Collider>();
+    engine::ContactPoint point;
+    point.otherCollider = contact.collider;
+    contact.contacts.push_back(point);
+    const float before = fight.boss->currentHP;
+    double cut = 0.0;
+    for (auto _ : state) {
+        fight.KeepBossUp();
+        const float hp = fight.boss->currentHP;
+        // The blades stay in the body: a stay contact for every saw, every frame.
+        for (auto* saw : saws) saw->OnCollisionStay(contact);
+        fight.scene->RunFrame(1.0 / 60.0);
+        cut += hp - fight.boss->currentHP;
+    }
+    (void)before;
+    state.counters["saws"] = static_cast<double>(saws.size());
+    state.counters["damagePerFrame"] = cut / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ChainsawsCuttingAtRingCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_BoxersPunchingAtRingCapacity(benchmark::State& state) {
+    Fight fight;
+    GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/handheld/BoxerWeapon");
+    if (prefab == nullptr || fight.boss == nullptr || fight.boss->headTransform() == nullptr) {
+        state.SkipWithError("no boxer prefab or boss");
+        return;
+    }
+    std::vector<game::BGEWeaponScript*> boxers;
+    for (int i = 0; i < game::WeaponManagerHandler::permanentWeaponsLimit; ++i) {
+        GameObject* made = game::WeaponManagerHandler::InstantiateWeapon(prefab);
+        auto* boxer = made->GetComponent<game::BGEWeaponScript>();
+        boxer->SetWeaponLevelInInt(i % 2);
+        boxers.push_back(boxer);
+    }
+    // Each stands at its own point on a ring around the head, as fifteen fingers would hold them.
+    const auto fingers = [&] {
+        std::vector<engine::Vector3> points;
+        const engine::Vector3 head = fight.boss->headTransform()->position();
+        for (std::size_t i = 0; i < boxers.size(); ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(boxers.size());
+            points.push_back({head.x + 0.7f * std::cos(a), head.y + 0.5f * std::sin(a), 1.0f});
+        }
+        return points;
+    };
+    for (int i = 0; i < 30; ++i) {
+        const auto points = fingers();
+        for (std::size_t b = 0; b < boxers.size(); ++b) boxers[b]->MoveAndLook(nullptr, points[b], points[b]);
+        fight.scene->RunFrame(1.0 / 60.0);
+    }
+    double landed = 0.0;
+    for (auto _ : state) {
+        fight.KeepBossUp();
+        const float hp = fight.boss->currentHP;
+        const auto points = fingers();
+        for (std::size_t b = 0; b < boxers.size(); ++b) boxers[b]->MoveAndLook(nullptr, points[b], points[b]);
+        fight.scene->RunFrame(1.0 / 60.0);
+        landed += hp - fight.boss->currentHP;
+    }
+    state.counters["boxers"] = static_cast<double>(boxers.size());
+    state.counters["damagePerFrame"] = landed / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BoxersPunchingAtRingCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
