@@ -30,6 +30,8 @@
 #include "game/play/StageHandler.h"
 #include "game/play/StageScript.h"
 #include "game/play/WeaponManagerHandler.h"
+#include "game/state/GameModel.h"
+#include "game/toolkit/DraggableObject.h"
 #include "game/weapons/handheld/BGEWeaponScript.h"
 #include "game/weapons/handheld/ChainsawWeaponScript.h"
 
@@ -40,11 +42,12 @@ using engine::GameObject;
 /// The classroom with the boss standing in it; the weapons are made by the caller.
 struct Fight {
     std::unique_ptr<engine::Scene> scene;
-    game::BossScript* boss = nullptr;
 
     Fight() {
         engine::Log::SetPrintEnabled(std::getenv("PLAY_BENCH_LOG") != nullptr);
         engine::Random::InitState(3);
+        // The everyday edition: blades cut but sever nothing, so the rig stays the same throughout.
+        game::GameModel::isRatedR = false;
         engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
         scene = std::make_unique<engine::Scene>();
         engine::PhysicsWorld::Instance().ResetSettings();
@@ -65,23 +68,24 @@ struct Fight {
         stages->SelectStage(game::StageID::Classroom);
         bosses->SpawnBoss(game::BossID::Principal, {0.0f, 0.0f, -0.5f});
         for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
-        boss = game::PlayScene::CurrentBoss();
     }
     ~Fight() {
         scene->Close();
         scene.reset();
         game::WeaponManagerHandler::ClearRings();
     }
-    /// The boss never goes down during a measurement.
-    void KeepBossUp() const {
+    /// The current boss (the game replaces one that leaves the room), kept on its feet; null when none.
+    static game::BossScript* Boss() {
+        game::BossScript* boss = game::PlayScene::CurrentBoss();
         if (boss != nullptr) boss->currentHP = boss->maxHP;
+        return boss;
     }
 };
 
 void BM_ChainsawsCuttingAtRingCapacity(benchmark::State& state) {
     Fight fight;
     GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/handheld/ChainsawWeapon");
-    if (prefab == nullptr || fight.boss == nullptr || !fight.boss->body) {
+    if (prefab == nullptr || Fight::Boss() == nullptr || !Fight::Boss()->body) {
         state.SkipWithError("no chainsaw prefab or boss");
         return;
     }
@@ -94,25 +98,34 @@ void BM_ChainsawsCuttingAtRingCapacity(benchmark::State& state) {
         saws.push_back(saw);
     }
     fight.scene->RunFrame(1.0 / 60.0);
-    for (auto* saw : saws) saw->OnDragBegin();
-    for (int i = 0; i < 40; ++i) fight.scene->RunFrame(1.0 / 60.0);  // revved
-    engine::Collision contact;
-    contact.gameObject = &fight.boss->body->gameObject();
-    contact.collider = fight.boss->body->GetComponent<engine::Collider>();
-    engine::ContactPoint point;
-    point.otherCollider = contact.collider;
-    contact.contacts.push_back(point);
-    const float before = fight.boss->currentHP;
+    // Every saw is held: its grab pulls the cord and the blades stay revved.
+    for (auto* saw : saws) {
+        if (auto* grip = saw->GetComponent<game::DraggableObject>()) grip->isBeingDragged = true;
+    }
+    for (int i = 0; i < 40; ++i) {  // revved
+        Fight::Boss();
+        fight.scene->RunFrame(1.0 / 60.0);
+    }
     double cut = 0.0;
     for (auto _ : state) {
-        fight.KeepBossUp();
-        const float hp = fight.boss->currentHP;
+        game::BossScript* boss = Fight::Boss();
+        if (boss == nullptr || !boss->body) {
+            fight.scene->RunFrame(1.0 / 60.0);
+            continue;
+        }
         // The blades stay in the body: a stay contact for every saw, every frame.
+        engine::Collision contact;
+        contact.gameObject = &boss->body->gameObject();
+        contact.collider = boss->body->GetComponent<engine::Collider>();
+        engine::ContactPoint point;
+        point.otherCollider = contact.collider;
+        contact.contacts.push_back(point);
+        const float hp = boss->currentHP;
         for (auto* saw : saws) saw->OnCollisionStay(contact);
+        const engine::Ref<game::BossScript> same = boss;
         fight.scene->RunFrame(1.0 / 60.0);
-        cut += hp - fight.boss->currentHP;
+        if (same) cut += hp - same->currentHP;
     }
-    (void)before;
     state.counters["saws"] = static_cast<double>(saws.size());
     state.counters["damagePerFrame"] = cut / static_cast<double>(state.iterations());
 }
@@ -121,7 +134,7 @@ BENCHMARK(BM_ChainsawsCuttingAtRingCapacity)->Unit(benchmark::kMillisecond)->Min
 void BM_BoxersPunchingAtRingCapacity(benchmark::State& state) {
     Fight fight;
     GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/handheld/BoxerWeapon");
-    if (prefab == nullptr || fight.boss == nullptr || fight.boss->headTransform() == nullptr) {
+    if (prefab == nullptr || Fight::Boss() == nullptr || Fight::Boss()->headTransform() == nullptr) {
         state.SkipWithError("no boxer prefab or boss");
         return;
     }
@@ -135,7 +148,9 @@ void BM_BoxersPunchingAtRingCapacity(benchmark::State& state) {
     // Each stands at its own point on a ring around the head, as fifteen fingers would hold them.
     const auto fingers = [&] {
         std::vector<engine::Vector3> points;
-        const engine::Vector3 head = fight.boss->headTransform()->position();
+        game::BossScript* boss = Fight::Boss();
+        const engine::Vector3 head = boss != nullptr && boss->headTransform() != nullptr ? boss->headTransform()->position()
+                                                                                        : engine::Vector3{0.0f, 0.3f, -0.5f};
         for (std::size_t i = 0; i < boxers.size(); ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(boxers.size());
             points.push_back({head.x + 0.7f * std::cos(a), head.y + 0.5f * std::sin(a), 1.0f});
@@ -143,18 +158,19 @@ void BM_BoxersPunchingAtRingCapacity(benchmark::State& state) {
         return points;
     };
     for (int i = 0; i < 30; ++i) {
+        Fight::Boss();
         const auto points = fingers();
         for (std::size_t b = 0; b < boxers.size(); ++b) boxers[b]->MoveAndLook(nullptr, points[b], points[b]);
         fight.scene->RunFrame(1.0 / 60.0);
     }
     double landed = 0.0;
     for (auto _ : state) {
-        fight.KeepBossUp();
-        const float hp = fight.boss->currentHP;
         const auto points = fingers();
+        const engine::Ref<game::BossScript> boss = Fight::Boss();
+        const float hp = boss ? boss->currentHP : 0.0f;
         for (std::size_t b = 0; b < boxers.size(); ++b) boxers[b]->MoveAndLook(nullptr, points[b], points[b]);
         fight.scene->RunFrame(1.0 / 60.0);
-        landed += hp - fight.boss->currentHP;
+        if (boss) landed += hp - boss->currentHP;
     }
     state.counters["boxers"] = static_cast<double>(boxers.size());
     state.counters["damagePerFrame"] = landed / static_cast<double>(state.iterations());
