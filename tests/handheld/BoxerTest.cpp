@@ -2,7 +2,6 @@
 // extension, the big punch's throw and head, and the manager's single figure.
 #include "engine/base/Log.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/boss/NotBuiltYet.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/handheld/BGEWeaponManager.h"
 #include "game/weapons/handheld/BGEWeaponScript.h"
@@ -167,7 +166,6 @@ TEST_F(BoxerTest, InTheRatedEditionSomeBigPunchesKnockTheHeadOffAndItComesBackAS
     BGEWeaponScript& boxer = Boxer();
     boxer.damage = {0.0f, 0.0f};  // the boss must stay standing
     StepUntil(boxer, true);
-    NotBuiltYet::Reset();
     log.Clear();
     const auto headOff = [&] { return boss.IsLimbSevered(BodyPartType::Head) || log.Contains("SeverBossLimb"); };
     // About 2 % of big punches behead: within 600 there is one.
