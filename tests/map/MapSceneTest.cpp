@@ -251,7 +251,6 @@ TEST_F(MapScene, SpeedingUpFinishesTheConstructionForItsPrice) {
 TEST_F(MapScene, AFinishedConstructionCompletesOnTheMapOnce) {
     StartBuilding(StageID::Playground, 61.0);  // past its end, before the model's timer acted
     MapPanel& map = OpenMap();
-    Tap(map, StageID::Playground);
     Run(2);
     EXPECT_EQ(stage(StageID::Playground).stageState, kUnlocked);
     EXPECT_TRUE(Panels<MapStageConstructionScript>(map).empty());
@@ -260,6 +259,8 @@ TEST_F(MapScene, AFinishedConstructionCompletesOnTheMapOnce) {
     EXPECT_EQ(icon.ConstructionMarker(), nullptr);
     ExpectColor(SpriteColor(icon), engine::Color::white);
     EXPECT_NE(engine::GameObject::Find("UnlockBurst(Clone)"), nullptr);
+    Tap(map, StageID::Playground);  // built: the tap enters it and the map closes
+    EXPECT_EQ(MapPanel::stageEntered, "Playground");
 }
 
 // Two panels for one stage: whichever acts second finds the stage moved on and spends nothing.

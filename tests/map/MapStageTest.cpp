@@ -73,7 +73,7 @@ TEST_F(MapStage, IconLookAndTapRouteByState) {
         {kAvailable, 2, dim, false, false, false, MapTapRoute::LockedPanel},  // one level short
         {kAvailable, 3, dim, false, false, true, MapTapRoute::LockedPanel},
         {kBuilding, 9, engine::Color(0.51f, 0.51f, 0.51f, 0.79f), false, true, false, MapTapRoute::ConstructionPanel},
-        {kUnlocked, 1, engine::Color::white, true, false, false, MapTapRoute::ComingSoon},  // no scene yet
+        {kUnlocked, 1, engine::Color::white, true, false, false, MapTapRoute::EnterStage},
     };
     stage->constructionStartTime = Now() - engine::TimeSpan::FromMinutes(18);  // 30 % of 60 minutes
     for (const Case& c : cases) {
@@ -92,6 +92,9 @@ TEST_F(MapStage, IconLookAndTapRouteByState) {
     EXPECT_EQ(MapStageActions::RouteTap(nullptr), MapTapRoute::Nothing);  // the pirate ship
     classroom->stageState = kUnlocked;
     EXPECT_EQ(MapStageActions::RouteTap(classroom), MapTapRoute::EnterStage);
+    StageInfo* hallway = model->catalogues.GetStageInfo(StageID::Hallway);
+    hallway->stageState = kUnlocked;
+    EXPECT_EQ(MapStageActions::RouteTap(hallway), MapTapRoute::ComingSoon);  // no scene yet
 }
 
 TEST_F(MapStage, UnavailableStageBecomesAvailableOnlyAtOpenOnceItsRequirementIsUnlocked) {
