@@ -506,6 +506,36 @@ FRAME = {
     "LoadingBackdrop": lambda: svg(16, 16, ['<rect width="16" height="16" fill="%s"/>' % NAVY_D]),
 }
 FRAME.update({"Flag_" + name: (lambda n=name: flag(n)) for name in FLAGS})
+# --- bonus round: the combo bar, its milestone burst and the kill counter's lights -----------------
+
+COMBO_W, COMBO_H = 48, 320
+
+
+def combo_bar_case():
+    return svg(COMBO_W + 12, COMBO_H + 12, [rounded(6, 6, COMBO_W, COMBO_H, COMBO_W / 2, NAVY_D)])
+
+
+def combo_bar_fill():
+    return svg(COMBO_W - 12, COMBO_H - 12, [rounded(0, 0, COMBO_W - 12, COMBO_H - 12, (COMBO_W - 12) / 2, WHITE, 'stroke="none"')])
+
+
+def combo_bar_frame():
+    return svg(COMBO_W + 12, COMBO_H + 12, [
+        rounded(6, 6, COMBO_W, COMBO_H, COMBO_W / 2, "none", 'stroke="%s" stroke-width="6"' % INK),
+        rounded(16, 18, 8, COMBO_H - 60, 4, WHITE, 'stroke="none" fill-opacity="0.45"'),
+    ])
+
+
+def combo_burst():
+    return svg(256, 256, [path(star(128, 128, 122, 52, 12), GOLD, THIN), path(star(128, 128, 80, 36, 12), "#fff1b8", 'stroke="none"')])
+
+
+def kill_light():
+    return svg(48, 48, [circle(24, 24, 19, RED), circle(18, 17, 6, WHITE, 'stroke="none" fill-opacity="0.7"')])
+
+
+FRAME.update({"ComboBarCase": combo_bar_case, "ComboBarFill": combo_bar_fill, "ComboBarFrame": combo_bar_frame,
+              "ComboBurst": combo_burst, "KillLight": kill_light})
 # Sprites whose pivot is not their centre.
 ANCHORS = {"BarBack": [0.0, 0.5], "BarFill": [0.0, 0.5], "BarFull": [0.0, 0.5]}
 

@@ -78,6 +78,7 @@ engine::Coroutine BossScript::DoFruitNinjaKillEnum() {
     const WeaponID remembered = scene != nullptr ? scene->GetCurrentWeaponID() : WeaponID::NoWeapon;
     EndAllTouches(scene);
     if (scene != nullptr) scene->SelectWeapon(WeaponID::BonusSlicingBlade);
+    if (ComboScript* combo = scene != nullptr ? scene->comboController.Get() : nullptr) combo->ShowText();
     const engine::Vector3 here = body ? body->transform().position() : transform().position();
     OrloTool::PlaySound(Sound::DramaticKill, here, GameModel::bossVoiceVolume);
     if (scene != nullptr) scene->AlterTime(0.25f, 10.0f);
@@ -108,9 +109,10 @@ engine::Coroutine BossScript::DoFruitNinjaKillEnum() {
 
     scene = PlayScene::instance.Get();
     EndAllTouches(scene);
-    const ComboScript* combo = scene != nullptr ? scene->comboController.Get() : nullptr;
+    ComboScript* combo = scene != nullptr ? scene->comboController.Get() : nullptr;
+    if (combo != nullptr) combo->ShowFinalScore();
     if (GameObject* burst = psFatFoodExplodePrefab.Get(); burst != nullptr && combo != nullptr &&
-                                                          combo->lastCombo >= kFinaleCombo && body) {
+                                                          combo->GetComboCount() >= kFinaleCombo && body) {
         const Vector3 at = body->transform().position() - Vector3{0.0f, 0.0f, 0.1f};
         engine::Object::Instantiate(burst, at, engine::Quaternion::identity);
         PlayHideBossAndCreateGutsAction();

@@ -20,7 +20,6 @@
 #include "game/play/WhiteLightScript.h"
 #include "game/progression/ProgressionBuilder.h"
 #include "game/state/GameModel.h"
-#include "game/ui/ComboScript.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/ServerHandler.h"
 #include "game/toolkit/FontModel.h"
@@ -114,8 +113,6 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     GameObject& flash = scene.CreatePrefab("WhiteLight");
     flash.AddComponent<engine::SpriteRenderer>();
     flash.AddComponent<WhiteLightScript>();
-    GameObject& combo = scene.CreatePrefab("Combo");
-    combo.AddComponent<ComboScript>();
     GameObject& dot = scene.CreatePrefab("Dot");
     GameObject& dotsRoot = scene.CreateGameObject("Dots");
     dotsRoot.transform().SetParent(&main->transform(), false);
@@ -134,7 +131,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     play->auxiliaryCamera = auxiliary;
     play->loadingScreenPrefab = engine::Resources::LoadPrefab("prefabs/hud/LoadingScreen");
     play->whiteLightPrefab = &flash;
-    play->comboPrefab = &combo;
+    play->comboPrefab = engine::Resources::LoadPrefab("prefabs/hud/Combo");
     play->dotPrefab = &dot;
     play->dotsRoot = &dotsRoot.transform();
     play->hud = hudObject.GetComponent<HUD>();

@@ -98,7 +98,9 @@ void HUD::Reflect(engine::TypeBuilder<HUD>& type) {
         .Field("isUpgradeMode", &HUD::isUpgradeMode)
         .Coroutine("BlockTouchForTime", &HUD::BlockTouchForTimeRoutine)
         .Coroutine("WaitAndFlyOutDiamond", &HUD::WaitAndFlyOutDiamond)
-        .Coroutine("WaitAndFlyOutHeart", &HUD::WaitAndFlyOutHeart);
+        .Coroutine("WaitAndFlyOutHeart", &HUD::WaitAndFlyOutHeart)
+        .Coroutine(killCounterBeat, &HUD::PlayFnKillCounterAnim)
+        .Coroutine(killCounterCountDown, &HUD::PlayFnCountDownAnim);
 }
 
 HUD* HUD::Find() {
@@ -172,6 +174,7 @@ void HUD::Start() {
     if (heartPriceLabel) heartPriceLabel->Text("x" + std::to_string(static_cast<int>(heartPackPrice)));
     UpdateTexts();
     GameModel::ChangedLanguageDelegate.Subscribe(this, &HUD::ChangedLanguageHandler);
+    HideAllFnKillCounter();
     CloseMenu();
 }
 

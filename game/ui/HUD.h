@@ -71,6 +71,11 @@ public:
     engine::Ref<engine::GameObject> touchHitBox, touchBlocker, multiplierBar, objectivePanel, workshop;
     engine::Ref<engine::GameObject> leftPiece, rightPiece, bottomPiece, stripPiece, tabletPiece, lowerGroup;
     engine::Ref<CoinDiamondDisplayScript> coinCounter, diamondCounter;
+    /// The bonus round's knock-out lights (eight), in a row beside the objective button.
+    engine::Ref<engine::GameObject> killCounterRow;
+    std::vector<engine::Ref<engine::SpriteRenderer>> killCounterLights;
+    /// The first light's place from the objective button's.
+    static constexpr engine::Vector3 killCounterOffset{-0.12f, -0.27f, 0.0f};
     engine::Ref<engine::SpriteText> heartAmountLabel, heartPriceLabel, weaponTabLabel, bossTabLabel;
     /// The player's level, rank title and experience bar (the boss tab shows them; optional).
     engine::Ref<engine::SpriteText> levelText, rankText;
@@ -203,6 +208,20 @@ public:
     engine::Coroutine WaitAndFlyOutHeart();
     void BossDeathHandler(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
     void BossWokeUpHandler(BossID boss);
+
+    // --- the bonus round's knock-out lights (HUDKillCounter.cpp) ---------------------------------
+    /// The count of knock-outs toward the bonus round: light n-1 comes on; 8 starts the beat.
+    void ShowNextFnKillCounter(int count);
+    /// The round's countdown: the lights go out one by one over SECONDS.
+    void StartFnCountDown(float seconds);
+    void HideAllFnKillCounter();
+    void TurnOnAll();
+    static constexpr const char* killCounterBeat = "PlayFnKillCounterAnim";
+    static constexpr const char* killCounterCountDown = "PlayFnCountDownAnim";
+    int KillCounter() const { return killCounter_; }
+    void KillCounter(int count) { killCounter_ = count; }
+    engine::Coroutine PlayFnKillCounterAnim();
+    engine::Coroutine PlayFnCountDownAnim(float seconds);
     // --- the boss tab (HUDBossMenu.cpp) --------------------------------------------------------
     void LoadBossTab();
     /// Puts the custom-boss banner at the top of the list, once.
@@ -227,6 +246,8 @@ public:
     static HUDPositions PositionsForScreen();
 
 private:
+    int killCounter_ = 0;
+    void SetLight(std::size_t index, bool on) const;
     void WireButtons();
     void SubscribeEvents();
     void ShowXP(float xp);

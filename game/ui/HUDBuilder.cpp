@@ -236,6 +236,18 @@ void BuildMultiplierBar(Maker& make, HUD& hud, GameObject& root) {
     bar->increaseEffectPrefab = engine::Resources::LoadPrefab("prefabs/hud/Sparkle");
 }
 
+// The bonus round's eight knock-out lights in a row; placed beside the objective button by the layout.
+void BuildKillCounter(Maker& make, HUD& hud, GameObject& root) {
+    GameObject& row = make.Object(&root, "KillCounter", Vector3::zero);
+    hud.killCounterRow = &row;
+    for (int i = 0; i < 8; ++i) {
+        engine::SpriteRenderer* light = make.Sprite(&row, "Light" + std::to_string(i), "KillLight", {0.075f * static_cast<float>(i), 0.0f, 0.0f});
+        light->scale = {0.55f, 0.55f, 1.0f};
+        light->color = {1.0f, 1.0f, 1.0f, 0.0f};
+        hud.killCounterLights.emplace_back(light);
+    }
+}
+
 Narrator* BuildNarrator(Maker& make, GameObject& root, engine::Camera* camera, engine::Scene& scene) {
     GameObject& object = make.Object(&root, "Narrator", {-0.35f, 0.32f, -8.0f});
     auto* narrator = object.AddComponent<Narrator>();
@@ -294,6 +306,7 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     make.Sprite(hud->mapButton->gameObject(), MapBuilder::sprites, "MapButton");
     hud->mapPrefab = &MapBuilder::BuildPrefab(scene, camera);
     BuildMultiplierBar(make, *hud, root);
+    BuildKillCounter(make, *hud, root);
     hud->levelUpPanelPrefab = engine::Resources::LoadPrefab("prefabs/panels/LevelUpPanel");
     hud->optionPanelPrefab = engine::Resources::LoadPrefab("prefabs/panels/OptionPanel");
     hud->optionButton = make.Button(&root, "OptionButton", "OptionButton", hud->positions.optionButtonHiddenPosition,

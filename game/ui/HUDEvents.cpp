@@ -21,6 +21,8 @@ namespace game {
 void HUD::SubscribeEvents() {
     BossScript::onBossDeath.Subscribe(this, &HUD::BossDeathHandler);
     BossScript::onBossWokeUp.Subscribe(this, &HUD::BossWokeUpHandler);
+    BossScript::onFNKillCount.Subscribe(this, &HUD::ShowNextFnKillCounter);
+    BossScript::onFNCountDown.Subscribe(this, &HUD::StartFnCountDown);
     GameModel::UpdateDiamondsDelegate.Subscribe(this, &HUD::UpdateDiamondsHandler2);
     GameModel::UpdateHeartsDelegate.Subscribe(this, &HUD::UpdateHeartsHandler2);
     PlayerInfo::UpdateXPDelegate.Subscribe(this, &HUD::UpdateXPHandler);

@@ -44,6 +44,7 @@ void HUD::InitHUDPosition() {
     Place(ObjectOf(swapWeaponButton), p.swapWeaponButtonHiddenPosition);
     Place(ObjectOf(objectiveButton), p.objectiveButtonPosition);
     Place(ObjectOf(objectiveCountBadge), p.objectiveCountPosition);
+    Place(killCounterRow.Get(), p.objectiveButtonPosition + killCounterOffset);
     Place(objectivePanel.Get(), p.objectivePanelHiddenPosition);
     Place(ObjectOf(mapButton), p.mapButtonPosition);
     Resize(ObjectOf(closeMenuButton), p.closeButtonScale);

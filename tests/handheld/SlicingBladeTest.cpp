@@ -58,7 +58,7 @@ TEST_F(SlicingBladeTest, EverySliceCountsReddensAndPushesWhatCanBePushed) {
     EXPECT_EQ(FruitNinjaScript::sliceCount, 1) << "a contact without a body still slices";
     blade.OnTriggerEnter(*boss.body->GetComponent<engine::Collider>());
     EXPECT_EQ(FruitNinjaScript::sliceCount, 2);
-    EXPECT_EQ(play_scene_->comboController->lastCombo, 2);
+    EXPECT_EQ(play_scene_->comboController->GetComboCount(), 2);
     EXPECT_NEAR(blade.tint.g, 1.0f - 0.04f, 1e-5f);
     EXPECT_NEAR(blade.trailEnd.g, 1.0f - 0.04f, 1e-5f);
     Step();

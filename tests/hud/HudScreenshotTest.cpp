@@ -22,6 +22,7 @@
 #include "game/state/GameModel.h"
 #include "game/state/IncomeType.h"
 #include "game/state/PlayerInfo.h"
+#include "game/ui/ComboScript.h"
 #include "game/ui/HUD.h"
 #include "game/ui/Narrator.h"
 #include "game/ui/OptionPanelScript.h"
@@ -166,6 +167,28 @@ TEST(HudScreenshot, OptionsLanguagePanelAndLoadingScreen) {
             run.Shot("loading");
         }
     }
+}
+
+// The bonus round's displays: five knock-out lights beside the objective button, then a combo in
+// full swing with its bar, then its final flight to the middle.
+TEST(HudScreenshot, BonusRoundDisplays) {
+    ShotRun run({"16x9", 1280, 720, 1}, Language::English, "en");
+    if (!run.ready()) GTEST_SKIP() << "no off-screen canvas";
+    run.hud()->ShowObjectiveButton();
+    for (int n = 1; n <= 5; ++n) run.hud()->ShowNextFnKillCounter(n);
+    run.Run(10);
+    run.Shot("killcounter");
+    ComboScript* combo = PlayScene::instance->comboController.Get();
+    ASSERT_NE(combo, nullptr);
+    combo->ShowText();
+    for (int n = 1; n <= 64; ++n) {
+        combo->DisplayCombo(n);
+        run.Run(1);
+    }
+    run.Shot("combo");
+    combo->ShowFinalScore();
+    run.Run(60);
+    run.Shot("combo_final");
 }
 
 }  // namespace
