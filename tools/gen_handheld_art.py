@@ -292,6 +292,22 @@ def scythe():
     ])
 
 
+# The viking sword is 112 x 420, upright with its point up: a broad blade with a fuller from y 10
+# to 290, a straight guard to y 312, a wrapped grip to y 382 and a lobed pommel.
+def viking_sword():
+    wrap = " ".join(f"M42 {y} L70 {y + 8}" for y in range(318, 378, 12))
+    return svg(112, 420, [
+        path("M56 10 L80 52 L78 290 L34 290 L32 52 Z", fill=METAL),
+        path("M56 40 L56 278", stroke=METAL_D, width=8),
+        path("M40 70 L44 270 M72 70 L68 270", stroke=WHITE, width=3),
+        rect(6, 290, 100, 22, "#6b4f2a", rx=6),
+        path("M14 301 L98 301", stroke=GOLD, width=4),
+        rect(42, 312, 28, 70, "#7a4a26", rx=6),
+        path(wrap, stroke="#5a3418", width=4),
+        path("M36 382 Q56 372 76 382 Q86 396 72 408 Q56 416 40 408 Q26 396 36 382 Z", fill=GOLD),
+    ])
+
+
 DRAWINGS = {
     "Crowbar": ("crowbar.svg", crowbar, None),
     "HandAxe": ("hand_axe.svg", hand_axe, None),
@@ -321,6 +337,7 @@ DRAWINGS = {
     "HeroSwordBloodC": ("hero_sword_blood_c.svg", lambda: sword_blood(2), None),
     "EnergySword": ("energy_sword.svg", energy_sword, None),
     "Scythe": ("scythe.svg", scythe, None),
+    "VikingSword": ("viking_sword.svg", viking_sword, None),
 }
 DRAWINGS.update({f"FlowerBlossom{k}": (f"flower_blossom_{k}.svg", (lambda k=k: blossom(k)), None) for k in range(1, 8)})
 

@@ -304,17 +304,52 @@ GLYPHS = {"Melee": melee_glyph, "Guns": gun_glyph, "Launchers": launcher_glyph, 
           "Creatures": creature_glyph, "Magic": magic_glyph}
 
 
+def prefab_art(name):
+    """The drawing a weapon shows in play: the sprites of the prefab its manager spawns, the one
+    named as the weapon or else the largest. None when the weapon has no such prefab or art."""
+    import re
+    data = os.path.join(ROOT, "data")
+
+    def load(rel):
+        path = os.path.join(data, rel + ".prefab.json")
+        return json.load(open(path, encoding="utf-8")) if os.path.exists(path) else None
+
+    manager = load("prefabs/weapons/managers/%sManager" % name)
+    spawned = [f.get("weaponPrefab", {}).get("prefab") for c in (manager or {}).get("components", [])
+               for f in [c.get("fields", {})]]
+    prefab = next((load(rel) for rel in spawned if rel), None)
+    sprites, nodes = [], [prefab] if prefab else []
+    while nodes:
+        node = nodes.pop(0)
+        for c in node.get("components", []):
+            fields = c.get("fields", {})
+            if c.get("type") == "SpriteRenderer" and fields.get("spriteName") and fields.get("collection"):
+                sprites.append((fields["collection"], fields["spriteName"]))
+        nodes.extend(node.get("children", []))
+    arts = []
+    for collection, sprite in sprites:
+        listing = os.path.join(data, collection + ".sprites.json")
+        if not os.path.exists(listing):
+            continue
+        entry = next((e for e in json.load(open(listing, encoding="utf-8"))["sprites"] if e["name"] == sprite), None)
+        art = os.path.join(data, entry["art"]) if entry else None
+        if art and art.endswith(".svg") and os.path.exists(art):
+            size = re.search(r'width="(\d+)" height="(\d+)"', open(art, encoding="utf-8").read())
+            arts.append((sprite == name, int(size.group(1)) * int(size.group(2)) if size else 0, art))
+    return max(arts)[2] if arts else None
+
+
 def own_art(name):
     """The weapon's own in-game art turned to lie across the tile, when it has some."""
     import re
-    art = os.path.join(ROOT, "data", "art", "weapons", name.lower() + ".svg")
+    art = prefab_art(name) or os.path.join(ROOT, "data", "art", "weapons", name.lower() + ".svg")
     if not os.path.exists(art):
         return None
     text = open(art, encoding="utf-8").read()
     size = re.search(r'width="(\d+)" height="(\d+)"', text)
     inner = text[text.index(">") + 1:text.rindex("</svg>")]
     w, h = float(size.group(1)), float(size.group(2))
-    scale = 96.0 / (w * 1.05)
+    scale = 80.0 * 2 ** 0.5 / (w + h)  # the turned drawing fits an 80-pixel square
     return ['<g transform="translate(48 48) rotate(-45) scale(%.4f) translate(%.1f %.1f)">%s</g>'
             % (scale, -w / 2, -h / 2, inner)]
 

@@ -23,7 +23,7 @@ TEST_P(HandheldRun, TheWeaponHurtsTheBossAndTheRigHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, HandheldRun,
-                         ::testing::Values("Chainsaw", "Crowbar", "HandAxe", "Menorah", "ArabianKnife", "Flowers", "Boxer", "HeroSword", "ScytheSword", "EnergySword"),
+                         ::testing::Values("Chainsaw", "Crowbar", "HandAxe", "Menorah", "ArabianKnife", "Flowers", "Boxer", "HeroSword", "ScytheSword", "EnergySword", "VikingSword"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -102,6 +102,31 @@ TEST_F(CandlesKnifeFlowersTest, ReleasedTheFlamesGoOutFromTheLastCandleAndAGrabS
     EXPECT_EQ(menorah.litCandles, 4);
 }
 
+TEST_F(CandlesKnifeFlowersTest, ASecondReleaseRestartsTheOneSwitchOffTimer) {
+    BossScript& boss = StillBoss(100000.0f);
+    auto& menorah = Menorah();
+    Step();
+    menorah.OnDragBegin();
+    for (int hit = 0; hit < 4; ++hit) {
+        menorah.OnCollisionEnter(Touch(boss.body->gameObject(), {3.0f, 0.0f, 0.0f}));
+        StepSeconds(0.52f);
+    }
+    menorah.OnDragEnd();
+    StepSeconds(0.2f);
+    menorah.OnDragEnd();  // a second touch end before the first timer fired
+    // Two timers would both put out candle 4 (counting it twice) 0.2 s apart.
+    StepSeconds(1.0f + 0.3f + 0.05f);
+    EXPECT_EQ(Lit(menorah), 3);
+    EXPECT_EQ(menorah.litCandles, 3);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Lit(menorah), 2);
+    EXPECT_EQ(menorah.litCandles, 2);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Lit(menorah), 0);
+    EXPECT_EQ(menorah.litCandles, 0);
+    EXPECT_FALSE(menorah.centreFlame->activeSelf());
+}
+
 TEST_F(CandlesKnifeFlowersTest, LitFlamesBurnBossPartsOncePerIntervalAndOnlyOnce) {
     BossScript& boss = StillBoss(100000.0f);
     auto& menorah = Menorah();
