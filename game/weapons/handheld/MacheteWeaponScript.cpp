@@ -58,12 +58,7 @@ void MacheteWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
                         boss->SeverBossLimb(hit.Get());
                     }
                 } else if (auto* partBody = hit->GetComponent<engine::Rigidbody>()) {
-                    auto* joint = gameObject().AddComponent<engine::FixedJoint>();
-                    joint->connectedBody = partBody;
-                    joint->breakForce = kStickBreakForce;
-                    canStab = false;
-                    StartCoroutine(RemoveJointSoon(joint));
-                    StartCoroutine(CanStabAgainSoon());
+                    Stick(*this, *partBody, canStab);
                 }
             }
         }
@@ -71,12 +66,22 @@ void MacheteWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     StartCoroutine(RunHitCoolDownTimer());
 }
 
+void MacheteWeaponScript::Stick(MeleeWeaponScript& weapon, engine::Rigidbody& part, bool& canStab) {
+    auto* joint = weapon.gameObject().AddComponent<engine::FixedJoint>();
+    joint->connectedBody = &part;
+    joint->breakForce = kStickBreakForce;
+    canStab = false;
+    weapon.StartCoroutine(RemoveJointSoon(joint));
+    // The flag is a member of the weapon, and its coroutines end with it.
+    weapon.StartCoroutine(CanStabAgainSoon(canStab));
+}
+
 engine::Coroutine MacheteWeaponScript::RemoveJointSoon(engine::Ref<engine::FixedJoint> joint) {
     co_await engine::WaitForSeconds(kStickTime);
     if (joint) Destroy(joint.Get());
 }
 
-engine::Coroutine MacheteWeaponScript::CanStabAgainSoon() {
+engine::Coroutine MacheteWeaponScript::CanStabAgainSoon(bool& canStab) {
     co_await engine::WaitForSeconds(kStabAgainTime);
     canStab = true;
 }

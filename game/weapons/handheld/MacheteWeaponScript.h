@@ -7,7 +7,8 @@
 
 namespace engine {
 class FixedJoint;
-}
+class Rigidbody;
+}  // namespace engine
 
 namespace game {
 
@@ -33,8 +34,11 @@ public:
     void Start() override;
     void OnCollisionEnter(const engine::Collision& contact) override;
     virtual void AddBlood();
-    engine::Coroutine RemoveJointSoon(engine::Ref<engine::FixedJoint> joint);
-    engine::Coroutine CanStabAgainSoon();
+    /// Sticks WEAPON into PART with a weak fixed joint for kStickTime; CANSTAB (the weapon's
+    /// own flag) stays clear for kStabAgainTime.
+    static void Stick(MeleeWeaponScript& weapon, engine::Rigidbody& part, bool& canStab);
+    static engine::Coroutine RemoveJointSoon(engine::Ref<engine::FixedJoint> joint);
+    static engine::Coroutine CanStabAgainSoon(bool& canStab);
 
     /// The sprite suffix of a blood stage: A for 0 and 1, B for 2, C from 3.
     static std::string_view BloodSuffix(int stage);

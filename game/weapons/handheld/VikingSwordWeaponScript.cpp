@@ -1,10 +1,8 @@
 #include "game/weapons/handheld/VikingSwordWeaponScript.h"
 
-#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "game/boss/BodyPart.h"
@@ -84,7 +82,10 @@ void VikingSwordWeaponScript::OnCollisionEnter(const engine::Collision& contact)
     engine::GameObject* other = contact.gameObject.Get();
     if (other == nullptr || !other->CompareTag(OrloConst::bossTag)) return;
     const engine::Ref<engine::GameObject> part = other;
-    if (canStab && MacheteWeaponScript::HitWithPart(contact, kTipName)) Stab(*other);
+    if (auto* partBody = other->GetComponent<engine::Rigidbody>();
+        canStab && partBody != nullptr && MacheteWeaponScript::HitWithPart(contact, kTipName)) {
+        MacheteWeaponScript::Stick(*this, *partBody, canStab);
+    }
     isHitCoolingDown = true;
     StopCoroutine("RunHitCoolDownTimer");
     StartCoroutine("RunHitCoolDownTimer");
@@ -99,17 +100,6 @@ void VikingSwordWeaponScript::OnCollisionEnter(const engine::Collision& contact)
     if (BladeBlood::CountHit(hitCount, 1)) AddBlood();
 }
 
-void VikingSwordWeaponScript::Stab(engine::GameObject& part) {
-    auto* partBody = part.GetComponent<engine::Rigidbody>();
-    if (partBody == nullptr) return;
-    auto* joint = gameObject().AddComponent<engine::FixedJoint>();
-    joint->connectedBody = partBody;
-    joint->breakForce = kStickBreakForce;
-    canStab = false;
-    StartCoroutine(RemoveJointSoon(joint));
-    StartCoroutine(CanStabAgainSoon());
-}
-
 void VikingSwordWeaponScript::FeelTheHit() {
     if (hitSound) OrloTool::PlaySound(hitSound.shared(), transform().position());
     PlayScene* scene = PlayScene::instance.Get();
@@ -119,16 +109,6 @@ void VikingSwordWeaponScript::FeelTheHit() {
     if (GameModel::IsRatedR() && !GameModel::IsNoBlood() && current != nullptr && !current->IsBossDead()) {
         scene->cameraScript->AddScreenBlood();
     }
-}
-
-engine::Coroutine VikingSwordWeaponScript::RemoveJointSoon(engine::Ref<engine::FixedJoint> joint) {
-    co_await engine::WaitForSeconds(kStickTime);
-    if (joint) Destroy(joint.Get());
-}
-
-engine::Coroutine VikingSwordWeaponScript::CanStabAgainSoon() {
-    co_await engine::WaitForSeconds(kStabAgainTime);
-    canStab = true;
 }
 
 void VikingSwordWeaponScript::vikingDeathHandler(bool, BossID, WeaponID weapon, engine::Ref<BodyPart>) {

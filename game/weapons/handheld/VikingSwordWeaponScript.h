@@ -5,9 +5,8 @@
 #include "game/weapons/handheld/HeroSwordWeaponScript.h"
 
 namespace engine {
-class FixedJoint;
 class Transform;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -18,9 +17,6 @@ class VikingSwordWeaponScript : public HeroSwordWeaponScript {
 public:
     /// A contact on the sword's collider of this name may stab.
     static constexpr std::string_view kTipName = "Tip";
-    static constexpr float kStickBreakForce = 100.0f;
-    static constexpr float kStickTime = 5.0f;
-    static constexpr float kStabAgainTime = 1.0f;
     static constexpr float kThrowTorque = 1500.0f;
     static constexpr float kShakeAmount = 0.115f;
     static constexpr float kShakeDecrease = 0.015f;
@@ -45,11 +41,7 @@ public:
     void OnCollisionEnter(const engine::Collision& contact) override;
     void vikingDeathHandler(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
 
-    engine::Coroutine RemoveJointSoon(engine::Ref<engine::FixedJoint> joint);
-    engine::Coroutine CanStabAgainSoon();
-
 private:
-    void Stab(engine::GameObject& part);
     void FeelTheHit();
 };
 
