@@ -14,10 +14,12 @@
 #include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageDropItemScript.h"
+#include "game/play/StageProps.h"
 #include "game/progression/ChestGame.h"
 #include "game/progression/ObjectivePanelScript.h"
 #include "game/services/ServerHandler.h"
 #include "game/state/GameModel.h"
+#include "game/state/ObjectiveInfo.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
@@ -175,6 +177,23 @@ void AddProgression(nlohmann::ordered_json& out) {
                           {"objectivesCollected", panel != nullptr ? panel->objectivesCollected : 0}};
 }
 
+// What the stage's props did: the objectives completed so far (by number, collected ones
+// included) and how often each prop was hit or used.
+void AddStageProps(const game::GameModel* model, nlohmann::ordered_json& out) {
+    nlohmann::ordered_json completed = nlohmann::ordered_json::array();
+    if (model != nullptr) {
+        for (const auto& [id, info] : model->catalogues.objectiveInfoDict) {
+            if (info && (info->Is(game::ObjectiveState::Completed) || info->Is(game::ObjectiveState::Collected))) {
+                completed.push_back(engine::ToInt(id));
+            }
+        }
+    }
+    out["objectivesCompleted"] = std::move(completed);
+    nlohmann::ordered_json props = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : game::StageProps::hits) props[name] = count;
+    out["propsHit"] = std::move(props);
+}
+
 }  // namespace
 
 void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
@@ -203,6 +222,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     AddProgression(gameReport);
+    AddStageProps(game::GameModel::instance.Get(), gameReport);
     gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},
                                   {"reached", game::ServerHandler::checksReached},
                                   {"connected", game::ServerHandler::IsConnected()}};

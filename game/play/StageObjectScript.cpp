@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageProps.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void StageObjectScript::TouchAction(engine::GameObject* touched, const engine::V
             StartCoroutine("EndClickingSoon");
         } else if (type == TouchType::Ended && isClicking && (current - start).sqrMagnitude() < kClickReachSqr) {
             isClicking = false;
+            StageProps::CountHit(gameObject());
             ClickAction(start, current);
         }
     }
@@ -62,6 +64,7 @@ void StageObjectScript::TouchAction(engine::GameObject* touched, const engine::V
         } else if (type == TouchType::Ended && swipeTimer > 0.0f) {
             const engine::Vector3 d = current - start;
             const engine::Vector2 direction = engine::Vector2(d.x, d.y).normalized();
+            StageProps::CountHit(gameObject());
             SwipeAction(direction, SwipeStrength(d.sqrMagnitude(), kSwipeWindow - swipeTimer));
         }
     }
@@ -74,6 +77,7 @@ void StageObjectScript::TouchAction(engine::GameObject* touched, const engine::V
                 scene->StartDraggingDots({p.x, p.y}, false);
             }
         } else if (type == TouchType::Ended) {
+            StageProps::CountHit(gameObject());
             ApplyStageObjectAction(touched);
         }
     }

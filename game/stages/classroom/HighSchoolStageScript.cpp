@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/play/PlayScene.h"
-#include "game/state/GameModel.h"
+#include "game/stages/StageLayout.h"
 #include "game/stages/classroom/HighSchoolSpeakerScript.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -26,23 +26,16 @@ void HighSchoolStageScript::Reflect(engine::TypeBuilder<HighSchoolStageScript>& 
 
 void HighSchoolStageScript::Start() {
     StageScript::Start();
-    const int layout = GameModel::screenRatio;
-    if (layout == 0) {
-        auto shift = [](engine::GameObject* object, float dx) {
-            if (object == nullptr) return;
-            engine::Vector3 p = object->transform().position();
-            p.x += dx;
-            object->transform().SetPosition(p);
-        };
-        shift(layoutObject1.Get(), -layoutShift);
-        shift(layoutObject2.Get(), -layoutShift);
-        shift(layoutObject3.Get(), layoutShift / 2.0f);
-        shift(layoutObject4.Get(), layoutShift / 2.0f);
-        if (layoutObject5) layoutObject5->transform().SetLocalPosition(object5PositionNormal);
-    } else if (layout == 2) {
+    if (StageLayout::IsNormal()) {
+        StageLayout::ShiftWorldX(layoutObject1, -layoutShift);
+        StageLayout::ShiftWorldX(layoutObject2, -layoutShift);
+        StageLayout::ShiftWorldX(layoutObject3, layoutShift / 2.0f);
+        StageLayout::ShiftWorldX(layoutObject4, layoutShift / 2.0f);
+        StageLayout::PlaceLocal(layoutObject5, object5PositionNormal);
+    } else if (StageLayout::IsFourThree()) {
         transform().SetLocalPosition(rootPosition43);
-        if (layoutObject1) layoutObject1->transform().SetLocalPosition(object1Position43);
-        if (layoutObject2) layoutObject2->transform().SetLocalPosition(object2Position43);
+        StageLayout::PlaceLocal(layoutObject1, object1Position43);
+        StageLayout::PlaceLocal(layoutObject2, object2Position43);
     }
     mumbleDelayRange = mumbleDelayMax - mumbleDelayMin;
     mumbleDelay = engine::Random::value() * mumbleDelayRange + mumbleDelayMin;

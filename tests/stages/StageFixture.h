@@ -1,0 +1,46 @@
+#pragma once
+// The play fixture with a stage spawned from its prefab on a chosen screen layout, and helpers
+// that put an objective on show and read its state.
+#include "game/state/GameModel.h"
+#include "game/state/ObjectiveInfo.h"
+#include "tests/play/PlayFixture.h"
+
+namespace game::testing {
+
+class StageFixture : public PlayFixture {
+protected:
+    void TearDown() override {
+        GameModel::screenRatio = 0;
+        GameModel::hudScreenRatio = 0;
+        PlayFixture::TearDown();
+    }
+
+    /// Spawns STAGE on LAYOUT and runs its first frames (the walls placed, the physics synced).
+    StageScript* Spawn(StageID stage, ScreenLayout layout = ScreenLayout::Normal) {
+        GameModel::screenRatio = static_cast<int>(layout);
+        GameModel::hudScreenRatio = layout == ScreenLayout::FourByThree ? 2 : 0;
+        stageHandler_->SpawnStage(stage);
+        Step(3);
+        return play_scene_->GetCurrentStage();
+    }
+
+    /// Objectives complete only past the feature level, and only while showing.
+    void Show(int objective) {
+        model_->playerInfo().level = std::max(model_->playerInfo().level, 10);
+        if (ObjectiveInfo* info = model_->catalogues.FindObjectiveInfo(objective)) {
+            info->objectiveState = ObjectiveState::Showing;
+        }
+    }
+    ObjectiveState StateOf(int objective) const {
+        const ObjectiveInfo* info = model_->catalogues.FindObjectiveInfo(objective);
+        return info != nullptr ? info->objectiveState : ObjectiveState::Locked;
+    }
+    /// The object at PATH below the stage root, or null.
+    engine::GameObject* Find(const char* path) const {
+        StageScript* stage = play_scene_->GetCurrentStage();
+        engine::Transform* at = stage != nullptr ? stage->transform().Find(path) : nullptr;
+        return at != nullptr ? &at->gameObject() : nullptr;
+    }
+};
+
+}  // namespace game::testing
