@@ -87,6 +87,11 @@ def engine_loop(duration, firing_hz, seed):
     return out
 
 
+def buzz_tone(duration):
+    """An electric buzz: a 120 Hz square with its crackling upper tones, fading out."""
+    return mix(tone(120, duration, 0.002, duration / 2, square), gain(tone(360, duration, 0.002, duration / 3, square), 0.5))
+
+
 def whoosh(duration, seed):
     # Noise through a low-pass whose cut-off rises then falls, under a hump envelope.
     rnd, out, y = Noise(seed), [], 0.0
@@ -222,6 +227,24 @@ SOUNDS = {
                               offsets=[0, 0, 0, 0, 0.06, 0.13, 0.2]),
     "FuseHiss": lambda: gain(noise_burst(0.6, 0.01, 0.5, 239, 0.9), 0.3),
     "VortexWhirl": lambda: mix(gain(whoosh(0.8, 241), 0.7), gain(sweep(120, 480, 0.8, 0.1, 0.5), 0.2)),
+    # Bulbs, pop bottles, the teapot, the pinata, stickers and the balloon bomb.
+    "BulbZap": lambda: mix(gain(buzz_tone(0.35), 0.5), gain(noise_burst(0.3, 0.001, 0.1, 251, 0.85), 0.4)),
+    "GlassStab": lambda: mix(gain(tone(2900, 0.1, 0.0005, 0.03), 0.3), gain(sweep(300, 120, 0.08, 0.001, 0.02), 0.6)),
+    "Fizz": lambda: gain(noise_burst(0.9, 0.05, 0.6, 257, 0.96), 0.35),
+    "BottlePop": lambda: mix(gain(sweep(700, 180, 0.1, 0.0005, 0.03), 0.8),
+                             gain(noise_burst(0.4, 0.002, 0.2, 263, 0.95), 0.35)),
+    "TeaPour": lambda: mix(*[gain(noise_burst(0.12, 0.01, 0.05, 269 + k, 0.55), 0.4) for k in range(5)],
+                           offsets=[0.0, 0.1, 0.2, 0.3, 0.4]),
+    "PaperTear": lambda: mix(*[gain(noise_burst(0.05, 0.001, 0.02, 277 + k, 0.8), 0.5) for k in range(6)],
+                             offsets=[0.0, 0.03, 0.07, 0.1, 0.15, 0.19]),
+    "CandyRain": lambda: mix(*[gain(tone(f, 0.08, 0.001, 0.02), 0.15) for f in (2100, 2600, 1900, 2400, 2800, 2200)],
+                             offsets=[0.0, 0.05, 0.09, 0.16, 0.2, 0.27]),
+    "StickerSlap": lambda: mix(gain(noise_burst(0.06, 0.0005, 0.015, 283, 0.6), 0.6),
+                               gain(sweep(500, 220, 0.05, 0.0005, 0.015), 0.3)),
+    "BalloonPop": lambda: mix(gain(noise_burst(0.12, 0.0003, 0.03, 293, 0.9), 0.9),
+                              gain(sweep(1200, 300, 0.06, 0.0005, 0.02), 0.4)),
+    "IceCrack": lambda: mix(*[gain(tone(f, 0.2, 0.0005, 0.05), 0.18) for f in (1760, 2640, 3520)],
+                            gain(noise_burst(0.15, 0.0005, 0.04, 307, 0.9), 0.5)),
     # The candle holder: a flame's soft roar on a burn, a candle lighting, a rising chime at its end.
     "CandleBurn": lambda: mix(gain(noise_burst(0.35, 0.02, 0.12, 211, 0.1), 0.7),
                               gain(sweep(180, 120, 0.3, 0.02, 0.1), 0.15)),

@@ -280,6 +280,199 @@ def blast():
     return svg(200, 200, body)
 
 
+BULB_GLASS, BULB_GLOW = "#f4f7fb", "#fff3b0"
+
+
+def bulb_body(lit=False):
+    """A pear-shaped light bulb 100 x 160 on a grey screw base, its filament showing."""
+    fill = BULB_GLOW if lit else BULB_GLASS
+    return [
+        f'<path d="M32 112 Q6 86 8 54 Q12 8 50 8 Q88 8 92 54 Q94 86 68 112 Z" fill="{fill}" opacity="0.95" '
+        f'stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>',
+        f'<path d="M40 108 L40 70 L46 60 L50 70 L54 60 L60 70 L60 108" fill="none" stroke="{ORANGE_D}" '
+        f'stroke-width="4" stroke-linejoin="round"/>',
+        f'<ellipse cx="30" cy="40" rx="8" ry="14" fill="#ffffff" opacity="0.85" transform="rotate(25 30 40)"/>',
+        f'<rect x="30" y="112" width="40" height="34" rx="4" fill="{METAL}" stroke="{INK}" stroke-width="5"/>',
+        f'<path d="M30 122 L70 118 M30 132 L70 128 M30 142 L70 138" stroke="{METAL_D}" stroke-width="4"/>',
+        f'<path d="M40 146 L60 146 L54 156 L46 156 Z" fill="{INK}"/>',
+    ]
+
+
+BULB_SHARDS = {
+    1: [(50, 60), (20, 14), (50, 8), (84, 24)],
+    2: [(50, 60), (84, 24), (92, 60), (70, 100)],
+    3: [(50, 60), (70, 100), (50, 112), (30, 104)],
+    4: [(50, 60), (30, 104), (8, 60), (20, 14)],
+}
+
+
+def bulb(lit=False):
+    return svg(100, 160, bulb_body(lit))
+
+
+def broken_bulb():
+    """The lower half of a bulb on its base, the glass ending in jagged points at the top."""
+    body = [f'<defs><clipPath id="jag"><polygon points="0,160 0,70 14,40 26,66 38,30 50,62 62,24 74,64 86,44 '
+            f'100,70 100,160"/></clipPath></defs>',
+            '<g clip-path="url(#jag)">' + "".join(bulb_body()) + '</g>',
+            f'<polyline points="8,70 14,40 26,66 38,30 50,62 62,24 74,64 86,44 92,70" fill="none" stroke="{INK}" '
+            f'stroke-width="4" stroke-linejoin="round"/>']
+    return svg(100, 160, body)
+
+
+POP_SHARDS = {
+    1: [(40, 110), (32, 56), (48, 56), (72, 100)],
+    2: [(40, 110), (72, 100), (72, 190), (50, 150)],
+    3: [(40, 110), (50, 150), (18, 196), (8, 150)],
+    4: [(40, 110), (8, 150), (8, 100), (32, 56)],
+}
+
+
+def pop_bottle():
+    return svg(80, 200, pop_bottle_body())
+
+
+def pop_bottle_body():
+    """A tall red soda bottle, cap on top, a white wave on its label."""
+    return [
+        f'<path d="M32 22 L48 22 L48 56 Q72 72 72 100 L72 186 Q72 196 62 196 L18 196 Q8 196 8 186 L8 100 '
+        f'Q8 72 32 56 Z" fill="#8a2b1f" opacity="0.9" stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>',
+        f'<rect x="8" y="112" width="64" height="40" fill="{RED}" stroke="{INK}" stroke-width="3"/>',
+        f'<path d="M10 136 Q26 118 40 132 Q54 146 70 126" fill="none" stroke="#ffffff" stroke-width="6"/>',
+        f'<rect x="28" y="8" width="24" height="16" rx="3" fill="{RED_D}" stroke="{INK}" stroke-width="4"/>',
+        f'<rect x="16" y="160" width="7" height="26" rx="3" fill="#ffffff" opacity="0.4"/>']
+
+
+def fizz():
+    """A fizz droplet: a small light bubble."""
+    return svg(24, 24, [f'<circle cx="12" cy="12" r="9" fill="#f3e7d3" stroke="#ffffff" stroke-width="3"/>'])
+
+
+TEAPOT_W, TEAPOT_H = 220, 160
+
+
+def teapot_body():
+    """A round white teapot with a blue band, its spout to the left and its handle to the right."""
+    return [
+        f'<path d="M52 78 Q30 70 14 36 L4 30 L10 24 Q32 40 58 60 Z" fill="{PORCELAIN}" stroke="{INK}" '
+        f'stroke-width="{STROKE}" stroke-linejoin="round"/>',
+        f'<path d="M166 62 Q214 60 206 100 Q200 130 160 128" fill="none" stroke="{INK}" stroke-width="18" '
+        f'stroke-linecap="round"/>',
+        f'<path d="M166 62 Q214 60 206 100 Q200 130 160 128" fill="none" stroke="{PORCELAIN}" stroke-width="8" '
+        f'stroke-linecap="round"/>',
+        f'<ellipse cx="110" cy="100" rx="64" ry="54" fill="{PORCELAIN}" stroke="{INK}" stroke-width="{STROKE}"/>',
+        f'<path d="M48 98 Q110 120 172 98" fill="none" stroke="{BLUE}" stroke-width="8"/>',
+        f'<ellipse cx="110" cy="48" rx="36" ry="10" fill="{PORCELAIN_D}" stroke="{INK}" stroke-width="5"/>',
+        f'<circle cx="110" cy="34" r="9" fill="{BLUE}" stroke="{INK}" stroke-width="4"/>',
+        f'<ellipse cx="82" cy="80" rx="12" ry="7" fill="#ffffff" opacity="0.8" transform="rotate(-30 82 80)"/>',
+    ]
+
+
+TEAPOT_SHARDS = {
+    1: [(110, 100), (50, 70), (70, 44), (110, 40)],
+    2: [(110, 100), (110, 40), (160, 50), (174, 96)],
+    3: [(110, 100), (174, 96), (150, 148), (110, 154)],
+    4: [(110, 100), (110, 154), (60, 140), (46, 96)],
+}
+
+
+def teapot():
+    return svg(TEAPOT_W, TEAPOT_H, teapot_body())
+
+
+def tea_drop():
+    """A drop of hot tea."""
+    return svg(30, 40, [f'<path d="M15 4 Q28 24 24 30 Q20 38 15 38 Q10 38 6 30 Q2 24 15 4 Z" fill="#a0673c" '
+                        f'stroke="{INK}" stroke-width="3"/>'])
+
+
+def pinata(broken=False):
+    """A paper donkey in bright bands with a loop on its back; broken, its belly is torn open."""
+    bands = ["#d7263d", "#f6c453", "#3a6ea5", "#3e7c59", "#f08a24"]
+    body = [f'<defs><clipPath id="don"><path d="M40 70 L150 70 L150 120 L40 120 Z M150 40 L180 40 L186 70 '
+            f'L150 84 Z"/></clipPath></defs>']
+    stripes = "".join(f'<rect x="{30 + 32 * i}" y="30" width="32" height="100" fill="{c}"/>'
+                      for i, c in enumerate(bands + bands[:1]))
+    body.append(f'<g clip-path="url(#don)">{stripes}</g>')
+    body.append(f'<path d="M40 70 L150 70 L150 120 L40 120 Z M150 40 L180 40 L186 70 L150 84 Z" fill="none" '
+                f'stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>')
+    for x in (50, 74, 122, 142):
+        body.append(f'<rect x="{x}" y="120" width="12" height="40" fill="{bands[(x // 10) % 5]}" stroke="{INK}" '
+                    f'stroke-width="4"/>')
+    body.append(f'<path d="M152 40 L156 20 L166 40 M168 40 L174 20 L180 40" fill="{YELLOW}" stroke="{INK}" '
+                f'stroke-width="4" stroke-linejoin="round"/>')
+    body.append(f'<circle cx="170" cy="52" r="4" fill="{INK}"/>')
+    body.append(f'<path d="M40 76 Q20 80 24 100" fill="none" stroke="{RED}" stroke-width="6"/>')
+    body.append(f'<path d="M96 70 Q96 50 96 46" stroke="{INK}" stroke-width="4"/>')
+    body.append(f'<circle cx="96" cy="40" r="7" fill="none" stroke="{INK}" stroke-width="4"/>')
+    if broken:
+        body.append(f'<polygon points="60,120 76,96 90,112 106,92 120,112 134,98 140,120" fill="{INK}" '
+                    f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
+    return svg(200, 170, body)
+
+
+def candy(n):
+    """A wrapped sweet in one of three colours, twisted ends either side."""
+    col = (RED, YELLOW, BLUE)[n - 1]
+    return svg(60, 30, [
+        f'<polygon points="4,4 18,15 4,26" fill="{col}" stroke="{INK}" stroke-width="3"/>',
+        f'<polygon points="56,4 42,15 56,26" fill="{col}" stroke="{INK}" stroke-width="3"/>',
+        f'<ellipse cx="30" cy="15" rx="14" ry="11" fill="{col}" stroke="{INK}" stroke-width="3"/>',
+        f'<path d="M22 10 Q30 6 38 10" stroke="#ffffff" stroke-width="3" fill="none"/>'])
+
+
+def sticker(n):
+    """Five round stickers: a star, a heart, a smiley, a skull and a lightning bolt, each on its own colour."""
+    ring, face = [("#f6c453", RED), (RED, "#ffffff"), (YELLOW, INK), (INK, "#ffffff"), (BLUE, YELLOW)][n - 1]
+    import math
+    motif = {
+        1: '<polygon points="' + points([(40 + (22 if k % 2 == 0 else 9) * math.cos(-math.pi / 2 + k * math.pi / 5),
+                                          40 + (22 if k % 2 == 0 else 9) * math.sin(-math.pi / 2 + k * math.pi / 5))
+                                         for k in range(10)]) + f'" fill="{face}"/>',
+        2: f'<path d="M40 58 L22 40 Q14 28 26 22 Q36 18 40 30 Q44 18 54 22 Q66 28 58 40 Z" fill="{face}"/>',
+        3: f'<circle cx="32" cy="34" r="4" fill="{face}"/><circle cx="48" cy="34" r="4" fill="{face}"/>'
+           f'<path d="M28 46 Q40 58 52 46" fill="none" stroke="{face}" stroke-width="4"/>',
+        4: f'<ellipse cx="40" cy="36" rx="16" ry="14" fill="{face}"/><rect x="32" y="46" width="16" height="10" '
+           f'fill="{face}"/><circle cx="34" cy="36" r="4" fill="{INK}"/><circle cx="46" cy="36" r="4" fill="{INK}"/>',
+        5: f'<polygon points="44,14 28,42 40,42 34,66 54,34 42,34 50,14" fill="{face}"/>',
+    }[n]
+    return svg(80, 80, [f'<circle cx="40" cy="40" r="34" fill="{ring}" stroke="#ffffff" stroke-width="6"/>',
+                        f'<circle cx="40" cy="40" r="37" fill="none" stroke="{INK}" stroke-width="2"/>', motif])
+
+
+def dumbbell():
+    """A heavy dumbbell: two dark plates on each end of a steel bar."""
+    return svg(200, 80, [
+        f'<rect x="40" y="34" width="120" height="12" rx="4" fill="{METAL}" stroke="{INK}" stroke-width="4"/>',
+        f'<rect x="14" y="8" width="22" height="64" rx="5" fill="{INK}" stroke="{INK}" stroke-width="4"/>',
+        f'<rect x="34" y="16" width="12" height="48" rx="4" fill="#3a4f7a" stroke="{INK}" stroke-width="4"/>',
+        f'<rect x="164" y="8" width="22" height="64" rx="5" fill="{INK}" stroke="{INK}" stroke-width="4"/>',
+        f'<rect x="154" y="16" width="12" height="48" rx="4" fill="#3a4f7a" stroke="{INK}" stroke-width="4"/>',
+        f'<rect x="60" y="36" width="80" height="3" fill="#ffffff" opacity="0.6"/>'])
+
+
+BALLOON_COLOURS = [RED, "#3a6ea5", "#3e7c59", "#f6c453", "#9b5de5"]
+
+
+def balloon(n):
+    """A round balloon of colour N with a knot, its string hanging out of the picture's foot."""
+    col = BALLOON_COLOURS[n - 1]
+    return svg(100, 200, [
+        f'<path d="M50 120 Q50 150 44 170 Q40 186 50 200" fill="none" stroke="{INK}" stroke-width="3"/>',
+        f'<ellipse cx="50" cy="64" rx="42" ry="54" fill="{col}" stroke="{INK}" stroke-width="{STROKE}"/>',
+        f'<polygon points="44,124 56,124 50,114" fill="{col}" stroke="{INK}" stroke-width="4"/>',
+        f'<ellipse cx="34" cy="40" rx="9" ry="16" fill="#ffffff" opacity="0.55" transform="rotate(20 34 40)"/>'])
+
+
+def balloon_load():
+    """The balloon bomb's load: a small black bomb on a sling."""
+    return svg(90, 90, [
+        f'<path d="M45 4 L45 24" stroke="{INK}" stroke-width="3"/>',
+        f'<circle cx="45" cy="56" r="30" fill="{INK}" stroke="{INK}" stroke-width="4"/>',
+        f'<rect x="36" y="20" width="18" height="10" rx="3" fill="{METAL_D}" stroke="{INK}" stroke-width="3"/>',
+        f'<ellipse cx="34" cy="44" rx="8" ry="5" fill="#ffffff" opacity="0.5"/>'])
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
@@ -293,6 +486,24 @@ def main():
            "pumpkin_chunk_lit.svg": pumpkin("chunk_lit")}
     for kind in ("cartoon", "grenade", "surprise", "vortex", "launcher"):
         art[f"bomb_{kind}.svg"] = bomb(kind)
+    art.update({"bulb.svg": bulb(), "bulb_lit.svg": bulb(True), "bulb_broken.svg": broken_bulb(),
+                "pop_bottle.svg": pop_bottle(), "fizz.svg": fizz(), "teapot.svg": teapot(), "tea_drop.svg": tea_drop(),
+                "pinata.svg": pinata(), "pinata_broken.svg": pinata(True), "dumbbell.svg": dumbbell(),
+                "balloon_load.svg": balloon_load()})
+    for n in (1, 2, 3):
+        art[f"candy{n}.svg"] = candy(n)
+    for n in range(1, 6):
+        art[f"sticker{n}.svg"] = sticker(n)
+        art[f"balloon{n}.svg"] = balloon(n)
+    for n in BULB_SHARDS:
+        art[f"bulb_shard{n}.svg"] = shard(n, False, BULB_SHARDS, bulb_body)
+        art[f"bulb_shard_stabbed{n}.svg"] = shard(n, True, BULB_SHARDS, bulb_body)
+    for n in POP_SHARDS:
+        art[f"pop_shard{n}.svg"] = shard(n, False, POP_SHARDS, pop_bottle_body)
+        art[f"pop_shard_stabbed{n}.svg"] = shard(n, True, POP_SHARDS, pop_bottle_body)
+    for n in TEAPOT_SHARDS:
+        art[f"teapot_shard{n}.svg"] = shard(n, False, TEAPOT_SHARDS, teapot_body)
+        art[f"teapot_shard_stabbed{n}.svg"] = shard(n, True, TEAPOT_SHARDS, teapot_body)
     for n in BOTTLE_SHARDS:
         art[f"bottle_shard{n}.svg"] = shard(n, False, BOTTLE_SHARDS, bottle_body)
         art[f"bottle_shard_stabbed{n}.svg"] = shard(n, True, BOTTLE_SHARDS, bottle_body)
@@ -319,6 +530,20 @@ def main():
     for n in BOTTLE_SHARDS:
         sprites.append({"name": f"BottleShard{n}", "art": f"art/weapons/thrown/bottle_shard{n}.svg"})
         sprites.append({"name": f"BottleShardStabbed{n}", "art": f"art/weapons/thrown/bottle_shard_stabbed{n}.svg"})
+    for name, file in (("LightBulb", "bulb"), ("LightBulbLit", "bulb_lit"), ("BrokenLightBulb", "bulb_broken"),
+                       ("PopBottle", "pop_bottle"), ("Fizz", "fizz"), ("Teapot", "teapot"), ("TeaDrop", "tea_drop"),
+                       ("Pinata", "pinata"), ("Pinata_broken", "pinata_broken"), ("Dumbbell", "dumbbell"),
+                       ("BalloonLoad", "balloon_load")):
+        sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
+    for n in (1, 2, 3):
+        sprites.append({"name": f"Candy{n}", "art": f"art/weapons/thrown/candy{n}.svg"})
+    for n in range(1, 6):
+        sprites.append({"name": f"Sticker{n}", "art": f"art/weapons/thrown/sticker{n}.svg"})
+        sprites.append({"name": f"Balloon{n}", "art": f"art/weapons/thrown/balloon{n}.svg"})
+    for prefix, file in (("BulbShard", "bulb_shard"), ("TeapotShard", "teapot_shard"), ("PopShard", "pop_shard")):
+        for n in (1, 2, 3, 4):
+            sprites.append({"name": f"{prefix}{n}", "art": f"art/weapons/thrown/{file}{n}.svg"})
+            sprites.append({"name": f"{prefix}Stabbed{n}", "art": f"art/weapons/thrown/{file}_stabbed{n}.svg"})
     with open(os.path.join(data, "sprites", "Thrown.sprites.json"), "w") as out:
         json.dump({"pixelsPerUnit": PPU, "sprites": sprites}, out, indent=2)
         out.write("\n")

@@ -28,7 +28,7 @@ TEST_P(ThrownRun, TheObjectActsOnTheBossAndLeavesNoShardBehind) {
 INSTANTIATE_TEST_SUITE_P(EveryObject, ThrownRun,
                          ::testing::Values("Plates", "MingVase", "LiquorBottles", "Molotov", "Banana", "FastFoodIceCube",
                                            "Grenade", "CartoonBomb", "PumpkinGrenade", "RandomGrenade", "VortexGrenade",
-                                           "Vortex"),
+                                           "Vortex", "LightBulbs", "Stickers", "Dumbbell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -36,7 +36,10 @@ void ShardMakerWeaponScript::Reflect(engine::TypeBuilder<ShardMakerWeaponScript>
 
 std::string ShardMakerWeaponScript::ShardPrefabName(WeaponID id, int n) {
     std::string_view prefix = kShardPrefix;
-    if (id == WeaponID::LightBulbs || id == WeaponID::LiquorBottles) prefix = kGlassShardPrefix;
+    if (id == WeaponID::LiquorBottles) prefix = kGlassShardPrefix;
+    if (id == WeaponID::LightBulbs) prefix = kBulbShardPrefix;
+    if (id == WeaponID::PopBottles) prefix = kPopShardPrefix;
+    if (id == WeaponID::Teapot) prefix = kTeapotShardPrefix;
     if (id == WeaponID::Molotov) prefix = kMolotovShardPrefix;
     return std::string(prefix) + std::to_string(n);
 }

@@ -19,10 +19,14 @@ class ShardMakerWeaponScript : public WeaponScript {
 public:
     /// Where hidden shards wait until their breakable shatters.
     static constexpr engine::Vector3 kHiddenPosition{1000.0f, 1000.0f, 100000.0f};
-    /// Shard prefabs are "<prefix><1..4>": porcelain for most breakables, glass for the
-    /// bulbs and bottles, burning glass for the molotov.
+    /// Shard prefabs are "<prefix><1..4>": porcelain for most breakables, bottle glass for the
+    /// liquor bottles, burning glass for the molotov, and the bulbs', pop bottles' and teapot's
+    /// own pieces.
     static constexpr std::string_view kShardPrefix = "prefabs/weapons/thrown/Shard";
     static constexpr std::string_view kGlassShardPrefix = "prefabs/weapons/thrown/GlassShard";
+    static constexpr std::string_view kBulbShardPrefix = "prefabs/weapons/thrown/BulbShard";
+    static constexpr std::string_view kPopShardPrefix = "prefabs/weapons/thrown/PopShard";
+    static constexpr std::string_view kTeapotShardPrefix = "prefabs/weapons/thrown/TeapotShard";
     /// The molotov's shards burn.
     static constexpr std::string_view kMolotovShardPrefix = "prefabs/weapons/thrown/MolotovShard";
     static constexpr int kShardVariants = 4;

@@ -28,7 +28,9 @@ void ShardsWeaponScript::Reflect(engine::TypeBuilder<ShardsWeaponScript>& type) 
 
 std::string ShardsWeaponScript::StabbedSpriteName(WeaponID id, int number) {
     std::string_view prefix = kStabbedSpritePrefix;
-    if (id == WeaponID::LightBulbs) prefix = kGlassStabbedSpritePrefix;
+    if (id == WeaponID::LightBulbs) prefix = kBulbStabbedSpritePrefix;
+    if (id == WeaponID::PopBottles) prefix = kPopStabbedSpritePrefix;
+    if (id == WeaponID::Teapot) prefix = kTeapotStabbedSpritePrefix;
     if (id == WeaponID::Molotov || id == WeaponID::LiquorBottles) prefix = kBottleStabbedSpritePrefix;
     return std::string(prefix) + std::to_string(number);
 }

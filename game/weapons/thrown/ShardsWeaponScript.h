@@ -17,7 +17,9 @@ class ShardsWeaponScript : public WeaponScript {
 public:
     /// Stabbed pictures are "<prefix><shardNumber>" in the weapons' sprite collection.
     static constexpr std::string_view kStabbedSpritePrefix = "ShardStabbed";
-    static constexpr std::string_view kGlassStabbedSpritePrefix = "GlassShardStabbed";
+    static constexpr std::string_view kBulbStabbedSpritePrefix = "BulbShardStabbed";
+    static constexpr std::string_view kPopStabbedSpritePrefix = "PopShardStabbed";
+    static constexpr std::string_view kTeapotStabbedSpritePrefix = "TeapotShardStabbed";
     /// Bottle glass (the molotov's and the liquor bottles' shards).
     static constexpr std::string_view kBottleStabbedSpritePrefix = "BottleShardStabbed";
     static constexpr int kObjectiveLiveShards = 47;
