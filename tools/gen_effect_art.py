@@ -126,7 +126,13 @@ def pipe_burst():
         path("M100 4 L92 12 M160 2 L160 12 M220 4 L228 12 M100 60 L92 52 M220 60 L228 52", stroke=WHITE, width=4)])
 
 
+def screen_flash():
+    # 64 x 64 of plain white: the full-screen flash, tinted and faded in play.
+    return svg(64, 64, ['<rect width="64" height="64" fill="#ffffff"/>'])
+
+
 DRAWINGS = {
+    "ScreenFlash": ("screen_flash.svg", screen_flash, None),
     "HitFlash": ("hit_flash.svg", hit_flash, None),
     "Spark": ("spark.svg", spark, None),
     "BonkStar": ("bonk_star.svg", bonk_star, None),

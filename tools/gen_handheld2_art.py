@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the second set of held tools (thunder hammer, combo glove, cymbals, boomerangs, fibre
-wire, chained blades) as flat SVG art into data/art/weapons/handheld/ and lists them in
+wire, chained blades, drill, craft knife, claw glove, foam finger, smash hammer, throwing stars)
+as flat SVG art into data/art/weapons/handheld/ and lists them in
 data/sprites/Handheld2.sprites.json, with the helpers and palette of gen_handheld_art.py.
 
 Tools that turn their top toward a target (the glove, the thrown blades, the wire post) are drawn
@@ -141,6 +142,129 @@ def claw():
                           path("M40 164 L140 164", stroke=DARK_D, width=6)])
 
 
+YELLOW, YELLOW_D = "#f6c453", "#d99a21"
+ORANGE, ORANGE_D = "#f08a24", "#b8641a"
+STREAK = "#e8f6fb"
+
+
+def drill():
+    # 220 x 300, the chuck at the top (the bit is its own sprite): an orange body, a grip and
+    # battery out to the right.
+    return svg(220, 300, [
+        path("M118 150 L196 200 L176 262 L110 220 Z", fill=DARK),
+        rect(150, 250, 64, 42, DARK_D, rx=8),
+        rect(44, 70, 90, 170, ORANGE, rx=22),
+        path("M60 110 L118 110 M60 132 L118 132 M60 154 L118 154", stroke=ORANGE_D, width=6),
+        rect(62, 30, 54, 46, DARK, rx=8),
+        path("M70 40 L108 40 M70 54 L108 54", stroke=METAL_D, width=4),
+        rect(128, 176, 20, 30, RED, rx=6),
+    ])
+
+
+def drill_bit():
+    # 40 x 130, anchored at its foot in the chuck: a twisted steel bit.
+    twist = " ".join(f"M8 {y} L32 {y - 14}" for y in range(118, 30, 16))
+    return svg(40, 130, [path("M20 124 L20 22 L14 20 L20 4 L26 20 L20 22", fill=METAL, width=5),
+                         rect(12, 24, 16, 100, METAL, rx=5), path(twist, stroke=METAL_D, width=4)])
+
+
+def knife_handle():
+    # 70 x 250, the hinge at the top: a yellow snap-knife grip with ridges and a slider.
+    ridges = " ".join(f"M14 {y} L56 {y}" for y in range(120, 236, 16))
+    return svg(70, 250, [rect(8, 14, 54, 228, YELLOW, rx=12), path(ridges, stroke=YELLOW_D, width=5),
+                         rect(26, 40, 18, 50, DARK, rx=6), circle(35, 18, 9, METAL_D, stroke=4)])
+
+
+def knife_blade(kind):
+    # 60 x 200, anchored at its foot on the hinge: four blades of the craft knife.
+    outlines = {
+        1: "M14 196 L14 40 L46 8 L46 196 Z",
+        2: "M14 196 L14 30 Q30 -4 50 30 Q38 40 46 60 L46 196 Z",
+        3: "M12 196 L30 6 L48 196 Z",
+        4: "M14 196 L14 60 Q30 0 46 60 L46 196 Z",
+    }
+    marks = " ".join(f"M14 {y} L46 {y - 22}" for y in range(190, 60, -34)) if kind == 1 else "M22 180 L22 90"
+    return svg(60, 200, [path(outlines[kind], fill=METAL, width=5), path(marks, stroke=METAL_D, width=3)])
+
+
+def scissors(opening):
+    # 90 x 200, anchored at its foot on the hinge: two blades crossed at a screw, OPENING degrees apart.
+    half = opening / 2
+    blade = "M45 120 L41 10 L49 10 Z"
+    loops = [circle(30, 176, 16, RED, stroke=5), circle(60, 176, 16, RED, stroke=5)]
+    return svg(90, 200, [
+        f'<g transform="rotate({-half} 45 120)">' + path(blade, fill=METAL, width=5) + "</g>",
+        f'<g transform="rotate({half} 45 120)">' + path(blade, fill=METAL, width=5) + "</g>",
+        path("M45 120 L30 164 M45 120 L60 164", stroke=RED_D, width=10), *loops, circle(45, 120, 6, DARK, stroke=3),
+    ])
+
+
+def claw_glove():
+    # 200 x 240, blades up: a dark leather glove with three long steel claws from the knuckles.
+    claws = "".join(path(f"M{x} 120 L{x + 6} 10 L{x + 18} 6 L{x + 16} 120 Z", fill=METAL, width=5)
+                    for x in (46, 88, 130))
+    return svg(200, 240, [claws, path("M30 120 Q100 100 170 120 L164 200 Q100 232 36 200 Z", fill=DARK),
+                          path("M46 140 L154 140", stroke=DARK_D, width=8), rect(60, 196, 80, 36, RED_D, rx=8)])
+
+
+def claw_strike():
+    # 1000 x 160: three raking streaks, thick at the start and thinning out.
+    streaks = "".join(path(f"M30 {y} Q500 {y - 34} 980 {y + 6} Q500 {y - 12} 30 {y + 18} Z", fill=STREAK,
+                           stroke=CYAN, width=4) for y in (30, 76, 122))
+    return svg(1000, 160, [streaks])
+
+
+def foam_cuff(emblem):
+    # 140 x 300: the finger's stick and foam cuff, with its emblem (the hand above is the colour part).
+    emblems = {
+        "plain": "",
+        "star": path("M70 214 L78 232 L98 232 L82 244 L88 264 L70 252 L52 264 L58 244 L42 232 L62 232 Z",
+                     fill=GOLD, width=4),
+        "stripe": path("M26 236 L114 220 M26 256 L114 240", stroke=RED, width=10),
+    }
+    return svg(140, 300, [rect(62, 270, 16, 26, WOOD, rx=4), rect(18, 196, 104, 82, WHITE, rx=18), emblems[emblem]])
+
+
+def foam_hand(kind):
+    # 140 x 300, white to be tinted: the big foam hand above the cuff (pointing, horns or thumb up).
+    shapes = {
+        "point": "M28 200 L28 120 Q28 100 50 100 L50 20 Q50 4 68 4 Q86 4 86 20 L86 100 Q112 100 112 124 L112 200 Z",
+        "horns": "M28 200 L28 40 Q28 24 42 24 Q56 24 56 40 L56 110 L84 110 L84 40 Q84 24 98 24 Q112 24 112 40 "
+                 "L112 200 Z",
+        "thumb": "M28 200 L28 120 Q28 100 46 100 L56 100 L56 30 Q56 12 74 12 Q92 12 92 30 L92 100 "
+                 "Q116 104 112 130 L112 200 Z",
+    }
+    return svg(140, 300, [path(shapes[kind], fill=WHITE)])
+
+
+def smash_hammer():
+    # 300 x 520, head at the top: a huge wooden mallet with steel bands.
+    return svg(300, 520, [
+        rect(128, 170, 44, 340, WOOD, rx=14),
+        path("M130 440 L170 456 M130 470 L170 486", stroke=WOOD_D, width=6),
+        rect(14, 20, 272, 160, WOOD, rx=24),
+        rect(14, 20, 40, 160, METAL, rx=12),
+        rect(246, 20, 40, 160, METAL, rx=12),
+        path("M90 60 L210 60 M80 100 L220 100 M90 140 L210 140", stroke=WOOD_D, width=6),
+    ])
+
+
+def screen_crack():
+    # 800 x 800: cracks in the glass, spreading from a hit at the middle.
+    rays = [(400, 20), (760, 300), (650, 780), (120, 720), (30, 260), (560, 60)]
+    lines = " ".join(f"M400 400 L{(400 + x) // 2 + 30} {(400 + y) // 2 - 20} L{x} {y}" for x, y in rays)
+    ring = "M330 380 L400 320 L480 370 L460 460 L370 470 Z"
+    return svg(800, 800, [path(lines, stroke=WHITE, width=8), path(lines, stroke=INK, width=3),
+                          path(ring, stroke=WHITE, width=6)])
+
+
+def throwing_star():
+    # 160 x 160: a four-pointed steel star with a hole at the middle.
+    points = "M80 4 L96 64 L156 80 L96 96 L80 156 L64 96 L4 80 L64 64 Z"
+    return svg(160, 160, [path(points, fill=METAL, width=5), path("M80 30 L80 130 M30 80 L130 80", stroke=METAL_D,
+                                                                        width=4), circle(80, 80, 12, DARK, stroke=4)])
+
+
 DRAWINGS = {
     "ThunderHammer": ("thunder_hammer.svg", thunder_hammer, None),
     "ComboGlove": ("combo_glove.svg", glove, None),
@@ -158,6 +282,20 @@ DRAWINGS = {
     "PepperSpray": ("pepper_spray.svg", pepper_spray, None),
     "PepperNozzle": ("pepper_nozzle.svg", pepper_nozzle, None),
     "Claw": ("claw.svg", claw, None),
+    "Drill": ("drill.svg", drill, None),
+    "DrillBit": ("drill_bit.svg", drill_bit, [0.5, 0.0]),
+    "CraftKnife": ("craft_knife.svg", knife_handle, [0.5, 0.93]),
+    **{f"CraftBlade{k}": (f"craft_blade_{k}.svg", (lambda k=k: knife_blade(k)), [0.5, 0.0]) for k in (1, 2, 3, 4)},
+    "Scissors1": ("scissors_1.svg", lambda: scissors(34), [0.5, 0.0]),
+    "Scissors2": ("scissors_2.svg", lambda: scissors(14), [0.5, 0.0]),
+    "ScissorsClosed": ("scissors_closed.svg", lambda: scissors(0), [0.5, 0.0]),
+    "ClawGlove": ("claw_glove.svg", claw_glove, None),
+    "ClawStrike": ("claw_strike.svg", claw_strike, None),
+    **{f"FoamCuff{k.title()}": (f"foam_cuff_{k}.svg", (lambda k=k: foam_cuff(k)), None) for k in ("plain", "star", "stripe")},
+    **{f"FoamHand{k.title()}": (f"foam_hand_{k}.svg", (lambda k=k: foam_hand(k)), None) for k in ("point", "horns", "thumb")},
+    "SmashHammer": ("smash_hammer.svg", smash_hammer, None),
+    "ScreenCrack": ("screen_crack.svg", screen_crack, None),
+    "ThrowingStar": ("throwing_star.svg", throwing_star, None),
 }
 
 

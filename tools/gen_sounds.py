@@ -318,6 +318,23 @@ SOUNDS = {
     "ChainRattle": lambda: mix(*[gain(tone(f, 0.08, 0.0005, 0.02), 0.2) for f in (2600, 3300, 2900, 3700, 3100)],
                                gain(whoosh(0.3, 257), 0.5),
                                offsets=[0, 0.05, 0.11, 0.16, 0.22, 0]),
+    # The drill's grind, the craft knife's snap, the claw glove's rake, the foam
+    # finger's squeak, the smash hammer's crash and the throwing stars' whizz and thunk.
+    "DrillGrind": lambda: mix(gain(buzz(180, 150, 0.35, 40, 269), 0.6),
+                              gain(noise_burst(0.35, 0.005, 0.2, 271, 0.5), 0.5)),
+    "KnifeSnap": lambda: mix(*[gain(noise_burst(0.03, 0.0005, 0.008, 277 + k, 0.95), 0.6) for k in range(3)],
+                             gain(tone(2900, 0.15, 0.001, 0.05), 0.15), offsets=[0, 0.03, 0.06, 0.06]),
+    "ClawRake": lambda: mix(*[gain(sweep(3200, 1400, 0.18, 0.002, 0.08), 0.18) for _ in range(3)],
+                            gain(whoosh(0.3, 281), 0.6), offsets=[0.02, 0.06, 0.1, 0]),
+    "FoamSqueak": lambda: mix(gain(sweep(700, 1100, 0.14, 0.01, 0.06, square), 0.12),
+                              gain(noise_burst(0.14, 0.01, 0.06, 283, 0.15), 0.5)),
+    "SmashCrash": lambda: mix(gain(sweep(90, 30, 0.7, 0.001, 0.3), 1.0),
+                              gain(noise_burst(0.6, 0.0005, 0.2, 293, 0.95), 0.7),
+                              *[gain(tone(f, 0.5, 0.001, 0.15), 0.08) for f in (2480, 3720)],
+                              offsets=[0, 0, 0.02, 0.05]),
+    "StarWhizz": lambda: mix(gain(whoosh(0.25, 307), 0.6), gain(sweep(1800, 1200, 0.25, 0.01, 0.15), 0.15)),
+    "StarThunk": lambda: mix(gain(sweep(420, 160, 0.1, 0.0005, 0.03), 0.6),
+                             gain(tone(3100, 0.12, 0.0005, 0.04), 0.12)),
 }
 
 

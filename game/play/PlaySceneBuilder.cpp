@@ -111,7 +111,12 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     GameObject& hudObject = HUDBuilder::Build(scene, *hud).hud->gameObject();
 
     GameObject& flash = scene.CreatePrefab("WhiteLight");
-    flash.AddComponent<engine::SpriteRenderer>();
+    auto* flashSprite = flash.AddComponent<engine::SpriteRenderer>();
+    // A white square stretched well past the screen's edges, tinted and faded by the script.
+    flashSprite->collectionAsset = engine::ResourceRef<engine::SpriteCollection>(
+        "sprites/Effects", engine::Resources::Load<engine::SpriteCollection>("sprites/Effects"));
+    flashSprite->startSpriteName = "ScreenFlash";
+    flashSprite->scale = {100.0f, 100.0f, 1.0f};
     flash.AddComponent<WhiteLightScript>();
     GameObject& dot = scene.CreatePrefab("Dot");
     GameObject& dotsRoot = scene.CreateGameObject("Dots");

@@ -53,6 +53,8 @@ TEST_F(ThrownToolRuns, EveryToolHurtsTheBossAndLeavesNoDarkScreen) {
         {"Boomerang", "handheld_taps.json"},  {"FibreWire", "handheld_taps.json"},
         {"ChainedBlades", "handheld_taps.json"}, {"ThorsHammer", "hammer_whirl.json"},
         {"PepperSpray", "handheld_swings.json"}, {"SteelClaws", "handheld_swings.json"},
+        {"Drill", "handheld_swings.json"},        {"CraftKnife", "handheld_slashes.json"},
+        {"GardenClaw", "handheld_taps.json"},
     };
     for (const auto& [weapon, script] : runs) {
         const json report = Run(weapon, script);
