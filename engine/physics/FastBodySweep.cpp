@@ -1,5 +1,7 @@
 #include "engine/physics/FastBodySweep.h"
 
+#include "engine/physics/TouchingContacts.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -16,8 +18,8 @@ constexpr float kContactDepth = 0.004f;
 constexpr float kFacing = 0.01f;
 
 struct FirstStrike final : btCollisionWorld::ConvexResultCallback {
-    FirstStrike(btCollisionWorld& world, btRigidBody& self, const btVector3& motion)
-        : world_(world), self_(self), direction_(motion.normalized()) {}
+    FirstStrike(btCollisionWorld& world, btRigidBody& self, const btVector3& motion, const TouchingContacts* touching)
+        : world_(world), self_(self), direction_(motion.normalized()), touching_(touching) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -26,7 +28,9 @@ struct FirstStrike final : btCollisionWorld::ConvexResultCallback {
         btBroadphaseProxy* own = self_.getBroadphaseHandle();
         if (own == nullptr) return false;
         btOverlapFilterCallback* filter = world_.getPairCache()->getOverlapFilterCallback();
-        return filter == nullptr || filter->needBroadphaseCollision(own, proxy);
+        if (filter != nullptr && !filter->needBroadphaseCollision(own, proxy)) return false;
+        return touching_ == nullptr || !other->getCollisionShape()->isConvex() ||
+               !touching_->MovesAwayFrom(self_, *other, direction_, kFacing);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 normal =
@@ -43,13 +47,14 @@ private:
     btCollisionWorld& world_;
     btRigidBody& self_;
     btVector3 direction_;
+    const TouchingContacts* touching_;
 };
 
 float FirstTouch(btCollisionWorld& world, btRigidBody& body, const btConvexShape& shape, const btTransform& from,
-                 const btVector3& motion) {
+                 const btVector3& motion, const TouchingContacts* touching) {
     btTransform to = from;
     to.setOrigin(from.getOrigin() + motion);
-    FirstStrike strike(world, body, motion);
+    FirstStrike strike(world, body, motion, touching);
     world.convexSweepTest(&shape, from, to, strike);
     return strike.m_closestHitFraction;
 }
@@ -62,7 +67,8 @@ float FastBodySweep::SweptMotion(const btCollisionShape& shape) {
     return std::max(std::min(half.x(), half.y()), kSmallestHalf);
 }
 
-float FastBodySweep::Allowed(btCollisionWorld& world, btRigidBody& body, const btVector3& motion) {
+float FastBodySweep::Allowed(btCollisionWorld& world, btRigidBody& body, const btVector3& motion,
+                             const TouchingContacts* touching) {
     const float length = motion.length();
     if (!(length > 0.0f)) return 1.0f;
     const btTransform& frame = body.getWorldTransform();
@@ -74,10 +80,10 @@ float FastBodySweep::Allowed(btCollisionWorld& world, btRigidBody& body, const b
             const btCollisionShape* child = compound->getChildShape(i);
             if (!child->isConvex()) continue;
             first = std::min(first, FirstTouch(world, body, *static_cast<const btConvexShape*>(child),
-                                               frame * compound->getChildTransform(i), motion));
+                                               frame * compound->getChildTransform(i), motion, nullptr));
         }
     } else if (shape->isConvex()) {
-        first = FirstTouch(world, body, *static_cast<const btConvexShape*>(shape), frame, motion);
+        first = FirstTouch(world, body, *static_cast<const btConvexShape*>(shape), frame, motion, touching);
     }
     if (!(first < 1.0f)) return 1.0f;
     return std::min(first + kContactDepth / length, 1.0f);

@@ -17,14 +17,18 @@ class btVector3;
 
 namespace engine {
 
+class TouchingContacts;
+
 class FastBodySweep {
 public:
     /// The motion per step above which a body of SHAPE is swept: its smallest half size across
     /// the play plane (further than that and its middle can reach past a thin board's).
     static float SweptMotion(const btCollisionShape& shape);
     /// How far along MOTION (0 to 1) BODY may move before it is stopped: just past where one of
-    /// its shapes first strikes a surface it heads into; 1 when nothing is in the way.
-    static float Allowed(btCollisionWorld& world, btRigidBody& body, const btVector3& motion);
+    /// its shapes first strikes a surface it heads into; 1 when nothing is in the way. TOUCHING,
+    /// when given, lets a single convex body skip the convex bodies it touches and leaves.
+    static float Allowed(btCollisionWorld& world, btRigidBody& body, const btVector3& motion,
+                         const TouchingContacts* touching = nullptr);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 
 void SweptDynamicsWorld::integrateTransforms(btScalar timeStep) {
+    bool contactsRead = false;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody& body = *m_nonStaticRigidBodies[i];
         body.setHitFraction(1.0f);
@@ -13,7 +14,11 @@ void SweptDynamicsWorld::integrateTransforms(btScalar timeStep) {
         body.predictIntegratedTransform(timeStep, predicted);
         const btVector3 motion = predicted.getOrigin() - body.getWorldTransform().getOrigin();
         if (motion.length() > FastBodySweep::SweptMotion(*body.getCollisionShape())) {
-            const float allowed = FastBodySweep::Allowed(*this, body, motion);
+            if (!contactsRead) {
+                touching_.Read(*getDispatcher());
+                contactsRead = true;
+            }
+            const float allowed = FastBodySweep::Allowed(*this, body, motion, &touching_);
             if (allowed < 1.0f) body.predictIntegratedTransform(timeStep * allowed, predicted);
         }
         body.proceedToTransform(predicted);

@@ -5,6 +5,8 @@
 // several colliders; this one covers every dynamic body.
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/TouchingContacts.h"
+
 namespace engine {
 
 class SweptDynamicsWorld final : public btDiscreteDynamicsWorld {
@@ -13,6 +15,9 @@ public:
 
 protected:
     void integrateTransforms(btScalar timeStep) override;
+
+private:
+    TouchingContacts touching_;  // read once a step, when the first body is swept
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The contacts the last collision pass left between bodies (internal to engine/physics), read by
+// the fast-body sweep: a convex body that touches a convex one and moves away from every contact
+// plane between them cannot strike it within the step (the other lies wholly behind each plane),
+// so the sweep leaves that pair out instead of casting from inside it, the costliest cast there is.
+#include <LinearMath/btVector3.h>
+
+#include <vector>
+
+class btCollisionObject;
+class btDispatcher;
+
+namespace engine {
+
+class TouchingContacts {
+public:
+    /// Reads every contact point of DISPATCHER's manifolds (after the collision pass of a step).
+    void Read(btDispatcher& dispatcher);
+    /// True when SELF and OTHER have contacts and DIRECTION (of SELF's motion) heads into none of
+    /// them by more than FACING (a cosine), so a sweep need not test the pair.
+    bool MovesAwayFrom(const btCollisionObject& self, const btCollisionObject& other, const btVector3& direction,
+                       float facing) const;
+
+private:
+    struct Touch {
+        const btCollisionObject* self;
+        const btCollisionObject* other;
+        btVector3 normal;  // from OTHER toward SELF
+    };
+    std::vector<Touch> touches_;  // sorted by (self, other)
+};
+
+}  // namespace engine
