@@ -178,18 +178,35 @@ def glow_bullet():
     return svg(30, 60, [rect(5, 4, 20, 52, CYAN, rx=10, stroke=4), rect(10, 10, 10, 30, CYAN_L, rx=5, stroke=0)])
 
 
+def limb(points, fill, width):
+    """A bent wooden limb through POINTS (a quadratic curve: tip, bend, tip), outlined in ink."""
+    (x1, y1), (cx, cy), (x2, y2) = points
+    d = f"M{x1},{y1} Q{cx},{cy} {x2},{y2}"
+    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 2 * STROKE}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{fill}" stroke-width="{width}" stroke-linecap="round"/>')
+
+
 def crossbow(loaded):
-    string_x = 130 if loaded else 190
+    # Side view, flight to the right: the stock with its butt and trigger, the prod bent forward
+    # across its front, the string drawn back to the latch when loaded, a bolt on the rail.
+    string_x = 120 if loaded else 200
     body = [
-        rect(60, 50, 240, 20, WOOD),                   # stock along the flight
-        poly([(200, 8), (214, 8), (214, 112), (200, 112)], WOOD_D),  # the bow
-        line(206, 12, string_x, 60, INK, 4),
-        line(206, 108, string_x, 60, INK, 4),
-        grip(90, 66, WOOD_D),
+        poly([(14, 52), (70, 46), (70, 82), (22, 98)], WOOD_D),            # butt
+        rect(60, 48, 250, 22, WOOD),                                      # stock and rail
+        line(78, 56, 300, 56, WOOD_D, 3),                                 # the rail's groove
+        line(206, 14, string_x, 44, INK, 4),                              # string to the tips
+        line(206, 106, string_x, 44, INK, 4),
+        limb([(206, 12), (236, 60), (206, 108)], WOOD_D, 10),             # the prod
+        rect(296, 40, 22, 38, METAL_D, rx=6),                             # stirrup
+        rect(112, 68, 16, 10, METAL_D, rx=2, stroke=4),                   # latch
+        line(122, 80, 116, 100, INK, 5),                                  # trigger
+        grip(90, 68, WOOD_D),
     ]
     if loaded:
-        body.append(line(string_x, 60, 290, 60, METAL_D, 6))
-    return upright(320, 120, body)
+        body += [line(string_x + 2, 42, 290, 42, INK, 10), line(string_x + 2, 42, 290, 42, WOOD, 5),
+                 poly([(288, 35), (308, 42), (288, 49)], METAL, stroke=3),
+                 poly([(string_x + 2, 35), (string_x + 24, 42), (string_x + 2, 49)], RED, stroke=3)]
+    return upright(320, 140, body)
 
 
 def bolt():
@@ -221,10 +238,13 @@ def tube_gun(colour, shade):
 
 
 def bow():
-    return upright(320, 150, [
-        poly([(150, 6), (170, 6), (180, 75), (170, 144), (150, 144), (160, 75)], WOOD),
-        line(150, 10, 150, 140, INK, 4),
-        rect(120, 64, 60, 22, WOOD_D, rx=6),
+    # Side view, flight to the right: the limbs bend forward from the grip to the tips, the string
+    # runs straight between the tips behind them.
+    return upright(150, 320, [
+        line(44, 14, 44, 306, INK, 3),                                    # string
+        limb([(44, 12), (150, 160), (44, 308)], WOOD, 12),                # the limbs
+        rect(84, 132, 24, 56, WOOD_D, rx=8),                              # grip
+        line(84, 146, 108, 146, GOLD_D, 4), line(84, 174, 108, 174, GOLD_D, 4),
     ])
 
 
