@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/boss/BossScript.h"
+#include "game/boss/CustomBossImageCropperScript.h"
+#include "game/boss/FaceEditorTouchRelay.h"
 #include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageDropItemScript.h"
@@ -24,6 +26,7 @@
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
+#include "game/ui/BossMenuBannerScript.h"
 #include "game/ui/BossMenuItemScript.h"
 #include "game/ui/HUD.h"
 #include "game/ui/MapPanel.h"
@@ -165,6 +168,29 @@ void AddMap(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::or
     out["map"] = std::move(block);
 }
 
+// The custom face: the editor's use and, for scripts, the screen points of the boss menu banner's
+// edit button and of the open editor's buttons and frame.
+void AddFace(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const engine::Camera* camera = playScene != nullptr ? playScene->hudCamera.Get() : nullptr;
+    nlohmann::ordered_json block;
+    block["editorOpens"] = game::PlayScene::faceEditorOpens;
+    const game::CustomBossImageCropperScript* editor = game::PlayScene::FaceEditor();
+    block["editorOpen"] = editor != nullptr;
+    const auto* banner = hud != nullptr && hud->bossBanner ? hud->bossBanner->GetComponentInChildren<game::BossMenuBannerScript>() : nullptr;
+    if (banner != nullptr && banner->editButton) {
+        const engine::Vector3 at = banner->editButton->transform().position();
+        if (std::abs(at.x) < 100.0f) block["bannerEditScreen"] = ScreenPoint(camera, at);  // not while parked
+    }
+    if (editor != nullptr) {
+        nlohmann::ordered_json points = nlohmann::ordered_json::object();
+        for (const game::FaceEditorTouchRelay* area : editor->gameObject().GetComponentsInChildren<game::FaceEditorTouchRelay>()) {
+            points[area->gameObject().name()] = ScreenPoint(camera, area->transform().position());
+        }
+        block["editorScreen"] = std::move(points);
+    }
+    out["face"] = std::move(block);
+}
+
 // What the player worked toward: parts picked up, weapons assembled, chest games played and
 // objective rewards collected through the panel.
 void AddProgression(nlohmann::ordered_json& out) {
@@ -223,6 +249,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     AddProgression(gameReport);
     AddStageProps(game::GameModel::instance.Get(), gameReport);
+    AddFace(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},
                                   {"reached", game::ServerHandler::checksReached},
                                   {"connected", game::ServerHandler::IsConnected()}};

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/ScreenKeyboard.h"
 
 #include <SDL.h>
 
@@ -276,6 +277,8 @@ void SettleFingers(double now) {
 }  // namespace
 
 void Input::HandleSdlEvent(const SDL_Event& event) {
+    // An open text entry takes the typing and its keys before the game sees them.
+    if (ScreenKeyboard::HandleSdlEvent(event)) return;
     InputState& s = State();
     switch (event.type) {
         case SDL_FINGERDOWN:

@@ -42,6 +42,14 @@ BossCustomFaceScript* BossCustomFaceScript::Apply(BossScript& boss, const engine
     return script;
 }
 
+BossCustomFaceScript* BossCustomFaceScript::ShowOn(engine::GameObject& object, const engine::Image& face, float width) {
+    if (object.GetComponent<engine::SpriteRenderer>() == nullptr) return nullptr;
+    auto* script = object.GetComponent<BossCustomFaceScript>();
+    if (script == nullptr) script = object.AddComponent<BossCustomFaceScript>();
+    script->RefreshFaceTexture(face, width);
+    return script;
+}
+
 void BossCustomFaceScript::RefreshFaceTexture(const engine::Image& face, float width) {
     auto* renderer = GetComponent<engine::SpriteRenderer>();
     if (renderer == nullptr || face.empty()) return;

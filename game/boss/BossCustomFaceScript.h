@@ -10,6 +10,7 @@
 #include "engine/image/Image.h"
 
 namespace engine {
+class GameObject;
 class SpriteCollection;
 }
 
@@ -32,6 +33,9 @@ public:
     static BossCustomFaceScript* Apply(BossScript& boss, const engine::Image& face);
     /// The face object on the boss's head, when one shows.
     static BossCustomFaceScript* Find(const BossScript& boss);
+
+    /// Shows face on object's sprite (a menu's picture), width wide; null without a sprite.
+    static BossCustomFaceScript* ShowOn(engine::GameObject& object, const engine::Image& face, float width);
 
     /// Puts face on this object's sprite.
     void RefreshFaceTexture(const engine::Image& face, float width);

@@ -51,8 +51,6 @@ constexpr int kVisitedSlot = 29;
 constexpr float kFourThreeCameraSize = 1.333f;
 constexpr float kCameraSize = 1.0f;
 constexpr float kFixedStep = 0.02f;
-constexpr const char* kCustomFaceFile = "CustomBossFace.png";
-constexpr int kCustomFaceObjective = 78;
 }  // namespace
 
 void PlayScene::Reflect(engine::TypeBuilder<PlayScene>& type) {
@@ -441,56 +439,6 @@ void PlayScene::CreateLoadingScreen() {
 
 void PlayScene::DestroyLoadingScreen() {
     if (loadingScreen) Destroy(loadingScreen.Get());
-}
-
-// --- custom face -------------------------------------------------------------------------------
-
-std::filesystem::path PlayScene::CustomFacePath() {
-    return engine::Services::Folders().Documents() / kCustomFaceFile;
-}
-
-const engine::Image* PlayScene::CustomFaceImage() {
-    const PlayScene* scene = instance.Get();
-    return scene != nullptr && scene->customFace ? &*scene->customFace : nullptr;
-}
-
-void PlayScene::InitCustomBossTexture() {
-    customFace = CustomFace::LoadSavedFace(CustomFacePath());
-    if (customFace) RefreshTexture();
-    OrloPluginHandler::gotImageFromAlbumEvent.Subscribe(*this, [this](std::string path) { GotImageIPhone(path); });
-    OrloPluginHandler::gotImageFromCameraEvent.Subscribe(*this, [this](std::string path) { GotImageIPhone(path); });
-    OrloPluginHandler::gotImageFromAlbumFailedEvent.Subscribe(*this, [this] { CancelledImageIPhone("album"); });
-    OrloPluginHandler::gotImageFromCameraFailedEvent.Subscribe(*this, [this] { CancelledImageIPhone("camera"); });
-}
-
-void PlayScene::GotImageIPhone(const std::string& path) {
-    DestroyLoadingScreen();
-    // Until the face editor is on screen the face is the photo's centred square.
-    FaceCropFrame frame;
-    std::optional<engine::Image> face = CustomFace::UsePhoto(path, CustomFacePath(), frame);
-    if (!face) return;  // the notice is logged; the old face stays
-    customFace = std::move(face);
-    ++customFacesSaved;
-    RefreshTexture();
-    BossScript* current = GetCurrentBoss();
-    if (current != nullptr && !current->IsBossDead() && current->bossID != BossID::PhotoBoss) {
-        SwitchBoss(BossID::PhotoBoss);
-    }
-}
-
-void PlayScene::RefreshTexture() {
-    if (GameModel* model = GameModel::instance.Get()) {
-        model->objectives.CompleteObjectiveIfShowing(static_cast<ObjectiveID>(kCustomFaceObjective));
-    }
-    BossScript* current = GetCurrentBoss();
-    if (current != nullptr && customFace && current->bossID == BossID::PhotoBoss) {
-        BossCustomFaceScript::Apply(*current, *customFace);
-    }
-}
-
-void PlayScene::CancelledImageIPhone(const std::string& message) {
-    engine::Log::Info("Photo cancelled: " + message);
-    DestroyLoadingScreen();
 }
 
 }  // namespace game

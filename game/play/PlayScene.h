@@ -33,6 +33,7 @@ namespace game {
 class BossHandler;
 class BossScript;
 class BundleHandler;
+class CustomBossImageCropperScript;
 class CameraScript;
 class ComboScript;
 class DraggableObject;
@@ -227,12 +228,28 @@ public:
     static std::filesystem::path CustomFacePath();
     /// The face the custom boss wears, or null.
     static const engine::Image* CustomFaceImage();
+    /// The face editor on screen, or null.
+    engine::Ref<CustomBossImageCropperScript> faceEditor;
+    /// Face editors opened, for the run report.
+    inline static int faceEditorOpens = 0;
+    static CustomBossImageCropperScript* FaceEditor();
     void InitCustomBossTexture();
-    /// A photo arrived (the picker's answer): it becomes the face, shown on the custom boss, and
-    /// the boss switches to it unless knocked out. A picture that cannot be used keeps the old face.
+    /// A photo arrived (the picker's answer): the face editor opens on it. A picture that cannot
+    /// be used is refused with a notice and the old face stays.
     void GotImageIPhone(const std::string& path);
+    /// The picker closed without a photo: a face cropped before is offered for editing again.
     void CancelledImageIPhone(const std::string& message);
-    /// Shows the face on the current boss when it is the custom boss (objective 78 when showing).
+    /// Opens the editor on the saved face (locked when it is a cropped face); false without one.
+    bool EditSavedFace();
+    /// Opens the face editor on photo (a previous editor goes); when the player has cropped, the
+    /// face is kept (KeepFace). An editor removed before its crop saves nothing.
+    void OpenFaceEditor(engine::Image photo, bool locked);
+    engine::Coroutine CropTextureEnum(engine::Ref<CustomBossImageCropperScript> editor);
+    /// Saves face (through a temporary file; the old one stays when that fails), masks it, shows
+    /// it and switches to the custom boss unless the boss is down.
+    void KeepFace(engine::Image face);
+    /// Shows the face on the current boss when it is the custom boss and on the boss menu's
+    /// banner (objective 78 when showing).
     void RefreshTexture();
 
 private:

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/boss/BossCustomFaceScript.h"
+#include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
 #include "game/toolkit/FontModel.h"
@@ -13,6 +15,8 @@ namespace game {
 namespace {
 constexpr int kFirstText = 140;
 constexpr int kSecondText = 141;
+// The player's face on the banner, before the face object's own scale.
+constexpr float kFaceWidth = 0.3f;
 }
 
 void BossMenuBannerScript::Reflect(engine::TypeBuilder<BossMenuBannerScript>& type) {
@@ -62,10 +66,11 @@ void BossMenuBannerScript::ClickBossBannerEdit(const engine::PointerInfo& info) 
     if (info.evt == engine::PointerEvent::Tap && clickedDelegate.HasListeners()) clickedDelegate.Invoke(editID);
 }
 
-// The face texture itself comes with the custom face; until then the banner shows the drawn
-// face of its prefab and the costume.
 void BossMenuBannerScript::RefreshFaceImage() {
     if (faceObject && !faceObject->activeSelf()) faceObject->SetActive(true);
+    if (const engine::Image* face = PlayScene::CustomFaceImage(); face != nullptr && faceObject) {
+        BossCustomFaceScript::ShowOn(*faceObject, *face, kFaceWidth);
+    }
     const GameModel* model = GameModel::instance.Get();
     if (costumeSprite && model != nullptr) {
         costumeSprite->SetSprite(std::string(costumePrefix) + std::to_string(model->playerInfo().customBossCostume));

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/ListItem.h"
 #include "game/boss/BossScript.h"
+#include "game/native/OrloPlugin.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageHandler.h"
 #include "game/play/StageScript.h"
@@ -109,6 +110,7 @@ void HUD::LoadBanner() {
         return;
     }
     banner->InitScript(BossMenuBannerScript::playID, [this](BossID id) { BossClickHandler(id); });
+    if (HasCustomFace()) banner->RefreshFaceImage();
 }
 
 void HUD::BossClickHandler(BossID id) {
@@ -184,18 +186,17 @@ void HUD::SelectEditBoss() {
     }
 }
 
-bool HUD::HasCustomFace() { return false; }
+bool HUD::HasCustomFace() { return PlayScene::CustomFaceImage() != nullptr; }
 
 void HUD::OpenFaceEditor() {
-    static bool logged = false;
-    if (!logged) engine::Log::Info("boss menu: the face editor is not in the game yet");
-    logged = true;
+    PlayScene* play = PlayScene::instance.Get();
+    if (play == nullptr || !play->EditSavedFace()) AskForPhoto();
 }
 
 void HUD::AskForPhoto() {
-    static bool logged = false;
-    if (!logged) engine::Log::Info("boss menu: taking a photo for the custom boss is not in the game yet");
-    logged = true;
+    if (PlayScene* play = PlayScene::instance.Get()) play->CreateLoadingScreen();
+    // Without a camera the picker offers the album.
+    OrloPlugin::getImageFromCamera();
 }
 
 void HUD::UpdateStageInfo(StageID) {

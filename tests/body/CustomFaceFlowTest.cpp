@@ -1,12 +1,15 @@
-// A photo answered by the picker becomes the custom boss's face in the play scene: saved,
-// shown on boss 8, switched to, and restored at the next start; a bad picture changes nothing.
+// A photo answered by the picker opens the face editor; once cropped it becomes the custom boss's
+// face in the play scene: saved, shown on boss 8, switched to, and restored at the next start; a
+// bad picture opens nothing and changes nothing.
 
 #include "tests/boss/BossFixture.h"
 
 #include <fstream>
 #include <iterator>
 
+#include "engine/render/Camera.h"
 #include "game/boss/BossCustomFaceScript.h"
+#include "game/boss/CustomBossImageCropperScript.h"
 #include "game/boss/CustomFace.h"
 #include "game/native/OrloPluginHandler.h"
 
@@ -35,6 +38,9 @@ protected:
 
 TEST_F(CustomFaceFlow, APickedPhotoBecomesTheCustomBossFaceAndABadOneChangesNothing) {
     PlayScene& play = AddPlayScene();
+    engine::GameObject& camera = scene_->CreateGameObject("HudCamera");
+    camera.transform().SetPosition({0.0f, 0.0f, -50.0f});
+    play.hudCamera = camera.AddComponent<engine::Camera>();
     AddFloor();
     Step();
     ASSERT_NE(play.bossHandler->SpawnBoss(BossID::Principal, {0.0f, 0.0f, -0.5f}), nullptr);
@@ -44,7 +50,11 @@ TEST_F(CustomFaceFlow, APickedPhotoBecomesTheCustomBossFaceAndABadOneChangesNoth
 
     engine::Image photo(500, 400, {200, 150, 120, 255});
     OrloPluginHandler::gotImageFromAlbumEvent.Invoke(WritePicture("photo.png", photo.EncodeToPng()).string());
-    Step(3);
+    Step();
+    ASSERT_NE(PlayScene::FaceEditor(), nullptr) << "the editor opens on the photo";
+    EXPECT_EQ(PlayScene::customFacesSaved, saved) << "nothing is saved before the crop";
+    PlayScene::FaceEditor()->Crop();
+    StepSeconds(1.0f);
     EXPECT_EQ(PlayScene::customFacesSaved, saved + 1);
     ASSERT_TRUE(std::filesystem::exists(PlayScene::CustomFacePath()));
     BossScript* boss = play.GetCurrentBoss();
@@ -56,6 +66,7 @@ TEST_F(CustomFaceFlow, APickedPhotoBecomesTheCustomBossFaceAndABadOneChangesNoth
     const std::vector<std::uint8_t> broken(face.begin(), face.begin() + 40);
     OrloPluginHandler::gotImageFromCameraEvent.Invoke(WritePicture("broken.png", broken).string());
     Step();
+    EXPECT_EQ(PlayScene::FaceEditor(), nullptr) << "a broken picture opens no editor";
     EXPECT_EQ(Read(PlayScene::CustomFacePath()), face) << "the old face stays";
     EXPECT_EQ(PlayScene::customFacesSaved, saved + 1);
 
