@@ -63,6 +63,7 @@ void InstallGame(engine::Application& app) {
     auto plugin = std::make_unique<game::DesktopNativePlugin>(engine::Services::Folders(), engine::Services::Files(),
                                                               &game::OrloPlugin::Answer);
     if (!options.photoPath.empty()) plugin->SetPresetPhoto(std::filesystem::path(options.photoPath));
+    plugin->Picker().EnableSystemChooser(!options.headless);
     game::OrloPlugin::Install(std::move(plugin));
 
     game::ServerSettings::Install(options.serverUrl);

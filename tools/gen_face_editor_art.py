@@ -59,8 +59,8 @@ def main():
             '<path d="M44 34 L30 42 L20 62 L34 70 L40 60 L40 94 L88 94 L88 60 L94 70 L108 62 L98 42 L84 34 '
             'Q64 48 44 34 Z" fill="%s" %s/>' % (RED, OUT)]),
         "ButtonAlbum": round_button(BLUE, BLUE_D, [
-            '<rect x="30" y="36" width="68" height="52" rx="6" fill="%s" %s/>' % (SKY, OUT),
-            '<path d="M34 84 L54 60 L68 74 L78 64 L94 84 Z" fill="%s"/>' % GREEN,
+            '<path d="M30 36 L98 36 L98 88 L30 88 Z" fill="%s" %s/>' % (SKY, OUT),
+            '<path d="M36 84 L54 62 L68 76 L78 66 L92 84 Z" fill="%s"/>' % GREEN,
             '<circle cx="82" cy="50" r="7" fill="%s"/>' % GOLD]),
         "ButtonCamera": round_button(BLUE, BLUE_D, [
             '<rect x="26" y="44" width="76" height="46" rx="8" fill="%s" %s/>' % (CREAM, OUT),

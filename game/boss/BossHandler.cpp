@@ -14,6 +14,8 @@
 #include "game/play/PlayScene.h"
 #include "game/play/StageScript.h"
 #include "game/state/GameModel.h"
+#include "game/state/PlayerInfo.h"
+#include "game/toolkit/OrloConst.h"
 
 namespace game {
 
@@ -108,9 +110,20 @@ void BossHandler::HandOverPrefabs(BossScript& boss) const {
     boss.iceBlockPrefab = iceBlockPrefab;
 }
 
+BossID BossHandler::CostumeFor(BossID id) {
+    const GameModel* model = GameModel::instance.Get();
+    if (id != BossID::PhotoBoss || model == nullptr || PlayScene::CustomFaceImage() == nullptr) return id;
+    const int costume = model->playerInfo().customBossCostume;
+    // The last identifier is never a costume.
+    if (costume < 0 || costume >= OrloConst::bossIDCount - 1) return id;
+    return static_cast<BossID>(costume);
+}
+
 BossScript* BossHandler::SpawnBoss(BossID id, const Vector3& point, bool makeCurrent, float hp) {
     Log::Info("Spawning boss " + IdText(id), kContext);
-    GameObject* prefab = GetBossPrefab(id);
+    // The custom boss with a face wears the body of the costume the player chose.
+    const BossID body = CostumeFor(id);
+    GameObject* prefab = GetBossPrefab(body);
     BossScript* boss = nullptr;
     if (prefab == nullptr) {
         Log::Error("No boss prefab for " + IdText(id) + "; spawning the default boss", kContext);
@@ -126,6 +139,7 @@ BossScript* BossHandler::SpawnBoss(BossID id, const Vector3& point, bool makeCur
             if (made != nullptr) engine::Object::Destroy(*made);
             return nullptr;
         }
+        if (body != id) boss->bossID = id;  // the costume counts as the custom boss
         boss->InitScriptWithHP(hp);
         if (makeCurrent || !currentBoss) currentBoss = boss;
         bosses.emplace_back(boss);

@@ -77,6 +77,9 @@ public:
     BossScript* GetBoss() const;
     float GetDefaultMaxHP() const;
     engine::GameObject* GetBossPrefab(BossID id) const;
+    /// The boss whose body a spawn of id wears: for the custom boss with a face, the player's
+    /// costume; otherwise id itself.
+    static BossID CostumeFor(BossID id);
     void RememberBossHP();
     void ReviveBoss();
     void MakeBossKinematic();

@@ -85,23 +85,26 @@ CustomBossImageCropperScript& FaceEditorBuilder::Make(engine::Scene& scene, engi
     background->frameSprites[4] = Rectangle(make, &root, "MaskRight", {half + bandWidth / 2.0f, 0.0f, 0.2f},
                                             {bandWidth + 0.05f, frame}, engine::Color::black);
 
-    const auto button = [&](const char* name, const char* sprite, int type, int label) -> GameObject& {
+    // Labels beside the buttons, toward the middle of the screen (below them would leave it).
+    const auto button = [&](const char* name, const char* sprite, int type, int label, bool right) -> GameObject& {
         engine::SpriteRenderer* icon = make.Sprite(&root, name, sprite, {0.0f, 0.0f, -1.0f});
         GameObject& object = icon->gameObject();
         AddRelay(object, camera, {kButtonSize, kButtonSize});
         auto* script = object.AddComponent<CustomBossButtonScript>();
         script->cropper = cropper;
         script->buttonType = type;
+        const float side = right ? -1.0f : 1.0f;
         engine::SpriteText* text =
-            make.Text(&object, "Label", {0.0f, -kButtonSize * 0.62f, -0.01f}, 0.055f, engine::TextAnchor::MiddleCenter);
+            make.Text(&object, "Label", {side * kButtonSize * 0.6f, 0.0f, -0.01f}, 0.055f,
+                      right ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
         text->Text(Localization::GetLocalizedString(label));
         return object;
     };
-    cropper->cornerButton = &button("DoneButton", "ButtonCrop", CustomBossButtonScript::kCrop, kDoneText);
-    cropper->cameraButton = &button("CameraButton", "ButtonCamera", CustomBossButtonScript::kCamera, kCameraText);
-    cropper->columnButton2 = &button("AlbumButton", "ButtonAlbum", CustomBossButtonScript::kAlbum, kAlbumText);
-    cropper->columnButton3 = &button("TurnButton", "ButtonRotate", CustomBossButtonScript::kRotate, kTurnText);
-    cropper->columnButton4 = &button("CostumeButton", "ButtonCostume", CustomBossButtonScript::kCostume, kCostumeText);
+    cropper->cornerButton = &button("DoneButton", "ButtonCrop", CustomBossButtonScript::kCrop, kDoneText, true);
+    cropper->cameraButton = &button("CameraButton", "ButtonCamera", CustomBossButtonScript::kCamera, kCameraText, false);
+    cropper->columnButton2 = &button("AlbumButton", "ButtonAlbum", CustomBossButtonScript::kAlbum, kAlbumText, false);
+    cropper->columnButton3 = &button("TurnButton", "ButtonRotate", CustomBossButtonScript::kRotate, kTurnText, false);
+    cropper->columnButton4 = &button("CostumeButton", "ButtonCostume", CustomBossButtonScript::kCostume, kCostumeText, false);
 
     cropper->costumeSprite = make.Sprite(&root, "Costume", "Costume_0", {0.0f, CustomBossImageCropperScript::kCostumeY, -1.0f});
     cropper->nextCostumeSprite =

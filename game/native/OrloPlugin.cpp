@@ -51,6 +51,7 @@ bool OrloPlugin::checkIfDeviceHasCamera() {
 }
 
 void OrloPlugin::DeliverPendingAnswers() {
+    if (DesktopNativePlugin* plugin = Installed()) plugin->Picker().Poll();
     // Take the batch first: a receiver may ask the plug-in again, whose answer waits a frame.
     std::deque<std::pair<std::string, std::string>> batch;
     batch.swap(Pending());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
@@ -45,7 +46,26 @@ std::pair<std::int32_t, std::int32_t> PhotoPicker::StoredSize(std::int32_t width
 void PhotoPicker::Show(Source source) {
     engine::Log::Info(source == Source::Camera ? "getImageFromCamera called" : "getImageFromAlbum called");
     shown_ = source;
-    if (presetPhoto_) Deliver(source, *presetPhoto_);
+    if (presetPhoto_) {
+        Deliver(source, *presetPhoto_);
+        return;
+    }
+    if (!systemChooser_ || chooser_) return;
+    const char* path = std::getenv("PATH");
+    chooser_ = SystemFileChooser::Start(path != nullptr ? path : "");
+    if (!chooser_) engine::Log::Info("no picture chooser installed: drop a picture on the window");
+}
+
+void PhotoPicker::Poll() {
+    if (!chooser_ || !chooser_->Finished()) return;
+    const std::optional<std::filesystem::path> chosen = chooser_->Result();
+    chooser_.reset();
+    if (!shown_) return;
+    if (chosen) {
+        Deliver(*shown_, *chosen);
+    } else {
+        Cancel();
+    }
 }
 
 void PhotoPicker::OnFileDropped(const std::filesystem::path& file) {
@@ -57,6 +77,7 @@ void PhotoPicker::OnFileDropped(const std::filesystem::path& file) {
 }
 
 void PhotoPicker::Cancel() {
+    chooser_.reset();
     if (!shown_) return;
     const Source source = *shown_;
     shown_.reset();
@@ -65,6 +86,7 @@ void PhotoPicker::Cancel() {
 
 void PhotoPicker::Deliver(Source source, const std::filesystem::path& file) {
     shown_.reset();
+    chooser_.reset();  // a dropped picture closes the chooser's dialog
     const bool stored = StorePhoto(file);
     if (!answer_) return;
     // A photo that could not be stored is a failure: the game must not look for a file that

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's photo picker for the custom boss face. The picker is "shown" when the game
-// asks for a photo; it is answered by an image file dropped on the window, or at once when a
-// photo was given on the command line (--photo FILE). The chosen image is scaled so its
+// asks for a photo; it is answered by an image file dropped on the window, by the desktop's own
+// picture chooser where one is installed (looked up at run time; windowed runs only), or at once
+// when a photo was given on the command line (--photo FILE). The chosen image is scaled so its
 // longer side is at most 1024 pixels, stored as CustomBoss.jpg in the documents folder, and
 // the game is told by message: "gotImageFrom<Source>" with the path, or
 // "gotImageFrom<Source>Failed" with the empty text when anything went wrong.
@@ -9,11 +10,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/services/FileSystem.h"
+#include "game/native/SystemFileChooser.h"
 
 namespace game {
 
@@ -38,6 +41,11 @@ public:
     void Cancel();
     bool IsShown() const { return shown_.has_value(); }
 
+    /// Opens the desktop's picture chooser, when one is installed, at every later request.
+    void EnableSystemChooser(bool on) { systemChooser_ = on; }
+    /// Takes the chooser's answer once it has one (every frame, on the main thread).
+    void Poll();
+
     /// Answers every later request with FILE instead of waiting for a drop (--photo FILE).
     void SetPresetPhoto(std::optional<std::filesystem::path> file) { presetPhoto_ = std::move(file); }
 
@@ -59,6 +67,8 @@ private:
     Answer answer_;
     std::optional<Source> shown_;
     std::optional<std::filesystem::path> presetPhoto_;
+    bool systemChooser_ = false;
+    std::unique_ptr<SystemFileChooser> chooser_;
 };
 
 }  // namespace game

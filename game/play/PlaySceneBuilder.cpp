@@ -26,6 +26,8 @@
 #include "game/toolkit/Localization.h"
 #include "game/ui/HUD.h"
 #include "game/ui/HUDBuilder.h"
+#include "game/native/DesktopNativePlugin.h"
+#include "game/native/OrloPluginHandler.h"
 #include "game/ui/Narrator.h"
 
 namespace game {
@@ -107,6 +109,8 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     auxiliary->enabled = false;
 
     scene.CreateGameObject("Localization").AddComponent<Localization>();
+    // The native plug-in's answers (the photo picker's) go to this object by name.
+    scene.CreateGameObject(DesktopNativePlugin::kManagerObject).AddComponent<OrloPluginHandler>();
     auto* fonts = scene.CreateGameObject("FontModel").AddComponent<FontModel>();
     GameObject& hudObject = HUDBuilder::Build(scene, *hud).hud->gameObject();
 

@@ -4,6 +4,8 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "game/boss/BossWizardScript.h"
+#include "game/play/StageHandler.h"
+#include "game/play/StageScript.h"
 
 namespace game::testing {
 namespace {
@@ -76,6 +78,27 @@ TEST_F(BossWizard, ARagingWizardTakesItsEffectWithItWhenRemoved) {
     engine::Object::Destroy(wizard.gameObject());
     Step();
     EXPECT_FALSE(effect);
+}
+
+TEST_F(BossWizard, NoRageOnTheCalmStage) {
+    PlayScene& play = AddPlayScene();
+    AddFloor();
+    engine::GameObject& stageObject = scene_->CreateGameObject("Stage");
+    auto* stage = stageObject.AddComponent<StageScript>();
+    play.stageHandler->currentStage = stage;
+    Step();
+    auto* wizard = dynamic_cast<BossWizardScript*>(play.bossHandler->SpawnBoss(BossID::Wizard, {0.0f, 0.0f, -0.5f}));
+    ASSERT_NE(wizard, nullptr);
+    Step();
+    // Every draw is below a count of six: only the stage decides.
+    for (const auto& [id, rages] : {std::pair{2, false}, std::pair{1, true}, std::pair{0, true}}) {
+        stage->stageID = static_cast<StageID>(id);
+        wizard->isRaging = false;
+        wizard->knockOutCount = 6;
+        wizard->WakeUpBoss(false);
+        EXPECT_EQ(wizard->isRaging, rages) << "stage " << id;
+        if (wizard->isRaging) wizard->KillBoss(false);
+    }
 }
 
 }  // namespace

@@ -224,6 +224,10 @@ TEST_F(FaceEditor, TheCostumeSwitchOffersOwnedBossesOnceTheSlideIsOver) {
     Tap(ButtonOnScreen(editor->cornerButton));
     Settle();
     EXPECT_EQ(model_->playerInfo().customBossCostume, 3);
+    BossScript* boss = play_->GetCurrentBoss();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->bossID, BossID::PhotoBoss);
+    EXPECT_NE(boss->gameObject().name().find("Zombie"), std::string::npos) << "the custom boss wears the zombie's body";
 }
 
 TEST_F(FaceEditor, RenamingKeepsTheFirst24CharactersAndAnEmptyNameShowsTheDefault) {
