@@ -8,6 +8,7 @@ top toward the boss.
 
     python3 tools/gen_handheld_art.py
 """
+import math
 import os
 import sys
 
@@ -57,6 +58,19 @@ def upright(width, height, body):
 SAW_W, SAW_H = 480, 160
 
 
+def saw_engine(colour, shade):
+    # The motor block with its handle and air vents, in the side view's left part (x 6 to 196).
+    return [
+        rect(16, 42, 180, 96, colour, rx=18),
+        rect(28, 104, 156, 24, shade, rx=8, stroke=0),
+        path("M40 42 Q40 8 92 8 L150 8 Q176 8 176 42", width=14),
+        path("M40 42 Q40 8 92 8 L150 8 Q176 8 176 42", stroke=DARK, width=6),
+        rect(60, 60, 70, 30, DARK, rx=6),
+        path("M72 68 L118 68 M72 80 L118 80", stroke=DARK_D, width=4),
+        rect(6, 70, 20, 40, DARK, rx=6),
+    ]
+
+
 def chainsaw():
     teeth = " ".join(f"M{x} 62 l8 -8 l8 8" for x in range(200, 452, 22))
     teeth += " " + " ".join(f"M{x} 116 l8 8 l8 -8" for x in range(200, 452, 22))
@@ -64,13 +78,129 @@ def chainsaw():
         rect(180, 66, 290, 46, METAL, rx=23),
         path(teeth, fill=METAL_D, width=4),
         path("M204 89 L446 89", stroke=METAL_D, width=6),
-        rect(16, 42, 180, 96, RED, rx=18),
-        rect(28, 104, 156, 24, RED_D, rx=8, stroke=0),
-        path("M40 42 Q40 8 92 8 L150 8 Q176 8 176 42", width=14),
-        path("M40 42 Q40 8 92 8 L150 8 Q176 8 176 42", stroke=DARK, width=6),
-        rect(60, 60, 70, 30, DARK, rx=6),
-        path("M72 68 L118 68 M72 80 L118 80", stroke=DARK_D, width=4),
-        rect(6, 70, 20, 40, DARK, rx=6),
+    ] + saw_engine(RED, RED_D))
+
+
+def launcher_chain(frame):
+    # Glints running along the bar's teeth (upright frame of the chainsaw); two frames, offset.
+    glints = " ".join(f"M{y} 58 l10 0 M{y + 11} 120 l10 0" for y in range(204 + 11 * frame, 450, 22))
+    return upright(SAW_W, SAW_H, [path(glints, stroke=WHITE, width=4)])
+
+
+# The grenade launcher mounted beside the chainsaw's bar: a 56 x 260 tube, muzzle at the top.
+def launcher(loaded):
+    body = [rect(8, 20, 40, 200, DARK, rx=8), rect(2, 8, 52, 26, METAL_D, rx=6),
+            rect(14, 220, 28, 34, "#7a4a26", rx=6), path("M28 60 L28 200", stroke=DARK_D, width=4)]
+    if loaded:
+        body.append(circle(28, 18, 14, "#4f772d", stroke=4))
+    else:
+        body.append(path("M10 120 L46 132", stroke=GOLD, width=6))
+    return svg(56, 260, body)
+
+
+# The grapple chainsaw is 160 x 360 upright: the motor of the chainsaw in gold, an arm up to the
+# round saw at the top and the hook's mount beside it.
+GRAPPLE_W, GRAPPLE_H = 360, 160
+
+
+def grapple_chainsaw():
+    return upright(GRAPPLE_W, GRAPPLE_H, [
+        rect(180, 74, 150, 30, METAL_D, rx=10),
+        rect(220, 30, 80, 24, DARK, rx=8),
+        path("M236 42 L290 42", stroke=METAL, width=4),
+    ] + saw_engine(GOLD, GOLD_D))
+
+
+def grapple_saw(blood):
+    # The round blade, 128 x 128, with teeth all round; blood stages smear it.
+    teeth = " ".join(
+        f"M{64 + 50 * math.cos(a):.1f} {64 + 50 * math.sin(a):.1f} L{64 + 62 * math.cos(a + 0.2):.1f} "
+        f"{64 + 62 * math.sin(a + 0.2):.1f} L{64 + 50 * math.cos(a + 0.4):.1f} {64 + 50 * math.sin(a + 0.4):.1f}"
+        for a in [k * 2 * math.pi / 16 for k in range(16)])
+    body = [path(teeth, fill=METAL_D, width=4), circle(64, 64, 50, METAL, stroke=6),
+            path("M64 24 L64 104 M24 64 L104 64", stroke=METAL_D, width=5), circle(64, 64, 12, DARK, stroke=4)]
+    for x, y, r in [(40, 40, 14), (86, 78, 12), (52, 92, 10)][:blood]:
+        body.append(circle(x, y, r, RED, stroke=3, colour=RED_D))
+    return svg(128, 128, body)
+
+
+def grapple_hook():
+    # Three prongs on a ring, 64 x 72, prongs up.
+    return svg(64, 72, [path("M32 70 L32 24", stroke=METAL_D, width=10),
+                        path("M32 28 Q6 26 8 6 M32 28 Q58 26 56 6 M32 30 L32 4", stroke=INK, width=8),
+                        path("M32 28 Q6 26 8 6 M32 28 Q58 26 56 6 M32 30 L32 4", stroke=METAL, width=4),
+                        circle(32, 62, 8, DARK, stroke=4)])
+
+
+def grapple_rope():
+    return svg(12, 10, ['<rect x="3" y="0" width="6" height="10" fill="#a0673c"/>',
+                        '<rect x="3" y="0" width="2" height="10" fill="#2b2d42"/>'])
+
+
+# The auger is 120 x 420 upright: a crank handle and a body at the bottom, the spiral bit up to
+# the point. The bit is drawn twice with its spiral shifted by half a turn, so the two fade into
+# each other as it spins.
+def auger():
+    return svg(120, 420, [
+        rect(20, 330, 80, 24, "#7a4a26", rx=10),
+        rect(46, 250, 28, 90, METAL_D, rx=6),
+        path("M60 354 L60 380 L104 380", stroke=INK, width=10),
+        rect(96, 370, 16, 40, RED, rx=6),
+        rect(30, 226, 60, 30, RED, rx=8),
+    ])
+
+
+def auger_bit(shift):
+    turns = " ".join(f"M40 {y + shift} Q60 {y + shift - 14} 80 {y + shift - 28}" for y in range(236, 40, -28))
+    return svg(120, 420, [path("M60 10 L78 50 L78 226 L42 226 L42 50 Z", fill=METAL),
+                          path(turns, stroke=METAL_D, width=6)])
+
+
+# The badger walks along x: 240 x 150, head to the left (the side it walks toward unmirrored),
+# legs drawn apart so the walk can swing them.
+def badger():
+    return svg(240, 150, [
+        '<ellipse cx="130" cy="80" rx="92" ry="44" fill="#5c5c66" stroke="#2b2d42" stroke-width="6"/>',
+        path("M60 60 Q120 40 210 66", stroke=WHITE, width=10),
+        path("M40 62 Q10 74 8 92 Q30 104 62 96 Z", fill="#5c5c66"),
+        path("M30 70 Q60 62 90 70", stroke=WHITE, width=8),
+        circle(34, 78, 5, INK, stroke=0),
+        circle(12, 92, 6, INK, stroke=0),
+        path("M218 72 Q236 66 238 80", width=8),
+    ])
+
+
+def badger_leg(front):
+    # A leg hanging from its hip at the top, with pale claws; 36 x 72.
+    claws = path("M10 64 l-4 8 M18 66 l0 8 M26 64 l4 8", stroke=WHITE, width=4)
+    return svg(36, 72, [rect(6, 2, 24, 62, "#4a4a52", rx=10), claws] + ([path("M18 10 L18 50", stroke="#5c5c66", width=4)] if front else []))
+
+
+# The bike pump is 110 x 440 upright: the T handle at the bottom, the barrel, and the nozzle
+# with its hose clip at the top.
+def bike_pump():
+    return svg(110, 440, [
+        rect(10, 400, 90, 26, DARK, rx=10),
+        rect(50, 330, 12, 74, METAL_D, rx=4),
+        rect(30, 80, 52, 256, "#3a86ff", rx=12),
+        path("M40 110 L40 310", stroke=WHITE, width=5),
+        rect(24, 320, 64, 20, DARK_D, rx=6),
+        rect(44, 30, 24, 54, DARK, rx=6),
+        rect(48, 8, 16, 26, METAL, rx=4),
+    ])
+
+
+# The taser is 120 x 300 upright: a grip at the bottom, the yellow body and two prongs at the top
+# with a spark between them.
+def taser():
+    return svg(120, 300, [
+        rect(36, 170, 48, 120, DARK, rx=12),
+        path("M48 190 L72 190 M48 210 L72 210 M48 230 L72 230", stroke=DARK_D, width=4),
+        rect(24, 40, 72, 140, GOLD, rx=14),
+        rect(40, 70, 40, 30, INK, rx=6),
+        rect(28, 8, 12, 36, METAL, rx=3),
+        rect(80, 8, 12, 36, METAL, rx=3),
+        path("M40 16 L52 10 L60 22 L70 12 L80 18", stroke="#5bc0eb", width=4),
     ])
 
 
@@ -338,6 +468,24 @@ DRAWINGS = {
     "EnergySword": ("energy_sword.svg", energy_sword, None),
     "Scythe": ("scythe.svg", scythe, None),
     "VikingSword": ("viking_sword.svg", viking_sword, None),
+    "LauncherChain1": ("launcher_chain_1.svg", lambda: launcher_chain(0), None),
+    "LauncherChain2": ("launcher_chain_2.svg", lambda: launcher_chain(1), None),
+    "LauncherLoaded": ("launcher_loaded.svg", lambda: launcher(True), None),
+    "LauncherReloading": ("launcher_reloading.svg", lambda: launcher(False), None),
+    "GrappleChainsaw": ("grapple_chainsaw.svg", grapple_chainsaw, None),
+    "GrappleSawBlade": ("grapple_saw_blade.svg", lambda: grapple_saw(0), None),
+    "GrappleSawBladeA": ("grapple_saw_blade_a.svg", lambda: grapple_saw(2), None),
+    "GrappleSawBladeB": ("grapple_saw_blade_b.svg", lambda: grapple_saw(3), None),
+    "GrappleHook": ("grapple_hook.svg", grapple_hook, None),
+    "GrappleRope": ("grapple_rope.svg", grapple_rope, None),
+    "Auger": ("auger.svg", auger, None),
+    "AugerBitA": ("auger_bit_a.svg", lambda: auger_bit(0), None),
+    "AugerBitB": ("auger_bit_b.svg", lambda: auger_bit(14), None),
+    "Badger": ("badger.svg", badger, None),
+    "BadgerFrontLeg": ("badger_front_leg.svg", lambda: badger_leg(True), [0.5, 0.97]),
+    "BadgerBackLeg": ("badger_back_leg.svg", lambda: badger_leg(False), [0.5, 0.97]),
+    "BikePump": ("bike_pump.svg", bike_pump, None),
+    "Taser": ("taser.svg", taser, None),
 }
 DRAWINGS.update({f"FlowerBlossom{k}": (f"flower_blossom_{k}.svg", (lambda k=k: blossom(k)), None) for k in range(1, 8)})
 

@@ -23,7 +23,21 @@ TEST_P(HandheldRun, TheWeaponHurtsTheBossAndTheRigHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, HandheldRun,
-                         ::testing::Values("Chainsaw", "Crowbar", "HandAxe", "Menorah", "ArabianKnife", "Flowers", "Boxer", "HeroSword", "ScytheSword", "EnergySword", "VikingSword"),
+                         ::testing::Values("Chainsaw", "Crowbar", "HandAxe", "Menorah", "ArabianKnife", "Flowers", "Boxer", "HeroSword", "ScytheSword", "EnergySword", "VikingSword",
+                                           "ChainsawLauncher", "GrappleChainsaw", "Auger", "Taser"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The bike pump hurts nobody: it takes the head onto its nozzle. Played the same way, the run ends
+// cleanly and the rig holds.
+class HandheldHoldRun : public HandheldRun {};
+
+TEST_P(HandheldHoldRun, TheRigHolds) {
+    const json report = Play(GetParam());
+    ASSERT_TRUE(report.contains("game")) << GetParam();
+    EXPECT_LT(report["game"]["maxJointGap"].get<double>(), 0.02) << "in boss heights";
+}
+
+INSTANTIATE_TEST_SUITE_P(HarmlessWeapons, HandheldHoldRun, ::testing::Values("BikePump"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

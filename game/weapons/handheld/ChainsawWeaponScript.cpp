@@ -92,6 +92,10 @@ engine::Coroutine ChainsawWeaponScript::revDownEnum(float time) {
 void ChainsawWeaponScript::SetBladesRunning(bool running) {
     for (AutoRotateScript* spin : GetComponentsInChildren<AutoRotateScript>()) spin->isRotating = running;
     for (AutoShakeScript* shake : GetComponentsInChildren<AutoShakeScript>()) shake->isShaking = running;
+    SetEngineLoop(running);
+}
+
+void ChainsawWeaponScript::SetEngineLoop(bool running) {
     if (auto* engineLoop = GetComponent<AudioRepeatScript>()) {
         if (running) {
             engineLoop->StartLoop();
@@ -129,8 +133,8 @@ void ChainsawWeaponScript::Cut(const engine::Collision& contact, bool staying) {
     const engine::Vector3 here = transform().position();
     const auto blast = [&] {
         if (!struck) return;
-        DoExplosion(getExplosionPSOnBoss(true), explosionForce, explosionTorque, explosionRadius,
-                    explosionUpwardsModifier, struck->transform().position());
+        DoExplosion(CutEffect(), explosionForce, explosionTorque, explosionRadius, explosionUpwardsModifier,
+                    !staying && EffectAtSawOnEnter() ? here : struck->transform().position());
     };
     if (staying) {
         PlayClipSet(bossHitSound, here);

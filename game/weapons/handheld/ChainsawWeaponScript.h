@@ -56,9 +56,17 @@ public:
     /// Sprite suffix of a blood stage on the blade.
     static std::string_view BloodSuffix(int stage, bool upgraded);
 
+protected:
+    /// The boss effect of a cut.
+    virtual engine::GameObject* CutEffect() const { return getExplosionPSOnBoss(true); }
+    /// Whether an entering cut shows its effect at the saw rather than at the struck part.
+    virtual bool EffectAtSawOnEnter() const { return false; }
+    /// The spinning and shaking children and the engine loop.
+    virtual void SetBladesRunning(bool running);
+    void SetEngineLoop(bool running);
+
 private:
     void Cut(const engine::Collision& contact, bool staying);
-    void SetBladesRunning(bool running);
 };
 
 }  // namespace game

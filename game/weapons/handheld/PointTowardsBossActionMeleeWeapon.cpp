@@ -51,7 +51,7 @@ void PointTowardsBossActionMeleeWeapon::OnDragMoved() {
     const engine::Vector3 aim = aimBelowHead ? headPosition - engine::Vector3(0.0f, kBelowHead, 0.0f) : headPosition;
     const engine::Vector3 here = transform().position();
     const engine::Vector3 toAim = aim - here;
-    engine::Quaternion look = engine::Quaternion::LookRotation(toAim, {0.0f, 0.0f, -1.0f});
+    engine::Quaternion look = engine::Quaternion::LookRotation(toAim, AimUp());
     look.x = 0.0f;
     look.y = 0.0f;
     // NaN compares false, so a broken distance turns nothing.

@@ -28,6 +28,8 @@ public:
     engine::Coroutine flipCoolDownTimerEnum(float tick);
 
 protected:
+    /// The up vector of the aiming look rotation.
+    virtual engine::Vector3 AimUp() const { return {0.0f, 0.0f, -1.0f}; }
     /// Ends every coroutine of this component and starts the base timers again (the flip tick,
     /// the lifetime countdown) and ends a hit cool-down that was cut short, so a tool that
     /// cancels its own timers keeps mirroring, expiring and dealing damage.
