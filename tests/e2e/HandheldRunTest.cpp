@@ -24,7 +24,7 @@ TEST_P(HandheldRun, TheWeaponHurtsTheBossAndTheRigHolds) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, HandheldRun,
                          ::testing::Values("Chainsaw", "Crowbar", "HandAxe", "Menorah", "ArabianKnife", "Flowers", "Boxer", "HeroSword", "ScytheSword", "EnergySword", "VikingSword",
-                                           "ChainsawLauncher", "GrappleChainsaw", "Auger", "Taser"),
+                                           "ChainsawLauncher", "GrappleChainsaw", "Auger", "Badger", "Taser"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The bike pump hurts nobody: it takes the head onto its nozzle. Played the same way, the run ends

@@ -42,9 +42,6 @@ protected:
     static void Burn(engine::GameObject& flame, engine::Collider& other) {
         flame.GetComponent<SpinningTorchFlameScript>()->OnTriggerEnter(other);
     }
-    static void SetSpeed(WeaponScript& weapon, float sqrSpeed) {
-        weapon.GetComponent<engine::Rigidbody>()->SetVelocity({std::sqrt(sqrSpeed), 0.0f, 0.0f});
-    }
 };
 
 TEST_F(CandlesKnifeFlowersTest, HitsWhileHeldLightTheCandlesInTurnUpToEight) {

@@ -15,12 +15,6 @@ using engine::Vector3;
 
 class ChainsawVariantsTest : public HandheldFixture {
 protected:
-    engine::GameObject& Child(engine::GameObject& parent, const char* name, const Vector3& local = {}) {
-        engine::GameObject& go = scene_->CreateGameObject(name);
-        go.transform().SetParent(&parent.transform(), false);
-        go.transform().SetLocalPosition(local);
-        return go;
-    }
     ChainsawGrenadeLauncherWeaponScript& Launcher(float x, float y) {
         auto& saw = Tool<ChainsawGrenadeLauncherWeaponScript>("Launcher", x, y);
         saw.grenadePrefab = &MakeWeaponPrefab("Grenade", WeaponID::ChainsawLauncher);
@@ -53,9 +47,6 @@ protected:
             count += weapon->gameObject().name() == "Grenade(Clone)" ? 1 : 0;
         }
         return count;
-    }
-    static void SetSpeed(WeaponScript& weapon, float sqrSpeed) {
-        weapon.GetComponent<engine::Rigidbody>()->SetVelocity({std::sqrt(sqrSpeed), 0.0f, 0.0f});
     }
 };
 

@@ -37,6 +37,17 @@ protected:
         weapon->lifetime = 0.0f;
         return *weapon;
     }
+    /// An empty child of PARENT at a local point.
+    engine::GameObject& Child(engine::GameObject& parent, const char* name, const engine::Vector3& local = {}) {
+        engine::GameObject& go = scene_->CreateGameObject(name);
+        go.transform().SetParent(&parent.transform(), false);
+        go.transform().SetLocalPosition(local);
+        return go;
+    }
+    /// Gives the weapon's body a squared speed along x.
+    static void SetSpeed(WeaponScript& weapon, float sqrSpeed) {
+        weapon.GetComponent<engine::Rigidbody>()->SetVelocity({std::sqrt(sqrSpeed), 0.0f, 0.0f});
+    }
     static engine::Collision Touch(engine::GameObject& other, const engine::Vector3& relative = {}) {
         engine::Collision contact;
         contact.gameObject = &other;

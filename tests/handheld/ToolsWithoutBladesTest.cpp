@@ -17,15 +17,6 @@ using engine::Vector3;
 
 class ToolsWithoutBladesTest : public HandheldFixture {
 protected:
-    engine::GameObject& Child(engine::GameObject& parent, const char* name, const Vector3& local = {}) {
-        engine::GameObject& go = scene_->CreateGameObject(name);
-        go.transform().SetParent(&parent.transform(), false);
-        go.transform().SetLocalPosition(local);
-        return go;
-    }
-    static void SetSpeed(WeaponScript& weapon, float sqrSpeed) {
-        weapon.GetComponent<engine::Rigidbody>()->SetVelocity({std::sqrt(sqrSpeed), 0.0f, 0.0f});
-    }
     static float Alpha(const engine::Ref<engine::GameObject>& bit) {
         return bit->GetComponent<engine::SpriteRenderer>()->color.a;
     }
