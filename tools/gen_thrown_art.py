@@ -412,7 +412,7 @@ def pinata(broken=False):
 
 
 def candy(n):
-    """A wrapped sweet in one of three colours, twisted ends either side."""
+    """A wrapped sweet (red, yellow or blue), twisted ends either side."""
     col = (RED, YELLOW, BLUE)[n - 1]
     return svg(60, 30, [
         f'<polygon points="4,4 18,15 4,26" fill="{col}" stroke="{INK}" stroke-width="3"/>',
@@ -490,8 +490,7 @@ def main():
                 "pop_bottle.svg": pop_bottle(), "fizz.svg": fizz(), "teapot.svg": teapot(), "tea_drop.svg": tea_drop(),
                 "pinata.svg": pinata(), "pinata_broken.svg": pinata(True), "dumbbell.svg": dumbbell(),
                 "balloon_load.svg": balloon_load()})
-    for n in (1, 2, 3):
-        art[f"candy{n}.svg"] = candy(n)
+    art["candy1.svg"] = candy(1)
     for n in range(1, 6):
         art[f"sticker{n}.svg"] = sticker(n)
         art[f"balloon{n}.svg"] = balloon(n)
@@ -535,8 +534,7 @@ def main():
                        ("Pinata", "pinata"), ("Pinata_broken", "pinata_broken"), ("Dumbbell", "dumbbell"),
                        ("BalloonLoad", "balloon_load")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
-    for n in (1, 2, 3):
-        sprites.append({"name": f"Candy{n}", "art": f"art/weapons/thrown/candy{n}.svg"})
+    sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
     for n in range(1, 6):
         sprites.append({"name": f"Sticker{n}", "art": f"art/weapons/thrown/sticker{n}.svg"})
         sprites.append({"name": f"Balloon{n}", "art": f"art/weapons/thrown/balloon{n}.svg"})

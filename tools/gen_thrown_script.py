@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/thrown_swipes.json: throws at the boss for the thrown objects. Every 80
+"""Writes data/scripts/thrown_swipes.json (and thrown_taps.json, below): throws at the boss for the thrown objects. Every 80
 frames a finger lands to one side of the screen and swipes toward the boss (a throw), between
 them a quick tap on the boss (a drop or placement where the weapon spawns at the finger). The
 spacing lets a fused grenade go off before the cap of live grenades evicts it. The same script
@@ -38,29 +38,58 @@ def touches():
         out.append({"frame": frame + 42, "finger": 0, "phase": "ended", "x": tx, "y": ty})
         frame += 80
         k += 1
+    return out + reset_tap()
+
+
+def reset_tap():
     rx, ry = RESET_BUTTON
-    out.append({"frame": RESET_AT, "finger": 0, "phase": "began", "x": rx, "y": ry})
-    out.append({"frame": RESET_AT + 2, "finger": 0, "phase": "ended", "x": rx, "y": ry})
-    return out
+    return [{"frame": RESET_AT, "finger": 0, "phase": "began", "x": rx, "y": ry},
+            {"frame": RESET_AT + 2, "finger": 0, "phase": "ended", "x": rx, "y": ry}]
+
+
+# The objects that go off at a tap (the balloon bomb): a tap beside the boss's head places one, a
+# second tap on the same spot a few frames later sets it off.
+TAP_SPOTS = [(760, 360), (540, 360), (700, 460), (600, 300)]
+
+
+def tap_pairs():
+    out = []
+    frame = 20
+    k = 0
+    while frame < THROWS_END:
+        x, y = TAP_SPOTS[k % len(TAP_SPOTS)]
+        for start in (frame, frame + 8):
+            out.append({"frame": start, "finger": 0, "phase": "began", "x": x, "y": y})
+            out.append({"frame": start + 2, "finger": 0, "phase": "ended", "x": x, "y": y})
+        frame += 60
+        k += 1
+    return out + reset_tap()
+
+
+def write(data, name, what, weapon, moves):
+    script = {
+        "about": {
+            "what": what,
+            "seed": 5,
+            "startTime": "2026-05-01T08:00:00Z",
+            "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
+                      f"{FRAMES} --save-dir EMPTY_FOLDER --script data/scripts/{name} --weapon {weapon}",
+            "frames": FRAMES,
+        },
+        "touches": moves,
+    }
+    with open(os.path.join(data, "scripts", name), "w", encoding="utf-8", newline="\n") as out:
+        out.write(json.dumps(script, indent=1) + "\n")
 
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
-    script = {
-        "about": {
-            "what": "throws at the boss from five sides and taps on him in turn, for the thrown objects, then "
-                    "taps the reset button (the stage reloads) and waits for the stuck shards to run out",
-            "seed": 5,
-            "startTime": "2026-05-01T08:00:00Z",
-            "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
-                      f"{FRAMES} --save-dir EMPTY_FOLDER --script data/scripts/thrown_swipes.json --weapon Banana",
-            "frames": FRAMES,
-        },
-        "touches": touches(),
-    }
-    with open(os.path.join(data, "scripts", "thrown_swipes.json"), "w", encoding="utf-8", newline="\n") as out:
-        out.write(json.dumps(script, indent=1) + "\n")
+    write(data, "thrown_swipes.json", "throws at the boss from five sides and taps on him in turn, for the thrown "
+          "objects, then taps the reset button (the stage reloads) and waits for the stuck shards to run out",
+          "Banana", touches())
+    write(data, "thrown_taps.json", "taps beside the boss's head, each spot twice a few frames apart (a placed object, "
+          "then a tap that sets it off), then taps the reset button", "BalloonBomb", tap_pairs())
 
 
 if __name__ == "__main__":

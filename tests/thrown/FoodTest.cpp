@@ -1,5 +1,6 @@
 // The food base: the impact threshold, remains on the boss's face and parts and on props that take
 // them, and whether the object is used up, disarmed or stays armed.
+#include "game/play/DetonatableObjectScript.h"
 #include "game/weapons/thrown/FoodWeaponScript.h"
 #include "tests/thrown/ThrownFixture.h"
 
@@ -127,6 +128,39 @@ TEST_F(FoodTest, AFreshFoodObjectCannotBeGrabbedForItsFirstMoments) {
     EXPECT_FALSE(draggable->IsEnabledFlag());
     Wait(FoodWeaponScript::kDragDelay + 0.1f);
     EXPECT_TRUE(draggable->IsEnabledFlag());
+}
+
+TEST_F(FoodTest, ASetOffFoodSplatsEveryBossPartNearItAndGoes) {
+    BossScript& boss = MakeBoss();
+    FoodWeaponScript& food = Food();
+    food.transform().SetPosition(boss.body->transform().position() + Vector3{0.3f, 0.0f, -0.04f});
+    food.screenSplatChance = 0.0f;
+    Step();
+    food.DetonationExplosion();
+    EXPECT_TRUE(food.gameObject().IsMarkedForDestroy());
+    const auto onFace = RemainsOn(boss.head->gameObject(), *face_);
+    ASSERT_EQ(onFace.size(), 1u);
+    EXPECT_NEAR(onFace[0]->transform().position().x, boss.head->transform().position().x, 0.1f);
+    EXPECT_FLOAT_EQ(onFace[0]->transform().position().z, FoodWeaponScript::kRemainsDepth);
+    EXPECT_EQ(RemainsOn(boss.body->gameObject(), *part_).size(), 1u);
+    EXPECT_TRUE(RemainsOn(boss.body->gameObject(), *face_).empty());
+}
+
+TEST_F(FoodTest, ABlastSetsOffFoodThatCarriesADetonatable) {
+    BossScript& boss = MakeBoss();
+    GameObject& go = scene_->CreateGameObject("Egg");
+    go.transform().SetPosition(boss.head->transform().position() + Vector3{0.2f, 0.0f, -0.04f});
+    go.AddComponent<engine::Rigidbody>()->useGravity = false;
+    auto* detonatable = go.AddComponent<DetonatableObjectScript>();
+    auto* food = go.AddComponent<FoodWeaponScript>();
+    food->faceRemainsPrefabs = {face_};
+    food->screenSplatChance = 0.0f;
+    Step();
+    engine::Ref<GameObject> egg = &go;
+    detonatable->DetonateNow();
+    Wait(0.5f);
+    EXPECT_FALSE(egg);
+    EXPECT_EQ(RemainsOn(boss.head->gameObject(), *face_).size(), 1u);
 }
 
 }  // namespace

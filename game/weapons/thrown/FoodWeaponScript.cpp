@@ -1,5 +1,15 @@
 #include "game/weapons/thrown/FoodWeaponScript.h"
 
+#include "game/toolkit/CameraScript.h"
+
+#include "game/play/DetonatableObjectScript.h"
+
+#include "game/boss/BodyPart.h"
+
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Physics.h"
+
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,6 +29,8 @@ constexpr float kFaceScale = 1.0f;
 constexpr float kFaceSpread = 0.1f;
 constexpr float kPartScale = 0.5f;
 constexpr float kPartSpread = 0.05f;
+constexpr float kScreenSplatSpread = 0.4f;
+constexpr float kScreenSplatScaleSpread = 0.3f;
 constexpr auto kStartledFace = static_cast<BossExpression>(4);
 constexpr auto kStartledSound = static_cast<BossSound>(12);
 }  // namespace
@@ -29,11 +41,17 @@ void FoodWeaponScript::Reflect(engine::TypeBuilder<FoodWeaponScript>& type) {
         .Field("objectRemainsPrefabs", &FoodWeaponScript::objectRemainsPrefabs)
         .Field("destroyOnHit", &FoodWeaponScript::destroyOnHit)
         .Field("minImpactSqrSpeed", &FoodWeaponScript::minImpactSqrSpeed)
-        .Field("keepArmedAfterHit", &FoodWeaponScript::keepArmedAfterHit);
+        .Field("keepArmedAfterHit", &FoodWeaponScript::keepArmedAfterHit)
+        .Field("detonationPartScale", &FoodWeaponScript::detonationPartScale)
+        .Field("screenSplatChance", &FoodWeaponScript::screenSplatChance);
 }
 
 void FoodWeaponScript::Start() {
     WeaponScript::Start();
+    // Food that a blast can set off (the egg, the chocolate) splats when it goes.
+    if (auto* detonatable = GetComponent<DetonatableObjectScript>()) {
+        detonatable->detonateEvent.Subscribe(this, &FoodWeaponScript::DetonationExplosion);
+    }
     if (auto* draggable = GetComponent<DraggableObject>()) {
         draggable->SetEnabled(false);
         StartCoroutine(WaitAndEnableDragging(kDragDelay, draggable));
@@ -105,6 +123,32 @@ void FoodWeaponScript::ShowFruitRemains(const Prefabs& prefabs, const Vector3& p
     GameObject* made = Instantiate(prefab, {x, y, kRemainsDepth}, engine::Quaternion::identity);
     made->transform().Rotate(0.0f, 0.0f, roll);
     if (parent != nullptr) made->transform().SetParent(&parent->transform(), true);
+}
+
+void FoodWeaponScript::DetonationExplosion() {
+    const Vector3 here = transform().position();
+    for (const auto& collider : engine::Physics::OverlapSphere(here, explosionRadius)) {
+        if (!collider || collider->IsMarkedForDestroy()) continue;
+        GameObject& object = collider->gameObject();
+        const BodyPart* part = object.GetComponent<BodyPart>();
+        if (part == nullptr) continue;
+        if (part->bodyPartType == BodyPartType::Head) {
+            ShowFruitRemains(faceRemainsPrefabs, object.transform().position(), &object, kFaceScale, kFaceSpread);
+        } else {
+            ShowFruitRemains(partRemainsPrefabs, object.transform().position(), &object, detonationPartScale, kPartSpread);
+        }
+    }
+    if (engine::Random::value() <= screenSplatChance && !objectRemainsPrefabs.empty()) {
+        const int count = static_cast<int>(objectRemainsPrefabs.size());
+        const GameObject* splat = objectRemainsPrefabs[static_cast<std::size_t>(engine::Random::Range(0, count))].Get();
+        const PlayScene* scene = PlayScene::instance.Get();
+        CameraScript* camera = scene != nullptr ? scene->cameraScript.Get() : nullptr;
+        if (splat != nullptr && camera != nullptr) {
+            camera->AddRemainsToCamera(splat, here, kScreenSplatSpread, engine::Quaternion::identity, 360.0f,
+                                       {2.0f, 2.0f, 2.0f}, kScreenSplatScaleSpread);
+        }
+    }
+    Destroy(&gameObject());
 }
 
 }  // namespace game

@@ -30,6 +30,10 @@ public:
     bool destroyOnHit = true;
     float minImpactSqrSpeed = 20.0f;
     bool keepArmedAfterHit = false;
+    /// The detonation splat: the scale of remains on parts other than the head, and the chance
+    /// of one splat on the screen.
+    float detonationPartScale = 0.5f;
+    float screenSplatChance = 0.3f;
 
     static void Reflect(engine::TypeBuilder<FoodWeaponScript>& type);
 
@@ -43,6 +47,9 @@ public:
                                   float scale, float spread);
 
     engine::Coroutine WaitAndEnableDragging(float delay, engine::Ref<DraggableObject> draggable);
+    /// Set off by a blast (the object's detonatable raised its event): splats on every boss part
+    /// within the explosion radius, by chance one splat on the screen, and the object goes.
+    void DetonationExplosion();
 
 private:
     void HitBoss(const engine::Collision& contact, engine::GameObject& part);

@@ -96,8 +96,10 @@ void ShardMakerWeaponScript::DoExplosion(GameObject* effect, float force, float 
     if (effect != nullptr) Instantiate(effect, effectPoint, engine::Quaternion::identity);
     PlayClipSet(explosionSound, point);
     if (explosionForce > kMinPushForce) PushAround(force, radius, upwardsModifier, point);
-    if (!GameModel::IsNoBlood()) ReleaseShards(point);
+    if (ReleasesShards()) ReleaseShards(point);
 }
+
+bool ShardMakerWeaponScript::ReleasesShards() const { return !GameModel::IsNoBlood(); }
 
 void ShardMakerWeaponScript::PushAround(float force, float radius, float upwardsModifier, const Vector3& point) const {
     for (const auto& collider : engine::Physics::OverlapSphere(point, radius)) {

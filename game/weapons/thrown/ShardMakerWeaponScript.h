@@ -51,6 +51,8 @@ public:
     void Start() override;
 
     void SetIsExploded(bool exploded) { isExploded = exploded; }
+    /// A break shows its shards (with blood allowed, by default).
+    virtual bool ReleasesShards() const;
     /// Shatters now at the object's own position, whatever struck it (the family's own breaks).
     void Shatter();
 
