@@ -4,6 +4,7 @@
 // enraged wizard.
 
 #include "tests/boss/BossShot.h"
+#include "tests/common/FacePhoto.h"
 
 #include "game/boss/BossCustomFaceScript.h"
 #include "game/boss/CustomFace.h"
@@ -63,31 +64,13 @@ TEST(BodyScreenshot, AFatBossAndAnEnragedWizard) {
     EXPECT_TRUE(Shoot(ShotDir() / "wizard_rage.png", 160, 100, rage).has_value());
 }
 
-// A stand-in photo: a warm face with dark eyes and a smile on a blue background.
-engine::Image TestPhoto() {
-    engine::Image photo(640, 480, {70, 110, 190, 255});
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            const auto inside = [&](float cx, float cy, float rx, float ry) {
-                const float dx = (static_cast<float>(x) - cx) / rx, dy = (static_cast<float>(y) - cy) / ry;
-                return dx * dx + dy * dy <= 1.0f;
-            };
-            if (inside(320, 240, 120, 150)) photo.SetPixel(x, y, {236, 188, 150, 255});
-            if (inside(275, 280, 16, 20) || inside(365, 280, 16, 20)) photo.SetPixel(x, y, {40, 30, 30, 255});
-            if (inside(320, 180, 60, 22) && !inside(320, 192, 60, 22)) photo.SetPixel(x, y, {170, 40, 50, 255});
-            if (inside(320, 380, 130, 40) && y > 360) photo.SetPixel(x, y, {90, 60, 40, 255});
-        }
-    }
-    return photo;
-}
-
 TEST(BodyScreenshot, TheCustomBossWearsThePhotoFace) {
     engine::Log::SetPrintEnabled(false);
     engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
     Cast cast;
     cast.bosses = {BossID::PhotoBoss};
     cast.act = [](BossScript& b) {
-        engine::Image photo = TestPhoto();
+        engine::Image photo = FacePhoto(640, 480);
         FaceCropFrame frame;
         frame.pixelsPerUnit = 250.0f;  // a 200-pixel frame over the 300-pixel face
         frame.SetDimensions(photo.width(), photo.height(), false);

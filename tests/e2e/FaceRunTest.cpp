@@ -31,6 +31,7 @@
 #include "game/play/PlaySceneBuilder.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
+#include "tests/common/FacePhoto.h"
 
 namespace {
 
@@ -72,19 +73,7 @@ void WriteSeed(const fs::path& dir, const std::string& startTime) {
     game::GameModel::dataFolder = "data";
     engine::WallClock::UseSystem();
 
-    engine::Image photo(800, 600, {70, 110, 190, 255});
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 800; ++x) {
-            const auto inside = [&](float cx, float cy, float rx, float ry) {
-                const float dx = (static_cast<float>(x) - cx) / rx, dy = (static_cast<float>(y) - cy) / ry;
-                return dx * dx + dy * dy <= 1.0f;
-            };
-            if (inside(400, 300, 150, 185)) photo.SetPixel(x, y, {236, 188, 150, 255});
-            if (inside(345, 345, 20, 24) || inside(455, 345, 20, 24)) photo.SetPixel(x, y, {40, 30, 30, 255});
-            if (inside(400, 225, 75, 26) && !inside(400, 240, 75, 26)) photo.SetPixel(x, y, {170, 40, 50, 255});
-            if (inside(400, 470, 160, 50) && y > 450) photo.SetPixel(x, y, {90, 60, 40, 255});
-        }
-    }
+    const engine::Image photo = game::testing::FacePhoto(800, 600);
     const std::vector<std::uint8_t> png = photo.EncodeToPng();
     std::ofstream(dir / "photo.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
