@@ -319,7 +319,7 @@ SOUNDS = {
                                gain(whoosh(0.3, 257), 0.5),
                                offsets=[0, 0.05, 0.11, 0.16, 0.22, 0]),
     # The drill's grind, the craft knife's snap, the claw glove's rake, the foam
-    # finger's squeak, the smash hammer's crash and the throwing stars' whizz and thunk.
+    # finger's squeak, the smash hammer's crash and the throwing stars' whizz.
     "DrillGrind": lambda: mix(gain(buzz(180, 150, 0.35, 40, 269), 0.6),
                               gain(noise_burst(0.35, 0.005, 0.2, 271, 0.5), 0.5)),
     "KnifeSnap": lambda: mix(*[gain(noise_burst(0.03, 0.0005, 0.008, 277 + k, 0.95), 0.6) for k in range(3)],
@@ -333,8 +333,6 @@ SOUNDS = {
                               *[gain(tone(f, 0.5, 0.001, 0.15), 0.08) for f in (2480, 3720)],
                               offsets=[0, 0, 0.02, 0.05]),
     "StarWhizz": lambda: mix(gain(whoosh(0.25, 307), 0.6), gain(sweep(1800, 1200, 0.25, 0.01, 0.15), 0.15)),
-    "StarThunk": lambda: mix(gain(sweep(420, 160, 0.1, 0.0005, 0.03), 0.6),
-                             gain(tone(3100, 0.12, 0.0005, 0.04), 0.12)),
 }
 
 

@@ -245,15 +245,18 @@ void WeaponManager::DestroyWeaponHandler(WeaponScript* object) {
     CheckAndDestroyWeaponManager();
 }
 
-GameObject* WeaponManager::InstantiateWithinCap() {
+GameObject* WeaponManager::InstantiateWithinCap() { return InstantiateWithinCap(weaponPrefab.Get()); }
+
+GameObject* WeaponManager::InstantiateWithinCap(GameObject* prefab) {
     const int cap = maxWeaponCount[static_cast<std::size_t>(GetWeaponLevel())];
-    if (!(weaponCount < cap || !refuseWhenFull)) return nullptr;
-    const WeaponScript* prefabScript = weaponPrefab ? weaponPrefab->GetComponent<WeaponScript>() : nullptr;
-    if (weaponCount >= cap && !refuseWhenFull && prefabScript != nullptr) {
+    // A negative cap is no cap: nothing is refused and nothing evicted.
+    if (cap >= 0 && weaponCount >= cap && refuseWhenFull) return nullptr;
+    const WeaponScript* prefabScript = prefab != nullptr ? prefab->GetComponent<WeaponScript>() : nullptr;
+    if (cap >= 1 && weaponCount >= cap && prefabScript != nullptr) {
         WeaponManagerHandler::RemoveWeaponGO(weaponID, prefabScript->lifetime);
     }
-    if (registerWeapons) return WeaponManagerHandler::InstantiateWeapon(weaponPrefab.Get());
-    return weaponPrefab ? engine::Object::Instantiate(weaponPrefab.Get()) : nullptr;
+    if (registerWeapons) return WeaponManagerHandler::InstantiateWeapon(prefab);
+    return prefab != nullptr ? engine::Object::Instantiate(prefab) : nullptr;
 }
 
 void WeaponManager::HandOver(WeaponScript* from, WeaponScript* to) {

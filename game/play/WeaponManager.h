@@ -104,6 +104,8 @@ protected:
     /// its destroy report lowers the count. The object is made through the registry (or plainly)
     /// but not counted yet: Adopt it.
     engine::GameObject* InstantiateWithinCap();
+    /// The same for another prefab of the weapon (a thrown one beside the held one).
+    engine::GameObject* InstantiateWithinCap(engine::GameObject* prefab);
 
 private:
     bool subscribed_ = false;

@@ -54,7 +54,8 @@ TEST_F(ThrownToolRuns, EveryToolHurtsTheBossAndLeavesNoDarkScreen) {
         {"ChainedBlades", "handheld_taps.json"}, {"ThorsHammer", "hammer_whirl.json"},
         {"PepperSpray", "handheld_swings.json"}, {"SteelClaws", "handheld_swings.json"},
         {"Drill", "handheld_swings.json"},        {"CraftKnife", "handheld_slashes.json"},
-        {"GardenClaw", "handheld_taps.json"},
+        {"GardenClaw", "handheld_taps.json"},     {"FoamFinger", "handheld_slashes.json"},
+        {"SmashHammer", "handheld_slashes.json"}, {"ThrowingStars", "handheld_slashes.json"},
     };
     for (const auto& [weapon, script] : runs) {
         const json report = Run(weapon, script);

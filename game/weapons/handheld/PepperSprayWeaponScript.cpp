@@ -35,9 +35,7 @@ void PepperSprayWeaponScript::Reflect(engine::TypeBuilder<PepperSprayWeaponScrip
 }
 
 void PepperSprayWeaponScript::DoSlash(engine::GameObject*, const Vector3&, const Vector3& current) {
-    const Vector3 offset = transform().rotation() * Vector3(slashOffset.x, slashOffset.y, 0.0f);
-    const Vector3 target = Vector3(current.x, current.y, kFrontDepth) + offset;
-    transform().SetPosition(Vector3::Lerp(transform().position(), target, 0.5f));
+    GlideTurned(current);
     // The first burst waits for the first held frame.
     if (!isSpraying && !sprayRequested) {
         sprayRequested = true;

@@ -63,6 +63,35 @@ void SlashWeaponScript::DoSlash(engine::GameObject*, const Vector3&, const Vecto
     transform().SetPosition(Vector3::Lerp(transform().position(), target, 0.5f));
 }
 
+void SlashWeaponScript::GlideTurned(const Vector3& current) {
+    const Vector3 offset = transform().rotation() * Vector3(slashOffset.x, slashOffset.y, 0.0f);
+    const Vector3 target = Vector3(current.x, current.y, kFrontDepth) + offset;
+    transform().SetPosition(Vector3::Lerp(transform().position(), target, 0.5f));
+}
+
+bool SlashWeaponScript::StepSwing(float& timer, bool& up, float period, float dt) {
+    if (up) {
+        timer += dt;
+        if (timer < period) return false;
+        up = false;
+        timer = period;
+        return true;
+    }
+    timer -= dt;
+    if (timer > -period) return false;
+    up = true;
+    timer = -period;
+    return true;
+}
+
+void SlashWeaponScript::TurnAboutGrip(float z) {
+    const Vector3 grip = transform().position() + transform().rotation() * Vector3(0.0f, -slashOffset.y, 0.0f);
+    float turn = z - transform().rotation().eulerAngles().z;
+    while (turn > 180.0f) turn -= 360.0f;
+    while (turn <= -180.0f) turn += 360.0f;
+    transform().RotateAround(grip, {0.0f, 0.0f, 1.0f}, turn);
+}
+
 Vector3 SlashWeaponScript::ThrowVelocity(const Vector3& velocity) const {
     Vector3 v = velocity;
     v.y = v.y <= explosionForce ? explosionForce : v.y + explosionForce;

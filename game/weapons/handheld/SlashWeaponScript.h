@@ -48,7 +48,13 @@ protected:
     /// Whether a trigger contact may hit now (fast enough and the cool-down is over).
     bool CanHit() const { return isSlashing && hitCooldownTimer <= 0.0f; }
     /// The upward throw of a hit body: at least the lift speed, or the lift on top of a faster rise.
-    engine::Vector3 ThrowVelocity(const engine::Vector3& velocity) const;
+    virtual engine::Vector3 ThrowVelocity(const engine::Vector3& velocity) const;
+    /// Glides halfway to the finger on the front plane, the offset turning with the object.
+    void GlideTurned(const engine::Vector3& current);
+    /// One frame of a swing between -PERIOD and PERIOD on TIMER, rising while UP; true at a turn.
+    static bool StepSwing(float& timer, bool& up, float period, float dt);
+    /// Turns the object about its grip (the point slashOffset below it) to Z degrees.
+    void TurnAboutGrip(float z);
     /// Damage, sound, effect and throw of a trigger contact that may hit.
     void HitContact(engine::Collider& other);
 };
