@@ -438,6 +438,34 @@ def viking_sword():
     ])
 
 
+# The blunderbuss is 140 x 460 upright: the wooden stock at the bottom, the lock in the middle and
+# the brass barrel flaring to its muzzle at the top. Its trigger and hammer are separate sprites
+# turned by the shot.
+def blunderbuss():
+    wood, wood_d = "#7a4a26", "#5a3418"
+    return svg(140, 460, [
+        path("M40 300 L100 300 L112 440 Q70 456 28 440 Z", fill=wood),
+        path("M52 320 L60 430", stroke=wood_d, width=4),
+        rect(44, 220, 52, 90, wood, rx=10),
+        rect(52, 40, 36, 200, GOLD, rx=8),
+        path("M60 60 L60 220", stroke=GOLD_D, width=5),
+        path("M52 44 L30 8 L110 8 L88 44 Z", fill=GOLD),
+        rect(40, 236, 60, 40, METAL_D, rx=6),
+    ])
+
+
+def blunderbuss_trigger():
+    return svg(40, 56, [path("M20 4 L20 30 Q20 50 6 52", stroke=INK, width=8), path("M20 4 L20 30 Q20 50 6 52", stroke=METAL, width=4)])
+
+
+def blunderbuss_hammer():
+    return svg(44, 52, [path("M8 48 L14 16 Q18 4 34 6 L30 18 L22 20 L20 48 Z", fill=METAL)])
+
+
+def blunderbuss_ball():
+    return svg(40, 40, [circle(20, 20, 15, "#3d405b", stroke=4), circle(14, 14, 4, METAL, stroke=0)])
+
+
 DRAWINGS = {
     "Crowbar": ("crowbar.svg", crowbar, None),
     "HandAxe": ("hand_axe.svg", hand_axe, None),
@@ -486,6 +514,10 @@ DRAWINGS = {
     "BadgerBackLeg": ("badger_back_leg.svg", lambda: badger_leg(False), [0.5, 0.97]),
     "BikePump": ("bike_pump.svg", bike_pump, None),
     "Taser": ("taser.svg", taser, None),
+    "Blunderbuss": ("blunderbuss.svg", blunderbuss, None),
+    "BlunderbussTrigger": ("blunderbuss_trigger.svg", blunderbuss_trigger, [0.5, 0.93]),
+    "BlunderbussHammer": ("blunderbuss_hammer.svg", blunderbuss_hammer, [0.4, 0.08]),
+    "BlunderbussBall": ("blunderbuss_ball.svg", blunderbuss_ball, None),
 }
 DRAWINGS.update({f"FlowerBlossom{k}": (f"flower_blossom_{k}.svg", (lambda k=k: blossom(k)), None) for k in range(1, 8)})
 

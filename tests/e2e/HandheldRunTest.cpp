@@ -27,17 +27,26 @@ INSTANTIATE_TEST_SUITE_P(EveryWeapon, HandheldRun,
                                            "ChainsawLauncher", "GrappleChainsaw", "Auger", "Badger", "Taser"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-// The bike pump hurts nobody: it takes the head onto its nozzle. Played the same way, the run ends
-// cleanly and the rig holds.
-class HandheldHoldRun : public HandheldRun {};
+// Tools that act while held still: tapped in, picked up and held beside the boss. The blunderbuss
+// shoots; the bike pump hurts nobody (it takes the head onto its nozzle), so for it the run must
+// only end cleanly with the rig whole.
+class HandheldHoldRun : public e2e::ScriptedWeaponRun {
+protected:
+    HandheldHoldRun() : ScriptedWeaponRun(BRAKKEL_DATA_DIR "/scripts/handheld_hold.json", "brakkel_hold_") {}
+};
 
-TEST_P(HandheldHoldRun, TheRigHolds) {
+TEST_P(HandheldHoldRun, TheRigHoldsAndAShooterHurts) {
     const json report = Play(GetParam());
     ASSERT_TRUE(report.contains("game")) << GetParam();
-    EXPECT_LT(report["game"]["maxJointGap"].get<double>(), 0.02) << "in boss heights";
+    const json& game = report["game"];
+    EXPECT_LT(game["maxJointGap"].get<double>(), 0.02) << "in boss heights";
+    if (std::string(GetParam()) == "BikePump") return;
+    const json& byWeapon = game["run"]["damageByWeapon"];
+    ASSERT_TRUE(byWeapon.contains(GetParam())) << byWeapon.dump();
+    EXPECT_GT(byWeapon[GetParam()].get<double>(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(HarmlessWeapons, HandheldHoldRun, ::testing::Values("BikePump"),
+INSTANTIATE_TEST_SUITE_P(HeldStill, HandheldHoldRun, ::testing::Values("Blunderbuss", "BikePump"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
