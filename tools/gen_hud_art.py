@@ -569,6 +569,24 @@ def kill_light():
     return svg(48, 48, [circle(24, 24, 19, RED), circle(18, 17, 6, WHITE, 'stroke="none" fill-opacity="0.7"')])
 
 
+def free_reward_button():
+    w, h = 200, 80
+    return svg(w, h, [
+        rounded(4, 4, w - 8, h - 8, 30, GREEN),
+        rounded(12, 10, w - 24, 16, 8, WHITE, 'stroke="none" fill-opacity="0.3"'),
+        rounded(w - 62, 18, 42, 40, 5, RED),
+        '<rect x="%d" y="18" width="8" height="40" fill="%s"/>' % (w - 45, GOLD),
+        '<rect x="%d" y="34" width="42" height="8" fill="%s"/>' % (w - 62, GOLD),
+        path("M%d 18 q-14 -16 -4 -14 q8 2 4 14 q10 -16 14 -8 q2 6 -14 8" % (w - 41), GOLD, THIN),
+    ])
+
+
+def badge_exclaim():
+    return svg(64, 64, [circle(32, 32, 26, RED), rounded(28, 14, 8, 24, 4, WHITE, 'stroke="none"'),
+                        circle(32, 46, 4.5, WHITE, 'stroke="none"')])
+
+
+FRAME.update({"FreeRewardButton": free_reward_button, "Badge_Exclaim": badge_exclaim})
 FRAME.update({"ComboBarCase": combo_bar_case, "ComboBarFill": combo_bar_fill, "ComboBarFrame": combo_bar_frame,
               "ComboBurst": combo_burst, "KillLight": kill_light})
 # Sprites whose pivot is not their centre.

@@ -99,6 +99,8 @@ void HUD::Reflect(engine::TypeBuilder<HUD>& type) {
         .Coroutine("BlockTouchForTime", &HUD::BlockTouchForTimeRoutine)
         .Coroutine("WaitAndFlyOutDiamond", &HUD::WaitAndFlyOutDiamond)
         .Coroutine("WaitAndFlyOutHeart", &HUD::WaitAndFlyOutHeart)
+        .Coroutine("HideInGameFreeRewardButtonSoon", &HUD::HideInGameFreeRewardButtonSoon)
+        .Coroutine("RotateObjectiveButton", &HUD::RotateObjectiveButton)
         .Coroutine(killCounterBeat, &HUD::PlayFnKillCounterAnim)
         .Coroutine(killCounterCountDown, &HUD::PlayFnCountDownAnim);
 }
@@ -175,6 +177,17 @@ void HUD::Start() {
     UpdateTexts();
     GameModel::ChangedLanguageDelegate.Subscribe(this, &HUD::ChangedLanguageHandler);
     HideAllFnKillCounter();
+    // The badge of a completed objective survives a restart.
+    const GameModel* model = GameModel::instance.Get();
+    if (model != nullptr && model->objectiveExMarkCount > 0 && objectiveCountBadge) {
+        objectiveCountBadge->color = engine::Color::white;
+    } else {
+        HideObjectiveCompletedCount();
+    }
+    if (freeRewardButton) {
+        freeRewardButton->transform().SetLocalPosition(freeRewardButtonHiddenPosition);
+        freeRewardButton->onPressed = [this](engine::UIButton&) { InGameFreeRewardButtonHandler(); };
+    }
     CloseMenu();
 }
 
@@ -188,6 +201,16 @@ void HUD::UpdateTexts() {
     };
     caption(weaponTabLabel.Get(), 101);
     caption(bossTabLabel.Get(), 102);
+    if (freeRewardButtonLabel) {
+        if (fonts != nullptr) fonts->Apply(FontModel::Element::HUDInGameFreeRewardButton, freeRewardButtonLabel.Get());
+        freeRewardButtonLabel->Text(Localization::GetLocalizedString(126));
+    }
+    if (rankText && model != nullptr) {
+        if (fonts != nullptr) fonts->Apply(FontModel::Element::HUDRank, rankText.Get());
+        rankText->Text(model->playerInfo().GetRankTitle());
+    }
+    if (stageNameText && fonts != nullptr) fonts->Apply(FontModel::Element::HUDStageName, stageNameText.Get());
+    if (const PlayScene* play = PlayScene::instance.Get()) UpdateStageInfo(static_cast<StageID>(play->GetCurrentStageID()));
     for (const auto& row : weaponMenuItems) {
         if (row) row->UpdateLanguage();
     }
@@ -196,9 +219,19 @@ void HUD::UpdateTexts() {
     }
 }
 
-void HUD::ChangedLanguageHandler(Language) {
+void HUD::ChangedLanguageHandler(Language language) {
     ++languageSwitches;
+    SetFont(language);
+}
+
+// The workshop screen is built in one language: it goes, and the next ShowWorkshop builds it anew.
+void HUD::SetFont(Language) {
     UpdateTexts();
+    if (workshop) {
+        engine::Object::Destroy(workshop.Get());
+        workshop = nullptr;
+        workshopShowing = false;
+    }
 }
 
 void HUD::OnDestroy() {

@@ -17,8 +17,8 @@
 #include "engine/ui/SpriteText.h"
 #include "engine/ui/UIButton.h"
 #include "game/state/BossID.h"
-#include "game/state/BossID.h"
 #include "game/state/Language.h"
+#include "game/state/ObjectiveID.h"
 #include "game/state/StageID.h"
 #include "game/state/WeaponCategory.h"
 #include "game/state/WeaponID.h"
@@ -79,6 +79,14 @@ public:
     engine::Ref<engine::SpriteText> heartAmountLabel, heartPriceLabel, weaponTabLabel, bossTabLabel;
     /// The player's level, rank title and experience bar (the boss tab shows them; optional).
     engine::Ref<engine::SpriteText> levelText, rankText;
+    /// The free reward offered after a knock-out: the button, its amount and its caption.
+    engine::Ref<engine::UIButton> freeRewardButton;
+    engine::Ref<engine::SpriteText> freeRewardAmountText, freeRewardButtonLabel;
+    bool isFreeRewardButtonShown = false;
+    engine::Vector3 freeRewardButtonShownPosition{0.0f, 0.86f, -0.4f};
+    engine::Vector3 freeRewardButtonHiddenPosition{0.0f, 2.0f, -0.4f};
+    /// How long an offered free reward stays.
+    static constexpr float freeRewardSeconds = 20.0f;
     engine::Ref<engine::GameObject> xpBar;
     /// The experience bar's x scale when full.
     float xpBarLength = 100.0f;
@@ -208,6 +216,25 @@ public:
     engine::Coroutine WaitAndFlyOutHeart();
     void BossDeathHandler(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
     void BossWokeUpHandler(BossID boss);
+    /// The free reward after a knock-out: offered when the ads handler allows it and a video is ready.
+    void CheckAndShowInGameFreeRewardButton();
+    void ShowInGameFreeRewardButton();
+    void HideInGameFreeRewardButton();
+    void InGameFreeRewardButtonHandler();
+    engine::Coroutine HideInGameFreeRewardButtonSoon();
+    /// The objective button's badge: a completed objective turns the button and shows it.
+    void CompleteObjectiveHandler(ObjectiveID id);
+    void NewEventInObjectivePanelHandler(ObjectiveID id);
+    void ClosedObjectivePanelHandler();
+    void ShowObjectiveCompletedCount();
+    void HideObjectiveCompletedCount();
+    engine::Coroutine RotateObjectiveButton();
+    /// A category's badge shows while any of its weapons can be assembled.
+    void UpdateCategoryIconHandler(WeaponCategory category);
+    /// The workshop opened: the locked labels of the part-built weapons go.
+    void UnlockedWorkshopTutorialHandler();
+    /// Every HUD text and font in the current language; an open workshop is rebuilt when next shown.
+    void SetFont(Language language);
 
     // --- the bonus round's knock-out lights (HUDKillCounter.cpp) ---------------------------------
     /// The count of knock-outs toward the bonus round: light n-1 comes on; 8 starts the beat.

@@ -213,6 +213,7 @@ void HUD::UpdateStageInfo(StageID) {
 void HUD::StageChangedHandler(StageID stage) { UpdateStageInfo(stage); }
 
 void HUD::BossUnlockedHandler(BossID id) {
+    engine::Log::Info("HUD: boss " + std::string(engine::EnumName(id)) + " unlocked");
     const auto slot = static_cast<std::size_t>(engine::ToInt(id));
     if (slot < bossMenuItems.size() && bossMenuItems[slot]) bossMenuItems[slot]->UnlockBossMenuIcon();
 }

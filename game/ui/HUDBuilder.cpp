@@ -185,7 +185,13 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
         engine::UIButton* button = make.Button(&weapons, "Category" + name, HUD::categoryPrefix + name,
                                                {x, 0.62f, -0.02f}, {0.18f, 0.18f}, camera);
         button->gameObject().GetComponent<engine::SpriteRenderer>()->scale = {0.88f, 0.88f, 1.0f};
-        button->gameObject().AddComponent<EnumWeaponCategory>()->value = category;
+        auto* tag = button->gameObject().AddComponent<EnumWeaponCategory>();
+        tag->value = category;
+        // Lit while a weapon of the category can be assembled.
+        engine::SpriteRenderer* badge = make.Sprite(&button->gameObject(), "Badge", "Badge_Ready", {0.06f, 0.06f, -0.01f});
+        badge->scale = {0.7f, 0.7f, 1.0f};
+        badge->color = hud.clearColor;
+        tag->badgeSprite = badge;
         hud.weaponCategoryButtons.emplace_back(button);
         GameObject& listObject = make.Object(&lists, "List" + name, HUDPositions::parked);
         auto* list = listObject.AddComponent<engine::ScrollList>();
@@ -248,6 +254,16 @@ void BuildKillCounter(Maker& make, HUD& hud, GameObject& root) {
     }
 }
 
+// The free reward offered after a knock-out: a gift, the caption and the coin amount.
+void BuildFreeRewardButton(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) {
+    hud.freeRewardButton = make.Button(&root, "FreeRewardButton", "FreeRewardButton", hud.freeRewardButtonHiddenPosition,
+                                       {0.5f, 0.2f}, camera);
+    GameObject& button = hud.freeRewardButton->gameObject();
+    hud.freeRewardButtonLabel = make.Text(&button, "Label", {-0.06f, 0.035f, -0.01f}, 0.065f, engine::TextAnchor::MiddleCenter);
+    make.Sprite(&button, "Coin", "IconCoin", {-0.1f, -0.04f, -0.01f})->scale = {0.7f, 0.7f, 1.0f};
+    hud.freeRewardAmountText = make.Text(&button, "Amount", {-0.0f, -0.04f, -0.01f}, 0.06f, engine::TextAnchor::MiddleCenter);
+}
+
 Narrator* BuildNarrator(Maker& make, GameObject& root, engine::Camera* camera, engine::Scene& scene) {
     GameObject& object = make.Object(&root, "Narrator", {-0.35f, 0.32f, -8.0f});
     auto* narrator = object.AddComponent<Narrator>();
@@ -307,6 +323,10 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     hud->mapPrefab = &MapBuilder::BuildPrefab(scene, camera);
     BuildMultiplierBar(make, *hud, root);
     BuildKillCounter(make, *hud, root);
+    BuildFreeRewardButton(make, *hud, root, camera);
+    // The mark on the objective button's corner while a finished objective waits.
+    hud->objectiveCountBadge = make.Sprite(&root, "ObjectiveBadge", "Badge_Exclaim", hud->positions.objectiveCountPosition);
+    hud->objectiveCountBadge->color = hud->clearColor;
     hud->levelUpPanelPrefab = engine::Resources::LoadPrefab("prefabs/panels/LevelUpPanel");
     hud->optionPanelPrefab = engine::Resources::LoadPrefab("prefabs/panels/OptionPanel");
     hud->optionButton = make.Button(&root, "OptionButton", "OptionButton", hud->positions.optionButtonHiddenPosition,

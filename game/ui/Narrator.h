@@ -10,6 +10,7 @@
 #include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,6 +36,8 @@ public:
 
     /// The scene's narrator, set in Awake.
     inline static engine::Ref<Narrator> instance;
+    /// Raised when the workshop tutorial has handed the player the first workshop weapon's parts.
+    inline static engine::Event<> UnlockedWorkshopTutorialDelegate;
 
     // --- references ---------------------------------------------------------------------------
     engine::Ref<HUD> hud;

@@ -22,6 +22,8 @@
 #include "game/state/GameModel.h"
 #include "game/state/IncomeType.h"
 #include "game/state/PlayerInfo.h"
+#include "game/boss/BodyPart.h"
+#include "game/services/AdsHandler.h"
 #include "game/ui/ComboScript.h"
 #include "game/ui/HUD.h"
 #include "game/ui/Narrator.h"
@@ -189,6 +191,24 @@ TEST(HudScreenshot, BonusRoundDisplays) {
     combo->ShowFinalScore();
     run.Run(60);
     run.Shot("combo_final");
+}
+
+// The free reward offered after a knock-out and the objective button's badge, in German and
+// Simplified Chinese.
+TEST(HudScreenshot, FreeRewardAndObjectiveBadge) {
+    const std::pair<Language, const char*> languages[] = {{Language::German, "de"}, {Language::ChineseSimplified, "zhs"}};
+    for (const auto& [language, code] : languages) {
+        ShotRun run({"16x9", 1280, 720, 1}, language, code);
+        if (!run.ready()) GTEST_SKIP() << "no off-screen canvas";
+        run.model().playerInfo().level = 12;
+        ASSERT_TRUE(AdsHandler::instance);
+        AdsHandler::instance->isFlurryAdAvailable = true;
+        run.hud()->ShowObjectiveButton();
+        run.hud()->BossDeathHandler(false, BossID::Principal, WeaponID::Machete, engine::Ref<BodyPart>());
+        run.hud()->ShowObjectiveCompletedCount();
+        run.Run(120);
+        run.Shot("freereward");
+    }
 }
 
 }  // namespace
