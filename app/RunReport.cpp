@@ -118,6 +118,7 @@ void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::or
         nlohmann::ordered_json said = nlohmann::ordered_json::array();
         for (const game::NarratorMessageID line : narrator->linesStarted) said.push_back(std::string(engine::EnumName(line)));
         block["narratorSaid"] = std::move(said);
+        block["tutorialsCompleted"] = narrator->tutorialsCompleted;
     }
     out["hud"] = std::move(block);
 }

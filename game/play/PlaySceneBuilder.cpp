@@ -154,6 +154,7 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     const engine::Ref<GameModel> model = GameModel::CreateInScene(hooks);
     if (model) {
         model->fontModel = fonts;
+        model->whatsNewPanelPrefab = engine::Resources::LoadPrefab("prefabs/panels/WhatsNewPanel");
         // The online services live beside the model, as its handlers.
         model->gameObject().AddComponent<ServerHandler>();
         model->gameObject().AddComponent<AdsHandler>();

@@ -21,7 +21,7 @@ public:
     static void Reflect(engine::TypeBuilder<WhatsNewContainerScript>& type);
 
     /// Sprite name of a weapon's icon: this prefix and the WeaponID member name.
-    static constexpr std::string_view iconSpritePrefix = "weapon_icon_";
+    static constexpr std::string_view iconSpritePrefix = "WeaponIcon_";
 
     engine::Ref<engine::SpriteText> weaponNameText;
     /// The object whose sprite shows the icon.

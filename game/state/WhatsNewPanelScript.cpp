@@ -58,7 +58,9 @@ void WhatsNewPanelScript::AddNewItem(WeaponID weapon) {
 
 void WhatsNewPanelScript::UpdateItemsPosition() {
     const int count = static_cast<int>(items.size());
-    const float startX = 0.24f - static_cast<float>(count) * kItemSpacing / 2.0f;
+    // Centred on the row's own length: a short list sits in the middle like the full rows do.
+    const int perRow = count < kRowLength ? count : kRowLength;
+    const float startX = 0.24f - static_cast<float>(perRow) * kItemSpacing / 2.0f - kRowOffsetX;
     float y = count >= kRowLength ? kFirstRowYOfTwo : 0.0f;
     for (int i = 0; i < count; ++i) {
         if (engine::Transform* item = items[static_cast<std::size_t>(i)].Get()) {

@@ -8,11 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/TouchBlocker.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
 #include "game/progression/WorkshopHandler.h"
 #include "game/services/AdsHandler.h"
+#include "game/services/ServerHandler.h"
 #include "game/state/BossExpression.h"
 #include "game/state/BossTextID.h"
 #include "game/state/GameModel.h"
@@ -177,6 +179,7 @@ void HUD::Start() {
     UpdateTexts();
     GameModel::ChangedLanguageDelegate.Subscribe(this, &HUD::ChangedLanguageHandler);
     HideAllFnKillCounter();
+    if (ServerHandler::isDebugMode) LoadTestButtons();
     // The badge of a completed objective survives a restart.
     const GameModel* model = GameModel::instance.Get();
     if (model != nullptr && model->objectiveExMarkCount > 0 && objectiveCountBadge) {
@@ -581,6 +584,16 @@ void HUD::ShowWorkshop(WeaponID weapon) {
     if (auto* panel = workshop ? workshop->GetComponent<WorkshopHandler>() : nullptr) panel->ScrollToWeapon(weapon);
     BlockTouchForTime(0.5f);
     CloseMenu();
+}
+
+void HUD::LoadTestButtons() {
+    const engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/hud/TestButtons");
+    engine::GameObject* panel = prefab != nullptr ? engine::Object::Instantiate(prefab, &transform()) : nullptr;
+    if (panel == nullptr) {
+        engine::Log::Warning("HUD: no test panel");
+        return;
+    }
+    panel->transform().SetLocalPosition({-0.36f, -0.55f, -1.0f});
 }
 
 void HUD::ClosedWorkshopHandler() {

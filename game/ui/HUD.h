@@ -176,6 +176,8 @@ public:
     void BlockTouchForTime(float seconds);
     engine::Coroutine BlockTouchForTimeRoutine(float seconds);
     void ShowWorkshop(WeaponID weapon);
+    /// The developer's test panel, only with the debug switch on.
+    void LoadTestButtons();
     void ClosedWorkshopHandler();
     void ChangeRandomButtonIcon(WeaponID weapon);
     // --- the world map (HUDMap.cpp) -----------------------------------------------------------

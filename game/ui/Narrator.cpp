@@ -11,7 +11,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/boss/BodyPart.h"
+#include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/state/PlayerInfo.h"
 #include "game/state/GameModel.h"
 #include "game/state/NarratorMessageInfo.h"
 #include "game/state/NarratorMessageType.h"
@@ -28,8 +31,6 @@ using engine::Vector3;
 namespace {
 constexpr Vector3 kParked{1000.0f, 1000.0f, 0.0f};
 constexpr NarratorMessageID kNoLine = static_cast<NarratorMessageID>(-1);
-constexpr NarratorMessageID kGreeting = static_cast<NarratorMessageID>(0);
-constexpr float kIntroDelay = 1.0f;
 
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -69,8 +70,7 @@ void Narrator::Reflect(engine::TypeBuilder<Narrator>& type) {
         .Field("fadeTime", &Narrator::fadeTime)
         .Field("hideFadeTime", &Narrator::hideFadeTime)
         .Field("autoAdvanceTime", &Narrator::autoAdvanceTime)
-        .Coroutine("UseArrowSoon", &Narrator::UseArrowSoon)
-        .Coroutine("IntroSoon", &Narrator::IntroSoon);
+        .Coroutine("UseArrowSoon", &Narrator::UseArrowSoon);
 }
 
 // --- static entry points ------------------------------------------------------------------------
@@ -83,18 +83,13 @@ void Narrator::PlayWeaponCollectedMessage(WeaponID weapon) {
     if (Narrator* narrator = instance.Get()) narrator->PlayWeaponCollectedLine(weapon);
 }
 
-// Stand-in for the tutorials: the greeting only.
+// A new game calls this while the scene loads: the intro starts once the narrator has.
 void Narrator::DoIntroTutroialSequence() {
     introPending_ = true;
     if (Narrator* narrator = instance.Get(); narrator != nullptr && narrator->started_) {
-        narrator->StartCoroutine("IntroSoon");
+        narrator->StartCoroutine(narrator->introTutorialSequenceHelper());
         introPending_ = false;
     }
-}
-
-engine::Coroutine Narrator::IntroSoon() {
-    co_await engine::WaitForSeconds(kIntroDelay);
-    PlayTableLine(kGreeting);
 }
 
 // --- lifecycle ----------------------------------------------------------------------------------
@@ -137,9 +132,12 @@ void Narrator::Start() {
     SetFont();
     const GameModel* model = GameModel::instance.Get();
     if (model != nullptr && !model->isNewGame()) clearAllMessages();
+    PlayerInfo::UpdateXPDelegate.Subscribe(this, &Narrator::updateXPDelegate);
+    BossScript::onBossDeath.Subscribe(this, &Narrator::BossDeathTutorialHandler);
+    if (model != nullptr && model->playerInfo().level >= randomWeaponTutorialLevel) randomWeaponTutorialDone = true;
     if (introPending_) {
         introPending_ = false;
-        StartCoroutine("IntroSoon");
+        StartCoroutine(introTutorialSequenceHelper());
     }
     started_ = true;
 }
@@ -149,6 +147,9 @@ void Narrator::OnDestroy() {
 }
 
 void Narrator::Update() {
+    // A held line cannot be tapped away, so its bubble takes no touches: the stage under it stays
+    // playable (the intro asks for a drag of the boss, who may stand behind the bubble).
+    if (bubbleButton && bubbleButton->enabled() == isTapLocked) bubbleButton->SetEnabled(!isTapLocked);
     const float dt = engine::Time::deltaTime();
     if (isBubbleShown) {
         messageTimer += dt;

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/SpriteText.h"
 #include "engine/ui/UIButton.h"
+#include "game/state/BossID.h"
 #include "game/state/Language.h"
 #include "game/state/NarratorMessageID.h"
 #include "game/state/WeaponID.h"
@@ -23,6 +24,7 @@
 
 namespace game {
 
+class BodyPart;
 class HUD;
 class NarratorMessageInfo;
 
@@ -76,14 +78,70 @@ public:
     /// Table lines started so far, in order (the run report lists them).
     std::vector<NarratorMessageID> linesStarted;
 
+    // --- tutorial state (one run of the game; nothing saved but the lines' counts) -------------
+    bool isHudOpenPressed = false;
+    bool isMenuOpenPressed = false;
+    bool isMapButtonPressed = false;
+    bool isStageIconPressed = false;
+    bool isBuildPressed = false;
+    bool isObjectiveButtonPressed = false;
+    bool isMultiplierMenuOpened = false;
+    bool workshopTriggerArmed = false;
+    bool workshopTutorialStarted = false;
+    bool workshopTutorialRunning = false;
+    bool workshopDropSpawned = false;
+    bool randomWeaponTutorialDone = false;
+    /// The workshop tutorial's pickup, then the part icon that replaces it.
+    engine::Ref<engine::GameObject> trackedItem;
+    /// Tutorials run to their end so far, by name, in order (the run report lists them).
+    std::vector<std::string> tutorialsCompleted;
+
     static void Reflect(engine::TypeBuilder<Narrator>& type);
 
     // --- what the rest of the game calls (the scene's narrator; nothing without one) -------
     static void PlayMessage(NarratorMessageID id);
     static void PlayWeaponCollectedMessage(WeaponID weapon);
-    /// The new game's introduction. Until the tutorials come, it says the greeting a moment
-    /// after the narrator starts.
+    /// The new game's introduction: drag the boss, open the menu, take the plank.
     static void DoIntroTutroialSequence();
+
+    // --- tutorials (NarratorTutorials.cpp) ----------------------------------------------------
+    /// Player levels that start them.
+    static constexpr int playgroundTutorialLevel = 4;
+    static constexpr int workshopTutorialLevel = 5;
+    static constexpr int objectiveTutorialLevel = 6;
+    static constexpr int chestGameTutorialLevel = 7;
+    static constexpr int multiplierTutorialLevel = 11;
+    static constexpr int randomWeaponTutorialLevel = 30;
+    /// The weapon the intro has the player take, and the one the workshop tutorial builds.
+    static constexpr WeaponID introWeapon = WeaponID::Plank;
+    static constexpr WeaponID workshopWeapon = WeaponID::Chainsaw;
+    /// Object names the tutorials look up.
+    static constexpr const char* playgroundIconName = "Stage_Playground";
+    static constexpr const char* buildButtonName = "BuildNowButton";
+    static constexpr const char* reviveControlName = "HeartButton";
+
+    void DoUnlockPlaygroundTutorialSequence();
+    void DoWorkshopTutorial();
+    void DoObjectiveTutorial();
+    void DoChestGameTutorialSequence();
+    void DoMultiplierTutorialSequence();
+    void DoReviveTutorial();
+    void DoRandomWeaponButton();
+    /// The profile's experience event: the level triggers.
+    void updateXPDelegate(float xp, std::string rankTitle, bool levelledUp, bool rankChanged);
+    /// A collected pickup turned into its part icon: the workshop tutorial follows the icon.
+    void SpawnItemsDelegateHandler(engine::GameObject* oldItem, engine::GameObject* newItem);
+    /// True while line ID may still be said.
+    static bool CanShowLine(NarratorMessageID id);
+
+    engine::Coroutine introTutorialSequenceHelper();
+    engine::Coroutine introUnlockPlaygroundSequenceHelper();
+    engine::Coroutine introWorkshopHelper();
+    engine::Coroutine introObjectiveHelper();
+    engine::Coroutine intoChestGameSequenceHelper();
+    engine::Coroutine introMultiplierSequenceHelper();
+    engine::Coroutine introReviveHelper();
+    engine::Coroutine DoRandomWeaponButtonHelper();
 
     void Awake() override;
     void Start() override;
@@ -117,7 +175,6 @@ public:
     void HideThis(float seconds);
     void SetFont();
     engine::Coroutine SetTextsEnum(std::string text);
-    engine::Coroutine IntroSoon();
 
     /// Places the narrator left of the open menu, shrunk where the screen leaves too little room.
     void FitBesideMenu();
@@ -134,6 +191,22 @@ private:
     /// without text; TEXT is the line in the current language.
     NarratorMessageInfo* CheckLine(NarratorMessageID id, std::string& text) const;
     void FadeTree(engine::GameObject* root, float alpha, float seconds);
+    /// Says TO, lets the lock go for a moment to drop FROM, and locks again.
+    void HandOver(NarratorMessageID from, NarratorMessageID to);
+    /// Adds ACTION to what BUTTON does when pressed (the button's own action runs first).
+    void Hook(engine::UIButton* button, void (Narrator::*action)());
+    void BossDeathTutorialHandler(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
+    void Finished(const char* tutorial);
+    // Button hooks: each only notes the press or drops a line.
+    void introTutorialHudOpenButtonDelegate();
+    void introTutorialMapOpenButtonDelegate();
+    void introTutorialMapMapButtonDelegate();
+    void introTutorialMapStageButtonDelegate();
+    void introTutorialMapBuildStageButtonDelegate();
+    void pirateSequenceMapButtonDelegate();
+    void pirateSequencePirateShipButtonDelegate();
+    void ObjectiveButtonPressDelegate();
+    void introMultiplierOpenButtonDelegate();
     void ChangedLanguageHandler(Language language);
 
     bool lineOnShow_ = false;

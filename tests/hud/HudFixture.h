@@ -37,14 +37,23 @@ protected:
         scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
         scene_->AddSystem(std::make_unique<engine::TweenSystem>());
         built_ = BuildPlayScene(*scene_, {"Machete"});
-        Run(30);  // the closing tweens of the start have settled
+        Run(KeepsIntro() ? 1 : 30);  // the closing tweens of the start have settled
         model_ = built_.model.Get();
         hud_ = HUD::Find();
         narrator_ = Narrator::instance.Get();
         ASSERT_NE(model_, nullptr);
         ASSERT_NE(hud_, nullptr);
         ASSERT_NE(narrator_, nullptr);
+        // The new game's intro holds its line and points at buttons: stopped, unless wanted.
+        if (!KeepsIntro()) {
+            narrator_->StopAllCoroutines();
+            narrator_->isTapLocked = false;
+            narrator_->unhighlightAll();
+            narrator_->clearAllMessages();
+        }
     }
+    /// Tests of the intro itself keep it running.
+    virtual bool KeepsIntro() const { return false; }
     void TearDown() override {
         scene_->Close();
         scene_.reset();

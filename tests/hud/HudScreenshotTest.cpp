@@ -23,6 +23,8 @@
 #include "game/state/IncomeType.h"
 #include "game/state/PlayerInfo.h"
 #include "game/boss/BodyPart.h"
+#include "game/boss/BossScript.h"
+#include "game/state/NarratorMessageInfo.h"
 #include "game/services/AdsHandler.h"
 #include "game/ui/ComboScript.h"
 #include "game/ui/HUD.h"
@@ -208,6 +210,82 @@ TEST(HudScreenshot, FreeRewardAndObjectiveBadge) {
         run.hud()->ShowObjectiveCompletedCount();
         run.Run(120);
         run.Shot("freereward");
+    }
+}
+
+// Each tutorial's first step that points at something, in German and Simplified Chinese: the
+// intro's menu button, the playground's menu button, the workshop's dropped part, the objective
+// button, the chest game's first line, the revive button, the multiplier bar, the random button.
+TEST(HudScreenshot, TutorialFirstSteps) {
+    const std::pair<Language, const char*> languages[] = {{Language::German, "de"}, {Language::ChineseSimplified, "zhs"}};
+    const char* const tutorials[] = {"intro", "playground", "workshop", "objectives", "chestgame", "revive", "multiplier", "randomweapon"};
+    for (const auto& [language, code] : languages) {
+        for (const std::string tutorial : tutorials) {
+            SCOPED_TRACE(tutorial + " " + code);
+            ShotRun run({"16x9", 1280, 720, 1}, language, code);
+            if (!run.ready()) GTEST_SKIP() << "no off-screen canvas";
+            Narrator* narrator = Narrator::instance.Get();
+            ASSERT_NE(narrator, nullptr);
+            PlayerInfo& player = run.model().playerInfo();
+            // One level-up into LEVEL, so only that level's tutorials start.
+            const auto levelUpTo = [&player](int level) {
+                player.level = level - 1;
+                player.xp = 0.0f;
+                player.AddXP(player.GetCurrentXPTotal() + 0.5f);
+            };
+            const auto useUp = [&run](NarratorMessageID id) {
+                run.model().catalogues.GetNarratorMessageInfo(id)->maxTimesCanShow = 0;
+            };
+            if (tutorial == "intro") {
+                run.Run(40);
+                BossScript* boss = PlayScene::CurrentBoss();
+                ASSERT_NE(boss, nullptr);
+                boss->SetBeingDragged(true);
+                run.Run(10);
+                boss->SetBeingDragged(false);
+                run.Run(150);
+                run.Shot("tutorial_intro");
+                run.hud()->menuButton->onPressed(*run.hud()->menuButton);
+                run.Run(30);
+                run.Shot("tutorial_intro_plank");
+                continue;
+            }
+            narrator->StopAllCoroutines();
+            narrator->isTapLocked = false;
+            narrator->clearAllMessages();
+            run.Run(30);
+            using ID = NarratorMessageID;
+            for (const ID id : {ID::PlaygroundOpenMenu, ID::ObjectivesTutorial, ID::ChestGameTapShip, ID::WorkshopPartDropped}) {
+                const bool wanted = (tutorial == "playground" && id == ID::PlaygroundOpenMenu) ||
+                                    (tutorial == "objectives" && id == ID::ObjectivesTutorial) ||
+                                    (tutorial == "chestgame" && id == ID::ChestGameTapShip) ||
+                                    (tutorial == "workshop" && id == ID::WorkshopPartDropped);
+                if (!wanted) useUp(id);
+            }
+            if (tutorial == "playground") levelUpTo(4);
+            if (tutorial == "workshop") {
+                levelUpTo(5);
+                player.AddXP(0.5f);
+                player.AddXP(0.5f);
+            }
+            if (tutorial == "objectives") levelUpTo(6);
+            if (tutorial == "chestgame") levelUpTo(7);
+            if (tutorial == "revive") {
+                BossScript* boss = PlayScene::CurrentBoss();
+                ASSERT_NE(boss, nullptr);
+                boss->KillBoss(false);
+            }
+            if (tutorial == "multiplier") {
+                levelUpTo(11);
+                run.Run(60);
+                run.hud()->menuButton->onPressed(*run.hud()->menuButton);
+            }
+            if (tutorial == "randomweapon") levelUpTo(30);
+            run.Run(90);
+            if (auto* dialog = engine::GameObject::Find("LevelUpPanel(Clone)")) engine::Object::Destroy(dialog);
+            run.Run(2);
+            run.Shot(("tutorial_" + tutorial).c_str());
+        }
     }
 }
 

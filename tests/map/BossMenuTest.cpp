@@ -133,8 +133,10 @@ TEST_F(BossMenu, TheStageTitleFollowsTheStageEnteredInThePlayersLanguage) {
     OpenMap();
     Tap(*MapPanel::current, StageID::Classroom);
     Run(2);
-    GameModel::ChangeLanguage(Language::English);
     EXPECT_EQ(hud_->stageNameText->Text(), stage(StageID::Classroom).title[engine::ToInt(Language::Korean)]);
+    GameModel::ChangeLanguage(Language::English);
+    EXPECT_EQ(hud_->stageNameText->Text(), stage(StageID::Classroom).title[engine::ToInt(Language::English)])
+        << "a language switch rewrites the title";
     EXPECT_EQ(hud_->stageIcon->spriteName(), "MapStage_Classroom");
 }
 

@@ -261,11 +261,11 @@ TEST_F(WhatsNew, AFirstStartOfANewVersionShowsTheNewWeaponsTwoSecondsIn) {
     }
 }
 
-TEST_F(WhatsNew, ASingleRowIsCentredOnItsOwnCount) {
+TEST_F(WhatsNew, AShortListIsCentredOnThePanel) {
     Start();
     engine::GameObject* object = engine::Object::Instantiate(&MakePrefab());
     auto* panel = object->GetComponent<game::WhatsNewPanelScript>();
-    const std::pair<int, std::vector<float>> cases[] = {{1, {1.2f}}, {3, {0.72f, 1.2f, 1.68f}}};
+    const std::pair<int, std::vector<float>> cases[] = {{1, {0.0f}}, {3, {-0.48f, 0.0f, 0.48f}}};
     for (const auto& [count, xs] : cases) {
         panel->items.clear();
         for (int i = 0; i < count; ++i) panel->AddNewItem(game::WeaponID::Machete);
