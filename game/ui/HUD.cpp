@@ -230,7 +230,8 @@ void HUD::ChangedLanguageHandler(Language language) {
 // The workshop screen is built in one language: it goes, and the next ShowWorkshop builds it anew.
 void HUD::SetFont(Language) {
     UpdateTexts();
-    if (workshop) {
+    // The same language raised again (the model repeats it after loading) keeps the workshop.
+    if (workshop && workshopLanguage_ != GameModel::language) {
         engine::Object::Destroy(workshop.Get());
         workshop = nullptr;
         workshopShowing = false;
@@ -575,6 +576,7 @@ void HUD::ShowWorkshop(WeaponID weapon) {
     workshopShowing = true;
     if (!workshop) {
         workshop = engine::Object::Instantiate(workshopPrefab.Get());
+        workshopLanguage_ = GameModel::language;
         if (workshop) workshop->transform().SetParent(&transform(), false);
         WorkshopHandler::ClosedWorkshopDelegate.Subscribe(this, &HUD::ClosedWorkshopHandler);
     } else if (auto* panel = workshop->GetComponent<WorkshopHandler>()) {

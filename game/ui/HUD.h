@@ -276,6 +276,8 @@ public:
 
 private:
     int killCounter_ = 0;
+    /// The language the workshop screen was built in.
+    Language workshopLanguage_ = Language::English;
     void SetLight(std::size_t index, bool on) const;
     void WireButtons();
     void SubscribeEvents();
