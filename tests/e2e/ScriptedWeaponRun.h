@@ -36,8 +36,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    /// The report of one run of the script with WEAPON in hand, or null.
-    nlohmann::json Play(const std::string& weapon) const {
+    /// The report of one run of the script with WEAPON in hand (and EXTRA options), or null.
+    nlohmann::json Play(const std::string& weapon, const std::string& extra = "") const {
         const nlohmann::json about = nlohmann::json::parse(ReadText(script_))["about"];
         const std::filesystem::path report = dir_ / "report.json";
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
@@ -45,7 +45,7 @@ protected:
                                     about["startTime"].get<std::string>() + " --frames " +
                                     std::to_string(about["frames"].get<int>()) + " --save-dir " +
                                     (dir_ / "saves").string() + " --script " + script_ + " --weapon " + weapon +
-                                    " --report " + report.string();
+                                    " --report " + report.string() + extra;
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
         const std::string text = ReadText(report);

@@ -3,6 +3,7 @@
 // out no shard is left in the tally.
 
 #include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/services/LoopbackHttpServer.h"
 
 namespace {
 
@@ -48,6 +49,35 @@ TEST_P(ThrownTapRun, TheObjectGoesOffBesideTheBoss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapObjects, ThrownTapRun, ::testing::Values("BalloonBomb", "PopBottles"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The breakables thrown by a player past the blood level: a local server turns blood on, and the
+// same run hurts the boss more than without it, as the released shards fly and stab; none is
+// left once the stage has reloaded and the stuck ones have run out. Pictures of shards in flight
+// are left in build/ (thrown_shards_*.png).
+class ThrownShardRun : public ThrownRun {};
+
+TEST_P(ThrownShardRun, ShardsFlyHurtAndNoneIsLeftAfterTheReload) {
+    const std::string weapon = GetParam();
+    const json plain = Play(weapon);
+    brakkel_test::LoopbackHttpServer server;
+    server.Script("/check", {200, R"({"serverDate": "2026-05-01T08:00:00Z"})"});
+    server.Script("/vars/ios/2.8/vars.json",
+                  {200, R"({"serverVarsVersion": "shards", "bloodLevel": 0, "unrealisticMode": false, "goreEnabled": true})"});
+    const std::filesystem::path shots = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build";
+    const std::string extra = " --server " + server.Url("") + " --screenshot-at 116:" +
+                              (shots / ("thrown_shards_" + weapon + "_a.png")).string() + " --screenshot-at 118:" +
+                              (shots / ("thrown_shards_" + weapon + "_b.png")).string();
+    std::filesystem::remove_all(dir_ / "saves");
+    const json bloody = Play(weapon, extra);
+    ASSERT_TRUE(plain.contains("game") && bloody.contains("game")) << weapon;
+    EXPECT_EQ(bloody["game"]["liveShards"].get<int>(), 0);
+    const double without = plain["game"]["run"]["damageByWeapon"].value(weapon, 0.0);
+    const double with = bloody["game"]["run"]["damageByWeapon"].value(weapon, 0.0);
+    EXPECT_GT(with, without) << "the shards hurt no one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Breakables, ThrownShardRun, ::testing::Values("Plates", "LightBulbs"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
