@@ -234,6 +234,11 @@ engine::Coroutine WeaponManager::WaitAndEnableDragger(engine::Ref<DraggableObjec
 }
 
 void WeaponManager::DestroyWeaponHandler(WeaponScript* object) {
+    ForgetWeapon(object);
+    CheckAndDestroyWeaponManager();
+}
+
+void WeaponManager::ForgetWeapon(WeaponScript* object) {
     if (object != nullptr) object->destroyWeaponEvent.Unsubscribe(this, &WeaponManager::DestroyWeaponHandler);
     // Only objects still counted lower the count: an object that was already written off (or
     // reports twice) must not take the count below the objects that still call this manager.
@@ -242,7 +247,6 @@ void WeaponManager::DestroyWeaponHandler(WeaponScript* object) {
         live_.erase(it);
         weaponCount = std::max(0, weaponCount - 1);
     }
-    CheckAndDestroyWeaponManager();
 }
 
 GameObject* WeaponManager::InstantiateWithinCap() { return InstantiateWithinCap(weaponPrefab.Get()); }

@@ -98,6 +98,8 @@ protected:
 
     /// Forgets the oldest counted object at once (its own destroy report then counts nothing).
     void WriteOffOldest();
+    /// Stops listening to OBJECT and lowers the count when it was counted; nothing more.
+    void ForgetWeapon(WeaponScript* object);
 
     /// The capped creation of managers that make their objects themselves: refused (null) when
     /// full and refuseWhenFull; at or over the cap the weapon's oldest object is evicted, and only

@@ -1,5 +1,6 @@
 // The playground played through the real executable from a save whose player last stood there:
-// the stage opens on every screen shape. The pictures are left in build/ (playground_*.png).
+// the stage opens on every screen shape. The pictures are left in build/ (playground_*.png), with
+// the seeded save (build/playground_seed).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +73,11 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "seed");
         SeedSave(dir_ / "seed");
+        // Left beside the pictures, for runs by hand: --save-dir a copy of build/playground_seed.
+        const fs::path kept = fs::current_path() / "build" / "playground_seed";
+        fs::remove_all(kept);
+        fs::create_directories(kept.parent_path());
+        fs::copy(dir_ / "seed", kept, fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -1,0 +1,38 @@
+#include "game/stages/playground/PlaygroundKit.h"
+
+#include "engine/core/GameObject.h"
+#include "game/state/GameModel.h"
+#include "game/state/ObjectiveState.h"
+#include "game/toolkit/OrloConst.h"
+#include "game/toolkit/OrloTool.h"
+
+namespace game::playground {
+
+void PlayAt(const Clip& clip, const engine::Vector3& position, float volume) {
+    if (clip) OrloTool::PlaySound(clip.shared(), position, volume);
+}
+
+bool CompleteIfShowing(ObjectiveID id) {
+    GameModel* model = GameModel::instance.Get();
+    return model != nullptr && model->objectives.CompleteObjectiveIfShowing(id);
+}
+
+bool IsShowing(ObjectiveID id) {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr && model->objectives.GetObjectiveState(id) == ObjectiveState::Showing;
+}
+
+bool IsBossPart(const engine::GameObject& object) { return object.tag() == OrloConst::bossTag; }
+
+engine::Coroutine DoScaleBigAndSmall(engine::Ref<engine::GameObject> target, Pulse pulse, float times) {
+    for (int i = 0; static_cast<float>(i) < times; ++i) {
+        if (!target) co_return;
+        OrloTool::ScaleTo(*target, pulse.big, pulse.up);
+        co_await engine::WaitForSeconds(pulse.up);
+        if (!target) co_return;
+        OrloTool::ScaleTo(*target, pulse.small, pulse.down);
+        co_await engine::WaitForSeconds(pulse.down);
+    }
+}
+
+}  // namespace game::playground
