@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <string>
 #include <iostream>
 
@@ -16,7 +17,10 @@
 #include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageDropItemScript.h"
+#include "game/play/InsertCoinScript.h"
+#include "game/play/StageObjectScript.h"
 #include "game/play/StageProps.h"
+#include "game/play/StageScript.h"
 #include "game/progression/ChestGame.h"
 #include "game/progression/ObjectivePanelScript.h"
 #include "game/services/ServerHandler.h"
@@ -106,6 +110,7 @@ void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::or
     block["levelUpPanels"] = hud.levelUpPanelsShown;
     block["languageSwitches"] = hud.languageSwitches;
     if (hud.menuButton) block["menuButtonScreen"] = ScreenPoint(camera, hud.menuButton->transform().position());
+    if (hud.coinIconButton) block["coinIconScreen"] = ScreenPoint(camera, hud.coinIconButton->transform().position());
     nlohmann::ordered_json rows = nlohmann::ordered_json::object();
     for (const auto& row : hud.weaponMenuItems) {
         if (!row || !row->gameObject().activeInHierarchy()) continue;
@@ -221,6 +226,26 @@ void AddStageProps(const game::GameModel* model, nlohmann::ordered_json& out) {
     out["propsHit"] = std::move(props);
 }
 
+// Where the current stage's props are on screen, for scripts that touch them: by object name, a
+// second copy of the same name as NAME#2 and so on, parked props left out.
+void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
+    const game::StageScript* stage = playScene.GetCurrentStage();
+    if (stage == nullptr) return;
+    nlohmann::ordered_json props = nlohmann::ordered_json::object();
+    std::set<const engine::GameObject*> seen;
+    auto add = [&](const engine::GameObject& prop) {
+        if (!seen.insert(&prop).second) return;  // a coin-operated prop is both
+        const engine::Vector3 at = prop.transform().position();
+        if (!prop.activeInHierarchy() || std::abs(at.x) > 100.0f) return;  // parked out of sight
+        std::string name = game::StageProps::PropName(prop.name());
+        for (int n = 2; props.contains(name); ++n) name = game::StageProps::PropName(prop.name()) + "#" + std::to_string(n);
+        props[name] = ScreenPoint(playScene.mainCamera.Get(), at);
+    };
+    for (const auto* prop : stage->GetComponentsInChildren<game::StageObjectScript>()) add(prop->gameObject());
+    for (const auto* machine : stage->GetComponentsInChildren<game::InsertCoinScript>()) add(machine->gameObject());
+    out["propsScreen"] = std::move(props);
+}
+
 }  // namespace
 
 void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
@@ -251,6 +276,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     AddProgression(gameReport);
     AddStageProps(game::GameModel::instance.Get(), gameReport);
     AddFace(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
+    if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddStagePropsScreen(*playScene, gameReport);
     gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},
                                   {"reached", game::ServerHandler::checksReached},
                                   {"connected", game::ServerHandler::IsConnected()}};

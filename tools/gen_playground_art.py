@@ -194,10 +194,10 @@ def swing_frame():
 
 
 def tire():
-    # The ropes rise from the tire to the pivot 0.4 units (115 pixels) above its middle.
-    body = [path("M30 140 L45 8 M70 140 L55 8", extra='stroke="%s" stroke-width="5"' % BROWN),
-            circle(50, 136, 26, INK, OUT), circle(50, 136, 12, CYAN_L, THIN), circle(50, 8, 6, METAL, THIN)]
-    return svg(100, 166, body)
+    # The ropes rise from the tire to the pivot 0.38 units (110 pixels) above its middle.
+    body = [path("M30 122 L45 8 M70 122 L55 8", extra='stroke="%s" stroke-width="5"' % BROWN),
+            circle(50, 118, 26, INK, OUT), circle(50, 118, 12, CYAN_L, THIN), circle(50, 8, 6, METAL, THIN)]
+    return svg(100, 150, body)
 
 
 def tire_overlay():
@@ -263,7 +263,7 @@ DRAWINGS = {
     "Seesaw": ("seesaw.svg", lambda: seesaw(False), None),
     "SeesawTipped": ("seesaw_tipped.svg", lambda: seesaw(True), None),
     "SwingFrame": ("swing_frame.svg", swing_frame, [0.5, 0.95]),
-    "Tire": ("tire.svg", tire, [0.5, 30 / 166]),
+    "Tire": ("tire.svg", tire, [0.5, 32 / 150]),
     "TireOverlay": ("tire_overlay.svg", tire_overlay, None),
     "PoopMaker": ("poop_maker.svg", poop_maker, None),
     "PropellerFrame1": ("propeller1.svg", propeller(1), None),

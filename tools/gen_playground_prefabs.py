@@ -95,14 +95,24 @@ def body(mass=1.0, gravity=True, kinematic=False, constraints=None):
 
 
 # Props sit behind the boss (at z -0.5) for the look, but their colliders reach forward through
-# the weapons' planes (-0.54 and -0.48): a collider's world depth centre is put at PLAY_Z.
-PLAY_Z = -0.5
+# the weapons' planes (-0.54 and -0.48). They stop at FRONT, behind the front of the boss's parts
+# (about -0.62), so that a touch on the boss standing before a prop still picks the boss.
+FRONT = -0.56
+BACK_AT_LEAST = -0.44
 FREEZE_Z_AND_TILT = 56  # z position, x and y rotation
 
 
 def reach(z):
-    """Local z offset that brings a collider of an object at depth Z to the play plane."""
-    return PLAY_Z - z
+    """Local z centre and depth of a collider of an object at world depth Z that spans from
+    FRONT back to the object (at least to BACK_AT_LEAST)."""
+    back = max(z, BACK_AT_LEAST)
+    return (FRONT + back) / 2 - z, back - FRONT
+
+
+def deep_box(w, h, z, cx=0.0, cy=0.0, front=FRONT):
+    """A trigger box W x H around (CX, CY) on an object at world depth Z, reaching the play planes."""
+    back = max(z, BACK_AT_LEAST)
+    return box(w, h, back - front, trigger=True, center=(cx, cy, (front + back) / 2 - z))
 
 
 def yard():
@@ -119,7 +129,7 @@ ROUTE = [(-2.9, 0.0), (-1.8, 0.0), (-0.62, 0.0)]
 def ice_cream_props():
     truck = obj("Truck", (ROUTE[0][0], ROUTE[0][1], TRUCK_Z), [
         sprite("Truck"),
-        box(0.9, 0.5, 1.2, trigger=True, center=(0, 0, reach(TRUCK_Z))),
+        deep_box(0.9, 0.5, TRUCK_Z),
         comp("PlaygroundTruckScript", startSound=sound("TruckJingle"), signObject=ref("Truck/Sign"),
              coneObject=ref("Truck/Cone")),
         comp("WaypointMovingScript", speed=1.4,
@@ -127,10 +137,10 @@ def ice_cream_props():
         comp("PlaygroundTruckInsertCoinScript", coinPrice=10),
     ], children=[
         obj("Sign", (1000, 1000, 0), [sprite("IceCreamSign"), comp("PlaygroundIceCreamSignScript", animateSound=sound("Pop"))]),
-        # The cone's collider reaches in front of the truck's so that a touch on it is the cone's.
+        # The cone's collider reaches a little in front of the truck's so that a touch on it is the cone's.
         obj("Cone", (1000, 1000, 0), [
             sprite("IceCreamCone"),
-            box(0.14, 0.24, 1.4, trigger=True, center=(0, 0, -1.0)),
+            deep_box(0.14, 0.24, TRUCK_Z - 0.06, front=FRONT - 0.02),
             comp("PlaygroundIceCreamConeScript", animateSound=sound("Pop"), managerPrefab=prefab("IceCreamManager"),
                  coneLimit=3, isSwipeable=False),
         ]),
@@ -138,20 +148,27 @@ def ice_cream_props():
     waypoints = [obj("TruckWaypoint%d" % i, (x, y, TRUCK_Z)) for i, (x, y) in enumerate(ROUTE)]
     pylon = obj("Pylon", (-1.5, -0.26, 0.3), [
         sprite("Pylon"),
-        box(0.2, 0.28, 1.2, trigger=True, center=(0, 0.13, reach(0.3))),
+        deep_box(0.2, 0.28, 0.3, cy=0.13),
         comp("PlaygroundPylonScript", truckObject=ref("Truck"), clickSound=sound("Thud"), swipeSound=sound("Whoosh"),
              riseTime=0.8, isSwipeable=True),
     ])
     return [truck, pylon] + waypoints
 
 
+# The bucket and its piles stand in a sandbox just behind the boss's plane; the bucket's box
+# reaches the weapon planes at its full size and at the half size it rests at.
+SANDBOX_Z = -0.45
+# The spots lie just above the floor's collider (its top is at -0.7), which a touch would meet first.
+SANDBOX_LIFT = 0.16
+
+
 def sand_props():
-    return [obj("Bucket", (-0.12, -0.37, 0), [
+    return [obj("Sandbox", (0, SANDBOX_LIFT, SANDBOX_Z), children=[obj("Bucket", (-0.12, -0.37, 0), [
         sprite("Bucket"),
-        box(0.24, 0.24, 1.6, trigger=True, center=(0, 0, reach(0))),
+        box(0.24, 0.24, 0.3, trigger=True, center=(0, 0, -0.1)),
         comp("PlaygroundBucketScript", pilePrefab=prefab("SandPile"), clickSound=sound("SandPour"),
              farEndPosition=[-0.95, -0.45, 0]),
-    ])]
+    ])])]
 
 
 SEESAW_AT = (-1.486, -0.3, -0.5)
@@ -160,10 +177,10 @@ PLANK_CENTER = (0.236, -0.22, 0)
 
 def seesaw_props():
     return [obj("Seesaw", SEESAW_AT, [
-        box(0.7, 0.1, 0.4, center=(PLANK_CENTER[0], PLANK_CENTER[1] - 0.02, 0)),
+        box(0.7, 0.1, 0.2, center=(PLANK_CENTER[0], PLANK_CENTER[1] - 0.02, 0)),
         comp("PlaygroundSeesawScript", seesawSprite=ref("Seesaw/Plank", "SpriteRenderer"),
              launchPoint=ref("Seesaw/LaunchPoint"), clickSound=sound("SeesawCreak"), launchSound=sound("Whoosh"),
-             launchForce=160),
+             launchForce=12),  # an impulse: about 6 m/s for the whole boss lying on the end
         comp("PlaygroundSeesawColliderScript", seesawObject=ref("Seesaw"), flipThreshold=18),
     ], children=[
         obj("Plank", PLANK_CENTER, [sprite("Seesaw")]),
@@ -171,11 +188,11 @@ def seesaw_props():
     ])]
 
 
-SWING_PIVOT = (1.25, 0.5, -0.5)
+SWING_PIVOT = (1.15, 0.45, -0.5)  # the tire clears the roof over the top and the right wall
 
 
 def swing_props():
-    tire = obj("Tire", (0, -0.4, 0), [
+    tire = obj("Tire", (0, -0.38, 0), [
         sprite("Tire"),
         body(mass=1.0, constraints=FREEZE_Z_AND_TILT),
         sphere(0.13),
@@ -202,7 +219,7 @@ PERCH_B = (0.7, 0.52, 0)
 def poop_props():
     maker = obj("PoopMaker", PERCH_B, [
         sprite("PoopMaker"),
-        box(0.3, 0.26, 0.6, trigger=True),
+        box(0.3, 0.26, 0.2, trigger=True),
         comp("PlaygroundPoopMakerScript", poopPrefab=prefab("Poop"), expressionObject=ref("PoopMachine/PoopMaker/Face"),
              poopSpawnPoint=ref("PoopMachine/PoopMaker/PoopSpawn", "Transform"), poopSound=sound("Plop"),
              attackedSound=sound("Clang"), perchA=ref("PoopMachine/PerchA", "Transform"),
@@ -257,14 +274,14 @@ def fading(name, sprite_name, scale, delay=0.2, fade=0.3, rise=0.2):
 def pieces():
     sand_pile = {"name": "SandPile", "components": [
         sprite("SandPile"),
-        box(0.3, 0.14, 1.6, trigger=True, center=(0, 0.05, reach(0.1))),
+        deep_box(0.3, 0.34, SANDBOX_Z + 0.1, cy=0.12),
         comp("PlaygroundSandScript", smallPuffPrefab=prefab("SandPuffSmall"), mediumPuffPrefab=prefab("SandPuffMedium"),
              bigPuffPrefab=prefab("SandPuffBig"), sandWeaponPrefab=prefab("SandThrow"), spritePrefix="SandPile",
              namedObject="Body", isSwipeable=True),
     ]}
     sand_throw = {"name": "SandThrow", "tag": "Weapon", "layer": 12, "components": [
         sprite("SandThrow"),
-        body(mass=0.1, constraints=FREEZE_Z_AND_TILT),
+        body(mass=0.1, gravity=False, constraints=FREEZE_Z_AND_TILT),  # a handful thrown straight
         sphere(0.09, trigger=True),
         comp("SandPileWeaponScript", weaponID="PlaygroundSandPile", lifetime=3, damage=[0, 0], coins=[0, 0]),
     ]}

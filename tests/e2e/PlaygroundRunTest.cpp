@@ -1,10 +1,13 @@
-// The playground played through the real executable from a save whose player last stood there:
-// the stage opens on every screen shape. The pictures are left in build/ (playground_*.png), with
-// the seeded save (build/playground_seed).
+// The playground played through the real executable from a save whose player last stood there,
+// with the playground's objectives on show: the stage opens on every screen shape, and the
+// checked-in script (data/scripts/playground.json, made by tools/gen_playground_script.py from
+// this seed) completes every objective by its prop. The pictures are left in build/
+// (playground_*.png), with the seeded save (build/playground_seed).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +32,9 @@
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/StageID.h"
+#include "game/state/ObjectiveInfo.h"
 #include "game/state/StageInfo.h"
+#include "game/state/WeaponInfo.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
 
 namespace {
@@ -38,6 +43,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kStart = "2026-05-01T08:00:00Z";
+// Every objective the playground's props complete.
+constexpr int kObjectives[] = {1, 2, 3, 8, 11, 20, 30, 52, 67};
 
 // A save whose player has built the playground and left the game standing in it.
 void SeedSave(const fs::path& saves) {
@@ -58,7 +65,12 @@ void SeedSave(const fs::path& saves) {
     player.level = 6;
     player.coins = 500.0f;
     player.lastSelectedStage = static_cast<int>(game::StageID::Playground);
+    player.lastSelectedWeapon = 106;  // nothing in hand: the props take the touches
     built.model->catalogues.GetStageInfo(game::StageID::Playground)->stageState = 2;  // unlocked
+    built.model->catalogues.weaponInfoDict.at(game::WeaponID::ChainGun)->weaponLevel = 0;  // owned
+    for (const int id : kObjectives) {
+        if (auto* info = built.model->catalogues.FindObjectiveInfo(id)) info->objectiveState = game::ObjectiveState::Showing;
+    }
     built.model->SaveGame();
     scene->Close();
     scene.reset();
@@ -110,6 +122,26 @@ TEST_F(PlaygroundRun, TheSavedPlaygroundOpensOnEveryScreenShape) {
         EXPECT_EQ(state["stageName"], "Playground");
         EXPECT_TRUE(state.contains("bossScreen")) << "a boss stands in the yard";
         EXPECT_TRUE(fs::exists(shot));
+    }
+}
+
+TEST_F(PlaygroundRun, TheScriptCompletesEveryObjectiveByItsProp) {
+    const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/playground.json";
+    const json about = json::parse(e2e::ReadText(script))["about"];
+    const fs::path shots = fs::current_path() / "build";
+    std::string at = " --script " + script;
+    for (const auto& [name, frame] : about["shots"].items()) {
+        at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" + (shots / ("playground_" + name + ".png")).string();
+    }
+    const json state = Run(about["frames"].get<int>(), "1280x720", at);
+    // The objectives the script was made to complete (its about block lists them) all complete.
+    const auto& done = state["objectivesCompleted"];
+    for (const auto& id : about["objectives"]) {
+        EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id;
+    }
+    EXPECT_GE(about["objectives"].size(), 5u);
+    for (const char* prop : {"Pylon", "Bucket", "SandPile", "PoopMaker", "Seesaw", "Tire"}) {
+        EXPECT_GT(state["propsHit"].value(prop, 0), 0) << prop;
     }
 }
 

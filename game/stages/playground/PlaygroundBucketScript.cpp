@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/play/StageProps.h"
 #include "game/stages/playground/PlaygroundSandScript.h"
 
 namespace game {

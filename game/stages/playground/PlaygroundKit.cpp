@@ -1,6 +1,7 @@
 #include "game/stages/playground/PlaygroundKit.h"
 
 #include "engine/core/GameObject.h"
+#include "game/play/StageProps.h"
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveState.h"
 #include "game/toolkit/OrloConst.h"
@@ -12,10 +13,7 @@ void PlayAt(const Clip& clip, const engine::Vector3& position, float volume) {
     if (clip) OrloTool::PlaySound(clip.shared(), position, volume);
 }
 
-bool CompleteIfShowing(ObjectiveID id) {
-    GameModel* model = GameModel::instance.Get();
-    return model != nullptr && model->objectives.CompleteObjectiveIfShowing(id);
-}
+bool CompleteIfShowing(ObjectiveID id) { return StageProps::CompleteIfShowing(static_cast<int>(id)); }
 
 bool IsShowing(ObjectiveID id) {
     const GameModel* model = GameModel::instance.Get();

@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces every playground prop uses: the parking point of hidden pieces, a clip played at a
-// point when the prefab gives one, an objective completed while it shows, and the scale pulse of
-// the ice-cream sign and cone.
+// point when the prefab gives one, the boss-part test, and the scale pulse of the ice-cream sign
+// and cone. Objectives and hit counts go through StageProps.
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
@@ -21,8 +21,6 @@ using Clip = engine::ResourceRef<engine::AudioClip>;
 
 /// Where hidden pieces wait, far outside every view.
 inline constexpr engine::Vector3 kParkingPoint{1000.0f, 1000.0f, 0.0f};
-/// The stage's own identity, which its props name as a constant.
-inline constexpr int kStageID = 0;
 
 /// Plays CLIP at POSITION; nothing when the prefab left it empty.
 void PlayAt(const Clip& clip, const engine::Vector3& position, float volume = 1.0f);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/play/StageProps.h"
 #include "game/stages/playground/PlaygroundPoopMakerScript.h"
 #include "game/weapons/guns/GunWeaponScript.h"
 
@@ -16,7 +17,9 @@ void PlaygroundPoopMakerWeaponInterceptorScript::Reflect(
 void PlaygroundPoopMakerWeaponInterceptorScript::OnTriggerEnter(engine::Collider& other) {
     if (other.GetComponent<GunWeaponScript>() == nullptr) return;
     engine::Log::Info("poop maker shot by " + other.gameObject().name());
-    if (maker) maker->DoAttackedAction();
+    if (!maker) return;
+    StageProps::CountHit(maker->gameObject());
+    maker->DoAttackedAction();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/state/GameModel.h"
+#include "game/play/StageProps.h"
 #include "game/stages/playground/PlaygroundTruckScript.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -41,10 +41,8 @@ void PlaygroundPylonScript::SwipeAction(const engine::Vector2& direction, float)
     OrloTool::MoveBy(gameObject(), {0.0f, 2.0f, 0.0f}, riseTime);
     playground::PlayAt(swipeSound, transform().position());
     if (playground::IsShowing(ObjectiveID::SwipePylon)) {
-        if (GameModel* model = GameModel::instance.Get()) {
-            model->objectives.UnlockObjectiveIfLocked(ObjectiveID::BuyIceCream);
-            model->objectives.CompleteObjective(ObjectiveID::SwipePylon);
-        }
+        StageProps::UnlockIfLocked(static_cast<int>(ObjectiveID::BuyIceCream));
+        StageProps::CompleteIfShowing(static_cast<int>(ObjectiveID::SwipePylon));
     }
 }
 

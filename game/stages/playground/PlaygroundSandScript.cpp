@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageProps.h"
 #include "game/play/WeaponScript.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/weapons/thrown/SandPileWeaponScript.h"
@@ -90,6 +91,7 @@ void PlaygroundSandScript::OnTriggerEnter(engine::Collider& other) {
     if (v2 <= kMinHitSqrSpeed) return;
     const engine::Ref<PlaygroundSandScript> self = this;
     const bool named = other.gameObject().name() == namedObject;
+    StageProps::CountHit(gameObject());
     DoSandPS({v.x, v.y}, v2 / 40.0f);
     if (!self || IsMarkedForDestroy() || gameObject().IsMarkedForDestroy()) return;
     beenHit = true;

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
+#include "game/play/StageProps.h"
 #include "game/stages/playground/PlaygroundKit.h"
 #include "game/stages/playground/PlaygroundSeesawScript.h"
 
@@ -17,7 +18,9 @@ void PlaygroundSeesawColliderScript::OnCollisionEnter(const engine::Collision& c
     if (engine::Random::Range(1, 20) <= flipThreshold) return;
     if (!collision.gameObject || !playground::IsBossPart(*collision.gameObject) || !seesawObject) return;
     auto* seesaw = seesawObject->GetComponent<PlaygroundSeesawScript>();
-    if (seesaw != nullptr && !seesaw->checkSeesaw()) seesaw->flipSeesaw();
+    if (seesaw == nullptr || seesaw->checkSeesaw()) return;
+    StageProps::CountHit(*seesawObject);
+    seesaw->flipSeesaw();
 }
 
 }  // namespace game

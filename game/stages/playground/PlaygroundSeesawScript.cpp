@@ -36,7 +36,8 @@ void PlaygroundSeesawScript::Launch() {
         if (!collider) continue;
         engine::GameObject& object = collider->gameObject();
         if (auto* body = object.GetComponent<engine::Rigidbody>()) {
-            const float x = static_cast<float>(engine::Random::Range(-50, 50));
+            // The sideways part keeps its share of the upward one (up to 50 in 160) at any launch force.
+            const float x = static_cast<float>(engine::Random::Range(-50, 50)) * launchForce / kDefaultLaunchForce;
             body->AddForce({x, launchForce, 0.0f}, engine::ForceMode::Impulse);
             ++bodiesLaunched;
         }

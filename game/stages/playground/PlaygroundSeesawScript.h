@@ -18,6 +18,7 @@ class PlaygroundSeesawScript : public StageObjectScript {
 public:
     static constexpr float kLaunchRadius = 0.16f;
     static constexpr float kStandUpDelay = 0.3f;
+    static constexpr float kDefaultLaunchForce = 160.0f;
     static constexpr engine::Vector3 restingLaunchPointPosition{-0.076f, -0.276f, 0.0f};
     inline static std::string tippedSpriteName = "SeesawTipped";
     inline static std::string restingSpriteName = "Seesaw";
@@ -26,7 +27,7 @@ public:
     engine::Ref<engine::GameObject> launchPoint;
     engine::Ref<engine::GameObject> zToggleObject;
     playground::Clip clickSound, launchSound;
-    float launchForce = 160.0f;
+    float launchForce = kDefaultLaunchForce;
     bool isFlipped = false;
     /// Bodies flung so far (for the run report).
     int bodiesLaunched = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/state/GameModel.h"
+#include "game/stages/StageLayout.h"
 
 namespace game {
 
@@ -16,10 +16,10 @@ void PlaygroundStageScript::Reflect(engine::TypeBuilder<PlaygroundStageScript>& 
 
 void PlaygroundStageScript::Start() {
     StageScript::Start();
-    if (GameModel::screenRatio != 2) return;  // only the 4:3 screen moves anything
+    if (!StageLayout::IsFourThree()) return;  // only the 4:3 screen moves anything
     transform().SetLocalPosition(rootPosition43);
-    if (layoutObject1) layoutObject1->transform().SetLocalScale(object1Scale43);
-    if (layoutObject2) layoutObject2->transform().SetLocalScale(object2Scale43);
+    StageLayout::ScaleLocal(layoutObject1, object1Scale43);
+    StageLayout::ScaleLocal(layoutObject2, object2Scale43);
 }
 
 }  // namespace game

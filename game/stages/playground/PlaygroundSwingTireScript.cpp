@@ -12,6 +12,7 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageProps.h"
 #include "game/state/Sound.h"
 #include "game/state/WoundID.h"
 #include "game/toolkit/DraggableObject.h"
@@ -123,6 +124,7 @@ void PlaygroundSwingTireScript::OnCollisionEnter(const engine::Collision& collis
     }
     if (isCoolingDown || !collision.rigidbody) return;
     const float v2 = collision.rigidbody->velocity().sqrMagnitude();
+    if (v2 > 20.0f) StageProps::CountHit(gameObject());
     if (v2 > 20.0f && v2 < 100.0f) {
         OrloTool::PlaySound(Sound::HitSoft, v2 / 100.0f);
     } else if (v2 > 100.0f) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageProps.h"
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
 #include "game/stages/playground/PlaygroundTruckScript.h"
@@ -15,6 +16,7 @@ void PlaygroundTruckInsertCoinScript::InsertCoinAction() {
     if (model != nullptr && coinPrice < model->playerInfo().coins) {
         InsertCoinScript::InsertCoinAction();
         ++purchases;
+        StageProps::CountHit(gameObject());
         if (auto* truck = GetComponent<PlaygroundTruckScript>()) truck->ShowIceCreamCone();
         return;
     }

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Writes data/scripts/playground.json: scripted touches that complete every objective the
+playground's props give, each by its prop, from a save that stands in the playground with
+those objectives on show (the one tests/e2e/PlaygroundRunTest.cpp seeds and leaves in
+build/playground_seed).
+
+Made by playing, like tools/gen_knockout_script.py: the game runs headless up to the end of what
+is written so far, its report says where the props and the boss are on screen (propsScreen,
+bossScreen, hud.coinIconScreen), and the next touches aim there.
+
+    python3 tools/gen_playground_script.py build/release/app/brakkel build/playground_seed
+
+The order: the pylon swiped up (8), the bucket tapped five times (1), a coin dragged onto the
+arrived truck (11), the cone tapped for an ice cream, a pile swiped at the boss's head (20), the
+boss dragged low through the four piles (2), the boss dragged under the poop maker and the maker
+tapped (30), the seesaw tapped, the boss dragged into the swing tire and held there (3), the
+tire pushed until it swings over the top and throws him out (52); last the chain gun, taken
+with --weapon for a second run of the same script's tail, shoots the maker (67).
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_knockout_script as ko  # noqa: E402
+
+SEED = 7
+START_TIME = "2026-05-01T08:00:00Z"
+PX = 360  # pixels a world unit at 1280 x 720 (the camera sees two units high)
+SWEEP_HEIGHT = 70    # pixels above the lowest pile the torso is swept through them
+SWEEP_FRAMES = 10    # the sweep across the piles: fast enough for a hit of each
+UNDER_MAKER_Y = 300  # where the boss is put down under the maker
+ABOVE_MAKER = 135    # the finger above the maker: the gun sits between it and the boss's head
+SEESAW_PLANK = (85, -86)
+PUSHES = 8
+PUSH_GAP = 90
+MENU_GAP = 40
+SHOTS = {}  # picture name: frame, for the run test's screenshots
+TAKE_GUN = False
+GUNS = ("ChainGun", "AutoShotgun", "BBGun", "LawPistol", "FlakCannon")
+
+
+class Game(ko.Game):
+    """Runs from a copy of the seeded save, with an optional weapon in hand."""
+
+    def __init__(self, exe, data, workdir, seed_dir, weapon=None):
+        super().__init__(exe, data, workdir)
+        self.seed_dir, self.weapon = seed_dir, weapon
+
+    def report(self, script, frames):
+        self.runs += 1
+        saves = os.path.join(self.workdir, f"saves{self.runs}")
+        shutil.copytree(self.seed_dir, saves)
+        script_path = os.path.join(self.workdir, "script.json")
+        report_path = os.path.join(self.workdir, "report.json")
+        with open(script_path, "w") as out:
+            json.dump(script.document(), out)
+        command = [self.exe, "--headless", "--frames", str(frames), "--seed", str(SEED), "--start-time", START_TIME,
+                   "--data", self.data, "--save-dir", saves, "--script", script_path, "--report", report_path,
+                   "--log-level", "none"]
+        if self.weapon:
+            command += ["--weapon", self.weapon]
+        subprocess.run(command, check=True)
+        shutil.rmtree(saves, ignore_errors=True)
+        with open(report_path) as report:
+            return json.load(report)["game"]
+
+
+def prop(state, name):
+    point = state.get("propsScreen", {}).get(name)
+    if point is None:
+        sys.exit(f"no {name} on screen")
+    return point
+
+
+def offset(point, dx, dy):
+    return (point[0] + dx, point[1] + dy)
+
+
+def tap(script, frame, point):
+    script.touch(frame, "began", point)
+    script.touch(frame + 2, "ended", point)
+    return frame + 2
+
+
+def drag(script, frame, start, points, frames_each, hold=0):
+    """Presses START, glides through POINTS (FRAMES_EACH a leg), holds HOLD frames, lifts."""
+    script.touch(frame, "began", start)
+    at = start
+    for point in points:
+        frame = script.glide(frame, at, point, frames_each)
+        at = point
+    for _ in range(hold // ko.MOVE_EVERY):
+        frame += ko.MOVE_EVERY
+        script.touch(frame, "moved", at)
+    frame += 1
+    script.touch(frame, "ended", at)
+    return frame
+
+
+def completed(state):
+    return set(state.get("objectivesCompleted", []))
+
+
+DONE = []  # the objectives the script completes, in order
+
+
+def check(state, objective, what):
+    done = objective in completed(state)
+    if done and objective not in DONE:
+        DONE.append(objective)
+    print(f"objective {objective} ({what}): {'done' if done else 'NOT done'}", file=sys.stderr)
+    return done
+
+
+def play(game, script):
+    frame = 30
+    state = game.report(script, frame)
+    # 8: the pylon swiped up; the truck sets off.
+    pylon = prop(state, "Pylon")
+    start = offset(pylon, 0, 20)
+    script.touch(frame, "began", start)
+    script.touch(frame + 2, "moved", offset(start, 0, 60))
+    script.touch(frame + 4, "ended", offset(start, 0, 140))
+    frame += 10
+    check(game.report(script, frame), 8, "pylon")
+    # 1: five taps on the bucket, wherever it stands.
+    for _ in range(5):
+        state = game.report(script, frame)
+        frame = tap(script, frame, prop(state, "Bucket")) + 10
+    check(game.report(script, frame), 1, "sand spots")
+    # 11: a coin from the counter onto the truck, once it is there.
+    frame = max(frame, 190)
+    state = game.report(script, frame)
+    coin = state["hud"]["coinIconScreen"]
+    frame = drag(script, frame, coin, [prop(state, "Truck")], 20) + 20
+    SHOTS["truck"] = frame
+    state = game.report(script, frame)
+    check(state, 11, "ice cream")
+    # The cone hands out an ice cream.
+    if "Cone" in state.get("propsScreen", {}):
+        frame = tap(script, frame, prop(state, "Cone")) + 30
+    # 20: a pile swiped hard at the boss's head (two frames, about 110 pixels).
+    state = game.report(script, frame)
+    boss = state["bossScreen"]
+    head = offset(boss, 0, 0.33 * PX)
+    piles = [prop(state, name) for name in sorted(state["propsScreen"]) if name.startswith("SandPile")]
+    pile = min(piles, key=lambda p: abs(p[0] - boss[0]))
+    dx, dy = head[0] - pile[0], head[1] - pile[1]
+    scale = 110.0 / max(1.0, (dx * dx + dy * dy) ** 0.5)
+    script.touch(frame, "began", pile)
+    script.touch(frame + 2, "ended", offset(pile, dx * scale, dy * scale))
+    SHOTS["sand"] = frame + 12
+    frame += 40
+    check(game.report(script, frame), 20, "sand in the eyes")
+    # 2: the boss dragged low and fast through the four piles (the torso is the named object).
+    state = game.report(script, frame)
+    piles = sorted((prop(state, name) for name in state["propsScreen"] if name.startswith("SandPile")),
+                   key=lambda p: p[0])
+    low = min(p[1] for p in piles) + SWEEP_HEIGHT
+    left, right = (piles[0][0] - 90, low), (piles[-1][0] + 90, low)
+    SHOTS["sweep"] = frame + 30 + SWEEP_FRAMES // 2
+    frame = drag(script, frame, state["bossScreen"], [left, right], SWEEP_FRAMES, hold=4) + 40
+    check(game.report(script, frame), 2, "all sand piles hit")
+    # 30: the boss put under the poop maker, then a tap on the maker.
+    state = game.report(script, frame)
+    maker = prop(state, "PoopMaker")
+    frame = drag(script, frame, state["bossScreen"], [(maker[0], UNDER_MAKER_Y)], 30, hold=10) + 25
+    frame = tap(script, frame, maker) + 50
+    SHOTS["poop"] = frame - 30
+    check(game.report(script, frame), 30, "poop on the boss")
+    # 67 needs a gun in hand: taken through the menu only when its category is on show.
+    if TAKE_GUN:
+        frame = take_gun(game, script, frame)
+        state = game.report(script, frame)
+        maker = prop(state, "PoopMaker")
+        frame = drag(script, frame, offset(maker, 0, ABOVE_MAKER), [], 1, hold=60) + 40
+        SHOTS["shower"] = frame - 30
+        check(game.report(script, frame), 67, "poop shower")
+    # The seesaw tipped (on its plank, below and right of the object's point).
+    state = game.report(script, frame)
+    frame = tap(script, frame, offset(prop(state, "Seesaw"), *SEESAW_PLANK)) + 30
+    SHOTS["seesaw"] = frame - 26
+    # 3: the boss dragged into the tire and held against it.
+    state = game.report(script, frame)
+    tire = prop(state, "Tire")
+    frame = drag(script, frame, state["bossScreen"], [tire], 30, hold=90) + 10
+    SHOTS["swing"] = frame
+    state = game.report(script, frame)
+    check(state, 3, "boss in the swing")
+    # 52: pushes until the swing goes over the top five times in a row.
+    for _ in range(PUSHES):
+        state = game.report(script, frame)
+        if 52 in completed(state):
+            break
+        frame = tap(script, frame, prop(state, "Tire")) + PUSH_GAP
+    check(game.report(script, frame), 52, "over the top")
+    SHOTS["thrown"] = frame - PUSH_GAP + 40
+    return frame
+
+
+def take_gun(game, script, frame):
+    """Opens the menu and takes the first gun on show (the seed owns them); returns the frame."""
+    state = game.report(script, frame)
+    frame = tap(script, frame, state["hud"]["menuButtonScreen"]) + MENU_GAP
+    for _ in range(3):
+        state = game.report(script, frame)
+        rows = state["hud"]["rowsScreen"]
+        gun = next((name for name in GUNS if name in rows), None)
+        if gun is None:  # the category on show holds no gun: close the menu again
+            print("no gun row on screen: %s" % sorted(rows), file=sys.stderr)
+            return tap(script, frame, state["hud"]["menuButtonScreen"]) + MENU_GAP
+        frame = tap(script, frame, rows[gun]) + MENU_GAP
+        state = game.report(script, frame)
+        if state["hud"]["weaponSelectedFromMenu"] in GUNS and not state["hud"]["menuOpen"]:
+            return frame
+    print("no gun taken through the menu", file=sys.stderr)
+    return frame
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("exe")
+    parser.add_argument("seed")
+    parser.add_argument("--data", default=os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data"))
+    parser.add_argument("--out", default=None)
+    args = parser.parse_args()
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = args.out or os.path.join(root, "data", "scripts", "playground.json")
+    with tempfile.TemporaryDirectory() as work:
+        game = Game(os.path.abspath(args.exe), os.path.abspath(args.data), work, os.path.abspath(args.seed))
+        script = ko.Script()
+        frame = play(game, script)
+        final = frame + 120
+        about = {"seed": SEED, "startTime": START_TIME, "frames": final, "shots": SHOTS, "objectives": DONE,
+                 "replay": "tests/e2e/PlaygroundRunTest.cpp seeds the save and runs this script"}
+        with open(out, "w") as f:
+            json.dump(script.document(about), f, indent=1)
+        print(f"wrote {out}: {len(script.touches)} touches, {final} frames ({game.runs} runs)", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
