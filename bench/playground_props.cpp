@@ -84,8 +84,10 @@ struct PlaygroundScene {
     static void Place(GameObject* made, int i) {
         if (made != nullptr) made->transform().SetPosition({-1.4f + 0.017f * static_cast<float>(i % 165), -0.6f, -0.54f});
     }
+    /// Every ring full of handfuls of sand hanging over the floor (they hold no boss of their own,
+    /// so the boss may be replaced under them).
     static void FillRings() {
-        GameObject* peel = engine::Resources::LoadPrefab("prefabs/weapons/thrown/BananaPeelGround");
+        GameObject* peel = engine::Resources::LoadPrefab("prefabs/stages/playground/SandThrow");
         if (peel == nullptr) return;
         peel->GetComponent<game::WeaponScript>()->lifetime = kForever;
         int n = 0;
@@ -111,9 +113,9 @@ struct PlaygroundScene {
             maker->DoAttackedAction();
         }
         if (auto* tire = Prop<game::PlaygroundSwingTireScript>()) {
-            if (boss) {
-                boss->isBeingDragged = true;
-                tire->isBossTouching = true;  // as a dragged boss's head against it
+            if (boss) {  // the boss dragged in: his head fixed in the tire
+                tire->AttachBossToSwing();
+                tire->SetIsBossInSwing(true);
             }
             tire->ClickAction({}, {});
         }
@@ -125,7 +127,6 @@ void BM_PlaygroundEveryPropWithFullRings(benchmark::State& state) {
     auto* seesaw = yard.Prop<game::PlaygroundSeesawScript>();
     auto* tire = yard.Prop<game::PlaygroundSwingTireScript>();
     state.counters["objectsAtStart"] = static_cast<double>(yard.scene->ObjectCount());
-    state.counters["bossInSwing"] = tire != nullptr && tire->isBossInSwing() ? 1 : 0;
     int frame = 0;
     for (auto _ : state) {
         // The seesaw tips every half second and the tire takes a push every second.
