@@ -22,7 +22,16 @@
 #include "game/play/StageProps.h"
 #include "game/play/StageScript.h"
 #include "game/progression/ChestGame.h"
+#include "game/progression/ChestScript.h"
+#include "game/progression/ObjectiveMenuItemScript.h"
 #include "game/progression/ObjectivePanelScript.h"
+#include "game/progression/WorkshopHandler.h"
+#include "game/progression/WorkshopItemScript.h"
+#include "game/progression/WorkshopWeaponPartItemScript.h"
+#include "game/play/WeaponPartItemScript.h"
+#include "game/toolkit/PanelScript.h"
+#include "engine/ui/UIButton.h"
+#include "engine/core/Scene.h"
 #include "game/services/ServerHandler.h"
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
@@ -151,6 +160,9 @@ void AddMap(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::or
     }
     game::MapPanel* map = game::MapPanel::current.Get();
     block["mapOpen"] = map != nullptr;
+    if (map != nullptr && map->pirateShip && map->pirateShip->activeInHierarchy()) {
+        block["pirateShipScreen"] = ScreenPoint(camera, map->pirateShip->transform().position());
+    }
     if (map != nullptr) {
         nlohmann::ordered_json icons = nlohmann::ordered_json::object();
         for (const game::MapStageScript* icon : map->gameObject().GetComponentsInChildren<game::MapStageScript>()) {
@@ -197,16 +209,105 @@ void AddFace(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::o
     out["face"] = std::move(block);
 }
 
+// Screen points of the buttons a script taps to play through the progression screens: the part
+// icons waiting for a tap, the workshop's rows and pop-up while it shows, the newest question
+// panel, the chest game and the objectives panel.
+void AddProgressionButtons(const game::HUD& hud, const engine::Camera* camera, nlohmann::ordered_json& block) {
+    engine::Scene& scene = hud.gameObject().scene();
+    const auto point = [camera](const engine::Ref<engine::UIButton>& button) {
+        return ScreenPoint(camera, button->transform().position());
+    };
+    nlohmann::ordered_json icons = nlohmann::ordered_json::array();
+    for (const game::WeaponPartItemScript* icon : scene.FindObjectsOfType<game::WeaponPartItemScript>()) {
+        const bool waiting = icon->clickState == game::WeaponPartItemScript::kWaitingForReveal ||
+                             icon->clickState == game::WeaponPartItemScript::kRevealed;
+        if (waiting && !icon->gameObject().IsMarkedForDestroy()) icons.push_back(ScreenPoint(camera, icon->transform().position()));
+    }
+    block["partIconsScreen"] = std::move(icons);
+
+    const auto* workshop = hud.workshop ? hud.workshop->GetComponent<game::WorkshopHandler>() : nullptr;
+    block["workshopOpen"] = game::HUD::IsCurrentlyShowingWorkshop() && workshop != nullptr;
+    if (game::HUD::IsCurrentlyShowingWorkshop() && workshop != nullptr) {
+        nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
+        if (workshop->closeButton) buttons["Close"] = point(workshop->closeButton);
+        if (workshop->isPopUpOpen) {
+            if (workshop->buyButton) buttons["Buy"] = point(workshop->buyButton);
+            if (workshop->sellButton) buttons["Sell"] = point(workshop->sellButton);
+            if (workshop->chestGameButton) buttons["ChestGame"] = point(workshop->chestGameButton);
+            if (workshop->popUpCloseButton) buttons["PopUpClose"] = point(workshop->popUpCloseButton);
+        }
+        block["workshopButtonsScreen"] = std::move(buttons);
+        nlohmann::ordered_json rows = nlohmann::ordered_json::object();
+        for (const auto& row : workshop->rows) {
+            if (!row || !row->assembleButton) continue;
+            nlohmann::ordered_json parts = nlohmann::ordered_json::object();
+            for (const auto& slot : row->partSlots) {
+                if (slot && slot->partButton) parts[std::string(engine::EnumName(slot->weaponPartID))] = point(slot->partButton);
+            }
+            rows[std::string(engine::EnumName(row->weaponID))] = {{"assemble", point(row->assembleButton)},
+                                                                  {"parts", std::move(parts)}};
+        }
+        block["workshopRowsScreen"] = std::move(rows);
+    }
+
+    const game::PanelScript* newest = nullptr;
+    for (const game::PanelScript* panel : scene.FindObjectsOfType<game::PanelScript>()) {
+        if (!panel->gameObject().IsMarkedForDestroy()) newest = panel;
+    }
+    if (newest != nullptr) {
+        nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
+        if (newest->yesButton) buttons["Yes"] = point(newest->yesButton);
+        if (newest->noButton) buttons["No"] = point(newest->noButton);
+        if (newest->closeButton) buttons["Close"] = point(newest->closeButton);
+        block["dialogButtonsScreen"] = std::move(buttons);
+    }
+
+    if (const game::ChestGame* chestGame = scene.FindObjectOfType<game::ChestGame>()) {
+        nlohmann::ordered_json game{{"state", chestGame->gameState}};
+        if (chestGame->playButton) game["play"] = point(chestGame->playButton);
+        if (chestGame->continueButton) game["continue"] = point(chestGame->continueButton);
+        if (chestGame->closeButton) game["close"] = point(chestGame->closeButton);
+        nlohmann::ordered_json chests = nlohmann::ordered_json::array();
+        int picked = -1;
+        for (std::size_t i = 0; i < chestGame->chests.size(); ++i) {
+            const auto& chest = chestGame->chests[i];
+            chests.push_back(chest && chest->button ? point(chest->button) : nlohmann::ordered_json());
+            if (chest && chest->isPicked) picked = static_cast<int>(i);
+        }
+        game["chests"] = std::move(chests);
+        game["picked"] = picked;
+        block["chestGameScreen"] = std::move(game);
+    }
+
+    if (hud.objectiveButton && hud.objectiveButton->gameObject().activeInHierarchy()) {
+        block["objectiveButtonScreen"] = point(hud.objectiveButton);
+    }
+    const auto* panel = hud.objectivePanel ? hud.objectivePanel->GetComponent<game::ObjectivePanelScript>() : nullptr;
+    const bool panelShown = panel != nullptr && std::abs(panel->transform().position().x) < 100.0f;  // else parked
+    block["objectivePanelOpen"] = panelShown;
+    if (panelShown) {
+        nlohmann::ordered_json collect = nlohmann::ordered_json::object();
+        for (const auto& [id, row] : panel->menuItems) {
+            if (row && row->collectNowButton && row->collectNowButton->gameObject().activeInHierarchy()) {
+                collect[std::string(engine::EnumName(id))] = point(row->collectNowButton);
+            }
+        }
+        block["objectiveCollectScreen"] = std::move(collect);
+        if (panel->closeButton) block["objectiveCloseScreen"] = point(panel->closeButton);
+    }
+}
+
 // What the player worked toward: parts picked up, weapons assembled, chest games played and
 // objective rewards collected through the panel.
-void AddProgression(nlohmann::ordered_json& out) {
+void AddProgression(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     const game::GameModel* model = game::GameModel::instance.Get();
-    const game::HUD* hud = game::HUD::Find();
     const auto* panel = hud != nullptr && hud->objectivePanel ? hud->objectivePanel->GetComponent<game::ObjectivePanelScript>() : nullptr;
-    out["progression"] = {{"partsCollected", model != nullptr ? model->playerInfo().totalWeaponPartCollected : 0},
-                          {"weaponsAssembled", model != nullptr ? model->playerInfo().totalAssembleWeaponCount : 0},
-                          {"chestGamesPlayed", game::ChestGame::gamesPlayed},
-                          {"objectivesCollected", panel != nullptr ? panel->objectivesCollected : 0}};
+    nlohmann::ordered_json block{{"partsCollected", model != nullptr ? model->playerInfo().totalWeaponPartCollected : 0},
+                                 {"weaponsAssembled", model != nullptr ? model->playerInfo().totalAssembleWeaponCount : 0},
+                                 {"chestGamesPlayed", game::ChestGame::gamesPlayed},
+                                 {"objectivesCollected", panel != nullptr ? panel->objectivesCollected : 0}};
+    if (hud != nullptr) AddProgressionButtons(*hud, playScene != nullptr ? playScene->hudCamera.Get() : nullptr, block);
+    out["progression"] = std::move(block);
 }
 
 // What the stage's props did: the objectives completed so far (by number, collected ones
@@ -273,7 +374,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
-    AddProgression(gameReport);
+    AddProgression(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     AddStageProps(game::GameModel::instance.Get(), gameReport);
     AddFace(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddStagePropsScreen(*playScene, gameReport);

@@ -156,7 +156,9 @@ void ChestGame::OnDestroy() {
 
 void ChestGame::InitChestGameScreenRatio() {
     if (GameModel::IsHudIPad()) {
-        layoutPositions = {Vector3{0.89f, -0.886f, -5.96f}, Vector3{-0.932f, -0.782f, 0.0f}, Vector3{0.574f, -0.975f, 0.0f}};
+        // The chests sit a little higher than the board's centre line so the bottom row stays inside
+        // the board's frame on the taller screen.
+        layoutPositions = {Vector3{0.89f, -0.886f, -5.96f}, Vector3{-0.932f, -0.782f, 0.0f}, Vector3{0.574f, -0.865f, 0.0f}};
         if (engine::Camera* camera = InterfaceCamera()) camera->orthographicSize = kFourByThreeCameraSize;
         engine::Log::Info("chest game: 4:3 layout");
     }

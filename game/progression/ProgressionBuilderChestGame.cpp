@@ -22,7 +22,7 @@ namespace {
 const engine::Color kInk{0.17f, 0.18f, 0.26f, 1.0f};
 // Where each layout group's content sits on a 16:9 screen; the groups themselves go to the
 // game's layout positions, so the content is offset from them.
-const Vector3 kButtonsAt{1.15f, -0.15f, -0.1f};
+const Vector3 kButtonsAt{1.09f, -0.15f, -0.1f};  // the play button's right end inside the frame
 const Vector3 kPirateAt{-1.3f, -0.35f, -0.1f};
 const Vector3 kChestsAt{-0.05f, -0.2f, -0.05f};
 constexpr float kChestDx = 0.6f;

@@ -104,11 +104,11 @@ void WorkshopHandler::Reflect(engine::TypeBuilder<WorkshopHandler>& type) {
 void WorkshopHandler::ApplyLayout() {
     if (GameModel::hudScreenRatio == engine::ToInt(HudLayout::FourByThree)) {
         headerPosition = {0.0f, 0.33f, 0.0f};
-        footerPosition = {0.0f, -1.615f, -0.225f};
+        footerPosition = {0.0f, -1.5f, -0.225f};  // the small close button above the bottom edge
         frameSideAScale = frameSideBScale = {1.0f, 1.427f, 1.0f};
         listBackdropScale = {430.0f, 380.0f, 1.0f};
         listBackdropPosition = {0.0f, -0.42f, 0.304f};
-        popUpOpenLayoutPosition = {1.1535f, -1.09f, -0.4f};
+        popUpOpenLayoutPosition = {1.1535f, -0.95f, -0.4f};  // its last button above the screen's bottom
         popUpClosedLayoutPosition = {1.1535f, 100.0f, -0.4f};
     } else if (GameModel::hudScreenRatio == engine::ToInt(HudLayout::Normal)) {
         popUpOpenLayoutPosition = {0.88f, -0.42f, -0.4f};

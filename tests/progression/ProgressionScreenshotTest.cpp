@@ -1,7 +1,7 @@
 // Pictures of the progression screens as a player sees them, for looking at by eye: the
 // workshop with a row assembling and the part pop-up open, the objectives panel with a completed
-// row, the chest game mid-shuffle and with a chest open; in Turkish and Chinese on a 16:9 screen
-// (and the workshop on 4:3). Written to build/progression_<screen>_<language>_<what>.png.
+// row, the chest game mid-shuffle and with a chest open; in Turkish and Chinese on 16:9 and 4:3
+// screens. Written to build/progression_<screen>_<language>_<what>.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -141,8 +141,8 @@ TEST(ProgressionScreenshot, ObjectivesAndChestGameInTurkishAndChinese) {
         SCOPED_TRACE(code);
         WithGame({"16x9", 1280, 720}, language, code, ObjectiveShots);
         WithGame({"16x9", 1280, 720}, language, code, ChestShots);
+        WithGame({"4x3", 1024, 768}, language, code, ChestShots);
     }
-    WithGame({"4x3", 1024, 768}, Language::English, "en", ChestShots);
 }
 
 TEST(ProgressionScreenshot, WorkshopInTurkishAndChinese) {
@@ -150,8 +150,8 @@ TEST(ProgressionScreenshot, WorkshopInTurkishAndChinese) {
     for (const auto& [language, code] : languages) {
         SCOPED_TRACE(code);
         WithGame({"16x9", 1280, 720}, language, code, WorkshopShots);
+        WithGame({"4x3", 1024, 768}, language, code, WorkshopShots);
     }
-    WithGame({"4x3", 1024, 768}, Language::English, "en", WorkshopShots);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// e2e_seed_save DIR: writes into DIR the save a scripted run of the progression screens starts
+// from, as a player has it after many fights: level 7 (workshop, objectives and the chest game
+// open), the workshop and pirate-ship introductions over, the chainsaw's motor and chain held but
+// not its blade, coins, diamonds and one pirate token. The run test and
+// tools/gen_progression_script.py both start from it, so the script replays.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/Environment.h"
+#include "engine/services/Services.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/play/PlaySceneBuilder.h"
+#include "game/state/GameModel.h"
+#include "game/state/NarratorMessageID.h"
+#include "game/state/NarratorMessageInfo.h"
+#include "game/state/PlayerInfo.h"
+#include "game/state/WeaponPartInfo.h"
+
+namespace {
+
+constexpr const char* kStart = "2026-05-01T08:00:00Z";
+
+void MarkShown(game::GameModel& model, game::NarratorMessageID line) {
+    if (auto* info = model.catalogues.narratorMessageInfoDict.Find(line)) (*info)->SetTimesHasShownBySaveFile(1000);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: e2e_seed_save DIR\n";
+        return 2;
+    }
+    const std::filesystem::path saves = argv[1];
+    std::filesystem::create_directories(saves);
+    engine::WallClock::SetFixed(*engine::DateTime::ParseIso8601(kStart));
+    engine::Random::InitState(7);
+    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
+    engine::Services::InstallDesktop(engine::ProcessEnvironment(), saves, true);
+    game::GameModel::dataFolder = BRAKKEL_DATA_DIR;
+    auto scene = std::make_unique<engine::Scene>();
+    scene->AddSystem(std::make_unique<engine::InputSystem>());
+    scene->AddSystem(std::make_unique<engine::UISystem>());
+    scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
+    scene->AddSystem(std::make_unique<engine::TweenSystem>());
+    scene->SetRenderEnabled(false);
+    const auto built = game::BuildPlayScene(*scene, {"Machete"});
+    for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
+
+    game::GameModel& model = *built.model;
+    game::PlayerInfo& player = model.playerInfo();
+    player.level = 7;
+    player.coins = 3000.0f;
+    player.diamonds = 60.0f;
+    player.pirateTokens = 1;
+    player.workshopUnlocked = true;
+    MarkShown(model, game::NarratorMessageID::WorkshopPartDropped);
+    MarkShown(model, game::NarratorMessageID::ChestGameTapShip);
+    MarkShown(model, game::NarratorMessageID::ChestGameOpenMap);
+    model.GetWeaponPartInfo(game::WeaponPartID::Motor)->count = 1;
+    model.GetWeaponPartInfo(game::WeaponPartID::Chain)->count = 1;
+    model.SaveGame();
+    scene->Close();
+    scene.reset();
+    std::cout << "seeded " << saves.string() << "\n";
+    return 0;
+}
