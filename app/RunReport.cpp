@@ -146,6 +146,10 @@ void AddMap(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::or
     block["stagesBuilt"] = game::MapPanel::stagesBuilt;
     block["stageEntered"] = game::MapPanel::stageEntered;
     block["bossSwitches"] = hud != nullptr ? hud->bossSwitches : 0;
+    const game::PlayCounters* counters = game::PlayCounters::instance.Get();
+    if (hud != nullptr && hud->bossSwitches > 0 && counters != nullptr) {
+        block["switchedBossDamage"] = counters->damageDealt - hud->damageAtLastSwitch;
+    }
     if (hud != nullptr && hud->mapButton) block["mapButtonScreen"] = ScreenPoint(camera, hud->mapButton->transform().position());
     if (hud != nullptr && hud->bossTabButton) block["bossTabScreen"] = ScreenPoint(camera, hud->bossTabButton->transform().position());
     if (hud != nullptr) {

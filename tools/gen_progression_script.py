@@ -76,15 +76,17 @@ def on_screen(point):
     return point is not None and 0 <= point[0] < ko.SCREEN_W and 0 <= point[1] < ko.SCREEN_H
 
 
-def fight_until_a_part_drops(game, script, frame):
-    """Holds the flamethrower at the boss until a knock-out leaves a weapon part icon or pickup;
-    returns the frame and the report there."""
-    side = 1
+def fight(game, script, frame, done):
+    """Holds the flamethrower at the boss, taps the pickups while he is down and answers any
+    question panel with yes (a level-up's panel), until DONE(report) holds; returns the frame."""
     while frame < FIGHT_LIMIT:
         state = game.report(script, frame)
-        prog = state["progression"]
-        if prog["partIconsScreen"] or state["run"]["knockOuts"] >= KNOCK_OUTS:
-            return frame, state
+        if done(state):
+            return frame
+        dialog = state["progression"].get("dialogButtonsScreen", {})
+        if dialog:
+            frame = tap(script, frame + 1, dialog.get("Yes", dialog.get("Close"))) + GAP
+            continue
         if state.get("bossState", 2) != 2:  # knocked out or waking: tap the pickups, wait
             pickups = [p for p in state.get("pickups", []) if on_screen(p)]
             if pickups:
@@ -100,8 +102,15 @@ def fight_until_a_part_drops(game, script, frame):
         script.touch(frame + HOLD_FRAMES, "ended", (at[0] - side * 5, at[1]))
         frame += HOLD_FRAMES + 2
         print(f"frame {frame}: boss at ({bx}, {by}) hp {state.get('bossHP', 0):.1f} "
-              f"knock-outs {state['run']['knockOuts']}", file=sys.stderr)
-    sys.exit("no part dropped within %d frames" % FIGHT_LIMIT)
+              f"knock-outs {state['run']['knockOuts']} level {state['level']} coins {state['coins']:.0f}",
+              file=sys.stderr)
+    sys.exit("the fight did not get there within %d frames" % FIGHT_LIMIT)
+
+
+def fight_until_a_part_drops(game, script, frame):
+    """Fights until a knock-out's weapon part has been tapped into its icon."""
+    return fight(game, script, frame, lambda state: state["progression"]["partIconsScreen"] or
+                 state["run"]["knockOuts"] >= KNOCK_OUTS)
 
 
 def take_part(game, script, frame):
@@ -184,9 +193,9 @@ def assemble(game, script, frame):
     return frame
 
 
-def chest_game(game, script, frame):
-    """Opens the map from the menu, taps the pirate ship, plays one round (a token pays), picks
-    the middle chest, collects its prize and closes the game from the continue offer."""
+def open_map(game, script, frame):
+    """Opens the menu when it is closed and taps its map button until the map is open; returns
+    the frame and the report there."""
     state = game.report(script, frame)
     if not state["hud"]["menuOpen"]:
         frame = tap(script, frame, state["hud"]["menuButtonScreen"]) + 40
@@ -196,7 +205,14 @@ def chest_game(game, script, frame):
         frame = tap(script, frame, state["map"]["mapButtonScreen"]) + 60
         state = game.report(script, frame)
         if state["map"]["mapOpen"]:
-            break
+            return frame, state
+    sys.exit("the map did not open: %s" % json.dumps(state["map"]))
+
+
+def chest_game(game, script, frame):
+    """Opens the map from the menu, taps the pirate ship, plays one round (a token pays), picks
+    the middle chest, collects its prize and closes the game from the continue offer."""
+    frame, state = open_map(game, script, frame)
     if "pirateShipScreen" not in state["map"]:
         sys.exit("no pirate ship on the map: %s" % json.dumps(state["map"]))
     frame = tap(script, frame, state["map"]["pirateShipScreen"]) + 60
@@ -251,27 +267,20 @@ def collect_objective(game, script, frame):
     return frame
 
 
-STEPS = [("fight", lambda game, script, frame: fight_until_a_part_drops(game, script, frame)[0]),
+STEPS = [("fight", fight_until_a_part_drops),
          ("part", take_part), ("workshop", open_workshop), ("buy", buy_missing_part), ("assemble", assemble),
          ("chests", chest_game), ("objective", collect_objective)]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("exe", help="the built game, e.g. build/release/app/brakkel")
-    parser.add_argument("seeder", help="the save seeder, e.g. build/release/tests/e2e_seed/e2e_seed_save")
-    parser.add_argument("--data", default="data")
-    parser.add_argument("--out", default="data/scripts/progression.json")
-    parser.add_argument("--cache", default="", help="keep each step's script here and reuse it on the next run")
-    parser.add_argument("--until", default="", help="stop after this step and print the report there")
-    args = parser.parse_args()
+def play(args, save, steps, about):
+    """Seeds SAVE, plays STEPS (reusing the cached ones), writes the script with ABOUT."""
     with tempfile.TemporaryDirectory(prefix="brakkel-script-") as workdir:
         seed_dir = os.path.join(workdir, "seed")
-        subprocess.run([args.seeder, seed_dir], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([args.seeder, seed_dir, save], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         game = Game(args.exe, args.data, workdir, seed_dir)
         script = ko.Script()
         frame = 60
-        for name, step in STEPS:
+        for name, step in steps:
             cached = os.path.join(args.cache, name + ".json") if args.cache else ""
             if cached and os.path.exists(cached):
                 with open(cached) as saved:
@@ -289,22 +298,38 @@ def main():
                 return
         frames = frame + 120
         final = game.report(script, frames)
+    script_name = os.path.relpath(args.out, os.path.dirname(os.path.dirname(os.path.abspath(args.out))))
+    about.update({
+        "replay": f"--headless --seed {SEED} --start-time {START_TIME} --frames {frames} --weapon {WEAPON} "
+                  f"--save-dir COPY_OF_SEEDED_SAVE --script data/{script_name}",
+        "seed": SEED,
+        "startTime": START_TIME,
+        "weapon": WEAPON,
+        "frames": frames,
+    })
+    with open(args.out, "w") as out:
+        out.write(ko.to_text(script.document(about)))
+    print(json.dumps(final["progression"]), json.dumps(final["map"]), file=sys.stderr)
+    print(f"wrote {args.out}: {frames} frames, {game.runs} runs", file=sys.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("exe", help="the built game, e.g. build/release/app/brakkel")
+    parser.add_argument("seeder", help="the save seeder, e.g. build/release/tests/e2e_seed/e2e_seed_save")
+    parser.add_argument("--data", default="data")
+    parser.add_argument("--out", default="data/scripts/progression.json")
+    parser.add_argument("--cache", default="", help="keep each step's script here and reuse it on the next run")
+    parser.add_argument("--until", default="", help="stop after this step and print the report there")
+    args = parser.parse_args()
     about = {
         "what": "from a seasoned player's save, knocks the boss out until a weapon part drops and takes it, buys the "
                 "chainsaw's missing blade in the workshop, assembles it, speeds it up with diamonds and collects it, "
                 "plays one round of the chest game from the map's pirate ship and collects an objective's reward",
         "made by": "tools/gen_progression_script.py",
-        "replay": f"--headless --seed {SEED} --start-time {START_TIME} --frames {frames} --weapon {WEAPON} "
-                  f"--save-dir COPY_OF_SEEDED_SAVE --script data/scripts/progression.json",
-        "seed": SEED,
-        "startTime": START_TIME,
-        "weapon": WEAPON,
-        "frames": frames,
+        "save": "progression",
     }
-    with open(args.out, "w") as out:
-        out.write(ko.to_text(script.document(about)))
-    print(json.dumps(final["progression"]), file=sys.stderr)
-    print(f"wrote {args.out}: {frames} frames, {game.runs} runs", file=sys.stderr)
+    play(args, "progression", STEPS, about)
 
 
 if __name__ == "__main__":

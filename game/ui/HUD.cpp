@@ -220,6 +220,7 @@ void HUD::UpdateTexts() {
     for (const auto& entry : bossMenuItems) {
         if (entry) entry->UpdateLanguage();
     }
+    UpdateStageInfo(StageID::Classroom);  // the boss menu's stage title (the argument is unused)
 }
 
 void HUD::ChangedLanguageHandler(Language language) {

@@ -121,6 +121,8 @@ public:
     int weaponsBought = 0;
     WeaponID weaponSelectedFromMenu = WeaponID::NoWeapon;
     int bossSwitches = 0;
+    /// The run's weapon damage when the boss was last switched (what the new boss took is the rest).
+    float damageAtLastSwitch = 0.0f;
     int levelUps = 0;
     int levelUpPanelsShown = 0;
     int languageSwitches = 0;

@@ -10,6 +10,7 @@
 #include "engine/ui/ListItem.h"
 #include "game/boss/BossScript.h"
 #include "game/native/OrloPlugin.h"
+#include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageHandler.h"
 #include "game/play/StageScript.h"
@@ -21,6 +22,7 @@
 #include "game/state/PlayerInfo.h"
 #include "game/state/Sound.h"
 #include "game/state/StageInfo.h"
+#include "game/toolkit/FontModel.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/ui/BossMenuBannerScript.h"
 #include "game/ui/BossMenuItemScript.h"
@@ -158,6 +160,7 @@ void HUD::SpawnBoss(BossID id) {
     }
     if (PlayScene* play = PlayScene::instance.Get()) play->SwitchBoss(id);
     ++bossSwitches;
+    if (const PlayCounters* counters = PlayCounters::instance.Get()) damageAtLastSwitch = counters->damageDealt;
     OrloTool::PlaySound(Sound::ButtonClick);
 }
 
@@ -206,7 +209,10 @@ void HUD::UpdateStageInfo(StageID) {
     const auto current = static_cast<StageID>(play->GetCurrentStageID());
     const StageInfo* stage = model->catalogues.GetStageInfo(current);
     if (stage == nullptr) return;
-    if (stageNameText) stageNameText->Text(LocalTitle(stage->title));
+    if (stageNameText) {
+        if (model->fontModel) model->fontModel->SetHUDStageNameFont(stageNameText.Get());
+        stageNameText->Text(LocalTitle(stage->title));
+    }
     if (stageIcon) stageIcon->SetSprite(std::string(MapStagePanelScript::stageSpritePrefix) + std::string(engine::EnumName(current)));
 }
 

@@ -1,11 +1,15 @@
-// e2e_seed_save DIR: writes into DIR the save a scripted run of the progression screens starts
-// from, as a player has it after many fights: level 7 (workshop, objectives and the chest game
-// open), the workshop and pirate-ship introductions over, the chainsaw's motor and chain held but
-// not its blade, coins, diamonds and one pirate token. The run test and
-// tools/gen_progression_script.py both start from it, so the script replays.
+// e2e_seed_save DIR SAVE: writes into DIR the save a scripted run starts from (the run tests and
+// the generators of their scripts both start from it, so the scripts replay):
+// - progression: a player after many fights: level 7 (workshop, objectives and the chest game
+//   open), the workshop and pirate-ship introductions over, the chainsaw's motor and chain held but
+//   not its blade, coins, diamonds and one pirate token;
+// - map: a player one knock-out short of level 4 with no coins and the ten diamonds a stage's
+//   speed-up costs (a new game earns diamonds only from level-ups, one each, too slowly for a
+//   script).
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
@@ -33,11 +37,34 @@ void MarkShown(game::GameModel& model, game::NarratorMessageID line) {
     if (auto* info = model.catalogues.narratorMessageInfoDict.Find(line)) (*info)->SetTimesHasShownBySaveFile(1000);
 }
 
+void SeedProgression(game::GameModel& model) {
+    game::PlayerInfo& player = model.playerInfo();
+    player.level = 7;
+    player.coins = 3000.0f;
+    player.diamonds = 60.0f;
+    player.pirateTokens = 1;
+    player.workshopUnlocked = true;
+    MarkShown(model, game::NarratorMessageID::WorkshopPartDropped);
+    MarkShown(model, game::NarratorMessageID::ChestGameTapShip);
+    MarkShown(model, game::NarratorMessageID::ChestGameOpenMap);
+    model.GetWeaponPartInfo(game::WeaponPartID::Motor)->count = 1;
+    model.GetWeaponPartInfo(game::WeaponPartID::Chain)->count = 1;
+}
+
+void SeedMap(game::GameModel& model) {
+    game::PlayerInfo& player = model.playerInfo();
+    player.level = 3;
+    player.xp = player.GetCurrentXPTotal() - 5.0f;
+    player.coins = 0.0f;
+    player.diamonds = 10.0f;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: e2e_seed_save DIR\n";
+    const std::string save = argc == 3 ? argv[2] : "";
+    if (save != "progression" && save != "map") {
+        std::cerr << "usage: e2e_seed_save DIR progression|map\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -57,17 +84,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
 
     game::GameModel& model = *built.model;
-    game::PlayerInfo& player = model.playerInfo();
-    player.level = 7;
-    player.coins = 3000.0f;
-    player.diamonds = 60.0f;
-    player.pirateTokens = 1;
-    player.workshopUnlocked = true;
-    MarkShown(model, game::NarratorMessageID::WorkshopPartDropped);
-    MarkShown(model, game::NarratorMessageID::ChestGameTapShip);
-    MarkShown(model, game::NarratorMessageID::ChestGameOpenMap);
-    model.GetWeaponPartInfo(game::WeaponPartID::Motor)->count = 1;
-    model.GetWeaponPartInfo(game::WeaponPartID::Chain)->count = 1;
+    if (save == "progression") {
+        SeedProgression(model);
+    } else {
+        SeedMap(model);
+    }
     model.SaveGame();
     scene->Close();
     scene.reset();

@@ -1,6 +1,7 @@
 // Pictures of the world map as a player sees it, for looking at by eye: the map at open with
 // icons in every state, a locked panel, a construction countdown, on a 4:3, a 16:9 and a 21:9
-// screen, in English and Korean, and the open menu with its map button. Written to build/map_<screen>_<language>_<what>.png.
+// screen, in English and Korean, the open menu with its map button and the boss menu. Written to
+// build/map_<screen>_<language>_<what>.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,11 @@ TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
             hud->OpenMenu();
             run(25);
             shot("menu");
+            hud->SelectHUDTab(HUDTab::Bosses);
+            run(25);
+            shot("bosses");
+            hud->SelectHUDTab(HUDTab::Weapons);
+            run(5);
             hud->LoadMap();
             run(20);
             MapPanel* map = MapPanel::current.Get();
