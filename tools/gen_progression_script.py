@@ -272,8 +272,9 @@ STEPS = [("fight", fight_until_a_part_drops),
          ("chests", chest_game), ("objective", collect_objective)]
 
 
-def play(args, save, steps, about):
-    """Seeds SAVE, plays STEPS (reusing the cached ones), writes the script with ABOUT."""
+def play(args, save, steps, about, finish=None):
+    """Seeds SAVE, plays STEPS (reusing the cached ones), writes the script with ABOUT (to which
+    FINISH(final report, about) may add)."""
     with tempfile.TemporaryDirectory(prefix="brakkel-script-") as workdir:
         seed_dir = os.path.join(workdir, "seed")
         subprocess.run([args.seeder, seed_dir, save], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -298,6 +299,8 @@ def play(args, save, steps, about):
                 return
         frames = frame + 120
         final = game.report(script, frames)
+    if finish is not None:
+        finish(final, about)
     script_name = os.path.relpath(args.out, os.path.dirname(os.path.dirname(os.path.abspath(args.out))))
     about.update({
         "replay": f"--headless --seed {SEED} --start-time {START_TIME} --frames {frames} --weapon {WEAPON} "

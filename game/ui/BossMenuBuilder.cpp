@@ -31,8 +31,10 @@ GameObject& ItemPrefab(UIMaker& make) {
     auto* item = root.AddComponent<BossMenuItemScript>();
     item->button = make.Button(&root, "Button", "", {0.0f, 0.0f, -0.005f}, {0.58f, 0.45f});
     make.Sprite(&root, "Back", "BossItemBack", {0.0f, 0.0f, 0.02f});
-    item->iconSprite = make.Sprite(&root, "Icon", "BossIcon_Principal", {0.0f, 0.05f, -0.01f}, kIcons);
-    item->nameText = make.Text(&root, "Name", {0.0f, -0.15f, -0.02f}, 0.055f, TextAnchor::MiddleCenter, kInk);
+    // The head a little smaller than the entry so the name below it stays clear of the chin.
+    item->iconSprite = make.Sprite(&root, "Icon", "BossIcon_Principal", {0.0f, 0.055f, -0.01f}, kIcons);
+    item->iconSprite->scale = {0.78f, 0.78f, 1.0f};
+    item->nameText = make.Text(&root, "Name", {0.0f, -0.155f, -0.02f}, 0.055f, TextAnchor::MiddleCenter, kInk);
     item->nameText->startMaxWidth = 0.54f;
     item->priceIconSprite = make.Sprite(&root, "PriceIcon", "IconCoin", {0.13f, 0.17f, -0.03f}, kHud);
     item->priceIconSprite->color = {1.0f, 1.0f, 1.0f, 0.0f};

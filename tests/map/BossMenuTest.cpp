@@ -128,7 +128,7 @@ TEST_F(BossMenu, TheBannerWithoutAFaceAsksForOneAndRefusesWhileTheBossIsDown) {
     CurrentBoss().bossState = BossState::Alive;
 }
 
-TEST_F(BossMenu, TheStageTitleFollowsTheStageEnteredInThePlayersLanguage) {
+TEST_F(BossMenu, TheStageTitleFollowsTheStageEnteredAndTheLanguage) {
     GameModel::ChangeLanguage(Language::Korean);
     OpenMap();
     Tap(*MapPanel::current, StageID::Classroom);
@@ -138,6 +138,9 @@ TEST_F(BossMenu, TheStageTitleFollowsTheStageEnteredInThePlayersLanguage) {
     EXPECT_EQ(hud_->stageNameText->Text(), stage(StageID::Classroom).title[engine::ToInt(Language::English)])
         << "a language switch rewrites the title";
     EXPECT_EQ(hud_->stageIcon->spriteName(), "MapStage_Classroom");
+    // A later language switch retitles the menu (it used to keep the language of the entry).
+    GameModel::ChangeLanguage(Language::English);
+    EXPECT_EQ(hud_->stageNameText->Text(), stage(StageID::Classroom).title[engine::ToInt(Language::English)]);
 }
 
 }  // namespace
