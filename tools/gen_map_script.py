@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/map_playground.json: a player one knock-out short of level 4 (the save of
-`e2e_seed_save DIR map`: level 3 a few points short of the next, no coins, the diamonds a stage's
-speed-up costs) earns the rest by playing: knocks the boss out and taps the coins until the level
-and the coins for the plank, the playground and a second boss are there; buys the plank in the
-weapon menu, opens the world map, builds the playground with coins, speeds it up with diamonds,
-enters it, opens the boss menu, buys and switches to the second boss and fights him.
+"""Writes data/scripts/map_playground.json: a new game's player one knock-out short of level 4
+(the save of `e2e_seed_save DIR map`: a new game's 3500 coins, level 3 a few points short of the
+next, the ten diamonds a stage's speed-up costs) earns the level by playing: knocks the boss out
+with the machete and taps the coins; buys the plank in the weapon menu, opens the world map,
+builds the playground with coins, speeds it up with diamonds, enters it, opens the boss menu,
+switches to a second boss and fights him.
 
 Made by playing, like tools/gen_progression_script.py (whose fight and taps it reuses): each step
 runs the game up to there and reads from the report where to tap next.
@@ -12,7 +12,6 @@ runs the game up to there and reads from the report where to tap next.
     python3 tools/gen_map_script.py build/release/app/brakkel build/release/tests/e2e_seed/e2e_seed_save
 """
 
-import argparse
 import csv
 import json
 import os
@@ -22,9 +21,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_knockout_script as ko  # noqa: E402
 import gen_progression_script as pg  # noqa: E402
 
-# What the plank (100), the playground (2500) and a second boss (the teacher's 5000, when the
-# free principal stands) cost, with a margin.
-COINS_NEEDED = 7800
+# What the plank (100) and the playground (2500) cost, with a margin (the principal and the
+# teacher, the bosses switched between, are the player's from the start).
+COINS_NEEDED = 2700
+# The machete: its hits pay the coins (the flamethrower's pay next to none).
+WEAPON = "Machete"
 LEVEL_NEEDED = 4
 # Bosses the playground's boss menu may switch to, in the order tried: the first that is not the
 # one standing.
@@ -33,21 +34,30 @@ SECOND_BOSSES = ("Principal", "Teacher")
 SLASHES = 12
 
 
-def earn(game, script, frame):
-    """Fights until the level and the coins are there and no pickup is left lying."""
-    def enough(state):
-        return state["level"] >= LEVEL_NEEDED and state["coins"] >= COINS_NEEDED and state.get("bossState", 2) == 2
-    return pg.fight(game, script, frame, enough)
+def knock_out(game, script, frame):
+    """Slashes the boss to a knock-out with the machete (gen_knockout_script's fight) and taps
+    the coins that drop."""
+    ko.SPAWN_FRAME, ko.GRAB_FRAME, ko.FIGHT_LIMIT = frame + 20, frame + 40, frame + 9000
+    return ko.collect(game, script, ko.fight(game, script))
+
+
+def level_up(game, script, frame):
+    """Answers the level-up's panel; the level and the coins must be there then."""
+    for _ in range(4):
+        state = game.report(script, frame)
+        dialog = state["progression"].get("dialogButtonsScreen", {})
+        if not dialog:
+            break
+        frame = pg.tap(script, frame + 1, dialog.get("Yes", dialog.get("Close"))) + pg.GAP
+    if state["level"] < LEVEL_NEEDED or state["coins"] < COINS_NEEDED:
+        sys.exit("the level and the coins were not earned: %s" % json.dumps({k: state[k] for k in ("level", "coins")}))
+    return frame + 60
 
 
 def buy_plank(game, script, frame):
+    """Buys the plank by tapping its menu row (which also takes it in hand)."""
+    frame = pg.tap_menu_row(game, script, frame, "Plank")
     state = game.report(script, frame)
-    frame = pg.tap(script, frame, state["hud"]["menuButtonScreen"]) + 40
-    for _ in range(3):
-        state = game.report(script, frame)
-        if state["hud"]["weaponsBought"] >= 1:
-            break
-        frame = pg.tap(script, frame, state["hud"]["rowsScreen"].get("Plank")) + 40
     if state["hud"]["weaponsBought"] < 1:
         sys.exit("the plank was not bought: %s" % json.dumps(state["hud"]))
     if state["hud"]["menuOpen"]:
@@ -127,27 +137,21 @@ def fight_switched_boss(game, script, frame):
     return frame + 60
 
 
-STEPS = [("earn", earn), ("plank", buy_plank), ("playground", build_playground), ("boss", switch_boss),
-         ("fight", fight_switched_boss)]
+STEPS = [("knockout", knock_out), ("levelup", level_up), ("plank", buy_plank), ("playground", build_playground),
+         ("boss", switch_boss), ("fight", fight_switched_boss)]
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("exe", help="the built game, e.g. build/release/app/brakkel")
-    parser.add_argument("seeder", help="the save seeder, e.g. build/release/tests/e2e_seed/e2e_seed_save")
-    parser.add_argument("--data", default="data")
-    parser.add_argument("--out", default="data/scripts/map_playground.json")
-    parser.add_argument("--cache", default="", help="keep each step's script here and reuse it on the next run")
-    parser.add_argument("--until", default="", help="stop after this step and print the report there")
-    args = parser.parse_args()
+    args = pg.arguments(__doc__, "data/scripts/map_playground.json")
     about = {
-        "what": "a player one knock-out short of level 4 earns the level and the coins by fighting, buys the plank, "
-                "builds the playground on the world map, speeds it up with diamonds, enters it, buys and switches "
-                "to a second boss in the boss menu and fights him",
+        "what": "a new game's player one knock-out short of level 4 earns the level by fighting, buys the plank, "
+                "builds the playground on the world map, speeds it up with diamonds, enters it, switches to a "
+                "second boss in the boss menu and fights him",
         "made by": "tools/gen_map_script.py",
         "save": "map",
     }
-    pg.play(args, "map", STEPS, about, lambda final, about: about.update(switchedTo=final.get("bossName", "")))
+    pg.play(args, "map", STEPS, about, lambda final, about: about.update(switchedTo=final.get("bossName", "")),
+            WEAPON)
 
 
 if __name__ == "__main__":

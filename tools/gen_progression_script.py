@@ -40,9 +40,9 @@ GAP = 30  # frames between a tap and the next look at the screen
 class Game(ko.Game):
     """Runs from a copy of the seeded save instead of an empty folder."""
 
-    def __init__(self, exe, data, workdir, seed_dir):
+    def __init__(self, exe, data, workdir, seed_dir, weapon=WEAPON):
         super().__init__(exe, data, workdir)
-        self.seed_dir = seed_dir
+        self.seed_dir, self.weapon = seed_dir, weapon
 
     def run(self, script, frames, extra=()):
         self.runs += 1
@@ -55,7 +55,7 @@ class Game(ko.Game):
             json.dump(script.document(), out)
         command = [self.exe, "--headless", "--frames", str(frames), "--seed", str(SEED), "--start-time", START_TIME,
                    "--data", self.data, "--save-dir", saves, "--script", script_path, "--report", report_path,
-                   "--weapon", WEAPON, "--log-level", "none", *extra]
+                   "--weapon", self.weapon, "--log-level", "none", *extra]
         subprocess.run(command, check=True)
         with open(report_path) as report:
             return json.load(report)["game"]
@@ -132,29 +132,35 @@ def drag(script, frame, start, end, frames=20):
     return frame + 1
 
 
-def open_workshop(game, script, frame):
-    """Opens the weapon menu, scrolls the list until the chainsaw's row shows and taps it: the
-    workshop opens on the chainsaw (it may close again only 1 s after its rows are built)."""
+def tap_menu_row(game, script, frame, weapon):
+    """Opens the weapon menu, scrolls the list until WEAPON's row shows in the middle of the screen
+    and taps it; returns the frame 40 frames after the tap."""
     state = game.report(script, frame)
     frame = tap(script, frame, state["hud"]["menuButtonScreen"]) + 40
-    for _ in range(8):
+    for _ in range(12):
         state = game.report(script, frame)
         rows = state["hud"]["rowsScreen"]
-        row = rows.get("Chainsaw")
+        row = rows.get(weapon)
         if row is None:
-            sys.exit("no chainsaw row: %s" % json.dumps(rows))
+            sys.exit("no %s row: %s" % (weapon, json.dumps(rows)))
         if 80 <= row[1] <= ko.SCREEN_H - 120:
-            frame = tap(script, frame, row) + 90
-            state = game.report(script, frame)
-            if not state["progression"]["workshopOpen"]:
-                sys.exit("the workshop did not open: %s" % json.dumps(state["progression"]))
-            return frame
-        # Drag the list so the row comes up (or down) to the middle of the screen.
+            return tap(script, frame, row) + 40
+        # Drag the list so the row comes up (or down) toward the middle of the screen.
         x = row[0]
         rise = max(-300, min(300, ko.SCREEN_H / 2 - row[1]))
         y0 = ko.SCREEN_H / 2 - rise / 2
         frame = drag(script, frame, (x, y0), (x, y0 + rise)) + 40
-    sys.exit("the chainsaw's row never came on screen")
+    sys.exit("the %s row never came on screen" % weapon)
+
+
+def open_workshop(game, script, frame):
+    """Taps the chainsaw's menu row: the workshop opens on the chainsaw (it may close again only
+    1 s after its rows are built)."""
+    frame = tap_menu_row(game, script, frame, "Chainsaw") + 50
+    state = game.report(script, frame)
+    if not state["progression"]["workshopOpen"]:
+        sys.exit("the workshop did not open: %s" % json.dumps(state["progression"]))
+    return frame
 
 
 def buy_missing_part(game, script, frame):
@@ -272,13 +278,13 @@ STEPS = [("fight", fight_until_a_part_drops),
          ("chests", chest_game), ("objective", collect_objective)]
 
 
-def play(args, save, steps, about, finish=None):
+def play(args, save, steps, about, finish=None, weapon=WEAPON):
     """Seeds SAVE, plays STEPS (reusing the cached ones), writes the script with ABOUT (to which
     FINISH(final report, about) may add)."""
     with tempfile.TemporaryDirectory(prefix="brakkel-script-") as workdir:
         seed_dir = os.path.join(workdir, "seed")
         subprocess.run([args.seeder, seed_dir, save], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        game = Game(args.exe, args.data, workdir, seed_dir)
+        game = Game(args.exe, args.data, workdir, seed_dir, weapon)
         script = ko.Script()
         frame = 60
         for name, step in steps:
@@ -303,11 +309,11 @@ def play(args, save, steps, about, finish=None):
         finish(final, about)
     script_name = os.path.relpath(args.out, os.path.dirname(os.path.dirname(os.path.abspath(args.out))))
     about.update({
-        "replay": f"--headless --seed {SEED} --start-time {START_TIME} --frames {frames} --weapon {WEAPON} "
+        "replay": f"--headless --seed {SEED} --start-time {START_TIME} --frames {frames} --weapon {weapon} "
                   f"--save-dir COPY_OF_SEEDED_SAVE --script data/{script_name}",
         "seed": SEED,
         "startTime": START_TIME,
-        "weapon": WEAPON,
+        "weapon": weapon,
         "frames": frames,
     })
     with open(args.out, "w") as out:
@@ -316,15 +322,20 @@ def play(args, save, steps, about, finish=None):
     print(f"wrote {args.out}: {frames} frames, {game.runs} runs", file=sys.stderr)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def arguments(doc, out):
+    """The command line of a script generator whose description is DOC and output OUT."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
     parser.add_argument("exe", help="the built game, e.g. build/release/app/brakkel")
     parser.add_argument("seeder", help="the save seeder, e.g. build/release/tests/e2e_seed/e2e_seed_save")
     parser.add_argument("--data", default="data")
-    parser.add_argument("--out", default="data/scripts/progression.json")
+    parser.add_argument("--out", default=out)
     parser.add_argument("--cache", default="", help="keep each step's script here and reuse it on the next run")
     parser.add_argument("--until", default="", help="stop after this step and print the report there")
-    args = parser.parse_args()
+    return parser.parse_args()
+
+
+def main():
+    args = arguments(__doc__, "data/scripts/progression.json")
     about = {
         "what": "from a seasoned player's save, knocks the boss out until a weapon part drops and takes it, buys the "
                 "chainsaw's missing blade in the workshop, assembles it, speeds it up with diamonds and collects it, "

@@ -3,9 +3,9 @@
 // - progression: a player after many fights: level 7 (workshop, objectives and the chest game
 //   open), the workshop and pirate-ship introductions over, the chainsaw's motor and chain held but
 //   not its blade, coins, diamonds and one pirate token;
-// - map: a player one knock-out short of level 4 with no coins and the ten diamonds a stage's
-//   speed-up costs (a new game earns diamonds only from level-ups, one each, too slowly for a
-//   script).
+// - map: a new game's player (its 3500 coins) one knock-out short of level 4, with the ten
+//   diamonds a stage's speed-up costs (a new game earns diamonds only from level-ups, one each,
+//   too slowly for a script).
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -55,7 +55,6 @@ void SeedMap(game::GameModel& model) {
     game::PlayerInfo& player = model.playerInfo();
     player.level = 3;
     player.xp = player.GetCurrentXPTotal() - 5.0f;
-    player.coins = 0.0f;
     player.diamonds = 10.0f;
 }
 
