@@ -11,6 +11,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageScript.h"
 #include "game/play/WhiteLightScript.h"
@@ -58,7 +59,6 @@ void ThorsHammerWeaponScript::Start() {
     MeleeWeaponScript::Start();
     triggerArmed = true;
     const PlayScene* scene = PlayScene::instance.Get();
-    bossBody = scene != nullptr ? scene->GetBossBodyTransform() : nullptr;
     auto* body = GetComponent<engine::Rigidbody>();
     hammerTransform = body != nullptr ? &body->transform() : &transform();
     baseAngularVelocity = body != nullptr ? body->angularVelocity() : Vector3::zero;
@@ -195,6 +195,8 @@ void ThorsHammerWeaponScript::OnDragEnd() {
     isDragging = false;
     if (auto* loop = GetComponent<AudioRepeatScript>()) loop->StopLoop();
     auto* body = GetComponent<engine::Rigidbody>();
+    const BossScript* boss = PlayScene::CurrentBoss();
+    const engine::Transform* bossBody = boss != nullptr ? boss->bodyTransform() : nullptr;
     if (std::fabs(spin) > maxSpin - spinAcceleration && body != nullptr && bossBody != nullptr) {
         const Vector3 direction = (bossBody->position() - transform().position()).normalized();
         body->SetVelocity(Vector3::zero);

@@ -31,7 +31,6 @@ public:
     engine::ResourceRef<engine::AudioClip> landingSound;
     engine::Ref<engine::GameObject> landingEffect;
     std::array<float, 2> rehitDelay{0.5f, 0.35f};
-    engine::Transform* bossBody = nullptr;
     engine::Transform* hammerTransform = nullptr;
     float spinAcceleration = 2.0f;
     float maxSpin = 50.0f;

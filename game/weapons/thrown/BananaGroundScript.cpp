@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/toolkit/OrloConst.h"
@@ -20,8 +21,6 @@ void BananaGroundScript::Reflect(engine::TypeBuilder<BananaGroundScript>& type) 
 
 void BananaGroundScript::Start() {
     WeaponScript::Start();
-    const PlayScene* scene = PlayScene::instance.Get();
-    bossBody = scene != nullptr ? scene->GetBossBodyTransform() : nullptr;
     if (engine::Random::value() > 0.5f) {
         engine::Vector3 scale = transform().localScale();
         scale.x = -scale.x;
@@ -41,12 +40,16 @@ void BananaGroundScript::OnCollisionEnter(const engine::Collision& contact) {
     if (engine::GameObject* effect = explosionPrefabsOnBoss[static_cast<std::size_t>(weaponLevelInInt())].Get()) {
         PlayScene::InstantiateManaged(effect, {here.x, here.y, kEffectDepth}, engine::Quaternion::identity);
     }
+    const BossScript* boss = PlayScene::CurrentBoss();
+    const engine::Transform* bossBody = boss != nullptr ? boss->bodyTransform() : nullptr;
     PlayClipSet(bossHitSound, bossBody != nullptr ? bossBody->position() : here);
     DestroyWeapon();
 }
 
 void BananaGroundScript::Slip(const engine::Collision& contact) {
     BananaWeaponManager::slipLocked = true;
+    const BossScript* boss = PlayScene::CurrentBoss();
+    engine::Transform* bossBody = boss != nullptr ? boss->bodyTransform() : nullptr;
     engine::Rigidbody* body = bossBody != nullptr ? bossBody->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
     const float fall = body != nullptr ? std::max(-body->velocity().y, 1.0f) : 1.0f;
     const float lift = slipLiftForce * fall;

@@ -14,7 +14,6 @@ namespace game {
 class BananaGroundScript : public WeaponScript {
     BRAKKEL_COMPONENT(BananaGroundScript, WeaponScript)
 public:
-    engine::Transform* bossBody = nullptr;
     float slipLiftForce = 100.0f;
     float slipTorque = 100.0f;
 
