@@ -36,6 +36,7 @@
 #include "game/state/StageInfo.h"
 #include "game/state/WeaponInfo.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e_seed/SeedScene.h"
 
 namespace {
 
@@ -48,34 +49,19 @@ constexpr int kObjectives[] = {1, 2, 3, 8, 11, 20, 30, 52, 67};
 
 // A save whose player has built the playground and left the game standing in it.
 void SeedSave(const fs::path& saves) {
-    engine::WallClock::SetFixed(*engine::DateTime::ParseIso8601(kStart));
-    engine::Random::InitState(7);
-    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-    engine::Services::InstallDesktop(engine::ProcessEnvironment(), saves, true);
-    game::GameModel::dataFolder = BRAKKEL_DATA_DIR;
-    auto scene = std::make_unique<engine::Scene>();
-    scene->AddSystem(std::make_unique<engine::InputSystem>());
-    scene->AddSystem(std::make_unique<engine::UISystem>());
-    scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    scene->AddSystem(std::make_unique<engine::TweenSystem>());
-    scene->SetRenderEnabled(false);
-    const auto built = game::BuildPlayScene(*scene, {"Machete"});
-    for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
-    game::PlayerInfo& player = built.model->playerInfo();
+    brakkel_seed::SeedScene seed(saves, kStart);
+    game::GameModel& model = seed.model();
+    game::PlayerInfo& player = model.playerInfo();
     player.level = 6;
     player.coins = 500.0f;
     player.lastSelectedStage = static_cast<int>(game::StageID::Playground);
     player.lastSelectedWeapon = 106;  // nothing in hand: the props take the touches
-    built.model->catalogues.GetStageInfo(game::StageID::Playground)->stageState = 2;  // unlocked
-    built.model->catalogues.weaponInfoDict.at(game::WeaponID::ChainGun)->weaponLevel = 0;  // owned
+    model.catalogues.GetStageInfo(game::StageID::Playground)->stageState = 2;  // unlocked
+    model.catalogues.weaponInfoDict.at(game::WeaponID::ChainGun)->weaponLevel = 0;  // owned
     for (const int id : kObjectives) {
-        if (auto* info = built.model->catalogues.FindObjectiveInfo(id)) info->objectiveState = game::ObjectiveState::Showing;
+        if (auto* info = model.catalogues.FindObjectiveInfo(id)) info->objectiveState = game::ObjectiveState::Showing;
     }
-    built.model->SaveGame();
-    scene->Close();
-    scene.reset();
-    game::GameModel::dataFolder = "data";
-    engine::WallClock::UseSystem();
+    seed.Save();
 }
 
 class PlaygroundRun : public ::testing::Test {
@@ -86,10 +72,12 @@ protected:
         fs::create_directories(dir_ / "seed");
         SeedSave(dir_ / "seed");
         // Left beside the pictures, for runs by hand: --save-dir a copy of build/playground_seed.
+        // Only a convenience: both tests of this suite may write it at once under ctest -j, so a
+        // clash there must not fail either test.
         const fs::path kept = fs::current_path() / "build" / "playground_seed";
-        fs::remove_all(kept);
-        fs::create_directories(kept.parent_path());
-        fs::copy(dir_ / "seed", kept, fs::copy_options::recursive);
+        std::error_code ignored;
+        fs::create_directories(kept, ignored);
+        fs::copy(dir_ / "seed", kept, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ignored);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
