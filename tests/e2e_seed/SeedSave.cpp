@@ -11,23 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/DateTime.h"
-#include "engine/base/Random.h"
-#include "engine/base/WallClock.h"
-#include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/resources/Resources.h"
-#include "engine/services/Environment.h"
-#include "engine/services/Services.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/play/PlaySceneBuilder.h"
 #include "game/state/GameModel.h"
 #include "game/state/NarratorMessageID.h"
 #include "game/state/NarratorMessageInfo.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/WeaponPartInfo.h"
+#include "tests/e2e_seed/SeedScene.h"
 
 namespace {
 
@@ -68,29 +57,15 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path saves = argv[1];
     std::filesystem::create_directories(saves);
-    engine::WallClock::SetFixed(*engine::DateTime::ParseIso8601(kStart));
-    engine::Random::InitState(7);
-    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-    engine::Services::InstallDesktop(engine::ProcessEnvironment(), saves, true);
-    game::GameModel::dataFolder = BRAKKEL_DATA_DIR;
-    auto scene = std::make_unique<engine::Scene>();
-    scene->AddSystem(std::make_unique<engine::InputSystem>());
-    scene->AddSystem(std::make_unique<engine::UISystem>());
-    scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    scene->AddSystem(std::make_unique<engine::TweenSystem>());
-    scene->SetRenderEnabled(false);
-    const auto built = game::BuildPlayScene(*scene, {"Machete"});
-    for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
+    brakkel_seed::SeedScene seed(saves, kStart);
 
-    game::GameModel& model = *built.model;
+    game::GameModel& model = seed.model();
     if (save == "progression") {
         SeedProgression(model);
     } else {
         SeedMap(model);
     }
-    model.SaveGame();
-    scene->Close();
-    scene.reset();
+    seed.Save();
     std::cout << "seeded " << saves.string() << "\n";
     return 0;
 }

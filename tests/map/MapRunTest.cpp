@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e_seed/SeedScene.h"
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
@@ -50,30 +52,15 @@ json ReadJson(const fs::path& path) {
 
 // A save as a player has it after some fights: what the playground asks for and a little more.
 void SeedSave(const fs::path& saves) {
-    engine::WallClock::SetFixed(*engine::DateTime::ParseIso8601(kStart));
-    engine::Random::InitState(7);
-    engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-    engine::Services::InstallDesktop(engine::ProcessEnvironment(), saves, true);
-    game::GameModel::dataFolder = BRAKKEL_DATA_DIR;
-    auto scene = std::make_unique<engine::Scene>();
-    scene->AddSystem(std::make_unique<engine::InputSystem>());
-    scene->AddSystem(std::make_unique<engine::UISystem>());
-    scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    scene->AddSystem(std::make_unique<engine::TweenSystem>());
-    scene->SetRenderEnabled(false);
-    const auto built = game::BuildPlayScene(*scene, {"Machete"});
-    for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
-    game::PlayerInfo& player = built.model->playerInfo();
+    brakkel_seed::SeedScene seed(saves, kStart);
+    game::GameModel& model = seed.model();
+    game::PlayerInfo& player = model.playerInfo();
     player.level = 4;
     player.coins = 3000.0f;
     player.diamonds = 30.0f;
-    built.model->catalogues.weaponInfoDict.at(game::WeaponID::Plank)->weaponLevel = 0;
-    built.model->catalogues.GetBossInfo(game::BossID::Teacher)->bossPurchaseState = 1;
-    built.model->SaveGame();
-    scene->Close();
-    scene.reset();
-    game::GameModel::dataFolder = "data";
-    engine::WallClock::UseSystem();
+    model.catalogues.weaponInfoDict.at(game::WeaponID::Plank)->weaponLevel = 0;
+    model.catalogues.GetBossInfo(game::BossID::Teacher)->bossPurchaseState = 1;
+    seed.Save();
 }
 
 class MapRun {
