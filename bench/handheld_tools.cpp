@@ -1,6 +1,7 @@
 // Held tools at ring capacity, drawing nothing, on the classroom stage with the boss rag doll:
 // fifteen revved chainsaws held in the boss (every one of them cutting on its stay contacts), and
-// fifteen boxers aimed at the boss's head, punching on their own. Reports the cost of one frame.
+// fifteen boxers (and fifteen pumpkin boxers) aimed at the boss's head, punching on their own.
+// Reports the cost of one frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -131,9 +132,10 @@ void BM_ChainsawsCuttingAtRingCapacity(benchmark::State& state) {
 }
 BENCHMARK(BM_ChainsawsCuttingAtRingCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_BoxersPunchingAtRingCapacity(benchmark::State& state) {
+/// PREFAB's figures (the boxer or the pumpkin boxer), fifteen of them around the head.
+void BoxersPunchingAtRingCapacity(benchmark::State& state, const char* prefabName) {
     Fight fight;
-    GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/handheld/BoxerWeapon");
+    GameObject* prefab = engine::Resources::LoadPrefab(prefabName);
     if (prefab == nullptr || Fight::Boss() == nullptr || Fight::Boss()->headTransform() == nullptr) {
         state.SkipWithError("no boxer prefab or boss");
         return;
@@ -175,7 +177,15 @@ void BM_BoxersPunchingAtRingCapacity(benchmark::State& state) {
     state.counters["boxers"] = static_cast<double>(boxers.size());
     state.counters["damagePerFrame"] = landed / static_cast<double>(state.iterations());
 }
+void BM_BoxersPunchingAtRingCapacity(benchmark::State& state) {
+    BoxersPunchingAtRingCapacity(state, "prefabs/weapons/handheld/BoxerWeapon");
+}
 BENCHMARK(BM_BoxersPunchingAtRingCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_PumpkinBoxersPunchingAtRingCapacity(benchmark::State& state) {
+    BoxersPunchingAtRingCapacity(state, "prefabs/weapons/handheld/PumpkinBoxerWeapon");
+}
+BENCHMARK(BM_PumpkinBoxersPunchingAtRingCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

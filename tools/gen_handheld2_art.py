@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the second set of held tools (thunder hammer, combo glove, cymbals, boomerangs, fibre
-wire, chained blades, drill, craft knife, claw glove, foam finger, smash hammer, throwing stars)
+wire, chained blades, drill, craft knife, claw glove, foam finger, smash hammer, throwing stars,
+the pumpkin boxer)
 as flat SVG art into data/art/weapons/handheld/ and lists them in
 data/sprites/Handheld2.sprites.json, with the helpers and palette of gen_handheld_art.py.
 
@@ -9,6 +10,7 @@ with that end up.
 
     python3 tools/gen_handheld2_art.py
 """
+import math
 import os
 import sys
 
@@ -265,6 +267,95 @@ def throwing_star():
                                                                         width=4), circle(80, 80, 12, DARK, stroke=4)])
 
 
+# The pumpkin boxer: the boxer's lattice in green vine links on a pumpkin-crate base, and six
+# gloves that punch upward, each on a white cuff: the pumpkin, a pear, an orange, a banana and a
+# chilli lying across the arm, and the lit lantern of the big punch. Its punches leave bits of
+# pumpkin on the boss.
+ORANGE, ORANGE_D, LEAF = "#f28c28", "#c4661a", "#5a9e3a"
+
+
+def cuff(x, y, w):
+    return rect(x, y, w, 16, WHITE, rx=5)
+
+
+def pumpkin_glove(lit=False):
+    # 180 x 216: a ribbed pumpkin with its stem up, on a cuff.
+    body = [cuff(56, 194, 68),
+            path("M90 36 Q170 30 170 116 Q168 196 90 196 Q12 196 10 116 Q10 30 90 36 Z", fill=ORANGE),
+            path("M90 40 Q58 110 90 192 M90 40 Q122 110 90 192", stroke=ORANGE_D, width=5),
+            path("M52 46 Q30 110 52 186 M128 46 Q150 110 128 186", stroke=ORANGE_D, width=4),
+            path("M84 38 Q80 16 96 6 L104 14 Q94 22 96 38 Z", fill="#6b4f2a"),
+            path("M98 20 Q124 6 138 24 Q118 32 98 20 Z", fill=LEAF, width=4)]
+    if lit:
+        glow = "#ffd23f"
+        body += [path("M44 96 L72 80 L70 110 Z", fill=glow, width=4), path("M136 96 L108 80 L110 110 Z", fill=glow, width=4),
+                 path("M40 136 Q90 176 140 136 L126 150 L112 140 L98 156 L84 142 L70 156 L56 142 Z", fill=glow, width=4)]
+    return svg(180, 216, body)
+
+
+def pear_glove():
+    # 170 x 190: a green pear, its narrow end up.
+    return svg(170, 190, [cuff(52, 170, 66),
+                          path("M85 20 Q112 20 116 60 Q120 88 150 112 Q168 170 85 172 Q2 170 20 112 Q50 88 54 60 Q58 20 85 20 Z",
+                               fill="#b5d33d"),
+                          path("M60 120 Q56 146 80 156", stroke="#8aa82a", width=5),
+                          path("M84 22 Q82 8 92 2", stroke="#6b4f2a", width=6)])
+
+
+def orange_glove():
+    # 154 x 154: a round orange with its dimples and leaf.
+    dots = "".join(circle(x, y, 3, ORANGE_D, stroke=0) for x, y in ((50, 60), (96, 50), (70, 96), (110, 100), (46, 110)))
+    return svg(154, 154, [circle(77, 80, 66, "#ff9f1c"), dots, path("M76 16 Q92 0 112 8 Q96 22 76 16 Z", fill=LEAF, width=4),
+                          cuff(50, 136, 54)])
+
+
+def banana_glove():
+    # 150 x 80: a banana lying across the arm.
+    return svg(150, 80, [path("M8 34 Q74 84 142 30 Q150 26 146 40 Q80 104 10 48 Q2 40 8 34 Z", fill="#ffe066"),
+                         path("M20 46 Q76 76 134 42", stroke="#d9b92e", width=4),
+                         rect(136, 24, 12, 12, "#6b4f2a", rx=3, stroke=4), cuff(58, 62, 34)])
+
+
+def chili_glove():
+    # 150 x 52: a red chilli lying across the arm, its stalk to the left.
+    return svg(150, 52, [path("M22 18 Q80 8 126 20 Q150 28 144 34 Q96 48 24 38 Z", fill=RED),
+                         path("M40 24 Q86 18 120 26", stroke=WHITE, width=3),
+                         path("M24 16 L8 10 L8 44 L24 38 Z", fill=LEAF, width=4), cuff(60, 38, 30)])
+
+
+def pumpkin_vine():
+    return svg(12, 56, [rect(2, 2, 8, 52, LEAF, rx=4, stroke=3), circle(6, 28, 3, "#3e7c2a", stroke=0)])
+
+
+def pumpkin_boxer_base():
+    return svg(128, 96, [rect(8, 24, 112, 64, "#7a4a26", rx=10), path("M12 44 L116 44 M12 66 L116 66", stroke="#5a3418", width=4),
+                         rect(28, 8, 72, 24, ORANGE, rx=6), circle(38, 56, 8, ORANGE), circle(90, 56, 8, ORANGE)])
+
+
+def pumpkin_remains(kind):
+    # Bits a punch leaves on the boss: a chunk of rind, a few seeds, a splat of pulp.
+    if kind == "chunk":
+        return svg(48, 40, [path("M6 30 Q8 8 28 6 Q44 8 42 22 Q30 36 6 30 Z", fill=ORANGE, width=4),
+                            path("M12 26 Q24 14 36 16", stroke="#ffd8a8", width=4)])
+    if kind == "seeds":
+        seeds = [(12, 14, 20), (28, 10, -30), (20, 28, 60), (36, 26, 10)]
+        return svg(48, 40, [f'<ellipse cx="{x}" cy="{y}" rx="7" ry="4" transform="rotate({a} {x} {y})" fill="#fff3c4" '
+                            f'stroke="{INK}" stroke-width="3"/>' for x, y, a in seeds])
+    return svg(56, 44, [path("M10 22 Q4 8 20 10 Q28 2 38 10 Q54 8 48 24 Q54 38 36 36 Q26 44 16 36 Q2 36 10 22 Z",
+                             fill="#f7a440", width=4), circle(24, 22, 4, "#fff3c4", stroke=0), circle(36, 20, 3, "#fff3c4", stroke=0)])
+
+
+def pumpkin_burst():
+    # 200 x 200: the big punch's orange starburst.
+    points = []
+    for k in range(24):
+        r = 94 if k % 2 == 0 else 48
+        a = math.pi * k / 12
+        points.append(f"{100 + r * math.cos(a):.1f} {100 + r * math.sin(a):.1f}")
+    return svg(200, 200, [path("M" + " L".join(points) + " Z", fill="#ffb703", width=5), circle(100, 100, 40, ORANGE, stroke=0),
+                          circle(100, 100, 20, "#fff3c4", stroke=0)])
+
+
 DRAWINGS = {
     "ThunderHammer": ("thunder_hammer.svg", thunder_hammer, None),
     "ComboGlove": ("combo_glove.svg", glove, None),
@@ -296,6 +387,17 @@ DRAWINGS = {
     "SmashHammer": ("smash_hammer.svg", smash_hammer, None),
     "ScreenCrack": ("screen_crack.svg", screen_crack, None),
     "ThrowingStar": ("throwing_star.svg", throwing_star, None),
+    "PumpkinGlove": ("pumpkin_glove.svg", pumpkin_glove, None),
+    "PearGlove": ("pear_glove.svg", pear_glove, None),
+    "OrangeGlove": ("orange_glove.svg", orange_glove, None),
+    "BananaGlove": ("banana_glove.svg", banana_glove, None),
+    "ChiliGlove": ("chili_glove.svg", chili_glove, None),
+    "LanternGlove": ("lantern_glove.svg", lambda: pumpkin_glove(True), None),
+    "PumpkinVine": ("pumpkin_vine.svg", pumpkin_vine, None),
+    "PumpkinBoxerBase": ("pumpkin_boxer_base.svg", pumpkin_boxer_base, None),
+    **{f"PumpkinRemains{k.title()}": (f"pumpkin_remains_{k}.svg", (lambda k=k: pumpkin_remains(k)), None)
+       for k in ("chunk", "seeds", "pulp")},
+    "PumpkinBurst": ("pumpkin_burst.svg", pumpkin_burst, None),
 }
 
 

@@ -264,6 +264,13 @@ SOUNDS = {
                                  gain(noise_burst(0.15, 0.0005, 0.04, 241, 0.7), 0.6),
                                  *[gain(tone(f, 0.4, 0.002, 0.12), 0.1) for f in (1760, 2640)],
                                  offsets=[0, 0, 0.05, 0.08]),
+    # The pumpkin boxer: a wet squelch with every punch, and a big punch that bursts the pumpkin.
+    "PumpkinSquelch": lambda: mix(gain(noise_burst(0.14, 0.003, 0.05, 2531, 0.15), 0.6),
+                                  gain(sweep(420, 140, 0.12, 0.002, 0.04), 0.3)),
+    "PumpkinSmash": lambda: mix(gain(sweep(110, 35, 0.35, 0.001, 0.1), 0.9),
+                                gain(noise_burst(0.25, 0.0005, 0.08, 2539, 0.3), 0.8),
+                                gain(noise_burst(0.18, 0.003, 0.06, 2543, 0.12), 0.5),
+                                offsets=[0, 0, 0.06]),
     "BouquetPat": lambda: mix(gain(noise_burst(0.08, 0.001, 0.025, 233, 0.3), 0.5),
                               gain(sweep(300, 200, 0.08, 0.001, 0.03), 0.25)),
     # The viking sword's heavy chop and throw, the taser's buzz, the auger's whirr, the badger's

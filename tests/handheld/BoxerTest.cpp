@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(BoxerTest, LatticeLinksAreFoundByTheNumberInTheirNames) {
+    engine::LogCapture log;
     engine::GameObject& root = scene_->CreateGameObject("Figure");
     const auto child = [&](engine::Transform& parent, const char* name) -> engine::Transform& {
         engine::GameObject& go = scene_->CreateGameObject(name);
@@ -48,17 +49,22 @@ TEST_F(BoxerTest, LatticeLinksAreFoundByTheNumberInTheirNames) {
         return go.transform();
     };
     engine::Transform& arm = child(root.transform(), "ArmRoot");
-    engine::Transform& third = child(arm, "Link_3P");
+    child(arm, "Link_4P");  // below a special transform: moves with it, no link
+    engine::Transform& second = child(root.transform(), "Link_2P");
+    engine::Transform& third = child(second, "Link_3P");
     engine::Transform& first = child(root.transform(), "Link_1P_left");
-    child(root.transform(), "PunchHead");
-    child(root.transform(), "Link_P");    // no number
-    child(root.transform(), "Link_12");   // no P
-    child(root.transform(), "Lnk1P");     // the number must follow five characters
-    const auto bones = BGEWeaponScript::FindBones(root.transform());
-    ASSERT_EQ(bones.size(), 3u);
+    child(root.transform(), "Link_P");   // no number
+    child(root.transform(), "Link_12");  // no P
+    child(root.transform(), "Lnk1P");    // the number must follow five characters
+    child(root.transform(), "Link_9P");  // beyond the links there are
+    engine::Transform* special[] = {&arm};
+    const auto bones = BGEWeaponScript::FindBones(root.transform(), special);
+    ASSERT_EQ(bones.size(), 7u) << "every other descendant is a link";
     EXPECT_EQ(bones[0].Get(), &first);
-    EXPECT_FALSE(bones[1]) << "a gap stays empty";
+    EXPECT_EQ(bones[1].Get(), &second);
     EXPECT_EQ(bones[2].Get(), &third);
+    for (std::size_t i = 3; i < bones.size(); ++i) EXPECT_FALSE(bones[i]) << i;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Boxer link"), 4);
 }
 
 TEST_F(BoxerTest, ThePunchCycleRunsOnItsOwnAndTheNormalLevelPausesTwiceAsLong) {

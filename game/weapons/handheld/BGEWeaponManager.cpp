@@ -26,7 +26,7 @@ void BGEWeaponManager::WeaponManagerAction(engine::GameObject* touched, const en
             }
             WeaponScript::PlayClipSet(boxer->spawnSound, current);
             boxer->transform().SetPosition(current);
-            BGEWeaponScript::needsFacing = true;
+            boxer->FacingFlag() = true;
             break;
         case TouchType::Moved:
             if (boxer) boxer->MoveAndLook(touched, start, current);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -60,24 +61,36 @@ void BGEWeaponScript::Reflect(engine::TypeBuilder<BGEWeaponScript>& type) {
         .Coroutine("DelayShowLong", &BGEWeaponScript::DelayShowLong);
 }
 
-std::vector<engine::Ref<engine::Transform>> BGEWeaponScript::FindBones(engine::Transform& root) {
-    std::vector<engine::Ref<engine::Transform>> found;
+std::vector<engine::Ref<engine::Transform>> BGEWeaponScript::FindBones(engine::Transform& root,
+                                                                       std::span<engine::Transform* const> special) {
+    std::vector<engine::Transform*> links;
     std::vector<engine::Transform*> open(root.children().begin(), root.children().end());
     while (!open.empty()) {
         engine::Transform* t = open.back();
         open.pop_back();
+        if (std::find(special.begin(), special.end(), t) != special.end()) continue;
         open.insert(open.end(), t->children().begin(), t->children().end());
+        links.push_back(t);
+    }
+    std::vector<engine::Ref<engine::Transform>> found(links.size());
+    for (engine::Transform* t : links) {
         const std::string& name = t->gameObject().name();
-        if (name.size() <= kLinkNamePrefix) continue;
         std::size_t end = kLinkNamePrefix;
         while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])) != 0) ++end;
-        if (end == kLinkNamePrefix || end >= name.size() || name[end] != 'P') continue;
-        const int n = std::stoi(name.substr(kLinkNamePrefix, end - kLinkNamePrefix));
-        if (n < 1) continue;
-        if (found.size() < static_cast<std::size_t>(n)) found.resize(static_cast<std::size_t>(n));
-        found[static_cast<std::size_t>(n - 1)] = t;
+        const bool numbered = end > kLinkNamePrefix && end < name.size() && name[end] == 'P' && end - kLinkNamePrefix < 6;
+        const std::size_t n = numbered ? std::stoul(name.substr(kLinkNamePrefix, end - kLinkNamePrefix)) : 0;
+        if (n < 1 || n > found.size()) {
+            engine::Log::Error("Boxer link '" + name + "' has no number from 1 to " + std::to_string(found.size()),
+                               root.gameObject().name());
+            continue;
+        }
+        found[n - 1] = t;
     }
     return found;
+}
+
+std::vector<engine::Transform*> BGEWeaponScript::SpecialTransforms() const {
+    return {punchHead.Get(), springBase.Get(), fist.Get(), armRoot.Get()};
 }
 
 void BGEWeaponScript::Start() {
@@ -88,7 +101,8 @@ void BGEWeaponScript::Start() {
     isBigPunch = false;
     hitCapsule = GetComponent<engine::CapsuleCollider>();
     if (weaponLevelInInt() == 0) punchPause *= 2.0f;
-    bones = FindBones(transform());
+    const std::vector<engine::Transform*> special = SpecialTransforms();
+    bones = FindBones(transform(), special);
     StartCoroutine("DelayShowShort", kFirstRetract);
 }
 
@@ -100,14 +114,14 @@ void BGEWeaponScript::RefreshBoss() {
 
 void BGEWeaponScript::Update() {
     SlashWeaponScript::Update();
-    if (hitCapsule && punchHead) hitCapsule->center = punchHead->localPosition();
+    if (engine::Transform* glove = GloveTransform(); hitCapsule && glove != nullptr) hitCapsule->center = glove->localPosition();
     RefreshBoss();
 }
 
 void BGEWeaponScript::Face(const Vector3& toHead, engine::GameObject* nearSprite, engine::GameObject* farSprite) {
     transform().SetRotation(engine::Quaternion::identity);
     facingRight = toHead.x > 0.0f;
-    needsFacing = false;
+    FacingFlag() = false;
     const auto mirror = [this](engine::GameObject* sprite, float rightX, float leftX) {
         if (sprite == nullptr) return;
         Vector3 scale = sprite->transform().localScale();
@@ -134,7 +148,7 @@ void BGEWeaponScript::Aim(const Vector3& current) {
 
 void BGEWeaponScript::MoveAndLook(engine::GameObject*, const Vector3&, const Vector3& current) {
     if (!bossHead) return;
-    if (needsFacing) Face(bossHead->position() - transform().position(), gloveSprite.Get(), armSprite.Get());
+    if (FacingFlag()) Face(bossHead->position() - transform().position(), NearSprite(), FarSprite());
     Aim(current);
 }
 
@@ -156,19 +170,38 @@ void BGEWeaponScript::MoveLattice(bool extend) const {
 
 Vector3 BGEWeaponScript::FistPoint() const { return fist ? fist->position() : transform().position(); }
 
-engine::Coroutine BGEWeaponScript::DelayShowLong(float delay) {
-    co_await engine::WaitForSeconds(delay);
+void BGEWeaponScript::BeginExtension() {
     hasHitThisPunch = false;
     isPunching = true;
     MoveLattice(true);
+}
+
+void BGEWeaponScript::EndExtension() {
+    if (springBase) OrloTool::MoveBy(springBase->gameObject(), {0.0f, -kSpringTravel, 0.0f}, punchTime / 2.0f);
+    StartCoroutine("DelayShowShort", punchTime + (isBigPunch ? 3.0f : 1.0f) * punchPause);
+}
+
+void BGEWeaponScript::BeginRetraction() {
+    hasHitThisPunch = true;
+    isPunching = false;
+    MoveLattice(false);
+}
+
+void BGEWeaponScript::EndRetraction() {
+    if (springBase) OrloTool::MoveBy(springBase->gameObject(), {0.0f, kSpringTravel, 0.0f}, punchTime / 2.0f);
+    StartCoroutine("DelayShowLong", punchTime + punchPause / 2.0f);
+}
+
+engine::Coroutine BGEWeaponScript::DelayShowLong(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    BeginExtension();
     if (punchHead) OrloTool::MoveBy(punchHead->gameObject(), {0.0f, kLatticeStep * kGloveSteps, 0.0f}, punchTime);
     if (isBigPunch && gloveSprite) {
         const float x = facingRight ? -kBigPunchScale : kBigPunchScale;
         OrloTool::ScaleTo(*gloveSprite, {x, kBigPunchScale, kBigPunchScale}, punchTime);
     }
-    if (springBase) OrloTool::MoveBy(springBase->gameObject(), {0.0f, -kSpringTravel, 0.0f}, punchTime / 2.0f);
     PlayClipSet(punchSound, FistPoint(), soundVolume);
-    StartCoroutine("DelayShowShort", punchTime + (isBigPunch ? 3.0f : 1.0f) * punchPause);
+    EndExtension();
 }
 
 bool BGEWeaponScript::RollBigPunch() {
@@ -179,16 +212,13 @@ bool BGEWeaponScript::RollBigPunch() {
 
 engine::Coroutine BGEWeaponScript::DelayShowShort(float delay) {
     co_await engine::WaitForSeconds(delay);
-    hasHitThisPunch = true;
-    isPunching = false;
-    MoveLattice(false);
+    BeginRetraction();
     if (punchHead) OrloTool::MoveBy(punchHead->gameObject(), {0.0f, -kLatticeStep * kGloveSteps, 0.0f}, punchTime);
     if (isBigPunch && gloveSprite) OrloTool::ScaleTo(*gloveSprite, {facingRight ? -1.0f : 1.0f, 1.0f, 1.0f}, punchTime);
-    if (springBase) OrloTool::MoveBy(springBase->gameObject(), {0.0f, kSpringTravel, 0.0f}, punchTime / 2.0f);
     isBigPunch = RollBigPunch();
     if (isBigPunch) punchCount = 0;
     punchCount += 1;
-    StartCoroutine("DelayShowLong", punchTime + punchPause / 2.0f);
+    EndRetraction();
 }
 
 engine::Coroutine BGEWeaponScript::PutHeadBack(float delay) {
@@ -206,6 +236,7 @@ void BGEWeaponScript::OnTriggerEnter(engine::Collider& other) {
     PlayScene::InstantiateManaged(GetExplosionPrefabOnBoss(), at, engine::Quaternion::identity);
     ThrowPart(body.Get(), isBigPunch);
     hasHitThisPunch = true;
+    OnPunchLanded(other);
 }
 
 void BGEWeaponScript::OnTriggerStay(engine::Collider& other) {
@@ -222,7 +253,7 @@ void BGEWeaponScript::ThrowPart(engine::Rigidbody* body, bool big) {
     }
     BossScript* current = PlayScene::CurrentBoss();
     if (current != nullptr && engine::Random::value() < kDizzyChance) current->PlayDizzyAction();
-    PlayClipSet(bigPunchSound, FistPoint(), soundVolume);
+    if (SoundsBigPunchOnLanding()) PlayClipSet(bigPunchSound, FistPoint(), soundVolume);
     u.y += 1.0f;
     float force = kBigPunchForce;
     if (GameModel::IsRatedR() && current != nullptr && !current->IsBossDead()) {
