@@ -35,6 +35,7 @@
 #include "game/toolkit/DraggableObject.h"
 #include "game/weapons/handheld/BGEWeaponScript.h"
 #include "game/weapons/handheld/ChainsawWeaponScript.h"
+#include "game/weapons/handheld/PumpkinBGEWeaponScript.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ void BM_ChainsawsCuttingAtRingCapacity(benchmark::State& state) {
 }
 BENCHMARK(BM_ChainsawsCuttingAtRingCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-/// PREFAB's figures (the boxer or the pumpkin boxer), fifteen of them around the head.
+/// PREFAB's figures of class FIGURE (the boxer or the pumpkin boxer), fifteen of them around the head.
+template <typename Figure>
 void BoxersPunchingAtRingCapacity(benchmark::State& state, const char* prefabName) {
     Fight fight;
     GameObject* prefab = engine::Resources::LoadPrefab(prefabName);
@@ -143,7 +145,11 @@ void BoxersPunchingAtRingCapacity(benchmark::State& state, const char* prefabNam
     std::vector<game::BGEWeaponScript*> boxers;
     for (int i = 0; i < game::WeaponManagerHandler::permanentWeaponsLimit; ++i) {
         GameObject* made = game::WeaponManagerHandler::InstantiateWeapon(prefab);
-        auto* boxer = made->GetComponent<game::BGEWeaponScript>();
+        game::BGEWeaponScript* boxer = made->GetComponent<Figure>();
+        if (boxer == nullptr) {
+            state.SkipWithError("the prefab's figure is of another class");
+            return;
+        }
         boxer->SetWeaponLevelInInt(i % 2);
         boxers.push_back(boxer);
     }
@@ -178,12 +184,12 @@ void BoxersPunchingAtRingCapacity(benchmark::State& state, const char* prefabNam
     state.counters["damagePerFrame"] = landed / static_cast<double>(state.iterations());
 }
 void BM_BoxersPunchingAtRingCapacity(benchmark::State& state) {
-    BoxersPunchingAtRingCapacity(state, "prefabs/weapons/handheld/BoxerWeapon");
+    BoxersPunchingAtRingCapacity<game::BGEWeaponScript>(state, "prefabs/weapons/handheld/BoxerWeapon");
 }
 BENCHMARK(BM_BoxersPunchingAtRingCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_PumpkinBoxersPunchingAtRingCapacity(benchmark::State& state) {
-    BoxersPunchingAtRingCapacity(state, "prefabs/weapons/handheld/PumpkinBoxerWeapon");
+    BoxersPunchingAtRingCapacity<game::PumpkinBGEWeaponScript>(state, "prefabs/weapons/handheld/PumpkinBoxerWeapon");
 }
 BENCHMARK(BM_PumpkinBoxersPunchingAtRingCapacity)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
