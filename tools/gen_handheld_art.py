@@ -204,6 +204,39 @@ def taser():
     ])
 
 
+# The pitchfork is 140 x 580 upright: three tines from y 8 to 200 on a bent crosspiece, the
+# ferrule at 200 to 250 and the long handle down to 572. The three forks of a full rack differ in
+# their handle and tines; the blood stages run down the tines.
+FORK_LOOKS = {
+    "Pitchfork": ("#b07a45", "#7a4a26", METAL, METAL_D),
+    "PitchforkRed": (RED, RED_D, METAL, METAL_D),
+    "PitchforkGold": (DARK, DARK_D, GOLD, GOLD_D),
+}
+
+
+def pitchfork(look):
+    wood, wood_d, steel, steel_d = FORK_LOOKS[look]
+    tines = "M30 200 L30 40 M70 200 L70 20 M110 200 L110 40"
+    return svg(140, 580, [
+        rect(58, 236, 24, 336, wood, rx=10),
+        path("M66 260 L66 556", stroke=wood_d, width=4),
+        path(tines, stroke=INK, width=18),
+        path(tines, stroke=steel, width=10),
+        path("M30 40 L34 8 M70 20 L70 6 M110 40 L106 8", stroke=INK, width=6),
+        path("M24 196 Q70 236 116 196", stroke=INK, width=20),
+        path("M24 196 Q70 236 116 196", stroke=steel_d, width=12),
+        rect(56, 206, 28, 44, steel_d, rx=6),
+    ])
+
+
+def pitchfork_blood(stage):
+    drips = [(70, 190, 16, 26), (30, 150, 9, 30), (110, 130, 9, 34), (70, 90, 8, 34), (30, 80, 7, 22)]
+    body = []
+    for x, y, rx, ry in drips[:1 + 2 * stage]:
+        body.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{RED}" stroke="{RED_D}" stroke-width="3"/>')
+    return svg(140, 580, body)
+
+
 def sprocket():
     # The drive wheel, spun while the engine runs: six spokes in a toothed ring, 48 x 48.
     spokes = " ".join(f"M24 24 L{24 + 14 * c} {24 + 14 * s}" for c, s in
@@ -514,6 +547,12 @@ DRAWINGS = {
     "BadgerBackLeg": ("badger_back_leg.svg", lambda: badger_leg(False), [0.5, 0.97]),
     "BikePump": ("bike_pump.svg", bike_pump, None),
     "Taser": ("taser.svg", taser, None),
+    "Pitchfork": ("pitchfork.svg", lambda: pitchfork("Pitchfork"), None),
+    "PitchforkRed": ("pitchfork_red.svg", lambda: pitchfork("PitchforkRed"), None),
+    "PitchforkGold": ("pitchfork_gold.svg", lambda: pitchfork("PitchforkGold"), None),
+    "PitchforkBloodA": ("pitchfork_blood_a.svg", lambda: pitchfork_blood(0), None),
+    "PitchforkBloodB": ("pitchfork_blood_b.svg", lambda: pitchfork_blood(1), None),
+    "PitchforkBloodC": ("pitchfork_blood_c.svg", lambda: pitchfork_blood(2), None),
     "Blunderbuss": ("blunderbuss.svg", blunderbuss, None),
     "BlunderbussTrigger": ("blunderbuss_trigger.svg", blunderbuss_trigger, [0.5, 0.93]),
     "BlunderbussHammer": ("blunderbuss_hammer.svg", blunderbuss_hammer, [0.4, 0.08]),

@@ -25,7 +25,7 @@ TEST_P(HandheldRun, TheWeaponHurtsTheBossAndTheRigHolds) {
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, HandheldRun,
                          ::testing::Values("Chainsaw", "Crowbar", "HandAxe", "Menorah", "ArabianKnife", "Flowers", "Boxer", "HeroSword", "ScytheSword", "EnergySword", "VikingSword",
                                            "ChainsawLauncher", "GrappleChainsaw", "Auger", "Badger", "Taser",
-                                           "PumpkinBoxer"),
+                                           "PumpkinBoxer", "Pitchfork"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Tools that act while held still: tapped in, picked up and held beside the boss. The blunderbuss
