@@ -19,48 +19,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svg_art import svg, write_collection  # noqa: E402
+from svg_art import (  # noqa: E402
+    CREAM, CREAM_D, CYAN, CYAN_L, FLOOR, FLOOR_D, GOLD, GOLD_D, GREEN, GREEN_D, INK, METAL, METAL_D, NAVY, NAVY_D,
+    NONE, OUT, RED, RED_D, SHIRT, SHIRT_D, SKIN, THIN, WHITE, WOOD, WOOD_D, circle, ellipse, path, poly, rect, svg,
+    write_collection)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ART = os.path.join(ROOT, "data", "art", "map")
 SPRITES = os.path.join(ROOT, "data", "sprites")
-
-INK = "#2b2d42"
-SKIN, SKIN_D = "#f4c095", "#e09f7d"
-SHIRT, SHIRT_D = "#4d8fcc", "#3a6fa3"
-NAVY, NAVY_D = "#3a4f7a", "#2b3a5c"
-RED, RED_D = "#d7263d", "#a11d2e"
-GOLD, GOLD_D = "#f6c453", "#d99a21"
-CYAN, CYAN_L = "#5bc0eb", "#bde8f7"
-METAL, METAL_D = "#c9d1d9", "#8a96a3"
-WOOD, WOOD_D = "#a0673c", "#7a4a26"
-GREEN, GREEN_D = "#3e7c59", "#2f5f44"
-CREAM, CREAM_D = "#efe3c8", "#dccca8"
-FLOOR, FLOOR_D = "#b5835a", "#94683f"
-WHITE = "#ffffff"
-OUT = 'stroke="%s" stroke-width="6" stroke-linejoin="round"' % INK
-THIN = 'stroke="%s" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"' % INK
-NONE = 'stroke="none"'
-
-
-def rect(x, y, w, h, fill, extra=OUT, r=0):
-    return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" %s/>' % (x, y, w, h, r, fill, extra)
-
-
-def circle(cx, cy, r, fill, extra=OUT):
-    return '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (cx, cy, r, fill, extra)
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=OUT):
-    return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" %s/>' % (cx, cy, rx, ry, fill, extra)
-
-
-def path(d, fill="none", extra=OUT):
-    return '<path d="%s" fill="%s" %s/>' % (d, fill, extra)
-
-
-def poly(points, fill, extra=OUT):
-    return '<polygon points="%s" fill="%s" %s/>' % (" ".join("%g,%g" % p for p in points), fill, extra)
 
 
 def star_points(cx, cy, r1, r2, n=5, turn=-90):
