@@ -5,32 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
+#include "BenchPlayScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
-#include "engine/tween/TweenSystem.h"
 #include "game/boss/BodyPart.h"
-#include "game/boss/BossHandler.h"
-#include "game/boss/BossScript.h"
-#include "game/play/BundleHandler.h"
-#include "game/play/PlayScene.h"
-#include "game/play/StageHandler.h"
-#include "game/play/StageScript.h"
-#include "game/play/WeaponManagerHandler.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/weapons/handheld/BGEWeaponScript.h"
@@ -42,39 +23,12 @@ namespace {
 using engine::GameObject;
 
 /// The classroom with the boss standing in it; the weapons are made by the caller.
-struct Fight {
-    std::unique_ptr<engine::Scene> scene;
-
-    Fight() {
-        engine::Log::SetPrintEnabled(std::getenv("PLAY_BENCH_LOG") != nullptr);
-        engine::Random::InitState(3);
+struct Fight : bench::BenchPlayScene {
+    Fight() : BenchPlayScene(3, true) {
         // The everyday edition: blades cut but sever nothing, so the rig stays the same throughout.
         game::GameModel::isRatedR = false;
-        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-        scene = std::make_unique<engine::Scene>();
-        engine::PhysicsWorld::Instance().ResetSettings();
-        engine::Physics::SetGravity({0.0f, -9.8f, 0.0f});
-        scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-        scene->AddSystem(std::make_unique<engine::TweenSystem>());
-        scene->SetRenderEnabled(false);
-        GameObject& cameraObject = scene->CreateGameObject("MainCamera");
-        cameraObject.SetTag("MainCamera");
-        auto* camera = cameraObject.AddComponent<engine::Camera>();
-        camera->orthographicSize = 1.0f;
-        GameObject& root = scene->CreateGameObject("PlayScene");
-        auto* bosses = root.AddComponent<game::BossHandler>();
-        root.AddComponent<game::WeaponManagerHandler>();
-        auto* stages = root.AddComponent<game::StageHandler>();
-        root.AddComponent<game::BundleHandler>();
-        root.AddComponent<game::PlayScene>()->mainCamera = camera;
-        stages->SelectStage(game::StageID::Classroom);
-        bosses->SpawnBoss(game::BossID::Principal, {0.0f, 0.0f, -0.5f});
-        for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
-    }
-    ~Fight() {
-        scene->Close();
-        scene.reset();
-        game::WeaponManagerHandler::ClearRings();
+        OpenStageWithBoss(game::StageID::Classroom);
+        RunFrames(30);
     }
     /// The current boss (the game replaces one that leaves the room), kept on its feet; null when none.
     static game::BossScript* Boss() {
@@ -87,8 +41,8 @@ struct Fight {
 void BM_ChainsawsCuttingAtRingCapacity(benchmark::State& state) {
     Fight fight;
     GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/handheld/ChainsawWeapon");
-    if (prefab == nullptr || Fight::Boss() == nullptr || !Fight::Boss()->body) {
-        state.SkipWithError("no chainsaw prefab or boss");
+    if (prefab == nullptr || !fight.stage || Fight::Boss() == nullptr || !Fight::Boss()->body) {
+        state.SkipWithError("no chainsaw prefab, stage or boss");
         return;
     }
     std::vector<game::ChainsawWeaponScript*> saws;
@@ -99,20 +53,20 @@ void BM_ChainsawsCuttingAtRingCapacity(benchmark::State& state) {
         made->transform().SetPosition({-0.3f + 0.04f * static_cast<float>(i), -0.05f, -0.54f});
         saws.push_back(saw);
     }
-    fight.scene->RunFrame(1.0 / 60.0);
+    fight.scene->RunFrame(bench::kFrame);
     // Every saw is held: its grab pulls the cord and the blades stay revved.
     for (auto* saw : saws) {
         if (auto* grip = saw->GetComponent<game::DraggableObject>()) grip->isBeingDragged = true;
     }
     for (int i = 0; i < 40; ++i) {  // revved
         Fight::Boss();
-        fight.scene->RunFrame(1.0 / 60.0);
+        fight.scene->RunFrame(bench::kFrame);
     }
     double cut = 0.0;
     for (auto _ : state) {
         game::BossScript* boss = Fight::Boss();
         if (boss == nullptr || !boss->body) {
-            fight.scene->RunFrame(1.0 / 60.0);
+            fight.scene->RunFrame(bench::kFrame);
             continue;
         }
         // The blades stay in the body: a stay contact for every saw, every frame.
@@ -125,7 +79,7 @@ void BM_ChainsawsCuttingAtRingCapacity(benchmark::State& state) {
         const float hp = boss->currentHP;
         for (auto* saw : saws) saw->OnCollisionStay(contact);
         const engine::Ref<game::BossScript> same = boss;
-        fight.scene->RunFrame(1.0 / 60.0);
+        fight.scene->RunFrame(bench::kFrame);
         if (same) cut += hp - same->currentHP;
     }
     state.counters["saws"] = static_cast<double>(saws.size());
@@ -138,8 +92,8 @@ template <typename Figure>
 void BoxersPunchingAtRingCapacity(benchmark::State& state, const char* prefabName) {
     Fight fight;
     GameObject* prefab = engine::Resources::LoadPrefab(prefabName);
-    if (prefab == nullptr || Fight::Boss() == nullptr || Fight::Boss()->headTransform() == nullptr) {
-        state.SkipWithError("no boxer prefab or boss");
+    if (prefab == nullptr || !fight.stage || Fight::Boss() == nullptr || Fight::Boss()->headTransform() == nullptr) {
+        state.SkipWithError("no boxer prefab, stage or boss");
         return;
     }
     std::vector<game::BGEWeaponScript*> boxers;
@@ -169,7 +123,7 @@ void BoxersPunchingAtRingCapacity(benchmark::State& state, const char* prefabNam
         Fight::Boss();
         const auto points = fingers();
         for (std::size_t b = 0; b < boxers.size(); ++b) boxers[b]->MoveAndLook(nullptr, points[b], points[b]);
-        fight.scene->RunFrame(1.0 / 60.0);
+        fight.scene->RunFrame(bench::kFrame);
     }
     double landed = 0.0;
     for (auto _ : state) {
@@ -177,7 +131,7 @@ void BoxersPunchingAtRingCapacity(benchmark::State& state, const char* prefabNam
         const engine::Ref<game::BossScript> boss = Fight::Boss();
         const float hp = boss ? boss->currentHP : 0.0f;
         for (std::size_t b = 0; b < boxers.size(); ++b) boxers[b]->MoveAndLook(nullptr, points[b], points[b]);
-        fight.scene->RunFrame(1.0 / 60.0);
+        fight.scene->RunFrame(bench::kFrame);
         if (boss) landed += hp - boss->currentHP;
     }
     state.counters["boxers"] = static_cast<double>(boxers.size());
