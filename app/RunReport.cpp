@@ -35,6 +35,8 @@
 #include "game/services/ServerHandler.h"
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
+#include "game/weapons/handheld/BikePumpWeaponScript.h"
+#include "game/weapons/handheld/GrappleChainsawHookScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
@@ -376,6 +378,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
+    gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
+                               {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     AddProgression(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes data/scripts/handheld_hold.json: scripted touches that tap a held weapon into the room of
-a fresh game, pick it up where it landed, bring it beside the boss and hold it there nearly still
-for a few seconds, whichever weapon `--weapon` chooses. Tools that act while held (the
-blunderbuss's shots, the pump's hold, a sword's charge) get their time.
+a fresh game, pick it up where it landed and hold it nearly still, first a reach away from the
+boss's head and then pressed down on the head from above, for a few seconds each, whichever weapon
+`--weapon` chooses. Tools that act while held get their time: the blunderbuss shoots at the boss from both
+places, the grapple chainsaw shoots its hook from afar (it needs a reach of 0.7 to 2.6 from the
+head), the bike pump takes the head once it has been pressed on the boss for a second.
 
     python3 tools/gen_handheld_hold_script.py
 
@@ -17,9 +19,14 @@ START_TIME = "2026-05-01T08:00:00Z"
 TAP = (440, 228)        # where the weapon is tapped in (screen, from the bottom left)
 GRAB = (456, 230)       # where it lies a second later
 GRAB_FRAME = 70
-HOLD_AT = (520, 260)    # beside the boss
-MOVE_FRAMES = 20
-HOLD_STEPS = 150        # two frames each
+# The boss stands with its body at (640, 228) and its head at (640, 342); 360 pixels are a unit.
+# Each hold: the point, the frames to get there and the frames held there.
+HOLDS = [
+    (300, 300, 20, 150),    # a reach (about 0.95) left of the head, 2.5 s
+    (650, 620, 40, 10),     # lifted over the boss
+    (650, 470, 60, 180),    # let down slowly onto the head and pressed there 3 s: pressed from
+                            # the side the boss is only shoved away, from above it stays under
+]
 TAIL_FRAMES = 60
 
 
@@ -32,15 +39,18 @@ def touches():
     touch(20, "began", *TAP)
     touch(22, "ended", *TAP)
     touch(GRAB_FRAME, "began", *GRAB)
-    frame = GRAB_FRAME
-    for step in range(1, MOVE_FRAMES + 1):
-        frame += 1
-        t = step / MOVE_FRAMES
-        touch(frame, "moved", GRAB[0] + (HOLD_AT[0] - GRAB[0]) * t, GRAB[1] + (HOLD_AT[1] - GRAB[1]) * t)
-    for step in range(HOLD_STEPS):
-        frame += 2
-        touch(frame, "moved", HOLD_AT[0] + step % 2, HOLD_AT[1])
-    touch(frame + 1, "ended", *HOLD_AT)
+    frame, at = GRAB_FRAME, GRAB
+    for x, y, move, frames in HOLDS:
+        for step in range(1, move + 1):
+            frame += 1
+            t = step / move
+            touch(frame, "moved", at[0] + (x - at[0]) * t, at[1] + (y - at[1]) * t)
+        # Nearly still: a pixel to and fro, as a resting finger.
+        for step in range(frames // 2):
+            frame += 2
+            touch(frame, "moved", x + step % 2, y)
+        at = (x, y)
+    touch(frame + 1, "ended", *at)
     return out, frame + 1 + TAIL_FRAMES
 
 

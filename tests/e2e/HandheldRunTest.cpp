@@ -28,26 +28,33 @@ INSTANTIATE_TEST_SUITE_P(EveryWeapon, HandheldRun,
                                            "PumpkinBoxer", "Pitchfork"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-// Tools that act while held still: tapped in, picked up and held beside the boss. The blunderbuss
-// shoots; the bike pump hurts nobody (it takes the head onto its nozzle), so for it the run must
-// only end cleanly with the rig whole.
+// Tools that act while held still: tapped in, picked up, held a reach from the boss and then pressed
+// on its head. The blunderbuss shoots; the grapple chainsaw's hook takes hold of a part; the bike
+// pump hurts nobody but takes the head onto its nozzle. The rig stays whole throughout.
 class HandheldHoldRun : public e2e::ScriptedWeaponRun {
 protected:
     HandheldHoldRun() : ScriptedWeaponRun(BRAKKEL_DATA_DIR "/scripts/handheld_hold.json", "brakkel_hold_") {}
 };
 
-TEST_P(HandheldHoldRun, TheRigHoldsAndAShooterHurts) {
-    const json report = Play(GetParam());
-    ASSERT_TRUE(report.contains("game")) << GetParam();
+TEST_P(HandheldHoldRun, TheRigHoldsAndTheToolDoesItsWork) {
+    const std::string weapon = GetParam();
+    const json report = Play(weapon);
+    ASSERT_TRUE(report.contains("game")) << weapon;
     const json& game = report["game"];
     EXPECT_LT(game["maxJointGap"].get<double>(), 0.02) << "in boss heights";
-    if (std::string(GetParam()) == "BikePump") return;
+    if (weapon == "BikePump") {
+        EXPECT_GT(game["toolHolds"]["pumpHeads"].get<int>(), 0) << "the head is taken onto the nozzle";
+        return;
+    }
+    if (weapon == "GrappleChainsaw") {
+        EXPECT_GT(game["toolHolds"]["hookedParts"].get<int>(), 0) << "the hook takes hold";
+    }
     const json& byWeapon = game["run"]["damageByWeapon"];
     ASSERT_TRUE(byWeapon.contains(GetParam())) << byWeapon.dump();
     EXPECT_GT(byWeapon[GetParam()].get<double>(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(HeldStill, HandheldHoldRun, ::testing::Values("Blunderbuss", "BikePump"),
+INSTANTIATE_TEST_SUITE_P(HeldStill, HandheldHoldRun, ::testing::Values("Blunderbuss", "BikePump", "GrappleChainsaw"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -70,6 +70,7 @@ engine::Coroutine BikePumpWeaponScript::HoldAtTheNozzle(engine::Ref<engine::Rigi
     hold->connectedBody = part;
     hold->breakForce = kBreakForce;
     joint = hold;
+    ++headHoldCount;
 }
 
 }  // namespace game

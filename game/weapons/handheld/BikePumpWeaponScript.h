@@ -22,6 +22,8 @@ public:
     engine::Ref<BossScript> boss;
     engine::Ref<engine::FixedJoint> joint;
     float attachDelay = 1.0f;
+    /// Heads taken onto a nozzle since the program started (the run report's).
+    inline static int headHoldCount = 0;
 
     static void Reflect(engine::TypeBuilder<BikePumpWeaponScript>& type);
 

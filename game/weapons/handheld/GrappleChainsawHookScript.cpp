@@ -29,6 +29,7 @@ void GrappleChainsawHookScript::OnTriggerEnter(engine::Collider& other) {
     hold->connectedBody = partBody;
     hold->breakForce = kBreakForce;
     joint = hold;
+    ++partHoldCount;
     StartCoroutine(BreakGrapple());
 }
 

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::FixedJoint> joint;
     bool isArmed = false;
     float releaseDelay = 2.0f;
+    /// Parts the hook took hold of since the program started (the run report's).
+    inline static int partHoldCount = 0;
 
     static void Reflect(engine::TypeBuilder<GrappleChainsawHookScript>& type);
 
