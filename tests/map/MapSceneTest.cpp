@@ -174,6 +174,33 @@ TEST_F(MapScene, BuildingWithCoinsStartsTheConstructionAndItsPanel) {
     EXPECT_FALSE(Icon(map, StageID::Playground)->buildNowSign);
 }
 
+// The captions are written in capitals where the language has them, accented and Cyrillic
+// letters included; the Asian scripts keep their text.
+TEST_F(MapScene, TheLockedPanelsCaptionsAreCapitalsInEachLanguage) {
+    struct Case {
+        Language language;
+        const char* locked;
+        const char* requirements;
+    };
+    const Case cases[] = {
+        {Language::English, "LOCKED", "REQUIREMENTS"},
+        {Language::French, "VERROUILLÉ", "CONDITIONS"},
+        {Language::Russian, "ЗАКРЫТО", "УСЛОВИЯ"},
+        {Language::Korean, "잠김", "조건"},
+        {Language::Japanese, "未解放", "必要条件"},
+    };
+    MapPanel& map = OpenMap();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.language));
+        GameModel::ChangeLanguage(c.language);
+        Tap(map, StageID::Playground);
+        const MapStageLockedPanelScript& panel = *Panels<MapStageLockedPanelScript>(map).back();
+        EXPECT_EQ(panel.lockedCaption->Text(), c.locked);
+        EXPECT_EQ(panel.requirementsCaption->Text(), c.requirements);
+    }
+    GameModel::ChangeLanguage(Language::English);
+}
+
 TEST_F(MapScene, RefusedPurchasesSpendNothingAndKeepThePanel) {
     struct Case {
         const char* what;
