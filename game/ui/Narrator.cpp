@@ -53,6 +53,7 @@ constexpr float kRightReach = 0.75f;
 constexpr float kMenuHalfWidth = 0.68f;
 constexpr float kEdgeMargin = 0.03f;
 constexpr float kSmallestScale = 0.6f;
+constexpr float kMapButtonHalfWidth = 0.15f;
 }  // namespace
 
 void Narrator::Reflect(engine::TypeBuilder<Narrator>& type) {
@@ -150,6 +151,15 @@ void Narrator::Update() {
     // A held line cannot be tapped away, so its bubble takes no touches: the stage under it stays
     // playable (the intro asks for a drag of the boss, who may stand behind the bubble).
     if (bubbleButton && bubbleButton->enabled() == isTapLocked) bubbleButton->SetEnabled(!isTapLocked);
+    // The map button hangs left of the open menu once the map is there: the bubble steps aside
+    // so a finger on the button reaches it (and the player sees it).
+    const bool mapButtonOnShow = hud && hud->mapButton && hud->mapButton->controlIsEnabled && HUD::IsMenuOpen();
+    if (mapButtonOnShow != besideMapButton_) {
+        besideMapButton_ = mapButtonOnShow;
+        FitBesideMenu();
+        const Vector3 local = transform().localPosition();
+        transform().SetLocalPosition({bubbleX, local.y, local.z});
+    }
     const float dt = engine::Time::deltaTime();
     if (isBubbleShown) {
         messageTimer += dt;
@@ -252,7 +262,12 @@ void Narrator::FitBesideMenu() {
     const PlayScene* play = PlayScene::instance.Get();
     if (play == nullptr || !play->hudCamera) return;
     const float halfWidth = play->hudCamera->orthographicSize * play->hudCamera->aspect();
-    const float menuLeft = HUD::PositionsForScreen().menuShownPosition.x - kMenuHalfWidth - kEdgeMargin;
+    const HUDPositions& positions = HUD::PositionsForScreen();
+    float right = positions.menuShownPosition.x - kMenuHalfWidth;
+    if (besideMapButton_) {
+        right = std::min(right, positions.menuShownPosition.x + positions.mapButtonPosition.x - kMapButtonHalfWidth);
+    }
+    const float menuLeft = right - kEdgeMargin;
     const float room = menuLeft - (kEdgeMargin - halfWidth);
     const float scale = std::clamp(room / (kLeftReach + kRightReach), kSmallestScale, 1.0f);
     bubbleX = menuLeft - kRightReach * scale;

@@ -176,7 +176,8 @@ public:
     void SetFont();
     engine::Coroutine SetTextsEnum(std::string text);
 
-    /// Places the narrator left of the open menu, shrunk where the screen leaves too little room.
+    /// Places the narrator left of the open menu (and of its map button while that is on show),
+    /// shrunk where the screen leaves too little room.
     void FitBesideMenu();
 
 private:
@@ -210,6 +211,8 @@ private:
     void ChangedLanguageHandler(Language language);
 
     bool lineOnShow_ = false;
+    // The bubble keeps clear of the map button (see Update).
+    bool besideMapButton_ = false;
     bool started_ = false;
     inline static bool introPending_ = false;
 };

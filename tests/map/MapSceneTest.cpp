@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/EnumInfo.h"
+#include "engine/input/Input.h"
 #include "game/play/PlayScene.h"
 #include "game/state/BossInfo.h"
 #include "game/state/StageState.h"
@@ -16,6 +17,7 @@
 #include "game/ui/MapStageIcon.h"
 #include "game/ui/MapStageLockedPanelScript.h"
 #include "game/ui/MapStageUnavailablePanelScript.h"
+#include "game/ui/Narrator.h"
 #include "tests/map/MapFixture.h"
 
 namespace game::testing {
@@ -70,6 +72,36 @@ TEST_F(MapScene, OpensOverTheUnloadedPlaySceneWithTheHeaderOfTheMoment) {
     hud_->LoadMap();
     Run(3);
     EXPECT_EQ(MapPanel::opens, 1);
+}
+
+// The narrator speaks beside the open menu, where the map button hangs: a finger on the button
+// opens the map whether the line on show can be tapped away or is held by a tutorial.
+TEST_F(MapScene, AFingerOnTheMapButtonOpensTheMapWhileTheNarratorSpeaks) {
+    Narrator* narrator = Narrator::instance.Get();
+    ASSERT_NE(narrator, nullptr);
+    const engine::Camera* camera = built_.playScene->hudCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held line" : "plain line");
+        Wallet(1000.0f, 10.0f, 4);
+        hud_->OpenMenu();
+        Run(40);
+        narrator->isTapLocked = held;
+        narrator->PlayMessage("You can build a new stage now. Open the menu!", false);
+        Run(40);
+        ASSERT_TRUE(narrator->isShowingLine());
+        const engine::Vector3 button = camera->WorldToScreenPoint(hud_->mapButton->transform().position());
+        engine::Input::InjectTouch(1, engine::TouchPhase::Began, {button.x, button.y});
+        Run(1);
+        engine::Input::InjectTouch(1, engine::TouchPhase::Ended, {button.x, button.y});
+        Run(3);
+        ASSERT_NE(MapPanel::current.Get(), nullptr) << "the tap reached the map button";
+        EXPECT_TRUE(narrator->isShowingLine()) << "the line stays: the tap was not on the bubble";
+        narrator->isTapLocked = false;
+        narrator->clearAllMessages();
+        Tap(*MapPanel::current, StageID::Classroom);  // back to the play scene
+        Run(30);
+    }
 }
 
 TEST_F(MapScene, IconsShowTheirStagesStateAtOpen) {

@@ -1,7 +1,7 @@
 // Pictures of the world map as a player sees it, for looking at by eye: the map at open with
 // icons in every state, a locked panel, a construction countdown, on a 4:3, a 16:9 and a 21:9
-// screen, in English and Korean, the open menu with its map button and the boss menu. Written to
-// build/map_<screen>_<language>_<what>.png.
+// screen, in English and Korean, the open menu with its map button beside the narrator's line and
+// the boss menu. Written to build/map_<screen>_<language>_<what>.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,11 +18,13 @@
 #include "engine/ui/UISystem.h"
 #include "game/play/PlaySceneBuilder.h"
 #include "game/state/GameModel.h"
+#include "game/state/NarratorMessageID.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/StageInfo.h"
 #include "game/ui/HUD.h"
 #include "game/ui/MapPanel.h"
 #include "game/ui/MapStageScript.h"
+#include "game/ui/Narrator.h"
 #include "tests/play/GameFolders.h"
 
 namespace game::testing {
@@ -88,8 +90,11 @@ TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
                 EXPECT_TRUE(render.TakeScreenshot(path.string()));
             };
             hud->OpenMenu();
+            // The narrator speaks beside the open menu, clear of its map button.
+            if (Narrator* narrator = Narrator::instance.Get()) narrator->PlayTableLine(NarratorMessageID::PlaygroundOpenMenu);
             run(25);
             shot("menu");
+            if (Narrator* narrator = Narrator::instance.Get()) narrator->clearAllMessages();
             hud->SelectHUDTab(HUDTab::Bosses);
             run(25);
             shot("bosses");
