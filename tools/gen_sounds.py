@@ -399,6 +399,38 @@ def write_wav(path, track):
         out.writeframes(frames)
 
 
+# The classroom's props (the door, desk, can, alarm, frogs, speakers and the vice-principal).
+CLASSROOM_SOUNDS = {
+    "DoorOpen": lambda: mix(gain(sweep(220, 520, 0.45, 0.02, 0.3, square), 0.08),
+                            gain(noise_burst(0.45, 0.02, 0.3, 301, 0.1), 0.4)),
+    "DoorClose": lambda: mix(gain(sweep(120, 50, 0.3, 0.001, 0.08), 0.9),
+                             gain(noise_burst(0.12, 0.0005, 0.03, 307, 0.5), 0.5)),
+    "DeskLid": lambda: mix(gain(sweep(260, 120, 0.15, 0.001, 0.04), 0.7),
+                           gain(noise_burst(0.06, 0.0005, 0.015, 311, 0.6), 0.4)),
+    "CanClang": lambda: mix(*[gain(tone(f, 0.5, 0.001, 0.15), 0.18) for f in (520, 890, 1370)],
+                            gain(noise_burst(0.05, 0.0005, 0.01, 313, 0.8), 0.4)),
+    "AlarmBell": lambda: mix(*[gain(tone(f, 0.4, 0.002, 0.12, square), 0.1) for f in (1046, 1568)],
+                             *[gain(tone(1046, 0.03, 0.001, 0.01), 0.3) for _ in range(6)],
+                             offsets=[0, 0] + [k * 0.06 for k in range(6)]),
+    "AlarmSiren": lambda: mix(gain(sweep(600, 1200, 0.6, 0.02, 0.6), 0.4), gain(sweep(1200, 600, 0.6, 0.02, 0.4), 0.4),
+                              offsets=[0, 0.6]),
+    "JarPop": lambda: mix(gain(sweep(700, 300, 0.08, 0.001, 0.02), 0.7), gain(tone(1800, 0.05, 0.001, 0.02), 0.15)),
+    "FrogCroak": lambda: mix(*[gain(sweep(180, 120, 0.09, 0.005, 0.05, square), 0.2) for _ in range(2)],
+                             offsets=[0, 0.12]),
+    "FrogSplat": lambda: mix(gain(noise_burst(0.18, 0.002, 0.05, 317, 0.3), 0.7), gain(sweep(300, 90, 0.12, 0.001, 0.04), 0.4)),
+    "SpeakerThump": lambda: mix(gain(sweep(110, 45, 0.25, 0.001, 0.07), 0.9), gain(tone(60, 0.3, 0.002, 0.1, square), 0.12)),
+    "ElectricZap": lambda: mix(gain(noise_burst(0.5, 0.002, 0.3, 331, 0.9), 0.35),
+                               gain(tone(120, 0.5, 0.002, 0.35, square), 0.2)),
+    "ManOof": lambda: gain(sweep(240, 150, 0.25, 0.01, 0.1, square), 0.22),
+    "ManHuh": lambda: gain(sweep(180, 300, 0.3, 0.02, 0.15, square), 0.2),
+    "ManGrumble": lambda: mix(*[gain(sweep(140 + 20 * k, 110, 0.18, 0.01, 0.08, square), 0.15) for k in range(3)],
+                              offsets=[0, 0.2, 0.4]),
+    "Mumble": lambda: mix(*[gain(sweep(200 + 30 * (k % 2), 160, 0.16, 0.01, 0.08, square), 0.1) for k in range(5)],
+                          offsets=[k * 0.17 for k in range(5)]),
+}
+SOUNDS.update(CLASSROOM_SOUNDS)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "sounds")

@@ -15,6 +15,12 @@ void StageProps::SetSavedValue(StageID stage, int index, int value) {
     if (GameModel* model = GameModel::instance.Get()) model->SetStageSavedVar(engine::ToInt(stage), index, value);
 }
 
+bool StageProps::IsShowing(int objective) {
+    const GameModel* model = GameModel::instance.Get();
+    return model != nullptr &&
+           model->objectives.GetObjectiveState(static_cast<ObjectiveID>(objective)) == ObjectiveState::Showing;
+}
+
 bool StageProps::CompleteIfShowing(int objective) {
     GameModel* model = GameModel::instance.Get();
     return model != nullptr && model->objectives.CompleteObjectiveIfShowing(static_cast<ObjectiveID>(objective));

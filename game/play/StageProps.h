@@ -20,6 +20,8 @@ public:
     static int SavedValue(StageID stage, int index);
     static void SetSavedValue(StageID stage, int index, int value);
 
+    /// OBJECTIVE is on show now.
+    static bool IsShowing(int objective);
     /// Completes OBJECTIVE when it is showing; true when it did.
     static bool CompleteIfShowing(int objective);
     /// Unlocks OBJECTIVE when it is locked; true when it did.

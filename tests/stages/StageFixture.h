@@ -1,6 +1,9 @@
 #pragma once
 // The play fixture with a stage spawned from its prefab on a chosen screen layout, and helpers
 // that put an objective on show and read its state.
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderWorld.h"
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
 #include "tests/play/PlayFixture.h"
@@ -9,16 +12,26 @@ namespace game::testing {
 
 class StageFixture : public PlayFixture {
 protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        // Particles age in the render system's step; a small off-screen canvas is enough.
+        if (auto display = engine::Display::Create({true, 64, 36, "stages"})) {
+            scene_->AddSystem(std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), ""));
+        }
+    }
     void TearDown() override {
         GameModel::screenRatio = 0;
         GameModel::hudScreenRatio = 0;
         PlayFixture::TearDown();
     }
 
-    /// Spawns STAGE on LAYOUT and runs its first frames (the walls placed, the physics synced).
+    /// Spawns STAGE on a screen of LAYOUT's shape (3:2, 16:9 or 4:3) and runs its first frames
+    /// (the walls placed, the physics synced).
     StageScript* Spawn(StageID stage, ScreenLayout layout = ScreenLayout::Normal) {
-        GameModel::screenRatio = static_cast<int>(layout);
-        GameModel::hudScreenRatio = layout == ScreenLayout::FourByThree ? 2 : 0;
+        const float aspect = layout == ScreenLayout::Wide ? 16.0f / 9.0f : layout == ScreenLayout::Normal ? 1.5f : 4.0f / 3.0f;
+        mainCamera_->SetAspect(aspect);
+        Step();
+        EXPECT_EQ(GameModel::screenRatio, static_cast<int>(layout));
         stageHandler_->SpawnStage(stage);
         Step(3);
         return play_scene_->GetCurrentStage();

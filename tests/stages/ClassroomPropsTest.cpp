@@ -1,0 +1,365 @@
+// The classroom's props on the stage spawned from its prefab: each prop's gesture and effect,
+// the objectives they complete, the saved door and brush across a save and a load, and the
+// frogs' live count however a frog goes.
+#include "engine/physics/Collision.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/play/StageProps.h"
+#include "game/stages/classroom/HighSchoolAlarmScript.h"
+#include "game/stages/classroom/HighSchoolCanScript.h"
+#include "game/stages/classroom/HighSchoolChalkBrushScript.h"
+#include "game/stages/classroom/HighSchoolChalkStickScript.h"
+#include "game/stages/classroom/HighSchoolFrogJarScript.h"
+#include "game/stages/classroom/HighSchoolFrogScript.h"
+#include "game/stages/classroom/HighSchoolKeyScript.h"
+#include "game/stages/classroom/HighSchoolRightDeskScript.h"
+#include "game/stages/classroom/HighSchoolRightDoorScript.h"
+#include "game/stages/classroom/HighSchoolStageScript.h"
+#include "game/stages/classroom/HighSchoolVPScript.h"
+#include "game/stages/classroom/HighSchoolWaterScript.h"
+#include "game/state/SaveLoad.h"
+#include "tests/stages/StageFixture.h"
+
+namespace game::testing {
+namespace {
+
+class ClassroomPropsTest : public StageFixture {
+protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        scene_->AddSystem(std::make_unique<engine::TweenSystem>());
+        HighSchoolFrogScript::liveFrogCount = 0;
+    }
+    void TearDown() override {
+        StageProps::hits.clear();
+        StageFixture::TearDown();
+    }
+    StageScript* Classroom(ScreenLayout layout = ScreenLayout::Wide) { return Spawn(StageID::Classroom, layout); }
+    template <class T>
+    T* Prop(const char* path) const {
+        engine::GameObject* go = Find(path);
+        return go != nullptr ? go->GetComponent<T>() : nullptr;
+    }
+    /// A touch on the middle of the collider of the object at PATH that ends where it began.
+    void Click(const char* path) {
+        const engine::GameObject* go = Find(path);
+        ASSERT_NE(go, nullptr) << path;
+        const auto* collider = go->GetComponent<engine::Collider>();
+        const engine::Vector3 p = collider != nullptr ? collider->bounds().center : go->transform().position();
+        play_scene_->TouchBegan(0, Screen(p.x, p.y));
+        play_scene_->TouchEnded(0, Screen(p.x, p.y), Screen(p.x, p.y));
+    }
+    int Saved(int slot) const { return model_->GetStageSavedVar(1, slot); }
+};
+
+TEST_F(ClassroomPropsTest, TheDeskKeyOpensTheLockedDoorOnceAndTheDoorIsSaved) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* door = Prop<HighSchoolRightDoorScript>("RightDoor");
+    auto* desk = Prop<HighSchoolRightDeskScript>("RightDesk");
+    ASSERT_TRUE(door && desk && desk->key);
+    const engine::Ref<HighSchoolKeyScript> key = desk->key;
+    Show(4);
+    EXPECT_FALSE(door->isClickable) << "a new game's door is locked";
+    door->TouchAction(&door->gameObject(), {}, {}, TouchType::Began);
+    door->TouchAction(&door->gameObject(), {}, {}, TouchType::Ended);
+    EXPECT_FALSE(door->isDoorOpen());
+    EXPECT_FALSE(key->gameObject().activeSelf()) << "hidden in the desk";
+    Click("RightDesk");
+    EXPECT_TRUE(key->gameObject().activeSelf());
+    Click("RightDesk");
+    EXPECT_FALSE(key->gameObject().activeSelf()) << "shut in again";
+    Click("RightDesk");
+    key->ApplyStageObjectAction(Find("RightDesk"));
+    EXPECT_FALSE(door->isDoorOpen()) << "dropped anywhere but on the door: nothing";
+    EXPECT_TRUE(key->gameObject().activeSelf());
+    key->ApplyStageObjectAction(&door->gameObject());
+    EXPECT_TRUE(door->isDoorOpen());
+    EXPECT_FLOAT_EQ(door->transform().localPosition().z, HighSchoolRightDoorScript::kOpenDepth);
+    EXPECT_FALSE(key->gameObject().activeSelf());
+    EXPECT_EQ(Saved(0), 2);
+    EXPECT_EQ(StateOf(4), ObjectiveState::Completed);
+    EXPECT_EQ(StateOf(9), ObjectiveState::Unlocked) << "the vice-principal's objective follows";
+    Click("RightDesk");
+    Click("RightDesk");
+    EXPECT_FALSE(key->gameObject().activeSelf()) << "a used key never shows again";
+    Click("RightDoor");
+    EXPECT_FALSE(door->isDoorOpen());
+    EXPECT_EQ(Saved(0), 1);
+    EXPECT_EQ(door->transform().localPosition(), door->homePosition);
+}
+
+TEST_F(ClassroomPropsTest, TheDoorAndBrushSurviveASaveAndALoadAndComeBackAsSaved) {
+    ASSERT_NE(Classroom(), nullptr);
+    Prop<HighSchoolRightDoorScript>("RightDoor")->OpenDoor();
+    Click("ChalkBrush");
+    EXPECT_FALSE(Find("ChalkBrush")->activeSelf());
+    EXPECT_EQ(Saved(1), 1);
+    model_->SaveGame();
+    // A fresh game over the same save folder reads them back.
+    scene_->Close();
+    scene_ = std::make_unique<engine::Scene>();
+    scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
+    model_ = GameModel::CreateInScene().Get();
+    Step();
+    EXPECT_EQ(Saved(0), 2);
+    EXPECT_EQ(Saved(1), 1);
+}
+
+TEST_F(ClassroomPropsTest, AVisitWithTheDoorOpenAndTheBrushTakenRestoresThemQuietly) {
+    model_->SetStageSavedVar(1, 0, 2);
+    model_->SetStageSavedVar(1, 1, 1);
+    ASSERT_NE(Classroom(), nullptr);
+    auto* door = Prop<HighSchoolRightDoorScript>("RightDoor");
+    EXPECT_TRUE(door->isDoorOpen());
+    EXPECT_TRUE(door->isClickable);
+    EXPECT_FALSE(door->isSilent);
+    EXPECT_FALSE(Find("ChalkBrush")->activeSelf());
+    EXPECT_TRUE(Prop<HighSchoolRightDeskScript>("RightDesk")->key->isUsed);
+}
+
+TEST_F(ClassroomPropsTest, TheVicePrincipalPeeksInOnlyThroughTheOpenDoorAndIsSentBackByClosingIt) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* door = Prop<HighSchoolRightDoorScript>("RightDoor");
+    auto* vp = Prop<HighSchoolVPScript>("VicePrincipal");
+    ASSERT_TRUE(door && vp);
+    const engine::Vector3 home = vp->homePosition;
+    vp->walkInDelayMin = 0.5f;
+    vp->walkInDelayRange = 0.0f;
+    vp->resetTheVP();
+    StepSeconds(0.7f);
+    EXPECT_FALSE(vp->isIn) << "the door is shut: he tries again later";
+    door->OpenDoor();
+    StepSeconds(0.6f);
+    EXPECT_TRUE(vp->isIn);
+    StepSeconds(1.0f);
+    EXPECT_NEAR(vp->transform().localPosition().x, home.x + vp->walkInOffset.x, 0.02f);
+    // A weapon thrown at him swaps his picture.
+    engine::GameObject& ball = MakeBox("Ball", vp->transform().position().x, vp->transform().position().y + 0.5f);
+    ball.AddComponent<engine::Rigidbody>()->useGravity = false;
+    Step(2);
+    EXPECT_TRUE(vp->isHit);
+    EXPECT_NE(vp->GetComponent<engine::SpriteRenderer>()->spriteName(), vp->normalSprite);
+    Show(9);
+    Click("RightDoor");
+    EXPECT_FALSE(door->isDoorOpen());
+    EXPECT_FALSE(vp->isIn);
+    EXPECT_EQ(StateOf(9), ObjectiveState::Completed);
+    EXPECT_EQ(vp->transform().localPosition(), home);
+}
+
+TEST_F(ClassroomPropsTest, OnlyAFastFallHeadFirstIntoTheOpenCanTrapsTheBossUntilHeIsKnockedOut) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* can = Prop<HighSchoolCanScript>("TrashCan");
+    ASSERT_NE(can, nullptr);
+    BossScript& boss = MakeBoss(500.0f);
+    Show(12);
+    const engine::Vector3 mouth = can->transform().position() + engine::Vector3(0, 0.2f, 0);
+    struct Case {
+        const char* what;
+        bool open;
+        engine::Vector3 velocity;
+        bool trapped;
+    };
+    const Case cases[] = {
+        {"closed can", false, {0, -5, 0}, false},
+        {"slow fall", true, {0, -2.5f, 0}, false},
+        {"fast, moving away upward", true, {0, 5, 0}, false},
+        {"fast fall", true, {0, -5, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (can->isOpenCan != c.open) can->clickCan();
+        auto* torso = boss.body->GetComponent<engine::Rigidbody>();
+        boss.body->transform().SetPosition({mouth.x, mouth.y, -0.5f});
+        boss.head->transform().SetPosition({mouth.x, mouth.y + 0.35f, -0.5f});
+        torso->SetVelocity(c.velocity);
+        Step();
+        EXPECT_EQ(static_cast<bool>(can->weld), c.trapped);
+    }
+    EXPECT_EQ(StateOf(12), ObjectiveState::Completed);
+    EXPECT_FLOAT_EQ(boss.head->transform().localScale().x, 0.6f);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(can->isStuck);
+    can->clickCan();
+    EXPECT_TRUE(can->isOpenCan) << "a stuck boss keeps the lid off";
+    StepSeconds(2.0f);
+    EXPECT_TRUE(can->weld) << "no break force: he stays";
+    boss.KillBoss();
+    Step(3);
+    EXPECT_FALSE(can->weld);
+    EXPECT_FALSE(can->isStuck);
+    EXPECT_FLOAT_EQ(boss.head->transform().localScale().x, 1.0f);
+}
+
+TEST_F(ClassroomPropsTest, TheChalkWritesOnlyOverTheBoardAndFillingItCompletesTheObjective) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* chalk = Prop<HighSchoolChalkStickScript>("ChalkTray/ChalkStick");
+    ASSERT_TRUE(chalk && chalk->dragger && chalk->dustEmitter);
+    Show(7);
+    chalk->maxChalkParticles = 30;
+    chalk->dragger->isBeingDragged = true;
+    Step();
+    EXPECT_TRUE(chalk->isDragging);
+    chalk->transform().SetPosition({1.4f, 0.9f, chalk->transform().position().z});  // tip off the board
+    Step();
+    const int written = chalk->dustEmitter->particleCount();
+    Step(5);
+    EXPECT_FALSE(chalk->dustEmitter->enableEmission);
+    EXPECT_EQ(chalk->dustEmitter->particleCount(), written) << "nothing written off the board";
+    chalk->transform().SetPosition({-0.2f, 0.1f, chalk->transform().position().z});
+    Step(5);
+    EXPECT_TRUE(chalk->dustEmitter->enableEmission);
+    for (int i = 0; i < 50 && StateOf(7) != ObjectiveState::Completed; ++i) Step();
+    EXPECT_EQ(StateOf(7), ObjectiveState::Completed);
+    chalk->dragger->isBeingDragged = false;
+    Step();
+    EXPECT_FALSE(chalk->isDragging);
+    EXPECT_FALSE(chalk->dustEmitter->enableEmission);
+    StepSeconds(1.1f);
+    EXPECT_NEAR(chalk->transform().localPosition().x, chalk->homePosition.x, 0.01f) << "glided home";
+}
+
+TEST_F(ClassroomPropsTest, TheAlarmRingsOnceWashesTheChalkAndLeavesThreePuddlesThatTripTheBoss) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* alarm = Prop<HighSchoolAlarmScript>("FireAlarm");
+    auto* chalk = Prop<HighSchoolChalkStickScript>("ChalkTray/ChalkStick");
+    ASSERT_TRUE(alarm && chalk && chalk->dustEmitter && alarm->sprinklerEmitter);
+    chalk->dustEmitter->Emit(20);
+    Show(5);
+    Show(15);
+    Click("FireAlarm");
+    EXPECT_TRUE(alarm->IsAlarmOn());
+    EXPECT_TRUE(alarm->sprinklerEmitter->enableEmission);
+    EXPECT_EQ(StateOf(5), ObjectiveState::Completed);
+    Click("FireAlarm");
+    StepSeconds(2.2f);
+    EXPECT_EQ(chalk->dustEmitter->particleCount(), 0) << "washed off two seconds later";
+    StepSeconds(4.0f);
+    EXPECT_EQ(alarm->puddlesMade, 3) << "a second click while ringing adds none";
+    StepSeconds(4.0f);
+    EXPECT_FALSE(alarm->IsAlarmOn());
+    EXPECT_FALSE(alarm->sprinklerEmitter->enableEmission);
+    HighSchoolWaterScript* puddle = scene_->FindObjectOfType<HighSchoolWaterScript>();
+    ASSERT_NE(puddle, nullptr);
+    EXPECT_FLOAT_EQ(puddle->transform().localScale().x, 1.0f) << "spread to full size";
+    const engine::Ref<engine::GameObject> puddleObject = &puddle->gameObject();
+    BossScript& boss = MakeBoss();
+    const engine::Vector3 p = puddle->transform().position();
+    boss.body->transform().SetPosition({p.x, p.y + 0.2f, -0.5f});
+    boss.body->GetComponent<engine::Rigidbody>()->SetVelocity({0, -3, 0});
+    StepSeconds(0.3f);
+    EXPECT_EQ(StateOf(15), ObjectiveState::Completed);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(puddleObject) << "melted away after the slip";
+}
+
+TEST_F(ClassroomPropsTest, SwipesThrowFrogsOnlyFromTheOpenJarWithTheForceCappedUpwardAndRightward) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* jar = Prop<HighSchoolFrogJarScript>("FrogJar");
+    ASSERT_NE(jar, nullptr);
+    jar->SwipeAction({1, 0}, 1.0f);
+    EXPECT_EQ(scene_->FindObjectOfType<HighSchoolFrogScript>(), nullptr) << "closed jar";
+    Click("FrogJar");
+    EXPECT_TRUE(jar->isJarOpen);
+    EXPECT_EQ(jar->ThrowFrog({1, 0}, 0.01f), nullptr) << "a tap throws nothing";
+    struct Case {
+        engine::Vector2 direction;
+        float strength;
+        engine::Vector3 force;
+    };
+    const Case cases[] = {
+        {{0.6f, 0.8f}, 1.0f, {300, 500, 0}},
+        {{-1, 0}, 1.0f, {-1000, 0, 0}},
+        {{0, -1}, 0.5f, {0, -500, 0}},
+        {{0.1f, 0.2f}, 0.5f, {50, 100, 0}},
+    };
+    for (const Case& c : cases) {
+        const engine::Vector3 f = HighSchoolFrogJarScript::ThrowForce(c.direction, c.strength);
+        EXPECT_NEAR(f.x, c.force.x, 0.01f);
+        EXPECT_NEAR(f.y, c.force.y, 0.01f);
+    }
+    engine::GameObject* frog = jar->ThrowFrog({0.2f, 1.0f}, 0.6f);
+    ASSERT_NE(frog, nullptr);
+    EXPECT_FLOAT_EQ(frog->transform().position().z, WeaponScript::kFrontDepth);
+}
+
+TEST_F(ClassroomPropsTest, FrogsStickToTheTorsoAndHurtTheBoss) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* jar = Prop<HighSchoolFrogJarScript>("FrogJar");
+    BossScript& boss = MakeBoss(500.0f);
+    jar->isJarOpen = true;
+    engine::GameObject* frog = jar->ThrowFrog({1, 0}, 0.5f);
+    ASSERT_NE(frog, nullptr);
+    Step();
+    frog->transform().SetPosition(boss.body->transform().position());
+    const float hp = boss.currentHP;
+    Step(2);
+    auto* script = frog->GetComponent<HighSchoolFrogScript>();
+    EXPECT_TRUE(script->isStuck);
+    EXPECT_EQ(frog->transform().parent(), &boss.body->transform());
+    EXPECT_LT(boss.currentHP, hp);
+}
+
+TEST_F(ClassroomPropsTest, TheLiveFrogCountFallsHoweverAFrogGoesSoTwentyIsNeverReachedFalsely) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* jar = Prop<HighSchoolFrogJarScript>("FrogJar");
+    jar->isJarOpen = true;
+    Show(50);
+    Show(51);
+    const std::size_t knockOutListeners = BossScript::onBossDeath.ListenerCount();
+    std::vector<engine::Ref<engine::GameObject>> frogs;
+    for (int i = 0; i < 19; ++i) frogs.emplace_back(jar->ThrowFrog({0.3f, 1}, 0.4f));
+    Step();
+    EXPECT_EQ(HighSchoolFrogScript::liveFrogCount, 19);
+    EXPECT_EQ(BossScript::onBossDeath.ListenerCount(), knockOutListeners + 19u);
+    // Gone with the boss they stuck to, or eaten and removed: a plain destruction.
+    for (auto& frog : frogs) engine::Object::Destroy(frog.Get());
+    Step();
+    EXPECT_EQ(HighSchoolFrogScript::liveFrogCount, 0);
+    EXPECT_EQ(BossScript::onBossDeath.ListenerCount(), knockOutListeners) << "no handler left behind";
+    jar->ThrowFrog({0.3f, 1}, 0.4f);
+    Step();
+    EXPECT_EQ(StateOf(50), ObjectiveState::Showing) << "one frog alive is not twenty";
+    for (int i = 0; i < 19; ++i) jar->ThrowFrog({0.3f, 1}, 0.4f);
+    Step();
+    EXPECT_EQ(StateOf(50), ObjectiveState::Completed);
+    // A knock-out just after a throw completes the quick-knock-out objective; one later does not.
+    BossScript& boss = MakeBoss(10.0f);
+    StepSeconds(0.5f);
+    boss.KillBoss();
+    Step();
+    EXPECT_EQ(StateOf(51), ObjectiveState::Showing);
+    BossScript& second = MakeBoss(10.0f);
+    jar->ThrowFrog({0.3f, 1}, 0.4f);
+    Step();
+    second.KillBoss();
+    Step();
+    EXPECT_EQ(StateOf(51), ObjectiveState::Completed);
+}
+
+TEST_F(ClassroomPropsTest, PiecesArePlacedByTheLayoutKind) {
+    struct Case {
+        ScreenLayout layout;
+        float deskX;
+        float jarX;
+        engine::Vector3 root;
+    };
+    const Case cases[] = {
+        {ScreenLayout::Wide, 0.8f, -1.15f, {0, 0, 0}},
+        {ScreenLayout::Normal, 0.8f - 0.28f, -1.15f + 0.14f, {0, 0, 0}},
+        {ScreenLayout::FourByThree, 1.442f, -1.15f, {0, -0.333f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.layout));
+        StageScript* stage = Classroom(c.layout);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_NEAR(Find("RightDesk")->transform().localPosition().x, c.deskX, 1e-4f);
+        EXPECT_NEAR(Find("FrogJar")->transform().localPosition().x, c.jarX, 1e-4f);
+        EXPECT_NEAR(stage->transform().localPosition().y, c.root.y, 1e-4f);
+        stageHandler_->RemoveCurrentStage();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
