@@ -31,6 +31,9 @@ START_TIME = knockout.START_TIME
 TAP_FRAMES = 2
 SETTLE = 40
 FIGHT_LIMIT = 12000
+LOOK_AHEAD = 480
+# The first machete: right of the middle, so that the fight stays clear of the classroom's props.
+SPAWN = (860, 140)
 # A cut limb goes back after 5 to 9 s; the run goes on this long after the cut.
 REATTACH_FRAMES = 720
 
@@ -116,15 +119,32 @@ def edit(game, script, frame):
     return shown, frame
 
 
+def first_cut(game, script, lo, hi):
+    """The first frame in (lo, hi] by which the report counts a cut limb (one is by hi)."""
+    while hi - lo > 1:
+        mid = (lo + hi) // 2
+        if game.report(script, mid)["limbsSevered"] >= 1:
+            hi = mid
+        else:
+            lo = mid
+    return hi
+
+
 def fight(game, script, frame):
-    """Slashes the boss until a limb is cut; returns the frame of the cut (the finger is up)."""
-    spawn = knockout.SPAWN
+    """Slashes the boss until a limb is cut; returns the frame of the cut (the finger is up).
+
+    Before each slash it looks LOOK_AHEAD frames on with no more touches: a blade left lying
+    against the boss, or his fall on it, may still cut, and a further slash would only move him
+    off it."""
+    spawn = SPAWN
     frame = tap(script, frame, spawn) + 20
     grab, side = spawn, 1
     while frame < FIGHT_LIMIT:
         state = game.report(script, frame)
         if state["limbsSevered"] >= 1:
             return frame
+        if game.report(script, frame + LOOK_AHEAD)["limbsSevered"] >= 1:
+            return first_cut(game, script, frame, frame + LOOK_AHEAD)
         if state.get("bossState") != 2:  # down: wait for it to wake
             frame += 60
             continue

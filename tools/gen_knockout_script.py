@@ -24,6 +24,9 @@ START_TIME = "2026-05-01T08:00:00Z"
 SCREEN_W, SCREEN_H = 1280, 720
 # The first machete is spawned by a tap near the floor, then picked up where it lies.
 SPAWN = (420, 140)
+# This script's own first machete, in the middle of the classroom's floor: from the spawn above
+# the fight ends with the boss getting up astride a lying blade, which pulls his joints apart.
+KNOCKOUT_SPAWN = (640, 140)
 SPAWN_FRAME = 20
 GRAB_FRAME = 40
 # Each slash re-aims at the boss: from the machete to one side above the body, then across it
@@ -95,15 +98,16 @@ class Game:
             return json.load(report)["game"]
 
 
-def fight(game, script):
+def fight(game, script, spawn=None):
     """Slashes through the boss until it is knocked out; returns the frame (the finger is up).
 
     Each slash picks up the machete lying where the last one ended (a release within a second
     of its press spawns a fresh one there), so a blade knocked out of the hand costs one slash
     at most."""
-    script.touch(SPAWN_FRAME, "began", SPAWN)
-    script.touch(SPAWN_FRAME + 2, "ended", SPAWN)
-    frame, grab, side = GRAB_FRAME, SPAWN, 1
+    spawn = spawn or SPAWN
+    script.touch(SPAWN_FRAME, "began", spawn)
+    script.touch(SPAWN_FRAME + 2, "ended", spawn)
+    frame, grab, side = GRAB_FRAME, spawn, 1
     while frame < FIGHT_LIMIT:
         state = game.report(script, frame)
         if state["run"]["knockOuts"] >= 1:
@@ -162,7 +166,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="brakkel-script-") as workdir:
         game = Game(args.exe, args.data, workdir)
         script = Script()
-        frame = fight(game, script)
+        frame = fight(game, script, KNOCKOUT_SPAWN)
         knock_out_frame = frame
         frame = collect(game, script, frame)
         frames = max(frame + TAIL_FRAMES, knock_out_frame + WAKE_FRAMES)

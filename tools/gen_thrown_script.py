@@ -11,7 +11,9 @@ import json
 import os
 import sys
 
-FRAMES = 1800
+# Long enough for shards released late (a whole one the boss walks onto breaks after the reset)
+# to run out their stuck time.
+FRAMES = 2400
 # Throws stop here; the reset button is tapped a little later, and the rest of the run lets the
 # shards stuck in the boss run out their time.
 THROWS_END = 840
