@@ -187,8 +187,7 @@ engine::Coroutine ObjectivePanelScript::RemoveAndInsertNewObjectiveEnum(Objectiv
 void ObjectivePanelScript::AutoShowObjectiveHandler(ObjectiveID id) {
     GameModel* model = Model();
     if (model == nullptr || model->objectives.GetObjectiveState(id) != ObjectiveState::Unlocked) return;
-    model->objectives.ShowObjective(id);
-    AddShowingObjectiveToScrollList(id);
+    AddShowingObjectiveToScrollList(id);  // shows it once its row is there to complete
 }
 
 void ObjectivePanelScript::UpdateLanguage() {

@@ -93,7 +93,8 @@ bool Objectives::UnlockObjectiveIfLocked(ObjectiveID id) {
 void Objectives::ShowObjective(ObjectiveID id) {
     ObjectiveInfo* objective = GetObjectiveInfo(id);
     if (objective == nullptr) return;
-    objective->ShowObjective();
+    // One already on show (a loaded save's) stays so; its level goal is still checked below.
+    if (!objective->Is(ObjectiveState::Showing)) objective->ShowObjective();
     const int level = PlayerLevel();
     for (const LevelGoal& goal : kShownLevelGoals) {
         if (goal.objective != static_cast<int>(id) || !Reached(goal, level)) continue;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/ui/ScrollList.h"
 #include "game/progression/ObjectiveMenuItemScript.h"
 #include "game/progression/ObjectivePanelScript.h"
@@ -172,6 +173,33 @@ TEST_F(ObjectivePanel, CompletionShowsTheCollectButtonAndPopUpsAddRowsBeyondThre
     EXPECT_TRUE(Record(ids_[5]).Is(ObjectiveState::Showing));
     model_->objectives.CompleteObjective(ids_[6]);  // no row: a warning, nothing else
     EXPECT_EQ(panel.objectiveRowCount, 4);
+}
+
+TEST_F(ObjectivePanel, RowsOfALoadedSaveAndPopUpsShowTheirObjectiveOnce) {
+    // A reach-level objective popping up when its level is already reached completes once, in
+    // its own row, and counts once.
+    SetAll(ObjectiveState::Collected);
+    for (const int i : {0, 1}) Record(ids_[static_cast<std::size_t>(i)]).objectiveState = ObjectiveState::Showing;
+    ObjectivePanelScript& panel = Build();
+    const auto customBoss = static_cast<ObjectiveID>(77);
+    ASSERT_NE(Record(77), nullptr);
+    Record(customBoss).objectiveState = ObjectiveState::Unlocked;
+    player().level = 8;
+    int completions = 0;
+    auto token = ObjectiveInfo::CompletedObjectiveDelegate.Subscribe([&](ObjectiveID id) { completions += id == customBoss ? 1 : 0; });
+    const int counted = player().objectivesCompleted;
+    engine::LogCapture log;
+    Objectives::AutoShowObjectiveDelegate.Invoke(customBoss);
+    ObjectiveInfo::CompletedObjectiveDelegate.Unsubscribe(token);
+    EXPECT_TRUE(Record(customBoss).Is(ObjectiveState::Completed));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(player().objectivesCompleted, counted + 1);
+    ASSERT_NE(panel.Row(customBoss), nullptr);
+    EXPECT_TRUE(panel.Row(customBoss)->collectNowButton->controlIsEnabled);
+    // The next start loads the showing ones as they are, with nothing to warn of.
+    Build();
+    EXPECT_TRUE(Record(ids_[0]).Is(ObjectiveState::Showing));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(ObjectivePanel, TheObjectiveButtonShowsThePanelAndClosingParksIt) {
