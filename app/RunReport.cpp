@@ -41,6 +41,7 @@
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
+#include "game/ui/EnumWeaponCategory.h"
 #include "game/ui/BossMenuBannerScript.h"
 #include "game/ui/BossMenuItemScript.h"
 #include "game/ui/HUD.h"
@@ -64,6 +65,7 @@ void AddPlayScene(const game::PlayScene& playScene, nlohmann::ordered_json& out)
         out["bossState"] = static_cast<int>(boss->bossState);
         out["bossHP"] = boss->currentHP;
         if (const engine::Transform* body = boss->bodyTransform()) out["bossScreen"] = ScreenPoint(camera, body->position());
+        if (const engine::Transform* head = boss->headTransform()) out["bossHeadScreen"] = ScreenPoint(camera, head->position());
     }
     nlohmann::ordered_json pickups = nlohmann::ordered_json::array();
     for (const auto& item : game::PlayScene::dropItems) {
@@ -130,6 +132,15 @@ void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::or
         rows[std::string(engine::EnumName(row->weaponID))] = ScreenPoint(camera, at);
     }
     block["rowsScreen"] = std::move(rows);
+    nlohmann::ordered_json categories = nlohmann::ordered_json::object();
+    if (game::HUD::IsMenuOpen()) {
+        for (const auto& button : hud.weaponCategoryButtons) {
+            const auto* tag = button ? button->GetComponent<game::EnumWeaponCategory>() : nullptr;
+            if (tag == nullptr || !button->gameObject().activeInHierarchy()) continue;
+            categories[std::string(engine::EnumName(tag->value))] = ScreenPoint(camera, button->transform().position());
+        }
+    }
+    block["categoriesScreen"] = std::move(categories);
     if (const game::Narrator* narrator = game::Narrator::instance.Get()) {
         nlohmann::ordered_json said = nlohmann::ordered_json::array();
         for (const game::NarratorMessageID line : narrator->linesStarted) said.push_back(std::string(engine::EnumName(line)));

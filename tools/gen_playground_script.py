@@ -14,8 +14,8 @@ The order: the pylon swiped up (8), the bucket tapped five times (1), a coin dra
 arrived truck (11), the cone tapped for an ice cream, a pile swiped at the boss's head (20), the
 boss dragged low through the four piles (2), the boss dragged under the poop maker and the maker
 tapped (30), the seesaw tapped, the boss dragged into the swing tire and held there (3), the
-tire pushed until it swings over the top and throws him out (52); last the chain gun, taken
-with --weapon for a second run of the same script's tail, shoots the maker (67).
+tire pushed until it swings over the top and throws him out (52); last a gun, taken through the
+weapon menu's gun tab, shoots the maker (67).
 """
 
 import argparse
@@ -35,13 +35,13 @@ PX = 360  # pixels a world unit at 1280 x 720 (the camera sees two units high)
 SWEEP_HEIGHT = 70    # pixels above the lowest pile the torso is swept through them
 SWEEP_FRAMES = 10    # the sweep across the piles: fast enough for a hit of each
 UNDER_MAKER_Y = 300  # where the boss is put down under the maker
-ABOVE_MAKER = 135    # the finger above the maker: the gun sits between it and the boss's head
+BEHIND_MAKER = 120   # pixels past the maker, away from the boss's head, the gun is held
 SEESAW_PLANK = (85, -86)
+TIRE_SIDE = 50  # pixels left of the tire's centre the torso is held against it
 PUSHES = 8
 PUSH_GAP = 90
 MENU_GAP = 40
 SHOTS = {}  # picture name: frame, for the run test's screenshots
-TAKE_GUN = False
 GUNS = ("ChainGun", "AutoShotgun", "BBGun", "LawPistol", "FlakCannon")
 
 
@@ -58,8 +58,10 @@ class Game(ko.Game):
         shutil.copytree(self.seed_dir, saves)
         script_path = os.path.join(self.workdir, "script.json")
         report_path = os.path.join(self.workdir, "report.json")
+        document = script.document()
+        document["touches"] = sorted(document["touches"], key=lambda entry: entry["frame"])
         with open(script_path, "w") as out:
-            json.dump(script.document(), out)
+            json.dump(document, out)
         command = [self.exe, "--headless", "--frames", str(frames), "--seed", str(SEED), "--start-time", START_TIME,
                    "--data", self.data, "--save-dir", saves, "--script", script_path, "--report", report_path,
                    "--log-level", "none"]
@@ -174,22 +176,20 @@ def play(game, script):
     frame = tap(script, frame, maker) + 50
     SHOTS["poop"] = frame - 30
     check(game.report(script, frame), 30, "poop on the boss")
-    # 67 needs a gun in hand: taken through the menu only when its category is on show.
-    if TAKE_GUN:
-        frame = take_gun(game, script, frame)
-        state = game.report(script, frame)
-        maker = prop(state, "PoopMaker")
-        frame = drag(script, frame, offset(maker, 0, ABOVE_MAKER), [], 1, hold=60) + 40
-        SHOTS["shower"] = frame - 30
-        check(game.report(script, frame), 67, "poop shower")
     # The seesaw tipped (on its plank, below and right of the object's point).
     state = game.report(script, frame)
     frame = tap(script, frame, offset(prop(state, "Seesaw"), *SEESAW_PLANK)) + 30
     SHOTS["seesaw"] = frame - 26
-    # 3: the boss dragged into the tire and held against it.
+    # 3: one finger holds the tire still (pushed alone it swings away and the contact breaks), the
+    # other drags the boss against it and keeps him there for the second the tire needs.
     state = game.report(script, frame)
     tire = prop(state, "Tire")
-    frame = drag(script, frame, state["bossScreen"], [tire], 30, hold=90) + 10
+    script.touch(frame, "began", tire, finger=1)
+    end = drag(script, frame + 2, state["bossScreen"], [offset(tire, -TIRE_SIDE, 0)], 30, hold=90)
+    for at in range(frame + ko.MOVE_EVERY, end, ko.MOVE_EVERY):
+        script.touch(at, "moved", tire, finger=1)
+    script.touch(end, "ended", tire, finger=1)
+    frame = end + 10
     SHOTS["swing"] = frame
     state = game.report(script, frame)
     check(state, 3, "boss in the swing")
@@ -201,13 +201,36 @@ def play(game, script):
         frame = tap(script, frame, prop(state, "Tire")) + PUSH_GAP
     check(game.report(script, frame), 52, "over the top")
     SHOTS["thrown"] = frame - PUSH_GAP + 40
+    # 67: a gun taken through the menu's gun tab, fired at the maker (last: with a gun in hand a
+    # tap fires instead of touching a prop).
+    frame = take_gun(game, script, frame)
+    state = game.report(script, frame)
+    frame = drag(script, frame, behind_maker(state), [], 1, hold=60) + 40
+    SHOTS["shower"] = frame - 30
+    check(game.report(script, frame), 67, "poop shower")
     return frame
 
 
+def behind_maker(state):
+    """Where the finger holds the gun so that the maker lies between it and the boss's head,
+    which the gun shoots at."""
+    maker = prop(state, "PoopMaker")
+    head = state.get("bossHeadScreen", state["bossScreen"])
+    dx, dy = maker[0] - head[0], maker[1] - head[1]
+    length = max(1.0, (dx * dx + dy * dy) ** 0.5)
+    return offset(maker, dx / length * BEHIND_MAKER, dy / length * BEHIND_MAKER)
+
+
 def take_gun(game, script, frame):
-    """Opens the menu and takes the first gun on show (the seed owns them); returns the frame."""
+    """Opens the menu, taps its gun tab and takes the first gun on show (the seed owns one);
+    returns the frame."""
     state = game.report(script, frame)
     frame = tap(script, frame, state["hud"]["menuButtonScreen"]) + MENU_GAP
+    state = game.report(script, frame)
+    tab = state["hud"].get("categoriesScreen", {}).get("Guns")
+    if tab is None:
+        sys.exit("no gun tab on screen")
+    frame = tap(script, frame, tab) + MENU_GAP
     for _ in range(3):
         state = game.report(script, frame)
         rows = state["hud"]["rowsScreen"]
@@ -239,6 +262,7 @@ def main():
         final = frame + 120
         about = {"seed": SEED, "startTime": START_TIME, "frames": final, "shots": SHOTS, "objectives": DONE,
                  "replay": "tests/e2e/PlaygroundRunTest.cpp seeds the save and runs this script"}
+        script.touches.sort(key=lambda entry: entry["frame"])  # two fingers' entries interleave
         with open(out, "w") as f:
             json.dump(script.document(about), f, indent=1)
         print(f"wrote {out}: {len(script.touches)} touches, {final} frames ({game.runs} runs)", file=sys.stderr)

@@ -198,6 +198,10 @@ public:
     void swapDraggableObject(DraggableObject* old, DraggableObject* replacement);
     void RemoveTouchedGO(int finger);
     void InsertCoin() { isInsertingCoin = true; }
+    /// The coin icon's finger belongs to the interface, which hands its moves and its lift here:
+    /// the trail follows the finger, and the lift pays the machine under it (if any).
+    void CoinDragMoved(const engine::Vector2& screen);
+    void CoinDragEnded(const engine::Vector2& screen);
     void InitDots();
     void StartDraggingDots(const engine::Vector2& start, bool toCoin);
     void StopDraggingDots();
@@ -254,6 +258,8 @@ public:
 
 private:
     void DrawDots(engine::Vector2 start, engine::Vector2 end, bool straight);
+    /// A coin let go over TARGET pays it when a coin drag is on; the drag ends either way.
+    void DropCoin(engine::GameObject* target);
     static const std::vector<int>* FirstVisitObjectives(StageID stage);
     std::vector<BossID> HomeBosses(StageID stage) const;
     void SpawnHomeBossOrLastSelected(StageID stage);

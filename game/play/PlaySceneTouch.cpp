@@ -142,15 +142,7 @@ void PlayScene::TouchEnded(int finger, const Vector3& start, const Vector3& curr
     const Vector3 worldStart = ScreenToWorld(start);
     const Vector3 worldCurrent = ScreenToWorld(current);
     if (IsTouchOnHUD(finger)) {
-        if (isInsertingCoin) {
-            isInsertingCoin = false;
-            if (now) {
-                if (auto* machine = now->GetComponent<InsertCoinScript>()) {
-                    machine->InsertCoinAction();
-                    engine::Log::Info("Coin inserted into " + now->name());
-                }
-            }
-        }
+        DropCoin(now.Get());
         if (now) {
             if (auto* button = now->GetComponent<CustomBossButtonScript>()) {
                 button->TouchAction(now.Get(), finger, worldStart, worldCurrent, TouchType::Ended);
@@ -169,6 +161,27 @@ void PlayScene::TouchEnded(int finger, const Vector3& start, const Vector3& curr
         if (weaponManagerHandler) weaponManagerHandler->WeaponAction(now.Get(), worldStart, worldCurrent, TouchType::Ended);
     }
     if (PlayScene* scene = instance.Get()) scene->StopDraggingDots();
+}
+
+void PlayScene::DropCoin(GameObject* target) {
+    if (!isInsertingCoin) return;
+    isInsertingCoin = false;
+    if (target == nullptr) return;
+    if (auto* machine = target->GetComponent<InsertCoinScript>()) {
+        machine->InsertCoinAction();
+        engine::Log::Info("Coin inserted into " + target->name());
+    }
+}
+
+void PlayScene::CoinDragMoved(const Vector2& screen) {
+    if (!isDraggingDots) return;
+    const Vector3 world = GetWorldPos(screen);
+    DrawDots(dotsStart, {world.x, world.y}, dotsStraight);
+}
+
+void PlayScene::CoinDragEnded(const Vector2& screen) {
+    DropCoin(PickGameObject(screen));
+    StopDraggingDots();
 }
 
 void PlayScene::swapDraggableObject(DraggableObject* old, DraggableObject* replacement) {

@@ -67,6 +67,10 @@ void DraggableObject::SetAudioLoops(bool dragged) {
     }
 }
 
+bool DraggableObject::IsDragger(const engine::GameObject& object) {
+    return object.name() == kDraggerName && object.GetComponent<engine::SpringJoint>() != nullptr;
+}
+
 void DraggableObject::BuildDragger(const engine::Vector3& position) {
     engine::GameObject& made = engine::GameObject::Create(kDraggerName);
     made.transform().SetPosition(position);

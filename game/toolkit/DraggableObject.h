@@ -25,6 +25,9 @@ public:
     /// Told true when a drag starts and false when it ends.
     using DraggingObjectDelegate = engine::Event<bool>;
     static constexpr const char* kDraggerName = "Dragger";
+    /// OBJECT is a drag's handle: the kinematic point the finger moves and the spring pulls the
+    /// dragged body towards. It reads as fast as the finger but is nothing a player sees.
+    static bool IsDragger(const engine::GameObject& object);
 
     engine::Ref<engine::SpringJoint> springJoint;
     engine::Ref<engine::GameObject> dragger;

@@ -137,7 +137,10 @@ void HUD::WireButtons() {
     for (auto& button : weaponCategoryButtons) {
         if (button) button->onPressed = [this](engine::UIButton& b) { WeaponCategoryButtonHandler(b); };
     }
-    if (coinIconButton) coinIconButton->onDown = [this](engine::UIButton&) { CoinIconDownHandler(); };
+    if (coinIconButton) {
+        coinIconButton->onDown = [this](engine::UIButton&) { CoinIconDownHandler(); };
+        coinIconButton->inputDelegate = [](const engine::PointerInfo& info) { CoinIconDragHandler(info); };
+    }
     if (menuButton) {
         menuButton->onPressed = [this](engine::UIButton&) {
             if (InBonusSlicingKill()) return;
@@ -454,6 +457,20 @@ void HUD::CoinIconDownHandler() {
     if (PlayScene* play = PlayScene::instance.Get()) {
         play->StartDraggingDots(GetMenuCoinPositionInPlayScene(), true);
         play->InsertCoin();
+    }
+}
+
+// The interface holds the coin icon's finger, so the play scene never sees it: the icon hands
+// the finger's moves and its lift on.
+void HUD::CoinIconDragHandler(const engine::PointerInfo& info) {
+    PlayScene* play = PlayScene::instance.Get();
+    if (play == nullptr) return;
+    switch (info.evt) {
+        case engine::PointerEvent::Drag: play->CoinDragMoved(info.screenPosition); break;
+        case engine::PointerEvent::Release:
+        case engine::PointerEvent::ReleaseOff:
+        case engine::PointerEvent::Tap: play->CoinDragEnded(info.screenPosition); break;
+        default: break;
     }
 }
 

@@ -294,6 +294,7 @@ private:
     void OptionButtonHandler();
     void UpgradeButtonHandler();
     void CoinIconDownHandler();
+    static void CoinIconDragHandler(const engine::PointerInfo& info);
     void ShowWorkshopLockedAlert();
     void AddWeaponRow(engine::GameObject& container, const WeaponInfo& weapon, float x);
     static int PlayerLevel();

@@ -1,7 +1,7 @@
 // The playground played through the real executable from a save whose player last stood there,
 // with the playground's objectives on show: the stage opens on every screen shape, and the
 // checked-in script (data/scripts/playground.json, made by tools/gen_playground_script.py from
-// this seed) completes every objective by its prop. The pictures are left in build/
+// this seed) completes every one of the playground's objectives by its prop. The pictures are left in build/
 // (playground_*.png), with the seeded save (build/playground_seed).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -122,13 +122,13 @@ TEST_F(PlaygroundRun, TheScriptCompletesEveryObjectiveByItsProp) {
         at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" + (shots / ("playground_" + name + ".png")).string();
     }
     const json state = Run(about["frames"].get<int>(), "1280x720", at);
-    // The objectives the script was made to complete (its about block lists them) all complete.
+    // Every objective the props give completes.
     const auto& done = state["objectivesCompleted"];
-    for (const auto& id : about["objectives"]) {
+    for (const int id : kObjectives) {
         EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id;
     }
-    EXPECT_GE(about["objectives"].size(), 5u);
-    for (const char* prop : {"Pylon", "Bucket", "SandPile", "PoopMaker", "Seesaw", "Tire"}) {
+    EXPECT_EQ(state["hud"]["weaponSelectedFromMenu"], "ChainGun") << "the gun was taken through the menu";
+    for (const char* prop : {"Pylon", "Truck", "Cone", "Bucket", "SandPile", "PoopMaker", "Seesaw", "Tire"}) {
         EXPECT_GT(state["propsHit"].value(prop, 0), 0) << prop;
     }
 }

@@ -2,9 +2,12 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "game/play/InsertCoinScript.h"
+#include "game/play/StageObjectScript.h"
 #include "game/state/IncomeType.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
 #include "game/ui/CoinScript.h"
@@ -135,6 +138,46 @@ TEST_F(CounterTest, ADiamondPaysDiamonds) {
     Run(60);
     EXPECT_EQ(player().diamonds, diamonds + 2.0f);
     EXPECT_EQ(player().coins, coins);
+}
+
+// A coin pressed on the counter's icon, dragged and let go: over a coin machine it pays the
+// machine's price once; anywhere else, or on a later plain tap on the machine, nothing is paid.
+TEST_F(CounterTest, ACoinDraggedFromTheIconPaysTheMachineItIsLetGoOver) {
+    engine::GameObject& machine = engine::GameObject::Create("CoinMachine");
+    machine.transform().SetPosition({0.5f, 0.0f, -0.5f});
+    machine.AddComponent<engine::BoxCollider>()->size = {0.4f, 0.4f, 0.4f};
+    machine.AddComponent<StageObjectScript>();
+    machine.AddComponent<InsertCoinScript>()->coinPrice = 10.0f;
+    player().SetCoins(100.0f);
+    Run(1);
+    const engine::Vector3 icon = built_.playScene->hudCamera->WorldToScreenPoint(hud_->coinIconButton->transform().position());
+    const engine::Vector3 over = built_.playScene->mainCamera->WorldToScreenPoint(machine.transform().position());
+    const engine::Vector3 away = built_.playScene->mainCamera->WorldToScreenPoint({-0.8f, 0.3f, -0.5f});
+    const auto drag = [&](const engine::Vector3& to) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {icon.x, icon.y});
+        Run(2);
+        for (int step = 1; step <= 6; ++step) {
+            const engine::Vector3 at = icon + (to - icon) * (static_cast<float>(step) / 6.0f);
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {at.x, at.y});
+            Run(1);
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {to.x, to.y});
+        Run(2);
+    };
+    const auto tap = [&](const engine::Vector3& at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, {at.x, at.y});
+        Run(1);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {at.x, at.y});
+        Run(2);
+    };
+
+    drag(over);
+    EXPECT_EQ(player().coins, 90.0f) << "the coin let go over the machine pays its price";
+    EXPECT_FALSE(built_.playScene->isDraggingDots) << "the trail goes with the lift";
+    drag(away);
+    EXPECT_EQ(player().coins, 90.0f) << "let go over nothing";
+    tap(over);
+    EXPECT_EQ(player().coins, 90.0f) << "a plain tap on the machine is no coin";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/stages/playground/PlaygroundBucketScript.h"
 #include "game/stages/playground/PlaygroundSandScript.h"
+#include "game/toolkit/DraggableObject.h"
 #include "game/weapons/thrown/SandPileWeaponScript.h"
 #include "tests/stages/PlaygroundFixture.h"
 
@@ -136,6 +137,29 @@ TEST_F(PlaygroundSand, AllFourHitWithoutTheNamedObjectOrHalfASecondApartDoNotCom
     for (int spot = 1; spot < 4; ++spot) Pile(spot).OnTriggerEnter(fast);
     Step();
     EXPECT_FALSE(Completed(ObjectiveID::HitAllSandPiles));
+}
+
+// A body a finger drags through a pile is what hits it: the drag's handle, just ahead of the body,
+// must not take the hit (and the cool-down that follows) for itself.
+TEST_F(PlaygroundSand, ABodyDraggedThroughAPileHitsItItself) {
+    FillSpots();
+    Show(ObjectiveID::HitAllSandPiles);
+    PlaygroundSandScript& pile = Pile(0);
+    const engine::Vector3 pos = pile.transform().position();
+    const engine::Vector3 at{pos.x, pos.y + 0.15f, pos.z};  // clear of the floor, inside the pile
+    engine::GameObject& torso = MakeBox(pile.namedObject.c_str(), at.x - 0.6f, at.y);
+    torso.AddComponent<engine::Rigidbody>()->useGravity = false;
+    auto* drag = torso.AddComponent<DraggableObject>();
+    Step();
+    drag->touchBegan(Screen(at.x - 0.6f, at.y));
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        drag->touchMoved(Screen(at.x - 0.6f + 0.15f * static_cast<float>(i), at.y));
+        Step();
+    }
+    EXPECT_EQ(pile.useCount, 1);
+    EXPECT_TRUE(pile.hitByNamedObject) << "the pile's hit is the dragged body's";
+    drag->touchEnded(Screen(at.x + 0.9f, at.y));
 }
 
 TEST_F(PlaygroundSand, ThrownSandBlindsOnlyTheHeadOnceAndCountsOnlyWhenMarked) {

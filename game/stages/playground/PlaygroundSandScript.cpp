@@ -9,6 +9,7 @@
 #include "game/play/PlayScene.h"
 #include "game/play/StageProps.h"
 #include "game/play/WeaponScript.h"
+#include "game/toolkit/DraggableObject.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/weapons/thrown/SandPileWeaponScript.h"
 
@@ -84,6 +85,8 @@ void PlaygroundSandScript::LaunchWeapon(WeaponScript* weapon, engine::Vector3 di
 }
 
 void PlaygroundSandScript::OnTriggerEnter(engine::Collider& other) {
+    // A drag's handle runs just ahead of what it drags: the hit (and the cool-down) is the body's.
+    if (DraggableObject::IsDragger(other.gameObject())) return;
     const engine::Ref<engine::Rigidbody> body = other.attachedRigidbody();
     if (!body || hitCooldown > 0.0f) return;
     const engine::Vector3 v = body->velocity();
