@@ -37,6 +37,7 @@
 #include "game/state/ObjectiveInfo.h"
 #include "game/weapons/handheld/BikePumpWeaponScript.h"
 #include "game/weapons/handheld/GrappleChainsawHookScript.h"
+#include "game/weapons/thrown/PinataWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
@@ -391,6 +392,9 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
                                {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};
+    const auto& pinatas = game::PinataWeaponScript::tally;
+    gameReport["pinatas"] = {{"hung", pinatas.hung}, {"knocks", pinatas.knocks}, {"bursts", pinatas.bursts},
+                             {"candyHits", pinatas.candyHits}};
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     AddProgression(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);

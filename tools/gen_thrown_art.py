@@ -130,6 +130,16 @@ def ice_cube():
     return svg(100, 100, body)
 
 
+def ice_crack(n):
+    """A crack across a frozen boss's ice block: the first a zigzag, the second a star of breaks."""
+    lines = ["M10 60 L38 52 L52 70 L80 48 L110 58"]
+    if n == 2:
+        lines += ["M60 10 L66 36 L56 56 L70 84 L62 110", "M22 24 L44 40 L52 64", "M96 92 L74 76 L56 66"]
+    body = [f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="5" stroke-linejoin="round" '
+            f'stroke-linecap="round"/>' for d in lines]
+    return svg(120, 120, body)
+
+
 GLASS, GLASS_D = "#3e7c59", "#2f5f44"
 RAG = "#efe3c8"
 RED, RED_D = "#d7263d", "#a11d2e"
@@ -489,7 +499,7 @@ def main():
     art.update({"bulb.svg": bulb(), "bulb_lit.svg": bulb(True), "bulb_broken.svg": broken_bulb(),
                 "pop_bottle.svg": pop_bottle(), "fizz.svg": fizz(), "teapot.svg": teapot(), "tea_drop.svg": tea_drop(),
                 "pinata.svg": pinata(), "pinata_broken.svg": pinata(True), "dumbbell.svg": dumbbell(),
-                "balloon_load.svg": balloon_load()})
+                "balloon_load.svg": balloon_load(), "ice_crack1.svg": ice_crack(1), "ice_crack2.svg": ice_crack(2)})
     art["candy1.svg"] = candy(1)
     for n in range(1, 6):
         art[f"sticker{n}.svg"] = sticker(n)
@@ -532,7 +542,7 @@ def main():
     for name, file in (("LightBulb", "bulb"), ("LightBulbLit", "bulb_lit"), ("BrokenLightBulb", "bulb_broken"),
                        ("PopBottle", "pop_bottle"), ("Fizz", "fizz"), ("Teapot", "teapot"), ("TeaDrop", "tea_drop"),
                        ("Pinata", "pinata"), ("Pinata_broken", "pinata_broken"), ("Dumbbell", "dumbbell"),
-                       ("BalloonLoad", "balloon_load")):
+                       ("BalloonLoad", "balloon_load"), ("IceCrack1", "ice_crack1"), ("IceCrack2", "ice_crack2")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
     for n in range(1, 6):

@@ -8,6 +8,7 @@ serves every object of the thrown family: run it with --weapon NAME.
     python3 tools/gen_thrown_script.py [data-folder]
 """
 import json
+import math
 import os
 import sys
 
@@ -68,15 +69,42 @@ def tap_pairs():
     return out + reset_tap()
 
 
-def write(data, name, what, weapon, moves):
+# The pinata: a tap above the boss hangs one under the roof over him; then a long drag (longer
+# than a swipe, so it makes no second pinata) lifts him by his body under it and swings him from
+# side to side, so his head and arms knock it until it bursts and its candy rains on him.
+PINATA_FRAMES = 720
+PINATA_TAP = (640, 560)
+PINATA_GRAB = (640, 250)
+PINATA_LIFT_Y = 480
+PINATA_SWING = 160
+
+
+def pinata_run():
+    out = [{"frame": 60, "finger": 0, "phase": "began", "x": PINATA_TAP[0], "y": PINATA_TAP[1]},
+           {"frame": 62, "finger": 0, "phase": "ended", "x": PINATA_TAP[0], "y": PINATA_TAP[1]}]
+    frame = 100
+    x, y = PINATA_GRAB
+    out.append({"frame": frame, "finger": 0, "phase": "began", "x": x, "y": y})
+    for i in range(1, 31):
+        y = PINATA_GRAB[1] + (PINATA_LIFT_Y - PINATA_GRAB[1]) * i // 30
+        out.append({"frame": frame + i, "finger": 0, "phase": "moved", "x": x, "y": y})
+    frame += 30
+    for i in range(1, 241):
+        x = PINATA_GRAB[0] + round(PINATA_SWING * math.sin(i * 2 * math.pi / 40))
+        out.append({"frame": frame + i, "finger": 0, "phase": "moved", "x": x, "y": y})
+    out.append({"frame": frame + 241, "finger": 0, "phase": "ended", "x": x, "y": y})
+    return out
+
+
+def write(data, name, what, weapon, moves, frames=FRAMES):
     script = {
         "about": {
             "what": what,
             "seed": 5,
             "startTime": "2026-05-01T08:00:00Z",
             "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
-                      f"{FRAMES} --save-dir EMPTY_FOLDER --script data/scripts/{name} --weapon {weapon}",
-            "frames": FRAMES,
+                      f"{frames} --save-dir EMPTY_FOLDER --script data/scripts/{name} --weapon {weapon}",
+            "frames": frames,
         },
         "touches": moves,
     }
@@ -92,6 +120,8 @@ def main():
           "Banana", touches())
     write(data, "thrown_taps.json", "taps beside the boss's head, each spot twice a few frames apart (a placed object, "
           "then a tap that sets it off), then taps the reset button", "BalloonBomb", tap_pairs())
+    write(data, "thrown_pinata.json", "hangs a pinata over the boss, then lifts him under it by his body and swings "
+          "him from side to side until it bursts and its candy rains on him", "Pinata", pinata_run(), PINATA_FRAMES)
 
 
 if __name__ == "__main__":

@@ -51,6 +51,28 @@ TEST_P(ThrownTapRun, TheObjectGoesOffBesideTheBoss) {
 INSTANTIATE_TEST_SUITE_P(TapObjects, ThrownTapRun, ::testing::Values("BalloonBomb", "PopBottles"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// The pinata on its own script: hung over the boss, knocked by him as he is swung under it, burst,
+// and its candy raining on him. A picture of the burst is left in build/thrown_pinata_burst.png.
+class ThrownPinataRun : public e2e::ScriptedWeaponRun {
+protected:
+    ThrownPinataRun() : ScriptedWeaponRun(BRAKKEL_DATA_DIR "/scripts/thrown_pinata.json", "brakkel_thrown_pinata_") {}
+};
+
+TEST_P(ThrownPinataRun, ItHangsIsKnockedBurstsAndItsCandyHurts) {
+    const std::string shot = (std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / "thrown_pinata_burst.png").string();
+    const json report = Play(GetParam(), " --screenshot-at 180:" + shot);
+    ASSERT_TRUE(report.contains("game"));
+    const json& pinatas = report["game"]["pinatas"];
+    EXPECT_GE(pinatas["hung"].get<int>(), 1) << pinatas.dump();
+    EXPECT_GE(pinatas["knocks"].get<int>(), 1) << pinatas.dump();
+    EXPECT_EQ(pinatas["bursts"].get<int>(), 1) << pinatas.dump();
+    EXPECT_GE(pinatas["candyHits"].get<int>(), 1) << pinatas.dump();
+    EXPECT_GT(report["game"]["run"]["damageByWeapon"].value("Pinata", 0.0), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pinata, ThrownPinataRun, ::testing::Values("Pinata"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // The breakables thrown by a player past the blood level: a local server turns blood on, and the
 // same run hurts the boss more than without it, as the released shards fly and stab; none is
 // left once the stage has reloaded and the stuck ones have run out. Pictures of shards in flight

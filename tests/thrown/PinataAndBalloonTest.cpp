@@ -11,6 +11,7 @@
 #include "game/boss/BossScript.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/weapons/thrown/BalloonScript.h"
+#include "game/weapons/thrown/PinataCandyWeaponScript.h"
 #include "game/weapons/thrown/PinataWeaponManager.h"
 #include "game/weapons/thrown/PinataWeaponScript.h"
 #include "tests/thrown/ThrownFixture.h"
@@ -67,6 +68,28 @@ TEST_F(PinataAndBalloonTest, ABurstOnTheBossHurtsHimOnceAndAnUpgradedPinataMakes
     pinata.OnCollisionEnter(Hit(boss.body->gameObject(), 350.0f));
     EXPECT_FLOAT_EQ(boss.currentHP, afterBurst);
     EXPECT_EQ(Candies(), 50);
+}
+
+// The candies burst in a heap inside their pinata: touching one another or the pinata keeps their
+// one hit for the boss (or whatever else they meet first).
+TEST_F(PinataAndBalloonTest, CandiesKeepTheirHitPastOtherCandiesAndThePinata) {
+    BossScript& boss = MakeBoss();
+    GameObject& wall = Wall(-6.0f, 3.0f);
+    PinataWeaponScript& pinata = Pinata();
+    auto& first = Spawn<PinataCandyWeaponScript>("Candy1", {2.0f, 3.0f, -0.54f});
+    auto& second = Spawn<PinataCandyWeaponScript>("Candy1", {2.2f, 3.0f, -0.54f});
+    first.OnCollisionEnter(Hit(second.gameObject(), 4.0f));
+    first.OnCollisionEnter(Hit(pinata.gameObject(), 4.0f));
+    EXPECT_FALSE(first.hasCollided);
+    const int candyHits = PinataWeaponScript::tally.candyHits;
+    const float hp = boss.currentHP;
+    first.OnCollisionEnter(Hit(boss.head->gameObject(), 4.0f));
+    EXPECT_LT(boss.currentHP, hp);
+    EXPECT_EQ(PinataWeaponScript::tally.candyHits, candyHits + 1);
+    second.OnCollisionEnter(Hit(wall, 4.0f));  // the floor or a wall uses it up
+    const float afterFirst = boss.currentHP;
+    second.OnCollisionEnter(Hit(boss.head->gameObject(), 4.0f));
+    EXPECT_FLOAT_EQ(boss.currentHP, afterFirst);
 }
 
 TEST_F(PinataAndBalloonTest, ItHangsOnlyOnceItsHookIsLowEnough) {

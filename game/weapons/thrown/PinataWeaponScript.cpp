@@ -34,9 +34,11 @@ void PinataWeaponScript::Update() {
     hinge->anchor = hook->transform().localPosition();
     hinge->axis = {0.0f, 0.0f, -1.0f};
     isHung = true;
+    ++tally.hung;
 }
 
 void PinataWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
+    if (health > 0.0f) ++tally.knocks;
     health -= contact.relativeVelocity.sqrMagnitude();
     if (health > 0.0f) return;
     WeaponScript::OnCollisionEnter(contact);  // its one hit, which bursts it
@@ -44,6 +46,7 @@ void PinataWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
 
 void PinataWeaponScript::DoExplosion(engine::GameObject* effect, float force, float torque, float radius,
                                      float upwardsModifier, const Vector3& point) {
+    ++tally.bursts;
     const int count = candyCounts[static_cast<std::size_t>(weaponLevelInInt())];
     for (int i = 0; i < count; ++i) {
         const Vector3 offset{engine::Random::Range(-0.3f, 0.3f), engine::Random::Range(0.0f, 0.2f), 0.0f};

@@ -10,6 +10,14 @@
 
 namespace game {
 
+/// Hung on their hinge, knocks that wore one down, bursts, and candy hits on the boss.
+struct PinataTally {
+    int hung = 0;
+    int knocks = 0;
+    int bursts = 0;
+    int candyHits = 0;
+};
+
 class PinataWeaponScript : public WeaponScript {
     BRAKKEL_COMPONENT(PinataWeaponScript, WeaponScript)
 public:
@@ -18,6 +26,8 @@ public:
     /// The hook hangs this far above the roof height.
     static constexpr float kHangAboveRoof = 0.2f;
     static constexpr float kGoneAfterBurst = 3.0f;
+    /// What the pinatas of this run did, for the run report.
+    static inline PinataTally tally;
 
     engine::Ref<engine::GameObject> candyPrefab;
     std::array<int, 2> candyCounts{30, 50};
