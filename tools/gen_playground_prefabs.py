@@ -5,56 +5,21 @@ the boundaries only). The numbers that place and tune the props live here.
 
     python3 tools/gen_playground_prefabs.py
 """
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import prefab_json  # noqa: E402
+from prefab_json import box, comp, obj, ref  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STAGES = os.path.join(ROOT, "data", "prefabs", "stages")
 ART = "sprites/Stage_Playground"
 
 
-def obj(name, position=(0, 0, 0), components=(), children=(), tag=None, layer=None, scale=None, rotation=None):
-    node = {"name": name}
-    if tag is not None:
-        node["tag"] = tag
-    if layer is not None:
-        node["layer"] = layer
-    transform = {"position": list(position)}
-    if scale is not None:
-        transform["scale"] = list(scale)
-    if rotation is not None:
-        transform["rotation"] = list(rotation)
-    node["transform"] = transform
-    if components:
-        node["components"] = list(components)
-    if children:
-        node["children"] = list(children)
-    return node
-
-
-def comp(kind, **fields):
-    return {"type": kind, "fields": fields} if fields else {"type": kind}
-
-
 def sprite(name):
     fields = {"collection": ART, "spriteName": name}
     return comp("SpriteRenderer", **fields)
-
-
-def box(w, h, d, trigger=False, center=None):
-    fields = {"size": [w, h, d]}
-    if trigger:
-        fields["isTrigger"] = True
-    if center is not None:
-        fields["center"] = list(center)
-    return comp("BoxCollider", **fields)
-
-
-def ref(name, component=None):
-    r = {"object": name}
-    if component:
-        r["component"] = component
-    return r
 
 
 def boundaries(roof_y):
@@ -320,8 +285,7 @@ def pieces():
 
 def write(prefab, folder=""):
     path = os.path.join(STAGES, folder, prefab["name"] + ".prefab.json")
-    with open(path, "w", encoding="utf-8", newline="\n") as out:
-        out.write(json.dumps(prefab, indent=2) + "\n")
+    prefab_json.write(path, prefab)
     print("wrote", os.path.relpath(path, ROOT))
 
 
