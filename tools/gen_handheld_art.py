@@ -206,7 +206,9 @@ def taser():
 
 # The pitchfork is 140 x 580 upright: three tines from y 8 to 200 on a bent crosspiece, the
 # ferrule at 200 to 250 and the long handle down to 572. The three forks of a full rack differ in
-# their handle and tines; the blood stages run down the tines.
+# their handle and tines; the blood stages run down the tines. The fork's origin is low on the
+# handle, where it is held, so that the prongs reach well past the collider's centre.
+FORK_GRIP = [0.5, 0.1]
 FORK_LOOKS = {
     "Pitchfork": ("#b07a45", "#7a4a26", METAL, METAL_D),
     "PitchforkRed": (RED, RED_D, METAL, METAL_D),
@@ -547,12 +549,12 @@ DRAWINGS = {
     "BadgerBackLeg": ("badger_back_leg.svg", lambda: badger_leg(False), [0.5, 0.97]),
     "BikePump": ("bike_pump.svg", bike_pump, None),
     "Taser": ("taser.svg", taser, None),
-    "Pitchfork": ("pitchfork.svg", lambda: pitchfork("Pitchfork"), None),
-    "PitchforkRed": ("pitchfork_red.svg", lambda: pitchfork("PitchforkRed"), None),
-    "PitchforkGold": ("pitchfork_gold.svg", lambda: pitchfork("PitchforkGold"), None),
-    "PitchforkBloodA": ("pitchfork_blood_a.svg", lambda: pitchfork_blood(0), None),
-    "PitchforkBloodB": ("pitchfork_blood_b.svg", lambda: pitchfork_blood(1), None),
-    "PitchforkBloodC": ("pitchfork_blood_c.svg", lambda: pitchfork_blood(2), None),
+    "Pitchfork": ("pitchfork.svg", lambda: pitchfork("Pitchfork"), FORK_GRIP),
+    "PitchforkRed": ("pitchfork_red.svg", lambda: pitchfork("PitchforkRed"), FORK_GRIP),
+    "PitchforkGold": ("pitchfork_gold.svg", lambda: pitchfork("PitchforkGold"), FORK_GRIP),
+    "PitchforkBloodA": ("pitchfork_blood_a.svg", lambda: pitchfork_blood(0), FORK_GRIP),
+    "PitchforkBloodB": ("pitchfork_blood_b.svg", lambda: pitchfork_blood(1), FORK_GRIP),
+    "PitchforkBloodC": ("pitchfork_blood_c.svg", lambda: pitchfork_blood(2), FORK_GRIP),
     "Blunderbuss": ("blunderbuss.svg", blunderbuss, None),
     "BlunderbussTrigger": ("blunderbuss_trigger.svg", blunderbuss_trigger, [0.5, 0.93]),
     "BlunderbussHammer": ("blunderbuss_hammer.svg", blunderbuss_hammer, [0.4, 0.08]),

@@ -54,16 +54,22 @@ def touches():
     return out, frame + 1 + TAIL_FRAMES
 
 
-def main():
-    moves, frames = touches()
+def write_script(name, moves, frames):
+    """Writes data/scripts/NAME.json: the touches and, under "about", the command line that replays
+    them (the seed, start time and frame count)."""
     about = {"seed": SEED, "startTime": START_TIME, "frames": frames,
              "command": f"brakkel --headless --seed {SEED} --start-time {START_TIME} --frames {frames} "
-                        "--data data --save-dir DIR --script data/scripts/handheld_hold.json --weapon NAME --report -"}
-    out = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data", "scripts", "handheld_hold.json")
+                        f"--data data --save-dir DIR --script data/scripts/{name}.json --weapon NAME --report -"}
+    out = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data", "scripts", name + ".json")
     with open(out, "w") as text:
         json.dump({"about": about, "touches": moves}, text, indent=1)
         text.write("\n")
     print(out, frames, "frames")
+
+
+def main():
+    moves, frames = touches()
+    write_script("handheld_hold", moves, frames)
 
 
 if __name__ == "__main__":

@@ -7,19 +7,23 @@ namespace {
 
 using nlohmann::json;
 
+/// The run's report shows WEAPON's damage and a rig that held together.
+void ExpectHurtAndWhole(const json& report, const std::string& weapon) {
+    ASSERT_TRUE(report.contains("game")) << weapon;
+    const json& game = report["game"];
+    const json& byWeapon = game["run"]["damageByWeapon"];
+    ASSERT_TRUE(byWeapon.contains(weapon)) << byWeapon.dump();
+    EXPECT_GT(byWeapon[weapon].get<double>(), 0.0);
+    EXPECT_LT(game["maxJointGap"].get<double>(), 0.02) << "in boss heights";
+}
+
 class HandheldRun : public e2e::ScriptedWeaponRun {
 protected:
     HandheldRun() : ScriptedWeaponRun(BRAKKEL_DATA_DIR "/scripts/handheld_swings.json", "brakkel_handheld_") {}
 };
 
 TEST_P(HandheldRun, TheWeaponHurtsTheBossAndTheRigHolds) {
-    const json report = Play(GetParam());
-    ASSERT_TRUE(report.contains("game")) << GetParam();
-    const json& game = report["game"];
-    const json& byWeapon = game["run"]["damageByWeapon"];
-    ASSERT_TRUE(byWeapon.contains(GetParam())) << byWeapon.dump();
-    EXPECT_GT(byWeapon[GetParam()].get<double>(), 0.0);
-    EXPECT_LT(game["maxJointGap"].get<double>(), 0.02) << "in boss heights";
+    ExpectHurtAndWhole(Play(GetParam()), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, HandheldRun,
@@ -55,6 +59,20 @@ TEST_P(HandheldHoldRun, TheRigHoldsAndTheToolDoesItsWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldStill, HandheldHoldRun, ::testing::Values("Blunderbuss", "BikePump", "GrappleChainsaw"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Tools that catch the boss: picked up and jabbed into the body from either side, then lifted
+// with whatever they hold and let go. The pitchfork stabs the body and carries it.
+class HandheldStabRun : public e2e::ScriptedWeaponRun {
+protected:
+    HandheldStabRun() : ScriptedWeaponRun(BRAKKEL_DATA_DIR "/scripts/handheld_stab.json", "brakkel_stab_") {}
+};
+
+TEST_P(HandheldStabRun, TheWeaponHurtsTheBossAndTheRigHolds) {
+    ExpectHurtAndWhole(Play(GetParam()), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jabbed, HandheldStabRun, ::testing::Values("Pitchfork"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -26,11 +26,7 @@ protected:
         fork.damage = {1.0f, 1.0f};  // many hits, one boss
         fork.dragObject = &fork.gameObject();
         fork.gameObject().AddComponent<DraggableObject>();
-        engine::GameObject& prongs = Child(fork.gameObject(), "Prongs", {0.0f, 0.1f, 0.0f});
-        auto* holder = prongs.AddComponent<engine::Rigidbody>();
-        holder->isKinematic = true;
-        holder->useGravity = false;
-        fork.prongs = &prongs;
+        fork.prongs = &Child(fork.gameObject(), "Prongs", {0.0f, 0.1f, 0.0f});
         engine::GameObject& stuck = scene_->CreatePrefab("StuckFork");
         stuck.AddComponent<engine::Rigidbody>()->isKinematic = true;
         stuck.AddComponent<DraggableObject>();
@@ -105,6 +101,7 @@ TEST_F(PitchforkTest, AHeldForkStabsTheHeadOrBodyFromTheSixthHitOn) {
             EXPECT_EQ(hinges[1]->axis, Vector3::left);
             for (auto* hinge : hinges) {
                 EXPECT_EQ(hinge->connectedBody.Get(), c.part->GetComponent<engine::Rigidbody>());
+                EXPECT_EQ(fork.transform().TransformPoint(hinge->anchor), fork.prongs->transform().position());
                 EXPECT_TRUE(hinge->useLimits);
                 EXPECT_LE(hinge->limits().max - hinge->limits().min, 0.001f);
             }
@@ -190,10 +187,14 @@ TEST_F(PitchforkTest, APartTornOffTheProngsLeavesTheForkHurtingMirroringAndExpir
     ASSERT_NE(HitUntilStab(fork, boss.head->gameObject()), 0);
     Step();
     ASSERT_TRUE(fork.isHitCoolingDown) << "the stabbing hit's cool-down runs";
+    // Something holds the fork while the head is pulled away.
+    auto* forkBody = fork.GetComponent<engine::Rigidbody>();
+    forkBody->isKinematic = true;
     boss.head->transform().SetPosition(fork.prongs->transform().position() + Vector3(0.6f, 0.0f, 0.0f));
     Step();
     EXPECT_FALSE(fork.isStabbing) << "torn off";
     EXPECT_TRUE(Hinges(fork).empty());
+    forkBody->isKinematic = false;
 
     StepSeconds(0.6f);
     const float hp = boss.currentHP;

@@ -105,9 +105,13 @@ void PitchforkWeaponScript::performStab(const engine::Collision& contact) {
     SetColliderTrigger(true);
     hitCount = 0;
     stabbedBody = partBody;
+    // The hinges sit on the fork's own body, anchored at the prongs: the part hangs on the fork
+    // the finger drags, so a yank pulls the rig no harder than a drag of the boss itself.
     if (prongs) {
+        const Vector3 anchor = transform().InverseTransformPoint(prongs->transform().position());
         for (const Vector3& axis : {Vector3::up, Vector3::left}) {
-            auto* hinge = prongs->AddComponent<engine::HingeJoint>();
+            auto* hinge = gameObject().AddComponent<engine::HingeJoint>();
+            hinge->anchor = anchor;
             hinge->axis = axis;
             hinge->useLimits = true;
             hinge->SetLimits({0.0f, kHingePlay, 0.0f});

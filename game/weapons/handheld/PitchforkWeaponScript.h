@@ -29,6 +29,7 @@ public:
     /// Blood stage overlays sit just in front of the fork.
     static constexpr float kBloodDepth = -0.01f;
 
+    /// Where a stabbed part is held (the hinges on the fork's body are anchored there).
     engine::Ref<engine::GameObject> prongs;
     engine::Ref<engine::GameObject> bloodPrefab;
     std::string bloodSpritePrefix = "PitchforkBlood";
