@@ -24,8 +24,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_handheld_hold_script import SEED, START_TIME, write_script  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1280, 720
-TAP = (250, 228)        # where the weapon is tapped in (screen, from the bottom left)
-GRAB = (254, 240)       # where it stands once it may be taken (half a second after the tap)
+TAP = (440, 228)        # where the weapon is tapped in (screen, from the bottom left)
+GRAB = (444, 240)       # where it stands once it may be taken (half a second after the tap)
 GRAB_FRAME = 56
 WEAPON = "Pitchfork"
 BACK = (480, 25)        # the jab's start beside the boss's body (from the body, screen pixels)
