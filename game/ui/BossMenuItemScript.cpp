@@ -1,6 +1,7 @@
 #include "game/ui/BossMenuItemScript.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
@@ -19,6 +20,16 @@ const engine::Color kDimmed{1.0f, 1.0f, 1.0f, 0.5f};
 const engine::Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr const char* kDiamondSprite = "IconDiamond";
 constexpr const char* kCoinSprite = "IconCoin";
+
+// The price in the outlined interface font: its white figures stay readable over the dimmed head.
+void UsePriceFont(engine::SpriteText& text) {
+    GameModel* model = GameModel::instance.Get();
+    FontModel* fonts = model != nullptr ? model->fontModel.Get() : nullptr;
+    if (fonts == nullptr) return;
+    auto font = fonts->GetFont(FontModel::FontName::MyriadBrownOutline);
+    auto material = fonts->GetMaterial(FontModel::FontName::MyriadBrownOutline);
+    if (font && material) text.SetFont(std::move(font), std::move(material));
+}
 
 const BossInfo* Record(BossID id) {
     const GameModel* model = GameModel::instance.Get();
@@ -52,6 +63,7 @@ void BossMenuItemScript::InitScript(BossID id, std::function<void(BossID)> onCli
             if (priceText) {
                 priceText->Text(WeaponMenuItemScript::PriceText(diamonds ? boss->costDiamond : boss->costCoin));
                 priceText->color = engine::Color::white;
+                UsePriceFont(*priceText);
             }
             if (priceIconSprite) priceIconSprite->SetSprite(diamonds ? kDiamondSprite : kCoinSprite);
         }

@@ -94,7 +94,10 @@ TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
             if (Narrator* narrator = Narrator::instance.Get()) narrator->PlayTableLine(NarratorMessageID::PlaygroundOpenMenu);
             run(25);
             shot("menu");
-            if (Narrator* narrator = Narrator::instance.Get()) narrator->clearAllMessages();
+            if (Narrator* narrator = Narrator::instance.Get()) {
+                narrator->isTapLocked = false;  // the new game's intro holds its lines
+                narrator->clearAllMessages();
+            }
             hud->SelectHUDTab(HUDTab::Bosses);
             run(25);
             shot("bosses");
