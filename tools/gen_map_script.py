@@ -7,7 +7,10 @@ builds the playground with coins, speeds it up with diamonds, enters it, opens t
 switches to a second boss and fights him.
 
 Made by playing, like tools/gen_progression_script.py (whose fight and taps it reuses): each step
-runs the game up to there and reads from the report where to tap next.
+runs the game up to there and reads from the report where to tap next. After each tap it looks
+again every few frames until the report shows what the tap does (a panel open, the stage built,
+the stage entered, the boss switched) and taps next a few frames later, so no step leans on how
+long the one before it took.
 
     python3 tools/gen_map_script.py build/release/app/brakkel build/release/tests/e2e_seed/e2e_seed_save
 """
@@ -32,6 +35,53 @@ LEVEL_NEEDED = 4
 SECOND_BOSSES = ("Principal", "Teacher")
 # The switched boss is fought with the plank in hand for this many slashes.
 SLASHES = 12
+# Waiting for what a tap does: a look every POLL frames, for at most WAIT_LIMIT frames; the next
+# tap comes SETTLE frames after the look that saw it (room for a replay a little slower).
+POLL = 10
+WAIT_LIMIT = 900
+SETTLE = 12
+
+
+def wait_for(game, script, frame, done, what, limit=WAIT_LIMIT):
+    """Looks at the game every POLL frames from FRAME until DONE(report) holds; returns the frame
+    SETTLE frames later and that report. Stops the generator naming WHAT when it never holds."""
+    end = frame + limit
+    while True:
+        state = game.report(script, frame)
+        if done(state):
+            return frame + SETTLE, state
+        if frame >= end:
+            sys.exit("waited %d frames for %s: %s" % (limit, what, json.dumps(state.get("map", {}))))
+        frame += POLL
+
+
+def tap_until(game, script, frame, point, done, what, limit=WAIT_LIMIT):
+    """Taps POINT, then waits for DONE as wait_for does."""
+    return wait_for(game, script, pg.tap(script, frame, point), done, what, limit)
+
+
+def steady(point_of):
+    """A wait_for condition: the screen point POINT_OF(report) is there and has not moved since the
+    look before (a sliding menu has come to rest)."""
+    last = [None]
+
+    def done(state):
+        point = point_of(state)
+        was, last[0] = last[0], point
+        return point is not None and point == was
+    return done
+
+
+def menu_opened(game, script, frame, state):
+    """Taps the menu button and waits until the open menu has slid in (its boss tab at rest)."""
+    at_rest = steady(lambda s: s["map"].get("bossTabScreen"))
+    return tap_until(game, script, frame, state["hud"]["menuButtonScreen"],
+                     lambda s: s["hud"]["menuOpen"] and at_rest(s), "the menu to open")
+
+
+def button(state, name):
+    """The screen point of the newest map panel's button NAME, or None."""
+    return state["map"].get("panelButtonsScreen", {}).get(name)
 
 
 def knock_out(game, script, frame):
@@ -41,45 +91,59 @@ def knock_out(game, script, frame):
     return ko.collect(game, script, ko.fight(game, script))
 
 
+def dialog_of(state):
+    return state["progression"].get("dialogButtonsScreen", {})
+
+
 def level_up(game, script, frame):
-    """Answers the level-up's panel; the level and the coins must be there then."""
+    """Waits for the level, then answers the level-up's panel and any question after it."""
+    frame, state = wait_for(game, script, frame, lambda s: s["level"] >= LEVEL_NEEDED, "level %d" % LEVEL_NEEDED)
     for _ in range(4):
-        state = game.report(script, frame)
-        dialog = state["progression"].get("dialogButtonsScreen", {})
+        dialog = dialog_of(state)
         if not dialog:
             break
-        frame = pg.tap(script, frame + 1, dialog.get("Yes", dialog.get("Close"))) + pg.GAP
-    if state["level"] < LEVEL_NEEDED or state["coins"] < COINS_NEEDED:
-        sys.exit("the level and the coins were not earned: %s" % json.dumps({k: state[k] for k in ("level", "coins")}))
-    return frame + 60
+        frame, state = tap_until(game, script, frame, dialog.get("Yes", dialog.get("Close")),
+                                 lambda s, before=dialog: dialog_of(s) != before, "the level-up panel to close")
+    if state["coins"] < COINS_NEEDED:
+        sys.exit("the coins were not earned: %s" % json.dumps({k: state[k] for k in ("level", "coins")}))
+    return frame
 
 
 def buy_plank(game, script, frame):
-    """Buys the plank by tapping its menu row (which also takes it in hand)."""
+    """Buys the plank by tapping its menu row (which also takes it in hand); the menu stays open
+    with the map button beside it."""
     frame = pg.tap_menu_row(game, script, frame, "Plank")
-    state = game.report(script, frame)
-    if state["hud"]["weaponsBought"] < 1:
-        sys.exit("the plank was not bought: %s" % json.dumps(state["hud"]))
-    if state["hud"]["menuOpen"]:
-        frame = pg.tap(script, frame, state["hud"]["menuButtonScreen"]) + 40
+    frame, _ = wait_for(game, script, frame, lambda s: s["hud"]["weaponsBought"] >= 1, "the plank to be bought")
     return frame
+
+
+def open_map(game, script, frame):
+    """Opens the menu and taps its map button (the narrator's line beside it does not take the
+    tap) until the map is open."""
+    frame, state = wait_for(game, script, frame, lambda s: True, "a look")
+    if not state["hud"]["menuOpen"]:
+        frame, state = menu_opened(game, script, frame, state)
+    return tap_until(game, script, frame, state["map"]["mapButtonScreen"],
+                     lambda s: s["map"]["mapOpen"] and "Playground" in s["map"].get("iconsScreen", {}), "the map to open")
 
 
 def build_playground(game, script, frame):
     """Opens the map, builds the playground with coins, speeds it up with diamonds and enters it."""
-    frame, state = pg.open_map(game, script, frame)
-    frame = pg.tap(script, frame, state["map"]["iconsScreen"]["Playground"]) + 30
-    state = game.report(script, frame)
-    frame = pg.tap(script, frame, state["map"]["panelButtonsScreen"].get("BuildNowButton")) + 40
-    state = game.report(script, frame)
-    if state["map"]["stagesBuilt"] != 1:
-        sys.exit("the playground was not built: %s" % json.dumps(state["map"]))
-    frame = pg.tap(script, frame, state["map"]["panelButtonsScreen"].get("SpeedUpButton")) + 80
-    state = game.report(script, frame)
-    frame = pg.tap(script, frame, state["map"]["iconsScreen"]["Playground"]) + 120
-    state = game.report(script, frame)
-    if state["map"]["mapOpen"] or state["map"]["stageEntered"] != "Playground":
-        sys.exit("the playground was not entered: %s" % json.dumps(state["map"]))
+    frame, state = open_map(game, script, frame)
+    icon = state["map"]["iconsScreen"]["Playground"]
+    frame, state = tap_until(game, script, frame, icon, lambda s: button(s, "BuildNowButton") is not None,
+                             "the playground's locked panel")
+    frame, state = tap_until(game, script, frame, button(state, "BuildNowButton"),
+                             lambda s: s["map"]["stagesBuilt"] == 1 and button(s, "SpeedUpButton") is not None,
+                             "the playground to be built and its construction panel")
+    diamonds = state["diamonds"]
+    frame, state = tap_until(game, script, frame, button(state, "SpeedUpButton"),
+                             lambda s: s["diamonds"] < diamonds and button(s, "SpeedUpButton") is None,
+                             "the speed-up to be paid")
+    frame, state = tap_until(game, script, frame, icon,
+                             lambda s: not s["map"]["mapOpen"] and s["map"]["stageEntered"] == "Playground" and
+                             s.get("bossState") == 2 and "bossScreen" in s,
+                             "the playground to be entered with its boss standing")
     return frame
 
 
@@ -96,19 +160,17 @@ def switch_boss(game, script, frame):
     names = boss_names(game.data)
     second = next(boss for boss in SECOND_BOSSES if names[boss] != state.get("bossName"))
     print(f"switching from {state.get('bossName')} to {second}", file=sys.stderr)
-    frame = pg.tap(script, frame, state["hud"]["menuButtonScreen"]) + 40
-    state = game.report(script, frame)
-    frame = pg.tap(script, frame, state["map"]["bossTabScreen"]) + 30
-    for _ in range(3):
-        state = game.report(script, frame)
-        if state["map"]["bossSwitches"] >= 1:
-            break
-        frame = pg.tap(script, frame, state["map"]["bossEntriesScreen"].get(second)) + 60
-    if state["map"]["bossSwitches"] < 1:
-        sys.exit("no boss switch: %s" % json.dumps(state["map"]))
-    if state["hud"]["menuOpen"]:
-        frame = pg.tap(script, frame, state["hud"]["menuButtonScreen"]) + 40
-    return frame + 60
+    frame, state = menu_opened(game, script, frame, state)
+    entry_at_rest = steady(lambda s: s["map"].get("bossEntriesScreen", {}).get(second))
+    frame, state = tap_until(game, script, frame, state["map"]["bossTabScreen"], entry_at_rest, "the boss tab")
+    # An owned boss's entry switches to him and closes the menu.
+    frame, state = tap_until(game, script, frame, state["map"]["bossEntriesScreen"][second],
+                             lambda s: s["map"]["bossSwitches"] >= 1 and not s["hud"]["menuOpen"],
+                             "the boss switch and the menu to close")
+    frame, state = wait_for(game, script, frame,
+                            lambda s: s.get("bossName") == names[second] and s.get("bossState") == 2 and "bossScreen" in s,
+                            "the second boss to stand")
+    return frame
 
 
 def fight_switched_boss(game, script, frame):
