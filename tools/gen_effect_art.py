@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the hit-effect art into data/art/effects/ and writes its sprite collection
 (data/sprites/Effects.sprites.json): the flash and sparks of a strike, the pipe's bonk stars,
-the plank's splinters and dust, blood splashes and the machete's blade blood, and the pipe's
-burst look. Flat fills of the palette (data/art/PALETTE.md) with the dark outline; every
+the plank's splinters and dust, blood splashes and the machete's blade blood, the pipe's
+burst look, and the dot of a finger's drag trail. Flat fills of the palette (data/art/PALETTE.md) with the dark outline; every
 drawing is made from numbers here, so running it again writes the same files.
 
     python3 tools/gen_effect_art.py
@@ -131,6 +131,11 @@ def screen_flash():
     return svg(64, 64, ['<rect width="64" height="64" fill="#ffffff"/>'])
 
 
+def trail_dot():
+    # 28 x 28: one dot of the trail a finger drags from a prop or from the coin counter.
+    return svg(28, 28, [circle(14, 14, 10, WHITE, width=4)])
+
+
 DRAWINGS = {
     "ScreenFlash": ("screen_flash.svg", screen_flash, None),
     "HitFlash": ("hit_flash.svg", hit_flash, None),
@@ -145,6 +150,7 @@ DRAWINGS = {
     "MacheteBloodB": ("machete_blood_b.svg", lambda: blade_blood(1), [0.15, 0.5]),
     "MacheteBloodC": ("machete_blood_c.svg", lambda: blade_blood(2), [0.15, 0.5]),
     "PipeBurst": ("pipe_burst.svg", pipe_burst, None),
+    "TrailDot": ("trail_dot.svg", trail_dot, None),
 }
 
 

@@ -125,14 +125,17 @@ def ice_cream_props():
 SANDBOX_Z = -0.45
 # The spots lie just above the floor's collider (its top is at -0.7), which a touch would meet first.
 SANDBOX_LIFT = 0.16
+# The resting bucket: on the ground at the yard's right end, between the swing's legs, clear of
+# the seesaw's plank and of the spots, and above the floor's collider.
+FAR_END = [0.93, -0.78, 0]
 
 
 def sand_props():
-    return [obj("Sandbox", (0, SANDBOX_LIFT, SANDBOX_Z), children=[obj("Bucket", (-0.12, -0.37, 0), [
+    return [obj("Sandbox", (0, SANDBOX_LIFT, SANDBOX_Z), children=[obj("Bucket", tuple(FAR_END), [
         sprite("Bucket"),
         box(0.24, 0.24, 0.3, trigger=True, center=(0, 0, -0.1)),
         comp("PlaygroundBucketScript", pilePrefab=prefab("SandPile"), clickSound=sound("SandPour"),
-             farEndPosition=[-0.95, -0.45, 0]),
+             farEndPosition=FAR_END),
     ])])]
 
 

@@ -31,15 +31,17 @@ import gen_knockout_script as ko  # noqa: E402
 
 SEED = 7
 START_TIME = "2026-05-01T08:00:00Z"
-PX = 360  # pixels a world unit at 1280 x 720 (the camera sees two units high)
+SIZE = "1280x720"
+SCALE = 1.0  # the pixel numbers below are for 720 pixels high; other heights scale them
 SWEEP_HEIGHT = 70    # pixels above the lowest pile the torso is swept through them
 SWEEP_FRAMES = 10    # the sweep across the piles: fast enough for a hit of each
 UNDER_MAKER_Y = 300  # where the boss is put down under the maker
 BEHIND_MAKER = 120   # pixels past the maker, away from the boss's head, the gun is held
 SEESAW_PLANK = (85, -86)
-TIRE_SIDE = 50  # pixels left of the tire's centre the torso is held against it
+HEAD_ABOVE_TORSO = 110  # pixels below the tire's centre the torso is held, so the head is in it
 PUSHES = 8
-PUSH_GAP = 90
+PUSH_GAP = 60
+PUSH_WATCH = 240  # frames watched after a push before the next
 MENU_GAP = 40
 SHOTS = {}  # picture name: frame, for the run test's screenshots
 GUNS = ("ChainGun", "AutoShotgun", "BBGun", "LawPistol", "FlakCannon")
@@ -64,13 +66,17 @@ class Game(ko.Game):
             json.dump(document, out)
         command = [self.exe, "--headless", "--frames", str(frames), "--seed", str(SEED), "--start-time", START_TIME,
                    "--data", self.data, "--save-dir", saves, "--script", script_path, "--report", report_path,
-                   "--log-level", "none"]
+                   "--log-level", "none", "--size", SIZE]
         if self.weapon:
             command += ["--weapon", self.weapon]
         subprocess.run(command, check=True)
         shutil.rmtree(saves, ignore_errors=True)
         with open(report_path) as report:
             return json.load(report)["game"]
+
+
+def px(pixels):
+    return pixels * SCALE
 
 
 def prop(state, name):
@@ -125,10 +131,10 @@ def play(game, script):
     state = game.report(script, frame)
     # 8: the pylon swiped up; the truck sets off.
     pylon = prop(state, "Pylon")
-    start = offset(pylon, 0, 20)
+    start = offset(pylon, 0, px(20))
     script.touch(frame, "began", start)
-    script.touch(frame + 2, "moved", offset(start, 0, 60))
-    script.touch(frame + 4, "ended", offset(start, 0, 140))
+    script.touch(frame + 2, "moved", offset(start, 0, px(60)))
+    script.touch(frame + 4, "ended", offset(start, 0, px(140)))
     frame += 10
     check(game.report(script, frame), 8, "pylon")
     # 1: five taps on the bucket, wherever it stands.
@@ -150,11 +156,11 @@ def play(game, script):
     # 20: a pile swiped hard at the boss's head (two frames, about 110 pixels).
     state = game.report(script, frame)
     boss = state["bossScreen"]
-    head = offset(boss, 0, 0.33 * PX)
+    head = state.get("bossHeadScreen", boss)
     piles = [prop(state, name) for name in sorted(state["propsScreen"]) if name.startswith("SandPile")]
     pile = min(piles, key=lambda p: abs(p[0] - boss[0]))
     dx, dy = head[0] - pile[0], head[1] - pile[1]
-    scale = 110.0 / max(1.0, (dx * dx + dy * dy) ** 0.5)
+    scale = px(110.0) / max(1.0, (dx * dx + dy * dy) ** 0.5)
     script.touch(frame, "began", pile)
     script.touch(frame + 2, "ended", offset(pile, dx * scale, dy * scale))
     SHOTS["sand"] = frame + 12
@@ -164,28 +170,29 @@ def play(game, script):
     state = game.report(script, frame)
     piles = sorted((prop(state, name) for name in state["propsScreen"] if name.startswith("SandPile")),
                    key=lambda p: p[0])
-    low = min(p[1] for p in piles) + SWEEP_HEIGHT
-    left, right = (piles[0][0] - 90, low), (piles[-1][0] + 90, low)
+    low = min(p[1] for p in piles) + px(SWEEP_HEIGHT)
+    left, right = (piles[0][0] - px(90), low), (piles[-1][0] + px(90), low)
     SHOTS["sweep"] = frame + 30 + SWEEP_FRAMES // 2
     frame = drag(script, frame, state["bossScreen"], [left, right], SWEEP_FRAMES, hold=4) + 40
     check(game.report(script, frame), 2, "all sand piles hit")
     # 30: the boss put under the poop maker, then a tap on the maker.
     state = game.report(script, frame)
     maker = prop(state, "PoopMaker")
-    frame = drag(script, frame, state["bossScreen"], [(maker[0], UNDER_MAKER_Y)], 30, hold=10) + 25
+    frame = drag(script, frame, state["bossScreen"], [(maker[0], px(UNDER_MAKER_Y))], 30, hold=10) + 25
     frame = tap(script, frame, maker) + 50
     SHOTS["poop"] = frame - 30
     check(game.report(script, frame), 30, "poop on the boss")
     # The seesaw tipped (on its plank, below and right of the object's point).
     state = game.report(script, frame)
-    frame = tap(script, frame, offset(prop(state, "Seesaw"), *SEESAW_PLANK)) + 30
+    frame = tap(script, frame, offset(prop(state, "Seesaw"), *map(px, SEESAW_PLANK))) + 30
     SHOTS["seesaw"] = frame - 26
     # 3: one finger holds the tire still (pushed alone it swings away and the contact breaks), the
-    # other drags the boss against it and keeps him there for the second the tire needs.
+    # other drags the boss under it, his head in the tire, and keeps him there for the second the
+    # tire needs.
     state = game.report(script, frame)
     tire = prop(state, "Tire")
     script.touch(frame, "began", tire, finger=1)
-    end = drag(script, frame + 2, state["bossScreen"], [offset(tire, -TIRE_SIDE, 0)], 30, hold=90)
+    end = drag(script, frame + 2, state["bossScreen"], [offset(tire, 0, -px(HEAD_ABOVE_TORSO))], 30, hold=90)
     for at in range(frame + ko.MOVE_EVERY, end, ko.MOVE_EVERY):
         script.touch(at, "moved", tire, finger=1)
     script.touch(end, "ended", tire, finger=1)
@@ -193,14 +200,21 @@ def play(game, script):
     SHOTS["swing"] = frame
     state = game.report(script, frame)
     check(state, 3, "boss in the swing")
-    # 52: pushes until the swing goes over the top five times in a row.
+    # 52: a push, then hands off while the swing may loop (every touch on the tire starts the run of
+    # five big swings again); another push when it did not, until it has gone over five times.
+    pushed = frame
     for _ in range(PUSHES):
         state = game.report(script, frame)
         if 52 in completed(state):
             break
-        frame = tap(script, frame, prop(state, "Tire")) + PUSH_GAP
+        pushed = frame
+        frame = tap(script, frame, prop(state, "Tire"))
+        for _ in range(PUSH_WATCH // PUSH_GAP):
+            frame += PUSH_GAP
+            if 52 in completed(game.report(script, frame)):
+                break
     check(game.report(script, frame), 52, "over the top")
-    SHOTS["thrown"] = frame - PUSH_GAP + 40
+    SHOTS["thrown"] = pushed + 40
     # 67: a gun taken through the menu's gun tab, fired at the maker (last: with a gun in hand a
     # tap fires instead of touching a prop).
     frame = take_gun(game, script, frame)
@@ -218,7 +232,7 @@ def behind_maker(state):
     head = state.get("bossHeadScreen", state["bossScreen"])
     dx, dy = maker[0] - head[0], maker[1] - head[1]
     length = max(1.0, (dx * dx + dy * dy) ** 0.5)
-    return offset(maker, dx / length * BEHIND_MAKER, dy / length * BEHIND_MAKER)
+    return offset(maker, dx / length * px(BEHIND_MAKER), dy / length * px(BEHIND_MAKER))
 
 
 def take_gun(game, script, frame):
@@ -247,12 +261,16 @@ def take_gun(game, script, frame):
 
 
 def main():
+    global SIZE, SCALE
     parser = argparse.ArgumentParser()
     parser.add_argument("exe")
     parser.add_argument("seed")
     parser.add_argument("--data", default=os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data"))
     parser.add_argument("--out", default=None)
+    parser.add_argument("--size", default=SIZE, help="canvas WxH: scripts for other screen shapes, to look at")
     args = parser.parse_args()
+    SIZE = args.size
+    SCALE = int(SIZE.split("x")[1]) / 720.0
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = args.out or os.path.join(root, "data", "scripts", "playground.json")
     with tempfile.TemporaryDirectory() as work:
@@ -260,7 +278,7 @@ def main():
         script = ko.Script()
         frame = play(game, script)
         final = frame + 120
-        about = {"seed": SEED, "startTime": START_TIME, "frames": final, "shots": SHOTS, "objectives": DONE,
+        about = {"seed": SEED, "startTime": START_TIME, "size": SIZE, "frames": final, "shots": SHOTS, "objectives": DONE,
                  "replay": "tests/e2e/PlaygroundRunTest.cpp seeds the save and runs this script"}
         script.touches.sort(key=lambda entry: entry["frame"])  # two fingers' entries interleave
         with open(out, "w") as f:

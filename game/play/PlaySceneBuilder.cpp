@@ -122,7 +122,10 @@ PlaySceneBuilder::Built PlaySceneBuilder::Build(engine::Scene& scene, const Play
     flashSprite->startSpriteName = "ScreenFlash";
     flashSprite->scale = {100.0f, 100.0f, 1.0f};
     flash.AddComponent<WhiteLightScript>();
-    GameObject& dot = scene.CreatePrefab("Dot");
+    GameObject& dot = scene.CreatePrefab("Dot");  // one dot of a finger's drag trail
+    auto* dotSprite = dot.AddComponent<engine::SpriteRenderer>();
+    dotSprite->collectionAsset = flashSprite->collectionAsset;
+    dotSprite->startSpriteName = "TrailDot";
     GameObject& dotsRoot = scene.CreateGameObject("Dots");
     dotsRoot.transform().SetParent(&main->transform(), false);
 

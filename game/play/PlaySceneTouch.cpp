@@ -250,8 +250,8 @@ std::array<Vector2, PlayScene::kDotCount> PlayScene::DotPositions(Vector2 s, Vec
 }
 
 void PlayScene::DrawDots(Vector2 start, Vector2 end, bool straight) {
-    if (isDraggingDotsToCoin) {
-        start = kMenuCoinPosition;
+    if (isDraggingDotsToCoin) {  // from the coin icon, wherever the screen's shape puts it
+        start = dotsStart;
         straight = true;
     }
     const auto points = DotPositions(start, end, straight);

@@ -455,9 +455,18 @@ engine::Coroutine HUD::BlockTouchForTimeRoutine(float seconds) {
 
 void HUD::CoinIconDownHandler() {
     if (PlayScene* play = PlayScene::instance.Get()) {
-        play->StartDraggingDots(GetMenuCoinPositionInPlayScene(), true);
+        play->StartDraggingDots(CoinIconInPlayScene(*play), true);
         play->InsertCoin();
     }
+}
+
+// The trail starts under the icon itself, which slides with the counter (the menu open pushes it
+// aside); without the cameras, where the counter stands when at rest.
+engine::Vector2 HUD::CoinIconInPlayScene(const PlayScene& play) const {
+    if (!coinIconButton || !play.hudCamera || !play.mainCamera) return GetMenuCoinPositionInPlayScene();
+    const Vector3 screen = play.hudCamera->WorldToScreenPoint(coinIconButton->transform().position());
+    const Vector3 world = play.GetWorldPos({screen.x, screen.y});
+    return {world.x, world.y};
 }
 
 // The interface holds the coin icon's finger, so the play scene never sees it: the icon hands

@@ -31,6 +31,7 @@ class BossMenuItemScript;
 class BodyPart;
 class CoinDiamondDisplayScript;
 class PanelScript;
+class PlayScene;
 class WeaponInfo;
 class WeaponMenuItemScript;
 
@@ -295,6 +296,7 @@ private:
     void UpgradeButtonHandler();
     void CoinIconDownHandler();
     static void CoinIconDragHandler(const engine::PointerInfo& info);
+    engine::Vector2 CoinIconInPlayScene(const PlayScene& play) const;
     void ShowWorkshopLockedAlert();
     void AddWeaponRow(engine::GameObject& container, const WeaponInfo& weapon, float x);
     static int PlayerLevel();

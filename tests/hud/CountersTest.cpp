@@ -140,8 +140,9 @@ TEST_F(CounterTest, ADiamondPaysDiamonds) {
     EXPECT_EQ(player().coins, coins);
 }
 
-// A coin pressed on the counter's icon, dragged and let go: over a coin machine it pays the
-// machine's price once; anywhere else, or on a later plain tap on the machine, nothing is paid.
+// A coin pressed on the counter's icon, dragged and let go: the trail runs from the icon to the
+// finger; over a coin machine the coin pays the machine's price once; anywhere else, or on a later
+// plain tap on the machine, nothing is paid.
 TEST_F(CounterTest, ACoinDraggedFromTheIconPaysTheMachineItIsLetGoOver) {
     engine::GameObject& machine = engine::GameObject::Create("CoinMachine");
     machine.transform().SetPosition({0.5f, 0.0f, -0.5f});
@@ -153,6 +154,7 @@ TEST_F(CounterTest, ACoinDraggedFromTheIconPaysTheMachineItIsLetGoOver) {
     const engine::Vector3 icon = built_.playScene->hudCamera->WorldToScreenPoint(hud_->coinIconButton->transform().position());
     const engine::Vector3 over = built_.playScene->mainCamera->WorldToScreenPoint(machine.transform().position());
     const engine::Vector3 away = built_.playScene->mainCamera->WorldToScreenPoint({-0.8f, 0.3f, -0.5f});
+    engine::Vector3 trailStart, trailEnd;  // the trail's end dots in screen pixels, just before the lift
     const auto drag = [&](const engine::Vector3& to) {
         engine::Input::InjectTouch(0, engine::TouchPhase::Began, {icon.x, icon.y});
         Run(2);
@@ -161,6 +163,9 @@ TEST_F(CounterTest, ACoinDraggedFromTheIconPaysTheMachineItIsLetGoOver) {
             engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {at.x, at.y});
             Run(1);
         }
+        const auto& dots = built_.playScene->dots;
+        trailStart = built_.playScene->mainCamera->WorldToScreenPoint(dots.front()->position());
+        trailEnd = built_.playScene->mainCamera->WorldToScreenPoint(dots.back()->position());
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {to.x, to.y});
         Run(2);
     };
@@ -172,6 +177,10 @@ TEST_F(CounterTest, ACoinDraggedFromTheIconPaysTheMachineItIsLetGoOver) {
     };
 
     drag(over);
+    EXPECT_NEAR(trailStart.x, icon.x, 2.0f);
+    EXPECT_NEAR(trailStart.y, icon.y, 2.0f);
+    EXPECT_NEAR(trailEnd.x, over.x, 2.0f);
+    EXPECT_NEAR(trailEnd.y, over.y, 2.0f);
     EXPECT_EQ(player().coins, 90.0f) << "the coin let go over the machine pays its price";
     EXPECT_FALSE(built_.playScene->isDraggingDots) << "the trail goes with the lift";
     drag(away);
