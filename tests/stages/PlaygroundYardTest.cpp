@@ -211,6 +211,12 @@ TEST_F(PlaygroundYard, TheMakerDropsOnePoopPerHalfSecondAndABulletSetsOffAShower
     EXPECT_EQ(maker->showers, 1);
     EXPECT_EQ(maker->poopsDropped, 14);
     EXPECT_TRUE(Completed(ObjectiveID::PoopShower));
+    StepSeconds(2.0f);
+    for (const PlaygroundPoopScript* poop : scene_->FindObjectsOfType<PlaygroundPoopScript>()) {
+        const engine::Transform* on = poop->transform().parent();
+        EXPECT_TRUE(on == nullptr || on->gameObject().GetComponent<PlaygroundPoopScript>() == nullptr)
+            << "a poop stuck on another in the air";
+    }
 }
 
 TEST_F(PlaygroundYard, APoopStuckOnTheBossSurprisesHimAndABossPartTouchingALandedPoopStainsHim) {

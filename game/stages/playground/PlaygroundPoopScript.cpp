@@ -2,9 +2,11 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/boss/BossScript.h"
 #include "game/play/DetonatableObjectScript.h"
@@ -20,6 +22,17 @@ void PlaygroundPoopScript::Reflect(engine::TypeBuilder<PlaygroundPoopScript>& ty
         .Field("splashEffectPrefab", &PlaygroundPoopScript::splashEffectPrefab)
         .Field("headStainObject", &PlaygroundPoopScript::headStainObject)
         .Field("playsBossSound", &PlaygroundPoopScript::playsBossSound);
+}
+
+// Poops still falling pass through each other: a shower drops them three at a time from one
+// spot, and two that met in the air would stick to each other and hang there.
+void PlaygroundPoopScript::Awake() {
+    const auto* mine = GetComponent<engine::Collider>();
+    if (mine == nullptr) return;
+    for (const PlaygroundPoopScript* other : gameObject().scene().FindObjectsOfType<PlaygroundPoopScript>()) {
+        if (other == this || other->hasLanded) continue;
+        if (const auto* theirs = other->GetComponent<engine::Collider>()) engine::Physics::IgnoreCollision(*mine, *theirs);
+    }
 }
 
 void PlaygroundPoopScript::Start() {

@@ -32,6 +32,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<PlaygroundPoopScript>& type);
 
+    void Awake() override;
     void Start() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
