@@ -3,7 +3,6 @@
 // physics and drawn by nothing. Reports the cost of one frame and the share of it the physics
 // step takes, and that step against bare Bullet holding the same bodies.
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "bench/BareBulletWorld.h"
 #include "engine/render/Camera.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossHandler.h"
@@ -157,139 +157,20 @@ BENCHMARK(BM_ChainGunPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.
 // Bare Bullet: the bodies of the gun scene at one moment (shapes, margins, masses, plane locks,
 // layers, velocities), with Bullet's own continuous collision doing for fast bodies what our
 // sweep does (a sphere cast beyond the same motion), and nothing else.
+using BareGunWorld = bench::BareBulletWorld;
 
-btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-
-class BareGunWorld {
-public:
-    explicit BareGunWorld(const engine::Scene& scene) {
-        world_.setGravity(btVector3(0, -9.8f, 0));
-        auto& info = world_.getSolverInfo();
-        info.m_numIterations = 10;
-        info.m_splitImpulse = 1;
-        info.m_splitImpulsePenetrationThreshold = -1e30f;
-        info.m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
-        for (engine::Collider* collider : scene.FindObjectsOfType<engine::Collider>()) {
-            if (collider->isTrigger || !collider->enabled) continue;
-            Add(*collider);
-        }
-    }
-    ~BareGunWorld() {
-        for (auto& o : objects_) {
-            if (auto* body = btRigidBody::upcast(o.get())) world_.removeRigidBody(body);
-            else world_.removeCollisionObject(o.get());
-        }
-    }
-    [[gnu::noinline]] void Step() { world_.stepSimulation(0.02f, 0, 0.02f); }
-    int bodyCount() const { return static_cast<int>(objects_.size()); }
-
-private:
-    // Bullet multiplies the two frictions; this gives our layer's default 0.6.
-    static constexpr float kFriction = 0.7745967f;
-
-    static int Mask(int layer) {
-        int mask = 0;
-        for (int other = 0; other < 31; ++other) {
-            if (!engine::Physics::GetIgnoreLayerCollision(layer, other)) mask |= 1 << other;
-        }
-        return mask;
-    }
-    static std::unique_ptr<btConvexInternalShape> ShapeOf(const engine::Collider& collider, float& inscribed) {
-        if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
-            inscribed = sphere->radius;
-            return std::make_unique<btSphereShape>(sphere->radius);
-        }
-        const auto& box = dynamic_cast<const engine::BoxCollider&>(collider);
-        const btVector3 half = Bt(box.size) * 0.5f;
-        inscribed = std::max(std::min(half.x(), half.y()), 0.005f);
-        auto shape = std::make_unique<btBoxShape>(half);
-        shape->setMargin(std::min(0.004f, 0.25f * std::min({half.x(), half.y(), half.z()})));
-        return shape;
-    }
-    void Add(const engine::Collider& collider) {
-        const GameObject& go = collider.gameObject();
-        float inscribed = 0.0f;
-        std::unique_ptr<btConvexInternalShape> shape = ShapeOf(collider, inscribed);
-        const engine::Quaternion q = go.transform().rotation();
-        const btTransform frame(btQuaternion(q.x, q.y, q.z, q.w), Bt(go.transform().position()));
-        const int layer = go.layer();
-        std::unique_ptr<btCollisionObject> object;
-        if (const auto* rb = go.GetComponent<engine::Rigidbody>()) {
-            btVector3 inertia(0, 0, 0);
-            shape->calculateLocalInertia(rb->mass, inertia);
-            btRigidBody::btRigidBodyConstructionInfo info(rb->mass, nullptr, shape.get(), inertia);
-            info.m_startWorldTransform = frame;
-            info.m_friction = kFriction;
-            auto body = std::make_unique<btRigidBody>(info);
-            const auto has = [rb](engine::RigidbodyConstraints c) { return engine::HasConstraint(rb->constraints, c); };
-            using C = engine::RigidbodyConstraints;
-            body->setLinearFactor({has(C::FreezePositionX) ? 0.0f : 1.0f, has(C::FreezePositionY) ? 0.0f : 1.0f,
-                                   has(C::FreezePositionZ) ? 0.0f : 1.0f});
-            body->setAngularFactor({has(C::FreezeRotationX) ? 0.0f : 1.0f, has(C::FreezeRotationY) ? 0.0f : 1.0f,
-                                    has(C::FreezeRotationZ) ? 0.0f : 1.0f});
-            body->setSleepingThresholds(0.05f, 0.1f);
-            body->setCcdMotionThreshold(inscribed);
-            body->setCcdSweptSphereRadius(inscribed);
-            world_.addRigidBody(body.get(), 1 << layer, Mask(layer));
-            if (!rb->useGravity) body->setGravity(btVector3(0, 0, 0));
-            body->setLinearVelocity(Bt(rb->velocity()));
-            body->setAngularVelocity(Bt(rb->angularVelocity()));
-            object = std::move(body);
-        } else {
-            object = std::make_unique<btCollisionObject>();
-            object->setCollisionShape(shape.get());
-            object->setWorldTransform(frame);
-            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-            object->setFriction(kFriction);
-            world_.addCollisionObject(object.get(), 1 << layer, Mask(layer));
-        }
-        shapes_.push_back(std::move(shape));
-        objects_.push_back(std::move(object));
-    }
-
-    btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_{&config_};
-    btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
-    std::vector<std::unique_ptr<btConvexInternalShape>> shapes_;
-    std::vector<std::unique_ptr<btCollisionObject>> objects_;
-};
-
-// Both worlds from the same moment of the fight, stepped in alternating chunks of ten steps so
-// the machine's load drifts alike for both: median times per step and the ratio of the medians
-// (the two worlds part ways within a few steps, so chunk by chunk ratios wander).
+// Both worlds from the same moment of the fight (see bench::CompareWithBare).
 void BM_GunWorldLayerVersusBare(benchmark::State& state) {
     GunScene fight;
     BareGunWorld bare(*fight.scene);
-    engine::PhysicsWorld& ours = engine::PhysicsWorld::Instance();
-    std::vector<double> ourTimes, bareTimes;
-    const auto chunk = [](auto&& step) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 10; ++i) step();
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / 10.0;
-    };
-    for (auto _ : state) {
-        const double o = chunk([&] { ours.Step(0.02f); });
-        const double b = chunk([&] { bare.Step(); });
-        ourTimes.push_back(o);
-        bareTimes.push_back(b);
-    }
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["layer_us"] = median(ourTimes);
-    state.counters["bare_us"] = median(bareTimes);
-    state.counters["ratio"] = median(ourTimes) / median(bareTimes);
-    state.counters["bodies"] = bare.bodyCount();
+    bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
 }
 BENCHMARK(BM_GunWorldLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Fixed step counts from the same moment, for counting instructions, which the load cannot
 // change (the set-up's own steps are left out):
 //   valgrind --tool=callgrind --toggle-collect='*OurGunWorldStep*'
-//     --toggle-collect='*BareGunWorld::Step*' bench_gun_fire --benchmark_filter=FixedSteps
+//     --toggle-collect='*BareBulletWorld::Step*' bench_gun_fire --benchmark_filter=FixedSteps
 [[gnu::noinline]] void OurGunWorldStep() { engine::PhysicsWorld::Instance().Step(0.02f); }
 
 void BM_GunWorldOurFixedSteps(benchmark::State& state) {

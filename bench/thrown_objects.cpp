@@ -1,11 +1,14 @@
 // Forty-odd released shards and ten grenades at once on the classroom stage with the boss, every
 // weapon ring full (banana peels lying about), stepped by physics and drawn by nothing. Reports the
-// cost of one frame, and the physics step alone on the same world for the share physics takes.
+// cost of one frame, the physics step alone on the same world for the share physics takes, and
+// that step against bare Bullet holding the same bodies and joints with its own continuous
+// collision.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "bench/BareBulletWorld.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
@@ -145,6 +148,33 @@ void BM_ShardsAndGrenadesPhysicsStepOnly(benchmark::State& state) {
     for (auto _ : state) engine::PhysicsWorld::Instance().Step(0.02f);
 }
 BENCHMARK(BM_ShardsAndGrenadesPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Our step and bare Bullet's from the same moment (see bench::CompareWithBare).
+void BM_ShardsAndGrenadesLayerVersusBare(benchmark::State& state) {
+    ThrownScene room;
+    bench::BareBulletWorld bare(*room.scene);
+    bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
+}
+BENCHMARK(BM_ShardsAndGrenadesLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Fixed step counts from the same moment, for counting instructions, which the load cannot
+// change (the set-up's own steps are left out):
+//   valgrind --tool=callgrind --toggle-collect='*OurThrownWorldStep*'
+//     --toggle-collect='*BareBulletWorld::Step*' bench_thrown_objects --benchmark_filter=FixedSteps
+[[gnu::noinline]] void OurThrownWorldStep() { engine::PhysicsWorld::Instance().Step(0.02f); }
+
+void BM_ShardsAndGrenadesOurFixedSteps(benchmark::State& state) {
+    ThrownScene room;
+    for (auto _ : state) OurThrownWorldStep();
+}
+BENCHMARK(BM_ShardsAndGrenadesOurFixedSteps)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_ShardsAndGrenadesBareFixedSteps(benchmark::State& state) {
+    ThrownScene room;
+    bench::BareBulletWorld bare(*room.scene);
+    for (auto _ : state) bare.Step();
+}
+BENCHMARK(BM_ShardsAndGrenadesBareFixedSteps)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

@@ -1,0 +1,232 @@
+// The bodies, colliders and joints of a scene copied into a Bullet world of their own, with no
+// engine around it: the yardstick the benchmarks hold our physics step against. Bullet does its
+// own continuous collision on every body (swept sphere of the shape's inscribed radius), as our
+// world sweeps its small fast bodies. Joints become the same six-axis constraints with every
+// linear axis locked; a configurable joint turns about z within ±60 degrees, a fixed one not at
+// all (their cost, not their exact limits, is what counts here).
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace bench {
+
+class BareBulletWorld {
+public:
+    explicit BareBulletWorld(const engine::Scene& scene) {
+        world_.setGravity(btVector3(0, -9.8f, 0));
+        auto& info = world_.getSolverInfo();
+        info.m_numIterations = 10;
+        info.m_splitImpulse = 1;
+        info.m_splitImpulsePenetrationThreshold = -1e30f;
+        info.m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+        std::map<const engine::Rigidbody*, std::vector<const engine::Collider*>> byBody;
+        for (engine::Collider* collider : scene.FindObjectsOfType<engine::Collider>()) {
+            if (collider->isTrigger || !collider->enabled || !collider->gameObject().activeInHierarchy()) continue;
+            if (const engine::Rigidbody* owner = OwnerOf(*collider)) {
+                byBody[owner].push_back(collider);
+            } else {
+                AddStatic(*collider);
+            }
+        }
+        // Bodies without a collider of their own (the rig's anchors) still hold joints.
+        for (engine::Rigidbody* body : scene.FindObjectsOfType<engine::Rigidbody>()) byBody.try_emplace(body);
+        for (const auto& [body, colliders] : byBody) AddBody(*body, colliders);
+        for (engine::Joint* joint : scene.FindObjectsOfType<engine::Joint>()) AddJoint(*joint);
+    }
+    ~BareBulletWorld() {
+        for (auto& c : constraints_) world_.removeConstraint(c.get());
+        for (auto& o : objects_) {
+            if (auto* body = btRigidBody::upcast(o.get())) world_.removeRigidBody(body);
+            else world_.removeCollisionObject(o.get());
+        }
+    }
+    BareBulletWorld(const BareBulletWorld&) = delete;
+    BareBulletWorld& operator=(const BareBulletWorld&) = delete;
+
+    [[gnu::noinline]] void Step() { world_.stepSimulation(0.02f, 0, 0.02f); }
+    int bodyCount() const { return static_cast<int>(objects_.size()); }
+    int jointCount() const { return static_cast<int>(constraints_.size()); }
+
+private:
+    // Bullet multiplies the two frictions; this gives our layer's default 0.6.
+    static constexpr float kFriction = 0.7745967f;
+
+    static btVector3 Bt(const engine::Vector3& v) { return {v.x, v.y, v.z}; }
+    static btQuaternion Bt(const engine::Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+    static btTransform FrameOf(const engine::Transform& t) { return btTransform(Bt(t.rotation()), Bt(t.position())); }
+
+    static const engine::Rigidbody* OwnerOf(const engine::Collider& collider) {
+        for (const engine::Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
+            if (const auto* body = t->gameObject().GetComponent<engine::Rigidbody>()) return body;
+        }
+        return nullptr;
+    }
+    static int Mask(int layer) {
+        int mask = 0;
+        for (int other = 0; other < 31; ++other) {
+            if (!engine::Physics::GetIgnoreLayerCollision(layer, other)) mask |= 1 << other;
+        }
+        return mask;
+    }
+    /// The collider's shape at its object's scale, and its inscribed radius in the stage plane.
+    std::unique_ptr<btConvexInternalShape> ShapeOf(const engine::Collider& collider, float& inscribed) const {
+        const engine::ColliderGeometry geometry = collider.Geometry();
+        const engine::Vector3 scale = collider.transform().lossyScale();
+        const engine::Vector3 half = geometry.HalfExtents(scale);
+        inscribed = std::max(std::min(half.x, half.y), 0.005f);
+        return geometry.BuildShape(scale);
+    }
+    /// Where the collider's shape sits in its own object's frame.
+    static btTransform CentreOf(const engine::Collider& collider) {
+        const engine::ColliderGeometry geometry = collider.Geometry();
+        return btTransform(btQuaternion::getIdentity(), Bt(geometry.ScaledCenter(collider.transform().lossyScale())));
+    }
+
+    void AddStatic(const engine::Collider& collider) {
+        float inscribed = 0.0f;
+        std::unique_ptr<btConvexInternalShape> shape = ShapeOf(collider, inscribed);
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(shape.get());
+        object->setWorldTransform(FrameOf(collider.transform()) * CentreOf(collider));
+        object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        object->setFriction(kFriction);
+        const int layer = collider.gameObject().layer();
+        world_.addCollisionObject(object.get(), 1 << layer, Mask(layer));
+        convex_.push_back(std::move(shape));
+        objects_.push_back(std::move(object));
+    }
+
+    void AddBody(const engine::Rigidbody& rb, const std::vector<const engine::Collider*>& colliders) {
+        const btTransform frame = FrameOf(rb.transform());
+        // One centred collider on the body's own object is the shape itself, as a plain Bullet
+        // user would build it; anything else is a compound.
+        btCollisionShape* shape = nullptr;
+        float inscribed = 1e30f;
+        const engine::Collider* first = colliders.empty() ? nullptr : colliders.front();
+        if (colliders.size() == 1 && &first->gameObject() == &rb.gameObject() &&
+            first->Geometry().ScaledCenter(first->transform().lossyScale()).sqrMagnitude() == 0.0f) {
+            convex_.push_back(ShapeOf(*first, inscribed));
+            shape = convex_.back().get();
+        } else {
+            auto compound = std::make_unique<btCompoundShape>();
+            for (const engine::Collider* collider : colliders) {
+                float r = 0.0f;
+                std::unique_ptr<btConvexInternalShape> part = ShapeOf(*collider, r);
+                inscribed = std::min(inscribed, r);
+                compound->addChildShape(frame.inverse() * FrameOf(collider->transform()) * CentreOf(*collider), part.get());
+                convex_.push_back(std::move(part));
+            }
+            shape = compound.get();
+            compounds_.push_back(std::move(compound));
+        }
+        const float mass = rb.isKinematic ? 0.0f : rb.mass;
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
+        if (colliders.empty()) {
+            inertia = btVector3(1, 1, 1) * (0.01f * mass);  // a point-like anchor
+            inscribed = 0.0f;                                 // nothing to sweep
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = frame;
+        info.m_friction = kFriction;
+        auto body = std::make_unique<btRigidBody>(info);
+        const auto has = [&rb](engine::RigidbodyConstraints c) { return engine::HasConstraint(rb.constraints, c); };
+        using C = engine::RigidbodyConstraints;
+        body->setLinearFactor({has(C::FreezePositionX) ? 0.0f : 1.0f, has(C::FreezePositionY) ? 0.0f : 1.0f,
+                               has(C::FreezePositionZ) ? 0.0f : 1.0f});
+        body->setAngularFactor({has(C::FreezeRotationX) ? 0.0f : 1.0f, has(C::FreezeRotationY) ? 0.0f : 1.0f,
+                                has(C::FreezeRotationZ) ? 0.0f : 1.0f});
+        if (rb.isKinematic) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setSleepingThresholds(0.05f, 0.1f);
+        body->setCcdMotionThreshold(inscribed);
+        body->setCcdSweptSphereRadius(inscribed);
+        const int layer = rb.gameObject().layer();
+        world_.addRigidBody(body.get(), 1 << layer, Mask(layer));
+        if (!rb.useGravity) body->setGravity(btVector3(0, 0, 0));
+        body->setLinearVelocity(Bt(rb.velocity()));
+        body->setAngularVelocity(Bt(rb.angularVelocity()));
+        bodies_[&rb] = body.get();
+        objects_.push_back(std::move(body));
+    }
+
+    void AddJoint(const engine::Joint& joint) {
+        const auto* own = joint.gameObject().GetComponent<engine::Rigidbody>();
+        const auto a = bodies_.find(own);
+        if (a == bodies_.end()) return;
+        btRigidBody* b = nullptr;
+        if (const engine::Rigidbody* connected = joint.connectedBody.Get()) {
+            const auto found = bodies_.find(connected);
+            if (found == bodies_.end()) return;
+            b = found->second;
+        }
+        btRigidBody& other = b != nullptr ? *b : btTypedConstraint::getFixedBody();
+        const btTransform anchor = a->second->getWorldTransform() * btTransform(btQuaternion::getIdentity(), Bt(joint.anchor));
+        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->second, other, a->second->getWorldTransform().inverse() * anchor,
+                                                                  other.getWorldTransform().inverse() * anchor);
+        c->setLinearLowerLimit(btVector3(0, 0, 0));
+        c->setLinearUpperLimit(btVector3(0, 0, 0));
+        const float turn = dynamic_cast<const engine::ConfigurableJoint*>(&joint) != nullptr ? 1.0472f : 0.0f;
+        c->setAngularLowerLimit(btVector3(0, 0, -turn));
+        c->setAngularUpperLimit(btVector3(0, 0, turn));
+        world_.addConstraint(c.get(), !joint.enableCollision);
+        constraints_.push_back(std::move(c));
+    }
+
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_{&config_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    std::vector<std::unique_ptr<btConvexInternalShape>> convex_;
+    std::vector<std::unique_ptr<btCompoundShape>> compounds_;
+    std::vector<std::unique_ptr<btCollisionObject>> objects_;
+    std::vector<std::unique_ptr<btTypedConstraint>> constraints_;
+    std::map<const engine::Rigidbody*, btRigidBody*> bodies_;
+};
+
+/// Our world's step (OUR_STEP) and the bare world's from the same moment, stepped in alternating
+/// chunks of ten steps so the machine's load drifts alike for both: median times per step and
+/// the ratio of the medians (the two worlds part ways within a few steps, so chunk by chunk
+/// ratios wander).
+template <class OurStep>
+void CompareWithBare(benchmark::State& state, OurStep&& ourStep, BareBulletWorld& bare) {
+    std::vector<double> ourTimes, bareTimes;
+    const auto chunk = [](auto&& step) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 10; ++i) step();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / 10.0;
+    };
+    for (auto _ : state) {
+        ourTimes.push_back(chunk(ourStep));
+        bareTimes.push_back(chunk([&] { bare.Step(); }));
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["layer_us"] = median(ourTimes);
+    state.counters["bare_us"] = median(bareTimes);
+    state.counters["ratio"] = median(ourTimes) / median(bareTimes);
+    state.counters["bodies"] = bare.bodyCount();
+    state.counters["joints"] = bare.jointCount();
+}
+
+}  // namespace bench
