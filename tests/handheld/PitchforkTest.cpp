@@ -1,6 +1,7 @@
 // The pitchfork: held hits on the head or body stab from the sixth on, the part rides on the
-// prongs for five seconds or until it is torn off, a fork let go stays in the body and comes back,
-// the blade shows its blood stages; its manager keeps three slots and a true live count.
+// prongs for five seconds or until it is torn off, a fork let go stays in the body and comes back
+// (also when the part goes), the blade shows its blood stages; its manager keeps three slots and a
+// true live count.
 #include <array>
 #include <string>
 
@@ -173,6 +174,36 @@ TEST_F(PitchforkTest, AForkLetGoStaysInTheBodyAndComesBackAfterTheHoldOrWhenGrab
         EXPECT_NEAR((fork.transform().position() - stuckAt).magnitude(), 0.0f, 1e-3f);
         Step();
         EXPECT_FALSE(stuck);
+        engine::Object::Destroy(&fork.gameObject());
+        Step();
+    }
+    GameModel::isRatedR = true;
+}
+
+TEST_F(PitchforkTest, NeitherTheForkNorItsStuckForkIsLeftBehindWhenTheOtherSideGoes) {
+    GameModel::isRatedR = false;
+    for (const bool forkGoes : {true, false}) {
+        BossScript& boss = StillBoss(100000.0f);
+        auto& fork = Fork();
+        const engine::Ref<engine::GameObject> forkObject = &fork.gameObject();
+        ASSERT_NE(HitUntilStab(fork, boss.body->gameObject()), 0);
+        Step();
+        Hold(fork, false);
+        Step();
+        const engine::Ref<engine::GameObject> stuck = fork.stuckFork;
+        ASSERT_TRUE(stuck);
+        const Vector3 leftAt = stuck->transform().position();
+        engine::Object::Destroy(forkGoes ? &fork.gameObject() : &boss.gameObject());
+        Step(2);  // gone at the first frame's end, noticed in the second
+        if (forkGoes) {
+            EXPECT_FALSE(stuck) << "the stuck fork goes with the fork";
+            continue;
+        }
+        ASSERT_TRUE(forkObject);
+        EXPECT_FALSE(fork.isLeftInBody) << "the part went with its stuck fork";
+        EXPECT_NEAR((fork.transform().position() - leftAt).magnitude(), 0.0f, 0.05f) << "back where it was left";
+        StepSeconds(5.2f);
+        EXPECT_FALSE(fork.isStabbing);
         engine::Object::Destroy(&fork.gameObject());
         Step();
     }
