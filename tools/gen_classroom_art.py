@@ -2,7 +2,7 @@
 """Writes the classroom's art: the room with its blackboard (wide enough for a 21:9 screen), the
 floor, and the props (right door open and shut, the desk with its key, the vice-principal and his
 arm, the trash can in its pieces, chalk and brush, fire alarm and its light, puddle, the frog jar
-and frogs, speakers whole and broken, the sound wave). Flat fills with the ink outline of
+and frogs, speakers whole and broken (the left one dangling), the sound wave). Flat fills with the ink outline of
 data/art/PALETTE.md.
 
     python3 tools/gen_classroom_art.py     (from the repository top)
@@ -251,6 +251,19 @@ def speaker(broken):
     return svg(75, 105, ['<g transform="scale(0.75)">'] + body + ['</g>'])
 
 
+def speaker_dangling():
+    """The broken left speaker hanging from its wall bracket by two wires: the bracket's pin (the
+    hinge) at the top, the box's centre 66 px (0.23 world) below it, as it swings."""
+    body = [rect(22, 0, 31, 10, GREY_D, THIN, 3),
+            path("M30 8 L18 40 M45 8 L57 40", extra='stroke="%s" stroke-width="3"' % INK),
+            '<g transform="translate(6 35) scale(0.75)">',
+            rect(8, 8, 84, 96, "#343a40", OUT, 8), circle(50, 44, 24, GREY_D, THIN), circle(50, 44, 9, GREY, THIN),
+            circle(50, 86, 10, GREY_D, THIN),
+            path("M20 16 L46 50 L30 70 L56 100", extra='stroke="%s" stroke-width="5"' % CREAM), '</g>',
+            circle(37.5, 5, 3, METAL)]
+    return svg(75, 120, body)
+
+
 def sound_wave():
     return svg(120, 60, [path("M20 10 Q60 40 100 10", extra='stroke="%s" stroke-width="6" stroke-linecap="round"' % INK),
                          path("M34 30 Q60 50 86 30", extra='stroke="%s" stroke-width="6" stroke-linecap="round"' % INK)])
@@ -285,6 +298,7 @@ DRAWINGS = {
     "FrogFloor": ("frog_floor.svg", lambda: frog("floor"), None),
     "Speaker": ("speaker.svg", lambda: speaker(False), [0.5, 0.7]),
     "SpeakerBroken": ("speaker_broken.svg", lambda: speaker(True), [0.5, 0.7]),
+    "SpeakerDangling": ("speaker_dangling.svg", speaker_dangling, [0.5, 115 / 120]),
     "SoundWave": ("sound_wave.svg", sound_wave, None),
 }
 

@@ -21,6 +21,7 @@ STAGES = os.path.join(ROOT, "data", "prefabs", "stages")
 ART = "sprites/Stage_Classroom"
 PLANE = -0.43  # depth of the props' colliders: spanning both weapon planes (-0.54, -0.48), and
 DEPTH = 0.24   # behind the boss and the weapons, so that a touch on a weapon lying over a prop picks it
+DESK_Z, CAN_Z = 0.0, -0.001  # the desk's and the can's depths, on every layout
 
 
 def sprite(name, color=None):
@@ -72,7 +73,7 @@ def door_and_vice_principal():
 
 
 def desk_and_key():
-    z = 0.0  # the 4:3 layout re-places it at depth 0
+    z = DESK_Z
     return obj("RightDesk", (0.8, -0.7, z), [
         sprite("DeskClosed"), reach_box(0.52, 0.32, z, 0.0, 0.2),
         comp("HighSchoolRightDeskScript", openSprite="DeskOpen", closedSprite="DeskClosed",
@@ -84,12 +85,13 @@ def desk_and_key():
 
 
 def trash_can():
-    z = -0.001  # the 4:3 layout re-places it at this depth
+    z = CAN_Z
     return obj("TrashCan", (1.25, -0.7, z), [
         sprite("CanBack"), reach_box(0.3, 0.36, z, 0.0, 0.2, trigger=True),
         comp("Rigidbody", isKinematic=True, useGravity=False),
         comp("HighSchoolCanScript", clickSound=sound("CanClang"), closedCanPicture=ref("TrashCan/Closed"),
-             lidPicture=ref("TrashCan/Lid"), canFront=ref("TrashCan/Front"), weldBreakForce1=0, weldBreakForce2=0),
+             lidPicture=ref("TrashCan/Lid"), canFront=ref("TrashCan/Front"), weldBreakForce1=0, weldBreakForce2=0,
+             headLift=0.2),  # the upside-down head hangs from its neck: inside our can, not under it
     ], [
         obj("Closed", (0, 0, -0.02), [sprite("CanClosed")]),
         obj("Front", (0, 0, -0.6), [sprite("CanFront", "#ffffff00")]),
@@ -153,11 +155,19 @@ def speakers():
         fields = dict(isClickable=False, waveAnchor=ref(side + "Speaker/WaveAnchor", "Transform"),
                       hitSound=sound("SpeakerThump"), soundWavePrefab={"prefab": "prefabs/stages/classroom/SoundWave"},
                       brokenSprite="SpeakerBroken", brokenEffectPrefab={"prefab": "prefabs/effects/SparkBurst"})
+        body = [comp("Rigidbody", isKinematic=True, useGravity=False)]
         if kind == "HighSchoolRightSpeakerScript":
             fields.update(zapSound=sound("ElectricZap"), sparkPrefab={"prefab": "prefabs/effects/SparkBurst"})
+        else:
+            # Hung on a hinge at its bracket, held still until it breaks; then it dangles from
+            # it, swinging when hit, the spring easing it back.
+            fields.update(brokenSprite="SpeakerDangling")
+            body = [comp("Rigidbody", isKinematic=True, useGravity=False, mass=1.0, angularDrag=0.5),
+                    comp("HingeJoint", axis=[0, 0, 1], useLimits=True, limits=[0, 0, 0], useSpring=True,
+                         spring=[1.0, 1.0, 0])]
         out.append(obj(side + "Speaker", (x, y, 0.2), [
             sprite("Speaker"), comp("SphereCollider", radius=0.12, center=[0, 0, PLANE - 0.2]),
-            comp("Rigidbody", isKinematic=True, useGravity=False), comp(kind, **fields),
+            *body, comp(kind, **fields),
             ], [obj("WaveAnchor", (0, -0.16, -0.05))]))
     return out
 
@@ -173,6 +183,9 @@ def play_stage():
         mumbleSound=sound("Mumble"), mumbleDelayMin=8, mumbleDelayMax=20,
         layoutObject1=ref("RightDesk"), layoutObject2=ref("TrashCan"), layoutObject3=ref("FrogJar"),
         layoutObject4=ref("LeftSpeaker"), layoutObject5=ref("FireAlarm"), layoutShift=0.28,
+        # The 4:3 view is as wide as the 16:9 one (only taller, the room lowered to its floor), so
+        # the desk and the can keep their places on the floor there.
+        object1Position43=[0.8, -0.7, DESK_Z], object2Position43=[1.25, -0.7, CAN_Z],
     )
     children = [obj("Background", (0, 0.15, 0.9), [sprite("Background")])] + boundaries()
     children += door_and_vice_principal() + [desk_and_key(), trash_can()] + chalk_and_brush()

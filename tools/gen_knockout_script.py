@@ -15,6 +15,7 @@ The finished file says, under "about", the command line that replays it.
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -84,18 +85,27 @@ class Game:
 
     def report(self, script, frames):
         """The game block of a run of FRAMES frames with SCRIPT, from an empty save folder."""
+        return self.play(script, frames)[0]
+
+    def play(self, script, frames, seed_dir=None, extra=(), log_level="none"):
+        """A run of FRAMES frames with SCRIPT from an empty save folder, or from a copy of
+        SEED_DIR, with EXTRA arguments: (the report's game block, the run's log)."""
         self.runs += 1
         saves = os.path.join(self.workdir, f"saves{self.runs}")
+        if seed_dir:
+            saves = os.path.join(self.workdir, "saves")
+            shutil.rmtree(saves, ignore_errors=True)
+            shutil.copytree(seed_dir, saves)
         script_path = os.path.join(self.workdir, "script.json")
         report_path = os.path.join(self.workdir, "report.json")
         with open(script_path, "w") as out:
             json.dump(script.document(), out)
         command = [self.exe, "--headless", "--frames", str(frames), "--seed", str(SEED), "--start-time", START_TIME,
                    "--data", self.data, "--save-dir", saves, "--script", script_path, "--report", report_path,
-                   "--log-level", "none"]
-        subprocess.run(command, check=True)
+                   "--log-level", log_level, *extra]
+        run = subprocess.run(command, check=True, capture_output=log_level != "none", text=True)
         with open(report_path) as report:
-            return json.load(report)["game"]
+            return json.load(report)["game"], (run.stdout or "") + (run.stderr or "")
 
 
 def fight(game, script, spawn=None):

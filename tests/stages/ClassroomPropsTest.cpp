@@ -1,7 +1,10 @@
 // The classroom's props on the stage spawned from its prefab: each prop's gesture and effect,
 // the objectives they complete, the saved door and brush across a save and a load, and the
-// frogs' live count however a frog goes.
+// frogs' live count however a frog goes, and the broken left speaker on its hinge.
 #include "engine/physics/Collision.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/play/StageProps.h"
@@ -12,8 +15,10 @@
 #include "game/stages/classroom/HighSchoolFrogJarScript.h"
 #include "game/stages/classroom/HighSchoolFrogScript.h"
 #include "game/stages/classroom/HighSchoolKeyScript.h"
+#include "game/stages/classroom/HighSchoolLeftSpeakerScript.h"
 #include "game/stages/classroom/HighSchoolRightDeskScript.h"
 #include "game/stages/classroom/HighSchoolRightDoorScript.h"
+#include "game/stages/classroom/HighSchoolRightSpeakerScript.h"
 #include "game/stages/classroom/HighSchoolStageScript.h"
 #include "game/stages/classroom/HighSchoolVPScript.h"
 #include "game/stages/classroom/HighSchoolWaterScript.h"
@@ -337,6 +342,40 @@ TEST_F(ClassroomPropsTest, TheLiveFrogCountFallsHoweverAFrogGoesSoTwentyIsNeverR
     EXPECT_EQ(StateOf(51), ObjectiveState::Completed);
 }
 
+TEST_F(ClassroomPropsTest, TheLeftSpeakerHangsStillUntilItBreaksThenSwingsOnItsHingeAndSettles) {
+    ASSERT_NE(Classroom(), nullptr);
+    auto* left = Prop<HighSchoolLeftSpeakerScript>("LeftSpeaker");
+    auto* right = Prop<HighSchoolRightSpeakerScript>("RightSpeaker");
+    ASSERT_TRUE(left != nullptr && right != nullptr);
+    auto* body = left->GetComponent<engine::Rigidbody>();
+    auto* hinge = left->GetComponent<engine::HingeJoint>();
+    ASSERT_TRUE(body != nullptr && hinge != nullptr);
+    const engine::Vector3 pin = left->transform().position();
+    body->SetAngularVelocity({0, 0, 8.0f});  // a knock on a whole speaker moves nothing
+    StepSeconds(0.5f);
+    EXPECT_LT((left->transform().position() - pin).magnitude(), 1e-4f);
+    EXPECT_NEAR(left->transform().rotation().eulerAngles().z, 0.0f, 0.01f);
+
+    left->DestroyWorkingSpeaker();
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_EQ(left->GetComponent<engine::SpriteRenderer>()->spriteName(), "SpeakerDangling");
+    EXPECT_FLOAT_EQ(hinge->spring().damper, 0.1f);
+    EXPECT_FLOAT_EQ(hinge->spring().spring, 1.0f) << "the rest of the spring is kept";
+    Step();
+    body->SetAngularVelocity({0, 0, 6.0f});
+    float widest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        widest = std::max(widest, std::abs(hinge->angle()));
+        EXPECT_LT((left->transform().position() - pin).magnitude(), 0.01f) << "it turns about its pin";
+    }
+    EXPECT_GT(widest, 20.0f) << "a knock swings it";
+    EXPECT_LE(widest, 91.0f) << "within the hinge's limits";
+    StepSeconds(8.0f);
+    EXPECT_LT(std::abs(hinge->angle()), 5.0f) << "it comes to hang straight down again";
+    EXPECT_TRUE(right->GetComponent<engine::Rigidbody>()->isKinematic) << "the right one stays on its wall";
+}
+
 TEST_F(ClassroomPropsTest, PiecesArePlacedByTheLayoutKind) {
     struct Case {
         ScreenLayout layout;
@@ -347,7 +386,7 @@ TEST_F(ClassroomPropsTest, PiecesArePlacedByTheLayoutKind) {
     const Case cases[] = {
         {ScreenLayout::Wide, 0.8f, -1.15f, {0, 0, 0}},
         {ScreenLayout::Normal, 0.8f - 0.28f, -1.15f + 0.14f, {0, 0, 0}},
-        {ScreenLayout::FourByThree, 1.442f, -1.15f, {0, -0.333f, 0}},
+        {ScreenLayout::FourByThree, 0.8f, -1.15f, {0, -0.333f, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.layout));
@@ -355,6 +394,9 @@ TEST_F(ClassroomPropsTest, PiecesArePlacedByTheLayoutKind) {
         ASSERT_NE(stage, nullptr);
         EXPECT_NEAR(Find("RightDesk")->transform().localPosition().x, c.deskX, 1e-4f);
         EXPECT_NEAR(Find("FrogJar")->transform().localPosition().x, c.jarX, 1e-4f);
+        for (const char* piece : {"RightDesk", "TrashCan"}) {
+            EXPECT_NEAR(Find(piece)->transform().localPosition().y, -0.7f, 1e-4f) << piece << " stands on the floor";
+        }
         EXPECT_NEAR(stage->transform().localPosition().y, c.root.y, 1e-4f);
         stageHandler_->RemoveCurrentStage();
         Step();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace game {
@@ -10,6 +11,12 @@ namespace game {
 void HighSchoolLeftSpeakerScript::DestroyWorkingSpeaker() {
     HighSchoolSpeakerScript::DestroyWorkingSpeaker();
     transform().SetRotation(engine::Quaternion::identity);
+    // It hangs still on the wall until it breaks (a body that never moves leaves the rest of the
+    // room's physics as it was); from now on it swings on its hinge.
+    if (auto* body = GetComponent<engine::Rigidbody>()) {
+        body->isKinematic = false;
+        body->useGravity = true;
+    }
     if (auto* hinge = GetComponent<engine::HingeJoint>()) {
         auto limits = hinge->limits();
         limits.min = -90.0f;

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageProps.h"
 #include "game/toolkit/OrloTool.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void HighSchoolSpeakerScript::OnCollisionEnter(const engine::Collision& collisio
     if (!canBeHit || body == nullptr || body->velocity().sqrMagnitude() <= minHitSpeedSqr) return;
     hitsLeft -= 1;
     canBeHit = false;
+    StageProps::CountHit(gameObject());
     if (hitSound) OrloTool::PlaySound(hitSound.shared(), transform().position());
     StartCoroutine(DelayAllowHit(hitCooldown));
     if (hitsLeft == 0) DestroyWorkingSpeaker();

@@ -21,7 +21,11 @@ void HighSchoolStageScript::Reflect(engine::TypeBuilder<HighSchoolStageScript>& 
         .Field("layoutObject5", &HighSchoolStageScript::layoutObject5)
         .Field("layoutShift", &HighSchoolStageScript::layoutShift)
         .Field("mumbleDelayMax", &HighSchoolStageScript::mumbleDelayMax)
-        .Field("mumbleDelayMin", &HighSchoolStageScript::mumbleDelayMin);
+        .Field("mumbleDelayMin", &HighSchoolStageScript::mumbleDelayMin)
+        .Field("rootPosition43", &HighSchoolStageScript::rootPosition43)
+        .Field("object1Position43", &HighSchoolStageScript::object1Position43)
+        .Field("object2Position43", &HighSchoolStageScript::object2Position43)
+        .Field("object5PositionNormal", &HighSchoolStageScript::object5PositionNormal);
 }
 
 void HighSchoolStageScript::Start() {
