@@ -278,6 +278,9 @@ def frog_throw(s, frame, finger=1):
 def knock_out_with_frog(game, s, frame):
     """Slashes the boss nearly out; then each slash goes with a frog, the frog's release tried at
     several points of the slash, until one knocks him out right after a frog is thrown (51)."""
+    # The lid goes back on first: thrown about by the slashes, he would land in the open can and
+    # stay welded in it, out of the blade's reach.
+    frame = s.tap(frame, can_point(game.report(s, frame))) + 30
     grab, side, best, idle = None, 1, None, 0
     while frame < FIGHT_LIMIT:
         state = game.report(s, frame)
@@ -320,7 +323,12 @@ def knock_out_with_frog(game, s, frame):
     return frame
 
 
-def into_can(game, s, frame):
+def can_point(state):
+    can = prop(state, "TrashCan")
+    return (can[0], can[1] + 72)  # the can's middle, 0.2 above its foot
+
+
+def into_can(game, s, frame, knocked_out=False):
     """Once the boss stands again, lifts him over the open can and throws him down into it (12)."""
     for height in CAN_DROPS:
         state = game.report(s, frame)
@@ -329,6 +337,8 @@ def into_can(game, s, frame):
             state = game.report(s, frame)
         if 12 in completed(state):
             break
+        if knocked_out and height == CAN_DROPS[0]:
+            frame = s.tap(frame, can_point(state)) + 30  # the lid off again
         can = prop(state, "TrashCan")
         above = (can[0], can[1] + height)
         s.touch(frame, "began", boss(state))
@@ -367,7 +377,7 @@ def main():
         frame = speakers(game, s, frame)
         if args.knock_out:
             frame = knock_out_with_frog(game, s, frame)
-        frame = into_can(game, s, frame)
+        frame = into_can(game, s, frame, args.knock_out)
         frames = max(MIN_FRAMES, frame + TAIL)
         final = game.report(s, frames)
     about = {"what": "every classroom prop worked by a finger, then the boss slipped, shocked" +
