@@ -5,27 +5,11 @@
 // collision.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
+#include <vector>
 
+#include "BenchPlayScene.h"
 #include "bench/BareBulletWorld.h"
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
-#include "game/boss/BossHandler.h"
-#include "game/play/BundleHandler.h"
 #include "game/play/GrenadeWeaponScript.h"
-#include "game/play/PlayScene.h"
-#include "game/play/StageHandler.h"
-#include "game/play/StageScript.h"
-#include "game/play/WeaponManagerHandler.h"
 #include "game/weapons/thrown/PlatesWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 
@@ -34,68 +18,21 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr double kFrame = 1.0 / 60.0;
+using bench::kFrame;
 constexpr int kShards = 40;
 constexpr int kGrenades = 10;
 constexpr float kForever = 1.0e6f;
 
-struct ThrownScene {
-    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
-
-    ThrownScene() {
-        engine::Log::SetPrintEnabled(false);
-        engine::Random::InitState(5);
-        engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
-        engine::PhysicsWorld::Instance().ResetSettings();
-        engine::Physics::SetGravity({0.0f, -9.8f, 0.0f});
-        scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-        scene->SetRenderEnabled(false);
-        game::WeaponManagerHandler::ClearRings();
-        GameObject& cameraObject = scene->CreateGameObject("MainCamera");
-        cameraObject.SetTag("MainCamera");
-        auto* camera = cameraObject.AddComponent<engine::Camera>();
-        camera->orthographicSize = 1.0f;
-        GameObject& root = scene->CreateGameObject("PlayScene");
-        auto* bosses = root.AddComponent<game::BossHandler>();
-        root.AddComponent<game::WeaponManagerHandler>();
-        auto* stages = root.AddComponent<game::StageHandler>();
-        root.AddComponent<game::BundleHandler>();
-        root.AddComponent<game::PlayScene>()->mainCamera = camera;
-        stages->SelectStage(game::StageID::Classroom);
-        bosses->SpawnBoss(game::BossID::Principal, {0.0f, 0.0f, -0.5f});
-        FillRings();
+struct ThrownScene : bench::BenchPlayScene {
+    ThrownScene() : BenchPlayScene(5, false) {
+        OpenStageWithBoss(game::StageID::Classroom);
+        // Every ring full of peels lying on the floor (the oldest go as the grenades and plates join).
+        FillRingsWith(engine::Resources::LoadPrefab("prefabs/weapons/thrown/BananaPeelGround"));
         ThrowGrenades();
         ReleaseShards();
-        for (int i = 0; i < 30; ++i) scene->RunFrame(kFrame);
-    }
-    ~ThrownScene() {
-        scene->Close();
-        game::WeaponManagerHandler::ClearRings();
+        RunFrames(30);
     }
 
-    static void Place(GameObject* made, int i) {
-        if (made != nullptr) {
-            made->transform().SetPosition({-1.4f + 0.017f * static_cast<float>(i % 165), -0.6f, -0.54f});
-        }
-    }
-    /// Every ring full of peels lying on the floor (the oldest go as the grenades and plates join).
-    static void FillRings() {
-        GameObject* peel = engine::Resources::LoadPrefab("prefabs/weapons/thrown/BananaPeelGround");
-        if (peel == nullptr) return;
-        peel->GetComponent<game::WeaponScript>()->lifetime = kForever;
-        int n = 0;
-        for (int i = 0; i < game::WeaponManagerHandler::temporaryWeaponsLimit; ++i) {
-            Place(game::WeaponManagerHandler::InstantiateWeapon(peel, false), n++);
-        }
-        for (int i = 0; i < game::WeaponManagerHandler::permanentWeaponsLimit; ++i) {
-            Place(game::WeaponManagerHandler::InstantiateWeapon(peel, true), n++);
-        }
-        for (int i = 0; i < game::WeaponManagerHandler::miscObjectsLimit; ++i) {
-            GameObject* made = engine::Object::Instantiate(peel);
-            game::WeaponManagerHandler::RegisterMiscGO(made);
-            Place(made, n++);
-        }
-    }
     /// Ten grenades about the room, their fuses off so they stay for the whole measurement.
     static void ThrowGrenades() {
         GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/thrown/GrenadeWeapon");
@@ -134,6 +71,10 @@ struct ThrownScene {
 
 void BM_ShardsAndGrenadesWithFullRings(benchmark::State& state) {
     ThrownScene room;
+    if (!room.stage) {
+        state.SkipWithError("no classroom");
+        return;
+    }
     state.counters["shardsAtStart"] = game::ShardsWeaponScript::LiveShardCount();
     state.counters["objectsAtStart"] = static_cast<double>(room.scene->ObjectCount());
     for (auto _ : state) room.scene->RunFrame(kFrame);
@@ -145,6 +86,10 @@ BENCHMARK(BM_ShardsAndGrenadesWithFullRings)->Unit(benchmark::kMillisecond)->Min
 // The physics step alone on the same world, without the game's frame around it.
 void BM_ShardsAndGrenadesPhysicsStepOnly(benchmark::State& state) {
     ThrownScene room;
+    if (!room.stage) {
+        state.SkipWithError("no classroom");
+        return;
+    }
     for (auto _ : state) engine::PhysicsWorld::Instance().Step(0.02f);
 }
 BENCHMARK(BM_ShardsAndGrenadesPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
