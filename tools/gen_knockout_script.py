@@ -49,6 +49,12 @@ TAIL_FRAMES = 300
 WAKE_FRAMES = 1500
 
 
+def set_canvas(size):
+    """Makes the scripts for a canvas of SIZE ("WxH"): touches are kept inside that one."""
+    global SCREEN_W, SCREEN_H
+    SCREEN_W, SCREEN_H = (int(n) for n in size.split("x"))
+
+
 def clamp_point(x, y):
     return (min(max(round(x), 10), SCREEN_W - 10), min(max(round(y), 10), SCREEN_H - 10))
 

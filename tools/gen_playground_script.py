@@ -271,6 +271,7 @@ def main():
     args = parser.parse_args()
     SIZE = args.size
     SCALE = int(SIZE.split("x")[1]) / 720.0
+    ko.set_canvas(SIZE)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = args.out or os.path.join(root, "data", "scripts", "playground.json")
     with tempfile.TemporaryDirectory() as work:
