@@ -9,11 +9,9 @@ classroom's props on a 1280x720 screen (the 16:9 layout), from the save the run 
 - then the boss, made by playing: the game runs headless up to the end of what is written so far
   and its report says where the boss and the props are on screen. The boss is dropped onto the
   alarm's puddles until he slips (15); swung into the right speaker until it breaks and then
-  held against its live wires (10), then into the left one until it breaks and dangles; and
-  thrown down into the open trash can (12). With
-  --knock-out he is first slashed with the machete until he is nearly out, the last slash going
-  with a frog flung from the jar (51); that fight does not finish yet (the slashes stop hurting
-  him once he is low), so the checked-in script leaves it out.
+  held against its live wires (10), then into the left one until it breaks and dangles; slashed
+  with the machete (the can's lid back on) until he is nearly out, the last slash going with a
+  frog flung from the jar (51); and once he stands again, thrown down into the open can (12).
 
 The fixed points are the props' places in the prefab (tools/gen_classroom_prefabs.py) seen through
 the play camera (orthographic size 1, centred on the origin): a world point (x, y) is the screen
@@ -359,8 +357,7 @@ def main():
     parser.add_argument("--data", default="data")
     parser.add_argument("--out", default=os.path.join(ROOT, "data", "scripts", "classroom_props.json"))
     parser.add_argument("--shapes-only", action="store_true", help="only the 4:3 and 21:9 files")
-    parser.add_argument("--knock-out", action="store_true",
-                        help="also fight for objective 51 (the slashes stall once the boss is low; not yet reached)")
+    parser.add_argument("--no-knock-out", action="store_true", help="leave out the fight for objective 51")
     args = parser.parse_args()
     other_shapes(args.exe, args.data, args.tests, args.out)
     if args.shapes_only:
@@ -375,13 +372,13 @@ def main():
         SHOTS["slip"] = frame + 50
         frame = slip(game, s, frame)
         frame = speakers(game, s, frame)
-        if args.knock_out:
+        if not args.no_knock_out:
             frame = knock_out_with_frog(game, s, frame)
-        frame = into_can(game, s, frame, args.knock_out)
+        frame = into_can(game, s, frame, not args.no_knock_out)
         frames = max(MIN_FRAMES, frame + TAIL)
         final = game.report(s, frames)
     about = {"what": "every classroom prop worked by a finger, then the boss slipped, shocked" +
-                     (", knocked out after a frog" if args.knock_out else "") + " and thrown into the can",
+                     ("" if args.no_knock_out else ", knocked out after a frog") + " and thrown into the can",
              "made by": "tools/gen_classroom_script.py",
              "seed": SEED, "startTime": START_TIME, "frames": frames, "screenshots": SHOTS,
              "command": "brakkel --headless --seed %d --start-time %s --frames %d --size %s --data data --save-dir DIR "

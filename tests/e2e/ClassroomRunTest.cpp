@@ -1,6 +1,6 @@
 // The classroom played through the real executable from a save whose player has the classroom's
 // objectives on show: the checked-in touches (tools/gen_classroom_script.py) work every prop and
-// complete the objectives of the props, from the desk's key to the boss thrown into the can.
+// complete every objective they give, from the desk's key to the boss thrown into the can.
 // The pictures are left in build/ (classroom_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -27,9 +27,6 @@ using nlohmann::json;
 
 constexpr const char* kStart = "2026-05-01T08:00:00Z";
 const int kObjectives[] = {4, 5, 7, 9, 10, 12, 15, 50, 51};
-// 51 (a knock-out right after a frog) is not in the recorded script yet: the stage tests complete
-// it through the frog.
-const int kByScript[] = {4, 5, 7, 9, 10, 12, 15, 50};
 
 // A save past the objectives' level with the classroom's objectives on show.
 void SeedSave(const fs::path& saves) {
@@ -98,7 +95,7 @@ TEST_F(ClassroomRun, EveryObjectiveOfTheClassroomsPropsIsCompletedThroughItsProp
     ASSERT_TRUE(game.contains("objectivesCompleted"));
     EXPECT_EQ(game["level"], 10) << "the seeded save was loaded";
     const std::set<int> done = Completed(game);
-    for (const int id : kByScript) EXPECT_TRUE(done.contains(id)) << "objective " << id << " of " << game["objectivesCompleted"].dump();
+    for (const int id : kObjectives) EXPECT_TRUE(done.contains(id)) << "objective " << id << " of " << game["objectivesCompleted"].dump();
     const json& hits = game["propsHit"];
     for (const char* prop : {"RightDesk", "Key", "ChalkStick", "FireAlarm", "FrogJar", "ChalkBrush", "TrashCan", "RightDoor"}) {
         EXPECT_GE(hits.value(prop, 0), 1) << prop << " in " << hits.dump();
