@@ -41,6 +41,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, long fa
     font->font_ = opened;
     font->pixelSize_ = size;
     font->height_ = TTF_FontHeight(opened);
+    font->ascent_ = TTF_FontAscent(opened);
     font->lineSkip_ = TTF_FontLineSkip(opened);
     font->name = path;
     TTF_SetFontKerning(opened, 1);

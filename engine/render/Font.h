@@ -37,6 +37,8 @@ public:
     /// Height of a glyph cell (ascent plus descent) and the distance between baselines, pixels.
     int height() const { return height_; }
     int lineSkip() const { return lineSkip_; }
+    /// Distance from a glyph cell's top to the baseline, pixels.
+    int ascent() const { return ascent_; }
     int pixelSize() const { return pixelSize_; }
 
     /// The glyph for CODEPOINT, rasterised now if it is new (a glyph with page -1 draws nothing).
@@ -55,6 +57,7 @@ private:
     TTF_Font* font_ = nullptr;
     int pixelSize_ = 0;
     int height_ = 0;
+    int ascent_ = 0;
     int lineSkip_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::vector<std::shared_ptr<Texture>> pages_;

@@ -14,9 +14,12 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Scripts written without spaces may break between any two characters.
 bool BreaksAnywhere(char32_t c) { return c >= 0x2E80 && c <= 0xFFEF; }
 
+bool IsWordCharacter(char32_t c) { return c != U' ' && c != U'\n' && c != U'\r' && !BreaksAnywhere(c); }
+
 struct LineGlyph {
     char32_t codepoint;
     float x;  // pen position in font pixels from the line start
+    float scale = 1.0f;  // below 1 in a word shrunk to fit its line
 };
 
 struct Line {
@@ -24,14 +27,43 @@ struct Line {
     float width = 0.0f;  // font pixels
 };
 
+// Pen distances in font pixels, as the breaker places characters.
+class Pen {
+public:
+    Pen(Font& font, const TextStyle& style) : font_(font), style_(style) {}
+
+    float Advance(char32_t c) const {
+        return static_cast<float>(font_.GetGlyph(c).advance) * style_.characterSpacing;
+    }
+    float Kerning(char32_t previous, char32_t c) const {
+        return style_.kerning && previous != 0 ? static_cast<float>(font_.Kerning(previous, c)) : 0.0f;
+    }
+    /// Width of the word starting at FIRST (up to the next space, line break or character of a
+    /// script without spaces).
+    float WordWidth(const std::u32string& text, std::size_t first) const {
+        float width = 0.0f;
+        char32_t previous = 0;
+        for (std::size_t i = first; i < text.size() && IsWordCharacter(text[i]); ++i) {
+            width += Kerning(previous, text[i]) + Advance(text[i]);
+            previous = text[i];
+        }
+        return width;
+    }
+
+private:
+    Font& font_;
+    const TextStyle& style_;
+};
+
 class Breaker {
 public:
     Breaker(Font& font, const TextStyle& style, float pixelsPerUnit)
-        : font_(font), style_(style), maxPixels_(style.maxWidth > 0.0f ? style.maxWidth * pixelsPerUnit : 0.0f) {}
+        : pen_(font, style), style_(style), maxPixels_(style.maxWidth > 0.0f ? style.maxWidth * pixelsPerUnit : 0.0f) {}
 
     std::vector<Line> Run(const std::u32string& text) {
         lines_.emplace_back();
-        for (const char32_t c : text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char32_t c = text[i];
             if (c == U'\n') {
                 NewLine();
                 continue;
@@ -39,33 +71,53 @@ public:
             if (c == U'\r') {
                 continue;
             }
+            if (style_.shrinkLongWords && maxPixels_ > 0.0f && IsWordCharacter(c) &&
+                (i == 0 || !IsWordCharacter(text[i - 1]))) {
+                StartWord(pen_.WordWidth(text, i));
+            } else if (!IsWordCharacter(c)) {
+                scale_ = 1.0f;
+            }
             Place(c);
         }
         return std::move(lines_);
     }
 
 private:
-    float Advance(char32_t c) {
-        return static_cast<float>(font_.GetGlyph(c).advance) * style_.characterSpacing;
-    }
+    float Advance(const LineGlyph& glyph) const { return pen_.Advance(glyph.codepoint) * glyph.scale; }
 
     void NewLine() {
         lines_.emplace_back();
         previous_ = 0;
     }
 
+    // A word too wide for any line starts a line of its own, scaled to fill it (a hair less, so
+    // rounding never wraps its last letter).
+    void StartWord(float width) {
+        scale_ = width > maxPixels_ ? maxPixels_ / width * 0.999f : 1.0f;
+        if (scale_ < 1.0f && !lines_.back().glyphs.empty()) {
+            EndLine();
+            NewLine();
+        }
+    }
+
+    // Trailing spaces do not count toward a finished line's width.
+    void EndLine() {
+        Line& line = lines_.back();
+        while (!line.glyphs.empty() && line.glyphs.back().codepoint == U' ') {
+            line.glyphs.pop_back();
+        }
+        line.width = line.glyphs.empty() ? 0.0f : line.glyphs.back().x + Advance(line.glyphs.back());
+    }
+
     void Place(char32_t c) {
         Line& line = lines_.back();
-        float pen = line.width;
-        if (style_.kerning && previous_ != 0) {
-            pen += static_cast<float>(font_.Kerning(previous_, c));
-        }
-        const float advance = Advance(c);
+        const float pen = line.width + pen_.Kerning(previous_, c) * scale_;
+        const float advance = pen_.Advance(c) * scale_;
         if (maxPixels_ > 0.0f && c != U' ' && pen + advance > maxPixels_ && !line.glyphs.empty()) {
             Wrap(c);
             return;
         }
-        line.glyphs.push_back({c, pen});
+        line.glyphs.push_back({c, pen, scale_});
         line.width = pen + advance;
         previous_ = c;
     }
@@ -75,7 +127,7 @@ private:
         Line& line = lines_.back();
         std::size_t cut = line.glyphs.size();
         if (!BreaksAnywhere(c)) {
-            while (cut > 0 && line.glyphs[cut - 1].codepoint != U' ' && !BreaksAnywhere(line.glyphs[cut - 1].codepoint)) {
+            while (cut > 0 && IsWordCharacter(line.glyphs[cut - 1].codepoint)) {
                 --cut;
             }
         }
@@ -86,28 +138,25 @@ private:
             }
             line.glyphs.resize(cut);
         }
-        // Trailing spaces do not count toward the wrapped line's width.
-        while (!line.glyphs.empty() && line.glyphs.back().codepoint == U' ') {
-            line.glyphs.pop_back();
-        }
-        line.width = line.glyphs.empty() ? 0.0f : line.glyphs.back().x + Advance(line.glyphs.back().codepoint);
+        EndLine();
         NewLine();
         for (const char32_t moved : carried) {
             Place(moved);
         }
         if (c != U' ') {
             Line& fresh = lines_.back();
-            fresh.glyphs.push_back({c, fresh.width});
-            fresh.width += Advance(c);
+            fresh.glyphs.push_back({c, fresh.width, scale_});
+            fresh.width += pen_.Advance(c) * scale_;
             previous_ = c;
         }
     }
 
-    Font& font_;
+    Pen pen_;
     const TextStyle& style_;
     float maxPixels_;
     std::vector<Line> lines_;
     char32_t previous_ = 0;
+    float scale_ = 1.0f;
 };
 
 float AnchorColumn(TextAnchor anchor) {
@@ -198,11 +247,13 @@ TextGeometry TextLayout::Build(Font& font, std::string_view utf8, const TextStyl
             const auto& page = font.pages()[static_cast<std::size_t>(glyph.page)];
             const auto pw = static_cast<float>(page->width());
             const auto ph = static_cast<float>(page->height());
+            // A shrunk glyph keeps the line's baseline.
+            const float cellTop = top - static_cast<float>(font.ascent()) * (1.0f - placed.scale);
             GlyphQuad quad;
             quad.x0 = (lineX + placed.x) * unitsPerPixel;
-            quad.x1 = (lineX + placed.x + static_cast<float>(glyph.width)) * unitsPerPixel;
-            quad.y1 = top * unitsPerPixel;
-            quad.y0 = (top - static_cast<float>(glyph.height)) * unitsPerPixel;
+            quad.x1 = (lineX + placed.x + static_cast<float>(glyph.width) * placed.scale) * unitsPerPixel;
+            quad.y1 = cellTop * unitsPerPixel;
+            quad.y0 = (cellTop - static_cast<float>(glyph.height) * placed.scale) * unitsPerPixel;
             quad.u0 = static_cast<float>(glyph.x) / pw;
             quad.u1 = static_cast<float>(glyph.x + glyph.width) / pw;
             quad.v0 = static_cast<float>(glyph.y) / ph;
@@ -212,6 +263,38 @@ TextGeometry TextLayout::Build(Font& font, std::string_view utf8, const TextStyl
         }
     }
     return geometry;
+}
+
+TextMeasure TextLayout::Measure(Font& font, std::string_view utf8, const TextStyle& style) {
+    TextMeasure measure;
+    const float unitsPerPixel = style.characterSize / static_cast<float>(std::max(1, font.height()));
+    if (unitsPerPixel <= 0.0f) {
+        return measure;
+    }
+    const Pen pen(font, style);
+    const std::u32string text = Decode(utf8);
+    float line = 0.0f;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'\r') {
+            continue;
+        }
+        if (c == U'\n') {
+            line = 0.0f;
+            previous = 0;
+            continue;
+        }
+        if (IsWordCharacter(c) && (i == 0 || !IsWordCharacter(text[i - 1]))) {
+            measure.widestWord = std::max(measure.widestWord, pen.WordWidth(text, i) * unitsPerPixel);
+        } else if (BreaksAnywhere(c)) {
+            measure.widestWord = std::max(measure.widestWord, pen.Advance(c) * unitsPerPixel);
+        }
+        line += pen.Kerning(previous, c) + pen.Advance(c);
+        previous = c;
+        measure.width = std::max(measure.width, line * unitsPerPixel);
+    }
+    return measure;
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ struct TextStyle {
     float lineSpacing = 1.0f;
     /// Wraps lines longer than this, world units; 0 or less: no wrapping.
     float maxWidth = 0.0f;
+    /// With wrapping: a word wider than maxWidth gets a line of its own, drawn smaller so it fits
+    /// on it (on the line's baseline), instead of being broken inside.
+    bool shrinkLongWords = false;
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;
     bool kerning = true;
@@ -53,11 +56,22 @@ struct TextGeometry {
     int lineCount = 0;
 };
 
+/// What a text takes on one line, before any wrapping, world units.
+struct TextMeasure {
+    /// The widest of its lines (split only at line breaks).
+    float width = 0.0f;
+    /// The widest word: a run of characters between spaces and line breaks (in scripts written
+    /// without spaces each character is a word).
+    float widestWord = 0.0f;
+};
+
 class TextLayout {
 public:
     /// Decodes UTF-8; invalid bytes become U+FFFD.
     static std::u32string Decode(std::string_view utf8);
     static TextGeometry Build(Font& font, std::string_view utf8, const TextStyle& style);
+    /// Measures the text in the style's character size and spacing (its wrap width is ignored).
+    static TextMeasure Measure(Font& font, std::string_view utf8, const TextStyle& style);
 };
 
 }  // namespace engine

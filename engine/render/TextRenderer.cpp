@@ -40,6 +40,10 @@ float TextRenderer::width() const { return Geometry().width; }
 float TextRenderer::height() const { return Geometry().height; }
 int TextRenderer::lineCount() const { return Geometry().lineCount; }
 
+TextMeasure TextRenderer::Measure(std::string_view text) const {
+    return font_ != nullptr ? TextLayout::Measure(*font_, text, style_) : TextMeasure{};
+}
+
 void TextRenderer::Draw(RenderContext& context) const { DrawTinted(context, color); }
 
 void TextRenderer::DrawTinted(RenderContext& context, const Color& tint, const Vector2& offset) const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
@@ -31,6 +32,8 @@ public:
     float width() const;
     float height() const;
     int lineCount() const;
+    /// What TEXT would take in this renderer's font and style, on one line (zero without a font).
+    TextMeasure Measure(std::string_view text) const;
 
     void Draw(RenderContext& context) const override;
 

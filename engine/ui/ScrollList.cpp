@@ -140,7 +140,29 @@ void ScrollList::ScrollToItem(int index, float duration) {
     if (items_.empty()) {
         return;
     }
-    const float target = std::clamp(ItemOffset(std::clamp(index, 0, Count() - 1)), 0.0f, maxScroll());
+    ScrollTo(ItemOffset(std::clamp(index, 0, Count() - 1)), duration);
+}
+
+void ScrollList::ScrollIntoView(int index, float duration) {
+    Prune();
+    if (index < 0 || index >= Count()) {
+        return;
+    }
+    const float top = ItemOffset(index);
+    const float bottom = top + HeightOf(items_[static_cast<std::size_t>(index)]);
+    // Where the list is heading, so a second call during a scroll does not undo the first.
+    const float current = scrollDuration_ > 0.0f ? scrollTo_ : scroll_;
+    float target = current;
+    if (bottom - top > viewLength || top < current) {
+        target = top;
+    } else if (bottom > current + viewLength) {
+        target = bottom - viewLength;
+    }
+    ScrollTo(target, duration);
+}
+
+void ScrollList::ScrollTo(float position, float duration) {
+    const float target = std::clamp(position, 0.0f, maxScroll());
     if (duration <= 0.0f) {
         SetScrollPosition(target);
         return;

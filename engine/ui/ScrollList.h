@@ -54,6 +54,12 @@ public:
     /// Scrolls so row INDEX is at the top of the window (as far as the rows allow) over
     /// DURATION seconds (0: at once).
     void ScrollToItem(int index, float duration);
+    /// Scrolls the least distance that shows row INDEX whole in the window (its top edge at the
+    /// window's top when the row is taller than the window) over DURATION seconds (0: at once).
+    /// Out-of-range indices are ignored.
+    void ScrollIntoView(int index, float duration);
+    /// Scrolls to POSITION (clamped to 0 .. maxScroll()) over DURATION seconds (0: at once).
+    void ScrollTo(float position, float duration);
     /// Distance scrolled down from the top, world units (0 .. maxScroll()).
     float scrollPosition() const { return scroll_; }
     void SetScrollPosition(float position);

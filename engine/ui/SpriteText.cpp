@@ -23,6 +23,7 @@ void SpriteText::Reflect(TypeBuilder<SpriteText>& type) {
         .Field("characterSpacing", &SpriteText::startCharacterSpacing)
         .Field("lineSpacing", &SpriteText::startLineSpacing)
         .Field("maxWidth", &SpriteText::startMaxWidth)
+        .Field("shrinkLongWords", &SpriteText::startShrinkLongWords)
         .Field("anchor", &SpriteText::startAnchor)
         .Field("alignment", &SpriteText::startAlignment)
         .Field("color", &SpriteText::color);
@@ -38,6 +39,7 @@ void SpriteText::Awake() {
     style.characterSpacing = startCharacterSpacing;
     style.lineSpacing = startLineSpacing;
     style.maxWidth = startMaxWidth;
+    style.shrinkLongWords = startShrinkLongWords;
     style.anchor = static_cast<TextAnchor>(std::clamp(startAnchor, 0, static_cast<int>(TextAnchor::LowerRight)));
     style.alignment = static_cast<TextAlignment>(std::clamp(startAlignment, 0, static_cast<int>(TextAlignment::Right)));
     if (text().empty()) {

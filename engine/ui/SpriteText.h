@@ -28,6 +28,7 @@ public:
     float startCharacterSpacing = 1.0f;
     float startLineSpacing = 1.0f;
     float startMaxWidth = 0.0f;
+    bool startShrinkLongWords = false;
     int startAnchor = static_cast<int>(TextAnchor::UpperLeft);
     int startAlignment = static_cast<int>(TextAlignment::Left);
 
@@ -43,6 +44,8 @@ public:
     void SetLineSpacing(float spacing) { EditStyle().lineSpacing = spacing; }
     /// Wrap width in world units; 0 turns wrapping off.
     void SetMaxWidth(float width) { EditStyle().maxWidth = width; }
+    /// A word wider than the wrap width is drawn smaller on a line of its own, not broken.
+    void SetShrinkLongWords(bool on) { EditStyle().shrinkLongWords = on; }
     void SetAnchor(TextAnchor anchor) { EditStyle().anchor = anchor; }
     void SetAlignment(TextAlignment alignment) { EditStyle().alignment = alignment; }
     float characterSize() const { return style().characterSize; }

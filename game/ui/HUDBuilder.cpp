@@ -107,7 +107,8 @@ GameObject& MakeRowPrefab(engine::Scene& scene, engine::Camera* camera) {
     row->iconSprite = make.Sprite(&root, "Icon", "WeaponIcon_Machete", {-0.165f, 0.0f, -0.01f}, kIconSprites);
     row->nameText = make.Text(&root, "Name", {-0.04f, 0.075f, -0.02f}, 0.055f, engine::TextAnchor::MiddleLeft,
                               engine::Color(0.17f, 0.18f, 0.26f, 1.0f));
-    row->nameText->startMaxWidth = 0.33f;
+    row->nameText->startMaxWidth = 0.31f;  // a margin inside the row's right edge
+    row->nameText->startShrinkLongWords = true;  // "Kerzenleuchter" stays one word
     row->priceIconSprite = make.Sprite(&root, "PriceIcon", "IconCoin", {0.0f, -0.07f, -0.02f});
     row->priceText = make.Text(&root, "Price", {0.06f, -0.07f, -0.02f}, 0.065f, engine::TextAnchor::MiddleLeft,
                                engine::Color(0.17f, 0.18f, 0.26f, 1.0f));

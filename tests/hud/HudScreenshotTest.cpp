@@ -1,9 +1,11 @@
 // Pictures of the HUD as a player sees it, for looking at by eye: the menu open on two
 // categories, the counters after a collection and the narrator's bubble, on a 4:3, a 16:9 and a
-// 21:9 screen, in English, Japanese and Russian; the level-up panel and the multiplier bar in German
-// and Simplified Chinese. Written to build/hud_<screen>_<language>_<what>.png.
+// 21:9 screen, in English, Japanese, Russian, German and Turkish, with the candle holder's row
+// (the longest word) scrolled into view; the level-up panel and the multiplier bar in German and
+// Simplified Chinese. Written to build/hud_<screen>_<language>_<what>.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +32,9 @@
 #include "game/ui/HUD.h"
 #include "game/ui/Narrator.h"
 #include "game/ui/OptionPanelScript.h"
+#include "game/ui/WeaponMenuItemScript.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/SpriteText.h"
 #include "tests/play/GameFolders.h"
 
 namespace game::testing {
@@ -92,7 +97,8 @@ private:
 TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
     const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}, {"21x9", 1680, 720, 1}};
     const std::pair<Language, const char*> languages[] = {
-        {Language::English, "en"}, {Language::Japanese, "ja"}, {Language::Russian, "ru"}};
+        {Language::English, "en"}, {Language::Japanese, "ja"}, {Language::Russian, "ru"},
+        {Language::German, "de"},  {Language::Turkish, "tr"}};
     for (const Screen& screen : screens) {
         for (const auto& [language, code] : languages) {
             SCOPED_TRACE(std::string(screen.name) + " " + code);
@@ -108,6 +114,27 @@ TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
             run.hud()->OpenMenu();
             run.Run(25);
             run.Shot("menu_melee");
+            if (WeaponMenuItemScript* row = run.hud()->MenuItem(WeaponID::Menorah)) {
+                engine::GameObject& item = row->transform().parent()->gameObject();
+                if (auto* list = item.transform().parent()->gameObject().GetComponent<engine::ScrollList>()) {
+                    list->ScrollIntoView(list->IndexOf(item), 0.0f);
+                }
+                run.Run(2);
+                run.Shot("menu_long_word");
+                ASSERT_NE(run.hud(), nullptr);
+                ASSERT_NE(run.hud()->MenuItem(WeaponID::Menorah), nullptr);
+                const engine::SpriteText* name = run.hud()->MenuItem(WeaponID::Menorah)->nameText.Get();
+                ASSERT_NE(name, nullptr);
+                const std::string& text = name->Text();
+                const int words = 1 + static_cast<int>(std::count(text.begin(), text.end(), ' '));
+                EXPECT_LE(name->lineCount(), words) << text << ": no word is broken";
+            }
+            if (WeaponMenuItemScript* row = run.hud()->MenuItem(WeaponID::Machete)) {
+                engine::GameObject& item = row->transform().parent()->gameObject();
+                if (auto* list = item.transform().parent()->gameObject().GetComponent<engine::ScrollList>()) {
+                    list->SetScrollPosition(0.0f);
+                }
+            }
             run.hud()->SelectWeaponCategory(WeaponCategory::Guns);
             run.Run(2);
             run.Shot("menu_guns");

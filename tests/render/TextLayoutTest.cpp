@@ -71,6 +71,89 @@ TEST_F(TextLayoutTest, SpacingWrappingAndLineBreaks) {
     EXPECT_EQ(TextLayout::Build(*cjk, "こんにちは世界", japanese).lineCount, 2);
 }
 
+TEST_F(TextLayoutTest, MeasureGivesTheUnwrappedLineAndTheWidestWord) {
+    TextStyle style;
+    style.maxWidth = 0.05f;  // ignored by the measure
+    const float word = Lay("Kerzenleuchter", TextStyle{}).width;
+    const TextMeasure one = TextLayout::Measure(*font, "Kerzenleuchter", style);
+    EXPECT_NEAR(one.width, word, 1e-5f);
+    EXPECT_NEAR(one.widestWord, word, 1e-5f);
+    const TextMeasure two = TextLayout::Measure(*font, "Set Kerzenleuchter\nab", style);
+    EXPECT_NEAR(two.width, Lay("Set Kerzenleuchter", TextStyle{}).width, 1e-5f);
+    EXPECT_NEAR(two.widestWord, word, 1e-5f);
+    style.characterSize = 0.2f;
+    EXPECT_NEAR(TextLayout::Measure(*font, "Kerzenleuchter", style).widestWord, word * 2.0f, word * 0.02f);
+    EXPECT_EQ(TextLayout::Measure(*font, "", style).width, 0.0f);
+}
+
+// Wrapping with long words shrunk: every line fits, words break only at spaces, and only the
+// word that cannot fit any line is drawn smaller.
+TEST_F(TextLayoutTest, ShrunkLongWordsFitTheirLineAndTheRestKeepsItsSize) {
+    TextStyle measureStyle;
+    const float word = TextLayout::Measure(*font, "Kerzenleuchter", measureStyle).width;
+    struct Case {
+        const char* text;
+        float widthInWords;  // the wrap width, in widths of "Kerzenleuchter"
+        int lines;
+        int shrunk;  // glyphs drawn smaller
+    };
+    const Case cases[] = {
+        {"Kerzenleuchter", 0.6f, 1, 14},
+        {"Kerzenleuchter", 1.2f, 1, 0},                 // fits: left alone
+        {"Großer Kerzenleuchter", 0.6f, 2, 14},         // the short word keeps its size
+        {"Kerzenleuchter Set", 0.6f, 2, 14},            // the word after starts a new line
+        {"Set ab Kerzenleuchter cd", 0.6f, 3, 14},
+        {"Büyük Şamdanlık Kılıcı", 0.8f, 3, 0},         // Turkish: words that fit wrap whole
+        {"Şamdanlıklarımızdan", 0.5f, 1, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextStyle style;
+        style.maxWidth = c.widthInWords * word;
+        style.shrinkLongWords = true;
+        const TextGeometry g = Lay(c.text, style);
+        EXPECT_EQ(g.lineCount, c.lines);
+        EXPECT_LE(g.width, style.maxWidth + 1e-4f);
+        float right = -1e9f;
+        int shrunk = 0;
+        for (const GlyphQuad& q : g.quads) {
+            right = std::max(right, q.x1);
+            if (q.y1 - q.y0 < style.characterSize * 0.98f) ++shrunk;
+        }
+        // A glyph's ink may pass its advance by a pixel or so.
+        EXPECT_LE(right, style.maxWidth + 2.0f * style.characterSize / static_cast<float>(font->height()));
+        EXPECT_EQ(shrunk, c.shrunk);
+    }
+    // Text without spaces still breaks between characters, at full size.
+    auto cjk = Font::Load(testing::kCjkFont, 32);
+    ASSERT_NE(cjk, nullptr);
+    TextStyle japanese;
+    japanese.maxWidth = TextLayout::Build(*cjk, "こんにちは世界", japanese).width * 0.6f;
+    japanese.shrinkLongWords = true;
+    const TextGeometry broken = TextLayout::Build(*cjk, "こんにちは世界", japanese);
+    EXPECT_EQ(broken.lineCount, 2);
+    EXPECT_NEAR(broken.quads.front().y1 - broken.quads.front().y0, japanese.characterSize, 1e-4f);
+    // Without the option the long word is broken inside, as before.
+    TextStyle plain;
+    plain.maxWidth = 0.6f * word;
+    EXPECT_EQ(Lay("Kerzenleuchter", plain).lineCount, 2);
+}
+
+// A shrunk word sits on the baseline of its line: its glyphs' bottoms rise above the cell's.
+TEST_F(TextLayoutTest, AShrunkWordKeepsTheBaseline) {
+    TextStyle style;
+    const float word = TextLayout::Measure(*font, "Kerzenleuchter", style).width;
+    style.maxWidth = 0.5f * word;
+    style.shrinkLongWords = true;
+    const TextGeometry g = Lay("Kerzenleuchter", style);
+    ASSERT_FALSE(g.quads.empty());
+    const float ascent = style.characterSize * static_cast<float>(font->ascent()) / static_cast<float>(font->height());
+    const GlyphQuad& k = g.quads.front();
+    const float baseline = -ascent;
+    EXPECT_NEAR(k.y1 - (k.y1 - k.y0) * static_cast<float>(font->ascent()) / static_cast<float>(font->height()), baseline, 1e-4f);
+    EXPECT_GT(k.y0, -style.characterSize);
+}
+
 TEST_F(TextLayoutTest, AnchorPlacesTheBlockAroundTheOrigin) {
     struct Case {
         TextAnchor anchor;

@@ -132,6 +132,43 @@ TEST_F(ScrollListFixture, ScrollToItemOverTimeStopsAtTheEnd) {
     EXPECT_FLOAT_EQ(list->scrollPosition(), 0.0f);
 }
 
+// Rows' tops at 0, 0.25, 0.5, 0.75, 1.0 (each 0.2 tall) through a 0.5 window.
+TEST_F(ScrollListFixture, ScrollIntoViewMovesOnlyAsFarAsTheRowNeeds) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        list->AddItem(Row(name));
+    }
+    struct Case {
+        float from;
+        int row;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.0f, 1, 0.0f},     // already whole in the window: stays
+        {0.0f, 2, 0.2f},     // below: its bottom comes to the window's bottom
+        {0.0f, 4, 0.7f},     // the last row, at the end of the scroll
+        {0.6f, 1, 0.25f},    // above: its top comes to the window's top
+        {0.6f, 3, 0.6f},     // whole in the scrolled window: stays
+        {0.3f, 9, 0.3f},     // no such row: nothing moves
+        {0.3f, -1, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        list->SetScrollPosition(c.from);
+        list->ScrollIntoView(c.row, 0.0f);
+        EXPECT_NEAR(list->scrollPosition(), c.expected, 1e-5f);
+    }
+    // Over time it eases there, and back again with ScrollTo.
+    list->SetScrollPosition(0.0f);
+    list->ScrollIntoView(3, 0.5f);
+    list->ScrollIntoView(3, 0.5f);  // asked again on the way: the same target
+    scene.RunFrames(40);
+    EXPECT_NEAR(list->scrollPosition(), 0.45f, 1e-5f);
+    EXPECT_TRUE(list->WindowContains(list->GetItem(3)->transform().position() + Vector3(0.0f, -0.19f, 0.0f)));
+    list->ScrollTo(-1.0f, 0.5f);
+    scene.RunFrames(40);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0.0f);
+}
+
 TEST_F(ScrollListFixture, DraggingScrollsOnlyWithTouchScrollingOn) {
     for (const char* name : {"a", "b", "c", "d"}) {
         list->AddItem(Row(name));
