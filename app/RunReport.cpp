@@ -45,11 +45,13 @@
 #include "game/ui/EnumWeaponCategory.h"
 #include "game/ui/BossMenuBannerScript.h"
 #include "game/ui/BossMenuItemScript.h"
+#include "game/ui/EnumLanguage.h"
 #include "game/ui/HUD.h"
 #include "game/ui/MapPanel.h"
 #include "game/ui/MapStagePanelScript.h"
 #include "game/ui/MapStageScript.h"
 #include "game/ui/Narrator.h"
+#include "game/ui/OptionPanelScript.h"
 #include "game/ui/WeaponMenuItemScript.h"
 
 namespace {
@@ -108,6 +110,33 @@ void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out
     }
 }
 
+// The buttons a new player's script taps besides the menu's rows: close, heart and the options
+// panel with its languages.
+void AddHudButtons(const game::HUD& hud, const engine::Camera* camera, nlohmann::ordered_json& block) {
+    const auto point = [camera](const auto& piece) { return ScreenPoint(camera, piece->transform().position()); };
+    if (hud.closeMenuButton) block["closeMenuScreen"] = point(hud.closeMenuButton);
+    if (hud.heartButton) block["heartButtonScreen"] = point(hud.heartButton);
+    if (hud.optionButton) block["optionButtonScreen"] = point(hud.optionButton);
+    const game::OptionPanelScript* options = hud.optionPanel.Get();
+    block["optionPanelOpen"] = options != nullptr;
+    if (options == nullptr) return;
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
+    if (options->languageButton) buttons["language"] = point(options->languageButton);
+    if (options->closeButton) buttons["close"] = point(options->closeButton);
+    if (options->closeLanguageButton) buttons["closeLanguage"] = point(options->closeLanguageButton);
+    block["optionButtonsScreen"] = std::move(buttons);
+    const bool languagesShown = options->languagePanel &&
+                                options->languagePanel->transform().localPosition().z < game::OptionPanelScript::languagePanelHiddenPosition.z;
+    block["languagePanelOpen"] = languagesShown;
+    if (!languagesShown) return;
+    nlohmann::ordered_json flags = nlohmann::ordered_json::object();
+    for (const auto& flag : options->flagButtons) {
+        const game::EnumLanguage* tag = flag ? flag->GetComponent<game::EnumLanguage>() : nullptr;
+        if (tag != nullptr) flags[std::string(engine::EnumName(tag->value))] = point(flag);
+    }
+    block["flagsScreen"] = std::move(flags);
+}
+
 // What the interface showed and what the player did through it, with the screen points of the
 // menu button and of the weapon rows on show (for scripts that play through the menu).
 void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::ordered_json& out) {
@@ -147,7 +176,12 @@ void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::or
         for (const game::NarratorMessageID line : narrator->linesStarted) said.push_back(std::string(engine::EnumName(line)));
         block["narratorSaid"] = std::move(said);
         block["tutorialsCompleted"] = narrator->tutorialsCompleted;
+        block["narratorLine"] = narrator->isShowingLine() ? std::string(engine::EnumName(narrator->currentMessage.narratorMessageID)) : "";
+        if (narrator->highlightedObject) {
+            block["highlightScreen"] = ScreenPoint(camera, narrator->highlightedObject->transform().position());
+        }
     }
+    AddHudButtons(hud, camera, block);
     out["hud"] = std::move(block);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/ScriptPlayer.h"
 #include "engine/input/ScreenKeyboard.h"
 
 #include <SDL.h>
@@ -93,10 +94,9 @@ struct InputState {
     std::function<void()> quitHandler;
     bool quitRequested = false;
 
-    std::vector<ScriptedEvent> touchScript;
-    std::vector<ScriptedEvent> keyScript;
-    std::size_t touchCursor = 0;
-    std::size_t keyCursor = 0;
+    ScriptPlayer touchScript;
+    ScriptPlayer keyScript;
+    std::function<nlohmann::ordered_json()> scriptState;
 
     double frameTime = 0.0;
 };
@@ -235,12 +235,8 @@ void ApplyScripted(const ScriptedEvent& event) {
 
 void RunScript(int frameCount, double gameTime) {
     InputState& s = State();
-    while (s.touchCursor < s.touchScript.size() && s.touchScript[s.touchCursor].DueAt(frameCount, gameTime)) {
-        ApplyScripted(s.touchScript[s.touchCursor++]);
-    }
-    while (s.keyCursor < s.keyScript.size() && s.keyScript[s.keyCursor].DueAt(frameCount, gameTime)) {
-        ApplyScripted(s.keyScript[s.keyCursor++]);
-    }
+    s.touchScript.Run(frameCount, gameTime, s.scriptState, ApplyScripted);
+    s.keyScript.Run(frameCount, gameTime, s.scriptState, ApplyScripted);
 }
 
 void SettleFingers(double now) {
@@ -499,13 +495,16 @@ bool Input::quitRequested() { return State().quitRequested; }
 
 void Input::SetScript(std::vector<ScriptedEvent> events) {
     InputState& s = State();
-    s.touchScript.clear();
-    s.keyScript.clear();
-    s.touchCursor = s.keyCursor = 0;
+    std::vector<ScriptedEvent> touches;
+    std::vector<ScriptedEvent> keys;
     for (ScriptedEvent& event : events) {
-        (event.kind == ScriptedEvent::Kind::Key ? s.keyScript : s.touchScript).push_back(event);
+        (event.kind == ScriptedEvent::Kind::Key || event.keyList ? keys : touches).push_back(std::move(event));
     }
+    s.touchScript.SetEvents(std::move(touches));
+    s.keyScript.SetEvents(std::move(keys));
 }
+
+void Input::SetScriptState(std::function<nlohmann::ordered_json()> state) { State().scriptState = std::move(state); }
 
 bool Input::LoadScript(const std::string& path) {
     auto events = InputScript::LoadFile(path);
@@ -516,7 +515,7 @@ bool Input::LoadScript(const std::string& path) {
 
 int Input::PendingScriptEvents() {
     const InputState& s = State();
-    return static_cast<int>((s.touchScript.size() - s.touchCursor) + (s.keyScript.size() - s.keyCursor));
+    return s.touchScript.Pending() + s.keyScript.Pending();
 }
 
 void Input::InjectTouch(int finger, TouchPhase phase, Vector2 position) {

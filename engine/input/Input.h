@@ -92,6 +92,9 @@ public:
     static bool LoadScript(const std::string& path);
     /// Scripted events not applied yet.
     static int PendingScriptEvents();
+    /// What the script's waits and aimed touches read: the game's state as JSON (the run
+    /// report), asked for at most once a frame while an entry needs it.
+    static void SetScriptState(std::function<nlohmann::ordered_json()> state);
 
     /// Feeds one touch event directly (script player and tests): finger 0..5, or 6 for the
     /// mouse's left button; position in screen pixels, y up.

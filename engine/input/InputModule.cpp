@@ -12,6 +12,8 @@ bool InstallInputModule(Application& app) {
     Input::Reset();
     app.scene().AddSystem(std::make_unique<InputSystem>());
     if (app.options().scriptPath.empty()) return true;
+    // The script's waits read the report the run would write now.
+    Input::SetScriptState([&app] { return app.BuildReport(); });
     return Input::LoadScript(app.options().scriptPath);
 }
 

@@ -22,8 +22,8 @@ std::optional<TouchPhase> ParsePhase(const std::string& name) {
     return std::nullopt;
 }
 
-// The moment of an entry; false (with `error`) when it has none or a bad one.
-bool ReadMoment(const json& entry, ScriptedEvent& event, std::string& error) {
+// The moment of an entry; false (with `error`) when it has a bad one, or none and needs one.
+bool ReadMoment(const json& entry, ScriptedEvent& event, bool needed, std::string& error) {
     if (entry.contains("frame")) {
         if (!entry["frame"].is_number_integer() || entry["frame"].get<long long>() < 0 ||
             entry["frame"].get<long long>() > 1'000'000'000) {
@@ -39,9 +39,53 @@ bool ReadMoment(const json& entry, ScriptedEvent& event, std::string& error) {
         }
         event.time = entry["time"].get<double>();
     }
-    if (!event.frame && !event.time) {
-        error = "needs \"frame\" or \"time\"";
+    if (entry.contains("delay")) {
+        if (!entry["delay"].is_number_integer() || entry["delay"].get<long long>() < 0 ||
+            entry["delay"].get<long long>() > 1'000'000'000) {
+            error = "delay must be a whole number of frames from 0";
+            return false;
+        }
+        event.delay = entry["delay"].get<int>();
+    }
+    if (needed && !event.frame && !event.time && !event.delay) {
+        error = "needs \"frame\", \"time\" or \"delay\"";
         return false;
+    }
+    return true;
+}
+
+// The test of a wait or a repeated block, its pointer under KEY.
+bool ReadCondition(const json& entry, const char* key, ScriptCondition& condition, std::string& error) {
+    if (!entry[key].is_string()) {
+        error = std::string("\"") + key + "\" must be a JSON pointer";
+        return false;
+    }
+    condition.pointer = entry[key].get<std::string>();
+    try {
+        (void)nlohmann::ordered_json::json_pointer(condition.pointer);
+    } catch (const json::exception&) {
+        error = "\"" + condition.pointer + "\" is not a JSON pointer";
+        return false;
+    }
+    static constexpr std::pair<const char*, ScriptCondition::Test> kTests[] = {
+        {"equals", ScriptCondition::Test::Equals},
+        {"contains", ScriptCondition::Test::Contains},
+        {"atLeast", ScriptCondition::Test::AtLeast}};
+    for (const auto& [name, test] : kTests) {
+        if (!entry.contains(name)) continue;
+        condition.test = test;
+        condition.value = nlohmann::ordered_json::parse(entry[name].dump());
+        if (test == ScriptCondition::Test::AtLeast && !condition.value.is_number()) {
+            error = "\"atLeast\" must be a number";
+            return false;
+        }
+    }
+    if (entry.contains("timeout")) {
+        if (!entry["timeout"].is_number() || !(entry["timeout"].get<double>() >= 0.0)) {
+            error = "timeout must be a number of seconds from 0";
+            return false;
+        }
+        condition.timeout = entry["timeout"].get<double>();
     }
     return true;
 }
@@ -63,8 +107,21 @@ bool ReadTouch(const json& entry, ScriptedEvent& event, std::string& error) {
         return false;
     }
     event.phase = *phase;
+    if (entry.contains("at")) {
+        if (!entry["at"].is_string()) {
+            error = "\"at\" must be a JSON pointer";
+            return false;
+        }
+        event.at = entry["at"].get<std::string>();
+        const auto number = [&](const char* name) {
+            return entry.contains(name) && entry[name].is_number() ? entry[name].get<float>() : 0.0f;
+        };
+        event.offset = {number("dx"), number("dy")};
+        event.position = {number("x"), number("y")};
+        return true;
+    }
     if (!entry.contains("x") || !entry.contains("y") || !entry["x"].is_number() || !entry["y"].is_number()) {
-        error = "needs numbers \"x\" and \"y\"";
+        error = "needs numbers \"x\" and \"y\" (or \"at\")";
         return false;
     }
     event.position = {entry["x"].get<float>(), entry["y"].get<float>()};
@@ -92,25 +149,55 @@ bool ReadKey(const json& entry, ScriptedEvent& event, std::string& error) {
     return true;
 }
 
-void ReadList(const json& list, bool keys, std::string_view source, std::vector<ScriptedEvent>& out) {
+void ReadList(const json& list, bool keys, std::string_view source, std::vector<ScriptedEvent>& out,
+              const std::string& where = "");
+
+// One entry of a list: a touch or key, a wait, or a repeated block (read with its entries).
+bool ReadEntry(const json& entry, bool keys, std::string_view source, const std::string& where,
+               ScriptedEvent& event, std::string& error) {
+    if (!entry.is_object()) return false;
+    event.keyList = keys;
+    if (entry.contains("wait")) {
+        event.kind = ScriptedEvent::Kind::Wait;
+        event.condition.emplace();
+        return ReadMoment(entry, event, false, error) && ReadCondition(entry, "wait", *event.condition, error);
+    }
+    if (entry.contains("repeat")) {
+        event.kind = ScriptedEvent::Kind::Repeat;
+        event.condition.emplace();
+        if (!entry.contains("until")) {
+            error = "a repeated block needs \"until\"";
+            return false;
+        }
+        if (!ReadMoment(entry, event, false, error) || !ReadCondition(entry, "until", *event.condition, error)) return false;
+        ReadList(entry["repeat"], keys, source, event.body, where + "repeat ");
+        if (event.body.empty()) {
+            error = "a repeated block needs entries";
+            return false;
+        }
+        return true;
+    }
+    return ReadMoment(entry, event, true, error) && (keys ? ReadKey(entry, event, error) : ReadTouch(entry, event, error));
+}
+
+void ReadList(const json& list, bool keys, std::string_view source, std::vector<ScriptedEvent>& out,
+              const std::string& where) {
     const char* what = keys ? "keys" : "touches";
     if (!list.is_array()) {
         Log::Error(std::string("input script: \"") + what + "\" must be a list", source);
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const json& entry = list[i];
         ScriptedEvent event;
         std::string error;
-        const bool ok = entry.is_object() && ReadMoment(entry, event, error) &&
-                        (keys ? ReadKey(entry, event, error) : ReadTouch(entry, event, error));
-        if (!ok) {
+        if (!ReadEntry(list[i], keys, source, where, event, error)) {
             if (error.empty()) error = "must be an object";
-            Log::Error(std::string("input script: ") + what + " entry " + std::to_string(i) + " skipped: " + error,
+            Log::Error(std::string("input script: ") + what + " " + where + "entry " + std::to_string(i) +
+                           " skipped: " + error,
                        source);
             continue;
         }
-        out.push_back(event);
+        out.push_back(std::move(event));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/HUD.h"
 
+#include "game/ui/OptionPanelScript.h"
+
 #include <string>
 
 #include "engine/base/EnumInfo.h"
@@ -511,6 +513,7 @@ engine::Vector2 HUD::GetMenuCoinPositionInPlayScene() {
 void HUD::OptionButtonHandler() {
     engine::GameObject* panel = optionPanelPrefab ? engine::Object::Instantiate(optionPanelPrefab.Get(), &transform()) : nullptr;
     if (panel != nullptr) panel->transform().SetLocalPosition(positions.optionPanelPosition);
+    optionPanel = panel != nullptr ? panel->GetComponent<OptionPanelScript>() : nullptr;
     Tap();
 }
 

@@ -30,6 +30,7 @@ namespace game {
 class BossMenuItemScript;
 class BodyPart;
 class CoinDiamondDisplayScript;
+class OptionPanelScript;
 class PanelScript;
 class PlayScene;
 class WeaponInfo;
@@ -62,6 +63,8 @@ public:
     engine::Ref<engine::GameObject> mapPrefab;
     engine::Ref<engine::GameObject> levelUpPanelPrefab;
     engine::Ref<engine::GameObject> optionPanelPrefab;
+    /// The options panel the option button opened, while it is open.
+    engine::Ref<OptionPanelScript> optionPanel;
 
     // --- pieces -----------------------------------------------------------------------------
     engine::Ref<engine::GameObject> menuPanel;

@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Writes data/scripts/new_game.json: a new game played as a new player would, following the
+game's state rather than the clock, so the script survives changes to the fight and the physics.
+
+The player drags the boss and opens the menu as the intro asks, takes the plank the narrator
+points at, buys the Viking sword with the starting coins, switches the language to German in the options and back to
+English, and then fights: slashes aimed at where the boss is now, repeated until the next level
+the tutorials want, answering each tutorial by tapping what the narrator points at (the menu and
+map buttons, the playground's icon and build button, the workshop's pickup, part and rows, the
+objective button).
+
+Every step waits on the run report's state (the narrator's line, the open panels, the level, the
+tutorials completed; see docs/engine-base.md, "Scripted input"), and every tap is aimed at a
+screen point the report gives, so nothing here depends on where the boss happens to fall.
+
+    python3 tools/gen_new_game_script.py [--check build/release/app/brakkel]
+
+With --check the script is played once and the report's tutorials, level-ups and language
+switches are printed.
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+SEED = 7
+START_TIME = "2026-05-01T08:00:00Z"
+# Fifteen minutes at 60 frames a second, and a little more for the last tutorial to end.
+FRAMES = 15 * 60 * 60 + 1800
+# The slash: from where the last one ended up above the boss's side, then across his body.
+REACH_X, HIGH_Y, LOW_Y = 220, 150, -75
+SEGMENT_FRAMES = 12
+MOVE_EVERY = 2
+GRAB_GAP = 2
+# The weapon the player buys with the starting coins and fights with.
+WEAPON = "VikingSword"
+# Frames for a panel to slide in before its buttons are tapped.
+SETTLE = 40
+
+
+class Script:
+    def __init__(self):
+        self.touches = []
+
+    def add(self, entry):
+        self.touches.append(entry)
+
+    def wait(self, pointer, timeout, **test):
+        self.add({"wait": pointer, **test, "timeout": timeout})
+
+    def touch(self, delay, phase, at=None, dx=0, dy=0, finger=0):
+        entry = {"delay": delay, "finger": finger, "phase": phase}
+        if at is not None:
+            entry["at"] = at
+            if dx:
+                entry["dx"] = dx
+            if dy:
+                entry["dy"] = dy
+        self.add(entry)
+
+    def tap(self, at, delay=SETTLE):
+        """A press and release on the point the report holds at AT."""
+        self.touch(delay, "began", at)
+        self.touch(2, "ended", at)
+
+
+def slashes():
+    """Two slashes through the boss, each picking up the blade the one before left (a release
+    within a second of its press spawns a fresh one where the finger lifts)."""
+    body = []
+    for side in (1, -1):
+        grab, high, low = (side * REACH_X, LOW_Y), (side * REACH_X, HIGH_Y), (-side * REACH_X, LOW_Y)
+        body.append({"delay": GRAB_GAP, "finger": 0, "phase": "began", "at": "/game/bossScreen",
+                     "dx": grab[0], "dy": grab[1]})
+        for start, end in ((grab, high), (high, low)):
+            steps = SEGMENT_FRAMES // MOVE_EVERY
+            for step in range(1, steps + 1):
+                t = step / steps
+                body.append({"delay": MOVE_EVERY, "finger": 0, "phase": "moved", "at": "/game/bossScreen",
+                             "dx": round(start[0] + (end[0] - start[0]) * t),
+                             "dy": round(start[1] + (end[1] - start[1]) * t)})
+        body.append({"delay": 1, "finger": 0, "phase": "ended", "at": "/game/bossScreen", "dx": low[0], "dy": low[1]})
+    return body
+
+
+def fight_until(script, level, timeout):
+    script.add({"repeat": slashes(), "until": "/game/level", "atLeast": level, "timeout": timeout})
+
+
+def intro(script):
+    script.wait("/game/hud/narratorLine", 10, equals="IntroDragBoss")
+    # A drag of the boss's body.
+    script.touch(20, "began", "/game/bossScreen")
+    for dx in (30, 60, 90):
+        script.touch(4, "moved", "/game/bossScreen", dx=dx)
+    script.touch(4, "ended", "/game/bossScreen")
+    script.wait("/game/hud/narratorLine", 10, equals="IntroOpenMenu")
+    script.tap("/game/hud/highlightScreen", delay=20)
+    script.wait("/game/hud/menuOpen", 10, equals=True)
+    script.tap("/game/hud/highlightScreen")  # the plank's row, bought and taken in hand
+    script.wait("/game/hud/narratorSaid", 10, contains="IntroWeaponChosen")
+    # The starting coins buy the Viking sword, which knocks the boss out about twice as fast as
+    # the machete: bought and taken in hand, with the menu left open.
+    script.tap("/game/hud/rowsScreen/" + WEAPON)
+    script.tap("/game/hud/closeMenuScreen", delay=20)
+    script.wait("/game/hud/menuOpen", 10, equals=False)
+    script.wait("/game/hud/tutorialsCompleted", 30, contains="intro")
+
+
+def switch_language(script, flag, language):
+    script.tap("/game/hud/menuButtonScreen", delay=20)
+    script.wait("/game/hud/menuOpen", 10, equals=True)
+    script.tap("/game/hud/optionButtonScreen")
+    script.wait("/game/hud/optionPanelOpen", 10, equals=True)
+    script.tap("/game/hud/optionButtonsScreen/language")
+    script.wait("/game/hud/languagePanelOpen", 10, equals=True)
+    script.tap("/game/hud/flagsScreen/" + flag)
+    script.wait("/game/language", 10, equals=language)
+    script.wait("/game/hud/optionPanelOpen", 10, equals=False)
+    script.tap("/game/hud/closeMenuScreen", delay=20)
+    script.wait("/game/hud/menuOpen", 10, equals=False)
+
+
+def playground(script):
+    """Level 4, a new rank: the level-up panel's okay, then menu, map, the playground's icon and
+    its build button; the yard builds meanwhile."""
+    script.wait("/game/progression/dialogButtonsScreen/Yes", 20)
+    script.tap("/game/progression/dialogButtonsScreen/Yes", delay=120)  # once its count-up is seen
+    script.wait("/game/hud/narratorLine", 10, equals="PlaygroundOpenMenu")
+    script.tap("/game/hud/highlightScreen", delay=10)
+    script.wait("/game/hud/menuOpen", 10, equals=True)
+    script.tap("/game/hud/highlightScreen")  # the map button
+    script.wait("/game/map/mapOpen", 10, equals=True)
+    script.tap("/game/hud/highlightScreen")  # the playground's icon
+    script.wait("/game/map/panelButtonsScreen/BuildNowButton", 10)
+    script.tap("/game/map/panelButtonsScreen/BuildNowButton", delay=20)
+    script.wait("/game/hud/tutorialsCompleted", 240, contains="playground")
+    script.tap("/game/map/mapButtonScreen")  # the map closes
+    script.wait("/game/map/mapOpen", 10, equals=False)
+    script.tap("/game/hud/closeMenuScreen", delay=20)
+
+
+def workshop(script):
+    """Level 5: the part the narrator drops and its flying icon, the workshop opened from the
+    chainsaw's row, the chainsaw assembled (five minutes on the calendar clock) and collected."""
+    script.wait("/game/hud/narratorLine", 60, equals="WorkshopPartDropped")
+    script.wait("/game/pickups/0", 10)
+    script.tap("/game/pickups/0", delay=30)
+    script.wait("/game/progression/partIconsScreen/0", 10)
+    script.tap("/game/progression/partIconsScreen/0", delay=20)
+    script.wait("/game/hud/narratorLine", 30, equals="WorkshopOpen")
+    script.tap("/game/hud/menuButtonScreen", delay=20)
+    script.wait("/game/hud/menuOpen", 10, equals=True)
+    script.tap("/game/hud/rowsScreen/Chainsaw")
+    script.wait("/game/progression/workshopOpen", 20, equals=True)
+    script.wait("/game/hud/narratorLine", 20, equals="WorkshopAssemble")
+    script.tap("/game/progression/workshopRowsScreen/Chainsaw/assemble")
+    script.wait("/game/hud/narratorLine", 400, equals="WorkshopCollect")
+    script.tap("/game/progression/workshopRowsScreen/Chainsaw/assemble")
+    script.wait("/game/hud/tutorialsCompleted", 20, contains="workshop")
+    script.tap("/game/progression/workshopButtonsScreen/Close")
+    script.wait("/game/progression/workshopOpen", 10, equals=False)
+
+
+def objectives(script):
+    """Level 6: the objective button, then the panel is closed again."""
+    script.wait("/game/hud/narratorLine", 30, equals="ObjectivesTutorial")
+    script.tap("/game/hud/highlightScreen", delay=20)
+    script.wait("/game/hud/tutorialsCompleted", 20, contains="objectives")
+    script.tap("/game/progression/objectiveCloseScreen")
+
+
+def build():
+    script = Script()
+    intro(script)
+    switch_language(script, "German", "German")
+    switch_language(script, "English", "English")
+    fight_until(script, 2, 600)
+    fight_until(script, 4, 1800)
+    playground(script)
+    fight_until(script, 5, 1800)
+    workshop(script)
+    fight_until(script, 6, 1800)
+    objectives(script)
+    return script
+
+
+def to_text(doc):
+    """One entry per line (a block's entries on its own line), so a regenerated script diffs
+    readably."""
+    lines = ["{", '  "about": ' + json.dumps(doc["about"]) + ",", '  "touches": [']
+    entries = [json.dumps(entry, separators=(", ", ": ")) for entry in doc["touches"]]
+    lines += ["    " + entry + ("," if i + 1 < len(entries) else "") for i, entry in enumerate(entries)]
+    lines += ["  ]", "}"]
+    return "\n".join(lines) + "\n"
+
+
+def check(exe, data, path):
+    with tempfile.TemporaryDirectory(prefix="brakkel-new-game-") as workdir:
+        report_path = os.path.join(workdir, "report.json")
+        subprocess.run([exe, "--headless", "--frames", str(FRAMES), "--seed", str(SEED), "--start-time", START_TIME,
+                        "--data", data, "--save-dir", os.path.join(workdir, "saves"), "--script", path,
+                        "--report", report_path, "--log-level", "error"], check=True)
+        with open(report_path) as report:
+            game = json.load(report)["game"]
+    hud = game["hud"]
+    print(json.dumps({"level": game["level"], "knockOuts": game["knockOuts"], "levelUps": hud["levelUps"],
+                      "languageSwitches": hud["languageSwitches"], "tutorialsCompleted": hud["tutorialsCompleted"],
+                      "narratorSaid": hud["narratorSaid"]}), file=sys.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default="data/scripts/new_game.json")
+    parser.add_argument("--data", default="data")
+    parser.add_argument("--check", metavar="EXE", help="play the script once with the built game")
+    args = parser.parse_args()
+    about = {
+        "what": "a new game played as a new player would: the intro, a language switch to German and back, "
+                "fights to the tutorials' levels and each tutorial answered by tapping what the narrator points at",
+        "made by": "tools/gen_new_game_script.py",
+        "replay": f"--headless --seed {SEED} --start-time {START_TIME} --frames {FRAMES} "
+                  f"--save-dir EMPTY_FOLDER --script data/scripts/new_game.json",
+        "seed": SEED,
+        "startTime": START_TIME,
+        "frames": FRAMES,
+    }
+    doc = {"about": about, "touches": build().touches}
+    os.makedirs(os.path.dirname(args.out), exist_ok=True)
+    with open(args.out, "w") as out:
+        out.write(to_text(doc))
+    print(f"wrote {args.out}: {len(doc['touches'])} entries", file=sys.stderr)
+    if args.check:
+        check(args.check, args.data, args.out)
+
+
+if __name__ == "__main__":
+    main()
