@@ -84,7 +84,10 @@ void AddLanguage(const game::GameModel& model, const game::PlayScene* playScene,
     const auto index = static_cast<std::size_t>(game::GameModel::language);
     out["language"] = std::string(engine::EnumName(game::GameModel::language));
     if (playScene == nullptr) return;
-    const auto stage = model.catalogues.GetStageInfo(static_cast<game::StageID>(playScene->GetCurrentStageID()));
+    // No stage while the world map covers the scene (a script's waits read the report then).
+    const auto stage = playScene->GetCurrentStageID() >= 0
+                           ? model.catalogues.GetStageInfo(static_cast<game::StageID>(playScene->GetCurrentStageID()))
+                           : nullptr;
     if (stage != nullptr && index < stage->title.size()) out["stageName"] = stage->title[index];
     const game::BossScript* boss = playScene->GetCurrentBoss();
     const auto bossInfo = boss != nullptr ? model.catalogues.GetBossInfo(boss->bossID) : nullptr;

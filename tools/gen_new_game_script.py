@@ -5,9 +5,8 @@ game's state rather than the clock, so the script survives changes to the fight 
 The player drags the boss and opens the menu as the intro asks, takes the plank the narrator
 points at, buys the Viking sword with the starting coins, switches the language to German in the options and back to
 English, and then fights: slashes aimed at where the boss is now, repeated until the next level
-the tutorials want, answering each tutorial by tapping what the narrator points at (the menu and
-map buttons, the playground's icon and build button, the workshop's pickup, part and rows, the
-objective button).
+a tutorial wants, answering the playground's tutorial by tapping what the narrator points at (the
+menu and map buttons, the playground's icon and its build button), and fights on.
 
 Every step waits on the run report's state (the narrator's line, the open panels, the level, the
 tutorials completed; see docs/engine-base.md, "Scripted input"), and every tap is aimed at a
@@ -28,8 +27,9 @@ import tempfile
 
 SEED = 7
 START_TIME = "2026-05-01T08:00:00Z"
-# Fifteen minutes at 60 frames a second, and a little more for the last tutorial to end.
-FRAMES = 15 * 60 * 60 + 1800
+# Eighteen minutes at 60 frames a second: level 4 comes after about twelve knock-outs, then the
+# playground takes two minutes to build.
+FRAMES = 18 * 60 * 60
 # The slash: from where the last one ended up above the boss's side, then across his body.
 REACH_X, HIGH_Y, LOW_Y = 220, 150, -75
 SEGMENT_FRAMES = 12
@@ -125,10 +125,9 @@ def switch_language(script, flag, language):
 
 
 def playground(script):
-    """Level 4, a new rank: the level-up panel's okay, then menu, map, the playground's icon and
-    its build button; the yard builds meanwhile."""
-    script.wait("/game/progression/dialogButtonsScreen/Yes", 20)
-    script.tap("/game/progression/dialogButtonsScreen/Yes", delay=120)  # once its count-up is seen
+    """Level 4: menu, map, the playground's icon and its build button (the first tap also closes
+    the new rank's level-up panel); the yard builds meanwhile, and the player goes back to the
+    classroom."""
     script.wait("/game/hud/narratorLine", 10, equals="PlaygroundOpenMenu")
     script.tap("/game/hud/highlightScreen", delay=10)
     script.wait("/game/hud/menuOpen", 10, equals=True)
@@ -138,39 +137,10 @@ def playground(script):
     script.wait("/game/map/panelButtonsScreen/BuildNowButton", 10)
     script.tap("/game/map/panelButtonsScreen/BuildNowButton", delay=20)
     script.wait("/game/hud/tutorialsCompleted", 240, contains="playground")
-    script.tap("/game/map/mapButtonScreen")  # the map closes
-    script.wait("/game/map/mapOpen", 10, equals=False)
-    script.tap("/game/hud/closeMenuScreen", delay=20)
-
-
-def workshop(script):
-    """Level 5: the part the narrator drops and its flying icon, the workshop opened from the
-    chainsaw's row, the chainsaw assembled (five minutes on the calendar clock) and collected."""
-    script.wait("/game/hud/narratorLine", 60, equals="WorkshopPartDropped")
-    script.wait("/game/pickups/0", 10)
-    script.tap("/game/pickups/0", delay=30)
-    script.wait("/game/progression/partIconsScreen/0", 10)
-    script.tap("/game/progression/partIconsScreen/0", delay=20)
-    script.wait("/game/hud/narratorLine", 30, equals="WorkshopOpen")
-    script.tap("/game/hud/menuButtonScreen", delay=20)
-    script.wait("/game/hud/menuOpen", 10, equals=True)
-    script.tap("/game/hud/rowsScreen/Chainsaw")
-    script.wait("/game/progression/workshopOpen", 20, equals=True)
-    script.wait("/game/hud/narratorLine", 20, equals="WorkshopAssemble")
-    script.tap("/game/progression/workshopRowsScreen/Chainsaw/assemble")
-    script.wait("/game/hud/narratorLine", 400, equals="WorkshopCollect")
-    script.tap("/game/progression/workshopRowsScreen/Chainsaw/assemble")
-    script.wait("/game/hud/tutorialsCompleted", 20, contains="workshop")
-    script.tap("/game/progression/workshopButtonsScreen/Close")
-    script.wait("/game/progression/workshopOpen", 10, equals=False)
-
-
-def objectives(script):
-    """Level 6: the objective button, then the panel is closed again."""
-    script.wait("/game/hud/narratorLine", 30, equals="ObjectivesTutorial")
-    script.tap("/game/hud/highlightScreen", delay=20)
-    script.wait("/game/hud/tutorialsCompleted", 20, contains="objectives")
-    script.tap("/game/progression/objectiveCloseScreen")
+    # Entering a stage is the map's only way out: back to the classroom, where the fights are.
+    script.tap("/game/map/iconsScreen/Classroom")
+    script.wait("/game/map/mapOpen", 20, equals=False)
+    script.wait("/game/hud/menuOpen", 10, equals=False)
 
 
 def build():
@@ -182,9 +152,6 @@ def build():
     fight_until(script, 4, 1800)
     playground(script)
     fight_until(script, 5, 1800)
-    workshop(script)
-    fight_until(script, 6, 1800)
-    objectives(script)
     return script
 
 
@@ -220,7 +187,7 @@ def main():
     args = parser.parse_args()
     about = {
         "what": "a new game played as a new player would: the intro, a language switch to German and back, "
-                "fights to the tutorials' levels and each tutorial answered by tapping what the narrator points at",
+                "fights to level 4 and its playground tutorial answered by tapping what the narrator points at",
         "made by": "tools/gen_new_game_script.py",
         "replay": f"--headless --seed {SEED} --start-time {START_TIME} --frames {FRAMES} "
                   f"--save-dir EMPTY_FOLDER --script data/scripts/new_game.json",

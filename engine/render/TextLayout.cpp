@@ -16,6 +16,11 @@ bool BreaksAnywhere(char32_t c) { return c >= 0x2E80 && c <= 0xFFEF; }
 
 bool IsWordCharacter(char32_t c) { return c != U' ' && c != U'\n' && c != U'\r' && !BreaksAnywhere(c); }
 
+// A line may also break after a hyphen, which stays with the part before it.
+bool StartsWord(const std::u32string& text, std::size_t i) {
+    return IsWordCharacter(text[i]) && (i == 0 || !IsWordCharacter(text[i - 1]) || text[i - 1] == U'-');
+}
+
 struct LineGlyph {
     char32_t codepoint;
     float x;  // pen position in font pixels from the line start
@@ -46,6 +51,7 @@ public:
         for (std::size_t i = first; i < text.size() && IsWordCharacter(text[i]); ++i) {
             width += Kerning(previous, text[i]) + Advance(text[i]);
             previous = text[i];
+            if (text[i] == U'-') break;
         }
         return width;
     }
@@ -71,8 +77,7 @@ public:
             if (c == U'\r') {
                 continue;
             }
-            if (style_.shrinkLongWords && maxPixels_ > 0.0f && IsWordCharacter(c) &&
-                (i == 0 || !IsWordCharacter(text[i - 1]))) {
+            if (style_.shrinkLongWords && maxPixels_ > 0.0f && StartsWord(text, i)) {
                 StartWord(pen_.WordWidth(text, i));
             } else if (!IsWordCharacter(c)) {
                 scale_ = 1.0f;
@@ -127,7 +132,7 @@ private:
         Line& line = lines_.back();
         std::size_t cut = line.glyphs.size();
         if (!BreaksAnywhere(c)) {
-            while (cut > 0 && IsWordCharacter(line.glyphs[cut - 1].codepoint)) {
+            while (cut > 0 && IsWordCharacter(line.glyphs[cut - 1].codepoint) && line.glyphs[cut - 1].codepoint != U'-') {
                 --cut;
             }
         }
@@ -285,7 +290,7 @@ TextMeasure TextLayout::Measure(Font& font, std::string_view utf8, const TextSty
             previous = 0;
             continue;
         }
-        if (IsWordCharacter(c) && (i == 0 || !IsWordCharacter(text[i - 1]))) {
+        if (StartsWord(text, i)) {
             measure.widestWord = std::max(measure.widestWord, pen.WordWidth(text, i) * unitsPerPixel);
         } else if (BreaksAnywhere(c)) {
             measure.widestWord = std::max(measure.widestWord, pen.Advance(c) * unitsPerPixel);

@@ -60,8 +60,8 @@ struct TextGeometry {
 struct TextMeasure {
     /// The widest of its lines (split only at line breaks).
     float width = 0.0f;
-    /// The widest word: a run of characters between spaces and line breaks (in scripts written
-    /// without spaces each character is a word).
+    /// The widest word: a run of characters between spaces and line breaks, or ending in a
+    /// hyphen (in scripts written without spaces each character is a word).
     float widestWord = 0.0f;
 };
 

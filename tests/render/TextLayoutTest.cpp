@@ -105,6 +105,8 @@ TEST_F(TextLayoutTest, ShrunkLongWordsFitTheirLineAndTheRestKeepsItsSize) {
         {"Set ab Kerzenleuchter cd", 0.6f, 3, 14},
         {"Büyük Şamdanlık Kılıcı", 0.8f, 3, 0},         // Turkish: words that fit wrap whole
         {"Şamdanlıklarımızdan", 0.5f, 1, 19},
+        {"Enterhaken-Kettensäge", 0.9f, 2, 0},                 // breaks after the hyphen
+        {"Enterhaken-Kettensäge", 0.6f, 2, 21},                // both parts too wide: each shrunk on its line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
