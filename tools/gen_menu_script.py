@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes data/scripts/menu_pipe.json: a new game hears the narrator's greeting, opens the menu,
-takes the plank the intro points at, buys the lead pipe and takes it in hand through the menu, fights with it for FIGHT_FRAMES frames,
+buys the lead pipe and takes it in hand through the menu, fights with it for FIGHT_FRAMES frames,
 takes the machete back through the menu, finishes the boss with it and taps the coins that drop.
 
 Made by playing, like tools/gen_knockout_script.py (whose fight and pickup passes it reuses): the
@@ -34,13 +34,11 @@ def tap(script, frame, point):
     return frame + 2
 
 
-def take_through_menu(game, script, frame, weapon, stay_open=False):
-    """Opens the menu at FRAME (unless it is open) and taps WEAPON's row until it is in hand and
-    the menu closed (a locked weapon's first tap buys it, an owned weapon's tap takes it), or with
-    STAY_OPEN until it is in hand; returns the frame after."""
+def take_through_menu(game, script, frame, weapon):
+    """Opens the menu at FRAME and taps WEAPON's row until it is in hand and the menu closed (a
+    locked weapon's first tap buys it, an owned weapon's tap takes it); returns the frame after."""
     state = game.report(script, frame)
-    if not state["hud"]["menuOpen"]:
-        frame = tap(script, frame, state["hud"]["menuButtonScreen"]) + MENU_GAP
+    frame = tap(script, frame, state["hud"]["menuButtonScreen"]) + MENU_GAP
     for _ in range(2):
         state = game.report(script, frame)
         row = state["hud"]["rowsScreen"].get(weapon)
@@ -48,7 +46,7 @@ def take_through_menu(game, script, frame, weapon, stay_open=False):
             sys.exit("no %s row on screen" % weapon)
         frame = tap(script, frame, row) + MENU_GAP
         state = game.report(script, frame)
-        if state["hud"]["weaponSelectedFromMenu"] == weapon and (stay_open or not state["hud"]["menuOpen"]):
+        if state["hud"]["weaponSelectedFromMenu"] == weapon and not state["hud"]["menuOpen"]:
             return frame
     sys.exit("%s was not taken through the menu: %s" % (weapon, json.dumps(state["hud"])))
 
@@ -57,10 +55,7 @@ def buy_pipe(game, script):
     state = game.report(script, GREETING_FRAME)
     if "IntroDragBoss" not in state["hud"].get("narratorSaid", []):
         sys.exit("the greeting was not said by frame %d" % GREETING_FRAME)
-    # The intro holds the list still on the plank's row until the plank is taken.
-    # Bought, it is in hand with the menu still open, and the list eases back to its top.
-    frame = take_through_menu(game, script, GREETING_FRAME, "Plank", stay_open=True)
-    return take_through_menu(game, script, frame + MENU_GAP, "Pipe")
+    return take_through_menu(game, script, GREETING_FRAME, "Pipe")
 
 
 def main():
@@ -91,7 +86,7 @@ def main():
         frames = max(frame + ko.TAIL_FRAMES, knock_out_frame + ko.WAKE_FRAMES)
         final = game.report(script, frames)
     about = {
-        "what": "a new game hears the greeting, takes the plank the intro asks for, buys the lead pipe through the menu, fights with it, takes the "
+        "what": "a new game hears the greeting, buys the lead pipe through the menu, fights with it, takes the "
                 "machete back through the menu, knocks the boss out and taps the coins that drop",
         "made by": "tools/gen_menu_script.py",
         "replay": f"--headless --seed {ko.SEED} --start-time {ko.START_TIME} --frames {frames} "

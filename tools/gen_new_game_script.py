@@ -2,8 +2,8 @@
 """Writes data/scripts/new_game.json: a new game played as a new player would, following the
 game's state rather than the clock, so the script survives changes to the fight and the physics.
 
-The player drags the boss and opens the menu as the intro asks, takes the plank the narrator
-points at, buys the Viking sword with the starting coins, switches the language to German in the options and back to
+The player drags the boss and opens the menu as the intro asks, buys the Viking sword with the
+starting coins (which lets the intro go), switches the language to German in the options and back to
 English, and then fights: slashes aimed at where the boss is now, repeated until the next level
 a tutorial wants, answering the playground's tutorial by tapping what the narrator points at (the
 menu and map buttons, the playground's icon and its build button), and fights on.
@@ -100,11 +100,11 @@ def intro(script):
     script.wait("/game/hud/narratorLine", 10, equals="IntroOpenMenu")
     script.tap("/game/hud/highlightScreen", delay=20)
     script.wait("/game/hud/menuOpen", 10, equals=True)
-    script.tap("/game/hud/highlightScreen")  # the plank's row, bought and taken in hand
-    script.wait("/game/hud/narratorSaid", 10, contains="IntroWeaponChosen")
     # The starting coins buy the Viking sword, which knocks the boss out about twice as fast as
-    # the machete: bought and taken in hand, with the menu left open.
+    # the machete: bought and taken in hand, with the menu left open. The intro, pointing at the
+    # plank's row further down, lets a player who takes another weapon go.
     script.tap("/game/hud/rowsScreen/" + WEAPON)
+    script.wait("/game/hud/narratorSaid", 10, contains="IntroWeaponChosen")
     script.tap("/game/hud/closeMenuScreen", delay=20)
     script.wait("/game/hud/menuOpen", 10, equals=False)
     script.wait("/game/hud/tutorialsCompleted", 30, contains="intro")
