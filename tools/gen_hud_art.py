@@ -13,26 +13,17 @@ import csv
 import hashlib
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ART = os.path.join(ROOT, "data", "art", "hud")
 ICONS = os.path.join(ART, "weapons")
 SPRITES = os.path.join(ROOT, "data", "sprites")
 
-INK = "#2b2d42"
-SKIN, SKIN_D = "#f4c095", "#e09f7d"
-SHIRT, SHIRT_D = "#4d8fcc", "#3a6fa3"
-NAVY, NAVY_D = "#3a4f7a", "#2b3a5c"
-RED, RED_D = "#d7263d", "#a11d2e"
-GOLD, GOLD_D = "#f6c453", "#d99a21"
-CYAN, CYAN_L = "#5bc0eb", "#bde8f7"
-METAL, METAL_D = "#c9d1d9", "#8a96a3"
-WOOD, WOOD_D = "#a0673c", "#7a4a26"
-GREEN, GREEN_D = "#3e7c59", "#2f5f44"
-CREAM, CREAM_D = "#efe3c8", "#dccca8"
-WHITE = "#ffffff"
-OUT = 'stroke="%s" stroke-width="6" stroke-linejoin="round"' % INK
-THIN = 'stroke="%s" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"' % INK
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svg_art import (  # noqa: E402  the palette of data/art/PALETTE.md, shared by the art generators
+    CREAM, CREAM_D, CYAN, CYAN_L, GOLD, GOLD_D, GREEN, GREEN_D, INK, METAL, METAL_D, NAVY, NAVY_D, OUT,
+    RED, RED_D, SHIRT, SHIRT_D, SKIN, SKIN_D, THIN, WHITE, WOOD, WOOD_D)
 
 
 def svg(w, h, body):
