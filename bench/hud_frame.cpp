@@ -4,25 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlaySceneBuilder.h"
 #include "game/play/StageDropItemScript.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/play/WeaponScript.h"
-#include "game/state/GameModel.h"
 #include "game/ui/HUD.h"
+#include "tests/common/HeadlessGame.h"
 #include "tests/play/GameFolders.h"
 
 namespace {
@@ -56,41 +50,31 @@ void FillRings(engine::Scene& scene) {
 void BM_HudFrame(benchmark::State& state) {
     const bool withHud = state.range(0) != 0;
     game::testing::GameFolders folders("bench_hud", 3);
-    game::GameModel::dataFolder = BRAKKEL_DATA_DIR;
-    auto scene = std::make_unique<engine::Scene>();
-    scene->AddSystem(std::make_unique<engine::InputSystem>());
-    scene->AddSystem(std::make_unique<engine::UISystem>());
-    scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    scene->AddSystem(std::make_unique<engine::TweenSystem>());
-    scene->SetRenderEnabled(false);
-    const auto built = game::BuildPlayScene(*scene, {"Machete"});
-    for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
+    game::testing::HeadlessGame headless;
+    engine::Scene& scene = headless.scene();
     game::HUD* hud = game::HUD::Find();
     if (!withHud && hud != nullptr) {
         engine::Object::Destroy(&hud->gameObject());
         hud = nullptr;
     }
-    FillRings(*scene);
-    built.playScene->DropCoinsOnGround(50.0f);
-    for (int i = 0; i < 360; ++i) scene->RunFrame(1.0 / 60.0);
+    FillRings(scene);
+    headless.playScene().DropCoinsOnGround(50.0f);
+    headless.RunFrames(360);
     engine::ScrollList* list = nullptr;
     if (hud != nullptr) {
         hud->OpenMenu();
         hud->SelectWeaponCategory(game::WeaponCategory::Guns);
         list = hud->weaponCategoryLists[static_cast<std::size_t>(engine::ToInt(game::WeaponCategory::Guns))].Get();
-        for (int i = 0; i < 30; ++i) scene->RunFrame(1.0 / 60.0);
+        headless.RunFrames(30);
     }
     int frame = 0;
     for (auto _ : state) {
         if (list != nullptr) list->SetScrollPosition(list->maxScroll() * 0.5f * (1.0f + std::sin(0.1f * static_cast<float>(frame))));
-        scene->RunFrame(1.0 / 60.0);
+        headless.RunFrames(1);
         ++frame;
     }
-    state.counters["objects"] = static_cast<double>(scene->ObjectCount());
+    state.counters["objects"] = static_cast<double>(scene.ObjectCount());
     state.counters["rows"] = list != nullptr ? list->Count() : 0;
-    scene->Close();
-    scene.reset();
-    game::GameModel::dataFolder = "data";
 }
 BENCHMARK(BM_HudFrame)->Arg(0)->Arg(1)->ArgName("hud")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -271,7 +271,7 @@ def throwing_star():
 # gloves that punch upward, each on a white cuff: the pumpkin, a pear, an orange, a banana and a
 # chilli lying across the arm, and the lit lantern of the big punch. Its punches leave bits of
 # pumpkin on the boss.
-ORANGE, ORANGE_D, LEAF = "#f28c28", "#c4661a", "#5a9e3a"
+PUMPKIN, PUMPKIN_D, LEAF = "#f28c28", "#c4661a", "#5a9e3a"  # warmer than the drill's orange
 
 
 def cuff(x, y, w):
@@ -281,9 +281,9 @@ def cuff(x, y, w):
 def pumpkin_glove(lit=False):
     # 180 x 216: a ribbed pumpkin with its stem up, on a cuff.
     body = [cuff(56, 194, 68),
-            path("M90 36 Q170 30 170 116 Q168 196 90 196 Q12 196 10 116 Q10 30 90 36 Z", fill=ORANGE),
-            path("M90 40 Q58 110 90 192 M90 40 Q122 110 90 192", stroke=ORANGE_D, width=5),
-            path("M52 46 Q30 110 52 186 M128 46 Q150 110 128 186", stroke=ORANGE_D, width=4),
+            path("M90 36 Q170 30 170 116 Q168 196 90 196 Q12 196 10 116 Q10 30 90 36 Z", fill=PUMPKIN),
+            path("M90 40 Q58 110 90 192 M90 40 Q122 110 90 192", stroke=PUMPKIN_D, width=5),
+            path("M52 46 Q30 110 52 186 M128 46 Q150 110 128 186", stroke=PUMPKIN_D, width=4),
             path("M84 38 Q80 16 96 6 L104 14 Q94 22 96 38 Z", fill="#6b4f2a"),
             path("M98 20 Q124 6 138 24 Q118 32 98 20 Z", fill=LEAF, width=4)]
     if lit:
@@ -304,7 +304,7 @@ def pear_glove():
 
 def orange_glove():
     # 154 x 154: a round orange with its dimples and leaf.
-    dots = "".join(circle(x, y, 3, ORANGE_D, stroke=0) for x, y in ((50, 60), (96, 50), (70, 96), (110, 100), (46, 110)))
+    dots = "".join(circle(x, y, 3, PUMPKIN_D, stroke=0) for x, y in ((50, 60), (96, 50), (70, 96), (110, 100), (46, 110)))
     return svg(154, 154, [circle(77, 80, 66, "#ff9f1c"), dots, path("M76 16 Q92 0 112 8 Q96 22 76 16 Z", fill=LEAF, width=4),
                           cuff(50, 136, 54)])
 
@@ -329,13 +329,13 @@ def pumpkin_vine():
 
 def pumpkin_boxer_base():
     return svg(128, 96, [rect(8, 24, 112, 64, "#7a4a26", rx=10), path("M12 44 L116 44 M12 66 L116 66", stroke="#5a3418", width=4),
-                         rect(28, 8, 72, 24, ORANGE, rx=6), circle(38, 56, 8, ORANGE), circle(90, 56, 8, ORANGE)])
+                         rect(28, 8, 72, 24, PUMPKIN, rx=6), circle(38, 56, 8, PUMPKIN), circle(90, 56, 8, PUMPKIN)])
 
 
 def pumpkin_remains(kind):
     # Bits a punch leaves on the boss: a chunk of rind, a few seeds, a splat of pulp.
     if kind == "chunk":
-        return svg(48, 40, [path("M6 30 Q8 8 28 6 Q44 8 42 22 Q30 36 6 30 Z", fill=ORANGE, width=4),
+        return svg(48, 40, [path("M6 30 Q8 8 28 6 Q44 8 42 22 Q30 36 6 30 Z", fill=PUMPKIN, width=4),
                             path("M12 26 Q24 14 36 16", stroke="#ffd8a8", width=4)])
     if kind == "seeds":
         seeds = [(12, 14, 20), (28, 10, -30), (20, 28, 60), (36, 26, 10)]
@@ -352,7 +352,7 @@ def pumpkin_burst():
         r = 94 if k % 2 == 0 else 48
         a = math.pi * k / 12
         points.append(f"{100 + r * math.cos(a):.1f} {100 + r * math.sin(a):.1f}")
-    return svg(200, 200, [path("M" + " L".join(points) + " Z", fill="#ffb703", width=5), circle(100, 100, 40, ORANGE, stroke=0),
+    return svg(200, 200, [path("M" + " L".join(points) + " Z", fill="#ffb703", width=5), circle(100, 100, 40, PUMPKIN, stroke=0),
                           circle(100, 100, 20, "#fff3c4", stroke=0)])
 
 

@@ -21,21 +21,18 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_knockout_script as ko  # noqa: E402
+
 SEED = 7
 START_TIME = "2026-05-01T08:00:00Z"
-SCREEN_W, SCREEN_H = 1280, 720
 SPAWN_FRAME = 20
 GRAB_FRAME = 50
 SWINGS = 14
 SWING_FRAMES = 24
 REACH = (200, 140)
-MOVE_EVERY = 2
 GRAB_GAP = 2
 TAIL_FRAMES = 60
-
-
-def clamp_point(x, y):
-    return (min(max(round(x), 10), SCREEN_W - 10), min(max(round(y), 10), SCREEN_H - 10))
 
 
 def boss_screen(exe, data, workdir):
@@ -48,20 +45,8 @@ def boss_screen(exe, data, workdir):
 
 
 def swings(boss):
-    touches = []
-
-    def touch(frame, phase, point):
-        x, y = clamp_point(*point)
-        touches.append({"frame": frame, "finger": 0, "phase": phase, "x": x, "y": y})
-
-    def glide(frame, start, end, frames):
-        steps = max(1, frames // MOVE_EVERY)
-        for step in range(1, steps + 1):
-            t = step / steps
-            frame += MOVE_EVERY
-            touch(frame, "moved", (start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t))
-        return frame
-
+    script = ko.Script()
+    touch, glide, clamp_point = script.touch, script.glide, ko.clamp_point
     bx, by = boss
     spawn = clamp_point(bx - REACH[0], by)
     touch(SPAWN_FRAME, "began", spawn)
@@ -78,7 +63,7 @@ def swings(boss):
         touch(frame, "ended", end)
         frame += GRAB_GAP
         grab, side = end, -side
-    return touches, frame + TAIL_FRAMES
+    return script.touches, frame + TAIL_FRAMES
 
 
 def main():

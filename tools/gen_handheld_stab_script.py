@@ -22,8 +22,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_handheld_hold_script import SEED, START_TIME, write_script  # noqa: E402
+from gen_knockout_script import clamp_point  # noqa: E402
 
-SCREEN_W, SCREEN_H = 1280, 720
 TAP = (440, 228)        # where the weapon is tapped in (screen, from the bottom left)
 GRAB = (444, 240)       # where it stands once it may be taken (half a second after the tap)
 GRAB_FRAME = 56
@@ -55,7 +55,7 @@ def touches(locate):
     frame = 0
 
     def touch(phase, point):
-        x, y = min(max(round(point[0]), 10), SCREEN_W - 10), min(max(round(point[1]), 10), SCREEN_H - 10)
+        x, y = clamp_point(*point)
         out.append({"frame": frame, "finger": 0, "phase": phase, "x": x, "y": y})
 
     def glide(start, end, frames):

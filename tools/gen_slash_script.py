@@ -12,10 +12,13 @@ The boss stands where the swing script (handheld_swings.json) found it.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_knockout_script import clamp_point  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
-SCREEN_W, SCREEN_H = 1280, 720
 FIRST_FRAME = 20
 STROKES = 40
 STROKE_FRAMES = 10
@@ -24,15 +27,11 @@ GAP_FRAMES = 4
 PATTERNS = [((-260, 40), (260, 40)), ((260, -40), (-260, -40)), ((-240, 180), (240, -120)), ((240, 180), (-240, -120))]
 
 
-def clamp(x, y):
-    return min(max(round(x), 10), SCREEN_W - 10), min(max(round(y), 10), SCREEN_H - 10)
-
-
 def strokes(boss):
     touches, frame = [], FIRST_FRAME
 
     def touch(phase, point):
-        x, y = clamp(*point)
+        x, y = clamp_point(*point)
         touches.append({"frame": frame, "finger": 0, "phase": phase, "x": x, "y": y})
 
     for n in range(STROKES):

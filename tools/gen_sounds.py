@@ -340,8 +340,6 @@ SOUNDS = {
                               *[gain(tone(f, 0.5, 0.001, 0.15), 0.08) for f in (2480, 3720)],
                               offsets=[0, 0, 0.02, 0.05]),
     "StarWhizz": lambda: mix(gain(whoosh(0.25, 307), 0.6), gain(sweep(1800, 1200, 0.25, 0.01, 0.15), 0.15)),
-    "StarThunk": lambda: mix(gain(sweep(420, 160, 0.1, 0.0005, 0.03), 0.6),
-                             gain(tone(3100, 0.12, 0.0005, 0.04), 0.12)),
     # The playground
     "TruckJingle": lambda: mix(*[gain(tone(f, 0.22, 0.003, 0.1), 0.3) for f in (784, 988, 1175, 988, 1319)],
                                offsets=[0, 0.16, 0.32, 0.48, 0.64]),

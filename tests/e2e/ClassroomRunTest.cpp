@@ -18,7 +18,7 @@
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
-#include "tests/e2e/SeededSave.h"
+#include "tests/e2e_seed/SeedScene.h"
 
 namespace {
 
@@ -30,14 +30,15 @@ const int kObjectives[] = {4, 5, 7, 9, 10, 12, 15, 50, 51};
 
 // A save past the objectives' level with the classroom's objectives on show.
 void SeedSave(const fs::path& saves) {
-    e2e::SeedSave(saves, kStart, [](game::GameModel& model) {
-        model.playerInfo().level = 10;
-        for (const int id : kObjectives) {
-            if (game::ObjectiveInfo* info = model.catalogues.FindObjectiveInfo(id)) {
-                info->objectiveState = game::ObjectiveState::Showing;
-            }
+    brakkel_seed::SeedScene seed(saves, kStart);
+    game::GameModel& model = seed.model();
+    model.playerInfo().level = 10;
+    for (const int id : kObjectives) {
+        if (game::ObjectiveInfo* info = model.catalogues.FindObjectiveInfo(id)) {
+            info->objectiveState = game::ObjectiveState::Showing;
         }
-    });
+    }
+    seed.Save();
 }
 
 // The generator (tools/gen_classroom_script.py) plays from the same save: it asks for it here.

@@ -3,21 +3,16 @@
 // caller sets what the player should already have on model() and calls Save(). Shared by the
 // save seeder and the run tests that seed their own saves.
 #include <filesystem>
-#include <memory>
+#include <optional>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
-#include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Environment.h"
 #include "engine/services/Services.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/play/PlaySceneBuilder.h"
 #include "game/state/GameModel.h"
+#include "tests/common/HeadlessGame.h"
 
 namespace brakkel_seed {
 
@@ -28,38 +23,28 @@ public:
         engine::Random::InitState(7);
         engine::Resources::Configure({BRAKKEL_DATA_DIR, "-"});
         engine::Services::InstallDesktop(engine::ProcessEnvironment(), saves, true);
-        game::GameModel::dataFolder = BRAKKEL_DATA_DIR;
-        scene_->AddSystem(std::make_unique<engine::InputSystem>());
-        scene_->AddSystem(std::make_unique<engine::UISystem>());
-        scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
-        scene_->AddSystem(std::make_unique<engine::TweenSystem>());
-        scene_->SetRenderEnabled(false);
-        built_ = game::BuildPlayScene(*scene_, {"Machete"});
-        for (int i = 0; i < 30; ++i) scene_->RunFrame(1.0 / 60.0);
+        game_.emplace();
     }
     ~SeedScene() { Close(); }
     SeedScene(const SeedScene&) = delete;
     SeedScene& operator=(const SeedScene&) = delete;
 
-    game::GameModel& model() { return *built_.model; }
+    game::GameModel& model() { return game_->model(); }
     /// Writes the save and closes the game, giving the clock and data folder back.
     void Save() {
-        if (!scene_) return;
-        built_.model->SaveGame();
+        if (!game_) return;
+        model().SaveGame();
         Close();
     }
 
 private:
     void Close() {
-        if (!scene_) return;
-        scene_->Close();
-        scene_.reset();
-        game::GameModel::dataFolder = "data";
+        if (!game_) return;
+        game_.reset();
         engine::WallClock::UseSystem();
     }
 
-    std::unique_ptr<engine::Scene> scene_ = std::make_unique<engine::Scene>();
-    game::PlaySceneBuilder::Built built_;
+    std::optional<game::testing::HeadlessGame> game_;
 };
 
 }  // namespace brakkel_seed
