@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/boss/BossScript.h"
 #include "game/boss/CustomBossImageCropperScript.h"
@@ -155,6 +156,13 @@ void AddHud(const game::HUD& hud, const game::PlayScene* playScene, nlohmann::or
     block["levelUps"] = hud.levelUps;
     block["levelUpPanels"] = hud.levelUpPanelsShown;
     block["languageSwitches"] = hud.languageSwitches;
+    const bool levelUpShown = hud.levelUpPanel && !hud.levelUpPanel->IsMarkedForDestroy();
+    block["levelUpPanelOpen"] = levelUpShown;
+    if (levelUpShown) {
+        if (const auto* dialog = hud.levelUpPanel->GetComponent<game::PanelScript>(); dialog != nullptr && dialog->yesButton) {
+            block["levelUpOkScreen"] = ScreenPoint(camera, dialog->yesButton->transform().position());
+        }
+    }
     if (hud.menuButton) block["menuButtonScreen"] = ScreenPoint(camera, hud.menuButton->transform().position());
     if (hud.coinIconButton) block["coinIconScreen"] = ScreenPoint(camera, hud.coinIconButton->transform().position());
     nlohmann::ordered_json rows = nlohmann::ordered_json::object();
@@ -417,6 +425,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     }
     if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddPlayScene(*playScene, gameReport);
     if (const game::PlayCounters* counters = game::PlayCounters::instance.Get()) AddCounters(*counters, gameReport);
+    // A scripted run that had to give up waiting did not play what it was written for.
+    gameReport["scriptGaveUp"] = engine::Input::ScriptWaitsGivenUp();
     gameReport["idleActions"] = game::BossScript::idleActionCount;
     gameReport["linesSpoken"] = game::BossScript::linesSpokenCount;
     gameReport["voicesPlayed"] = game::BossScript::voicesPlayedCount;

@@ -27,9 +27,9 @@ import tempfile
 
 SEED = 7
 START_TIME = "2026-05-01T08:00:00Z"
-# Eighteen minutes at 60 frames a second: level 4 comes after about twelve knock-outs, then the
+# Twenty-one minutes at 60 frames a second: level 4 comes after about twelve knock-outs, then the
 # playground takes two minutes to build.
-FRAMES = 18 * 60 * 60
+FRAMES = 21 * 60 * 60
 # The slash: from where the last one ended up above the boss's side, then across his body.
 REACH_X, HIGH_Y, LOW_Y = 220, 150, -75
 SEGMENT_FRAMES = 12
@@ -37,6 +37,10 @@ MOVE_EVERY = 2
 GRAB_GAP = 2
 # The weapon the player buys with the starting coins and fights with.
 WEAPON = "VikingSword"
+# Drags of the weapon list (screen pixels from the bottom left) that bring its lower rows up and
+# its upper rows back down; between the columns of rows, in the list's window.
+LIST_UP = ((1035, 180), (1035, 430))
+LIST_DOWN = ((1035, 430), (1035, 180))
 # Frames for a panel to slide in before its buttons are tapped.
 SETTLE = 40
 
@@ -101,13 +105,31 @@ def intro(script):
     script.tap("/game/hud/highlightScreen", delay=20)
     script.wait("/game/hud/menuOpen", 10, equals=True)
     # The starting coins buy the Viking sword, which knocks the boss out about twice as fast as
-    # the machete: bought and taken in hand, with the menu left open. The intro, pointing at the
-    # plank's row further down, lets a player who takes another weapon go.
+    # the machete: bought and taken in hand. The intro, pointing at the plank's row further down,
+    # lets a player who takes another weapon go.
     script.tap("/game/hud/rowsScreen/" + WEAPON)
     script.wait("/game/hud/narratorSaid", 10, contains="IntroWeaponChosen")
+    # The plank the narrator pointed at (the playground asks for it): the list scrolled down to
+    # it, then back up to the sword, which goes back in hand.
+    take_from_list(script, "Plank", LIST_UP)
+    take_from_list(script, WEAPON, LIST_DOWN)
     script.tap("/game/hud/closeMenuScreen", delay=20)
     script.wait("/game/hud/menuOpen", 10, equals=False)
     script.wait("/game/hud/tutorialsCompleted", 30, contains="intro")
+
+
+def take_from_list(script, weapon, drag):
+    """Taps WEAPON's row where it is now, dragging the list by DRAG while the row is out of reach,
+    until the weapon is the one taken from the menu (a first tap buys it and takes it in hand)."""
+    (x, y0), (_, y1) = drag
+    body = [{"delay": SETTLE, "finger": 0, "phase": "began", "at": "/game/hud/rowsScreen/" + weapon},
+            {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/hud/rowsScreen/" + weapon},
+            {"delay": 20, "finger": 0, "phase": "began", "x": x, "y": y0}]
+    steps = 8
+    for step in range(1, steps + 1):
+        body.append({"delay": 2, "finger": 0, "phase": "moved", "x": x, "y": round(y0 + (y1 - y0) * step / steps)})
+    body.append({"delay": 30, "finger": 0, "phase": "ended", "x": x, "y": y1})
+    script.add({"repeat": body, "until": "/game/hud/weaponSelectedFromMenu", "equals": weapon, "timeout": 30})
 
 
 def switch_language(script, flag, language):
@@ -124,11 +146,18 @@ def switch_language(script, flag, language):
     script.wait("/game/hud/menuOpen", 10, equals=False)
 
 
+def close_level_up(script):
+    """A new rank's level-up panel takes the taps meant for what is under it: its tick first."""
+    script.add({"repeat": [{"delay": SETTLE, "finger": 0, "phase": "began", "at": "/game/hud/levelUpOkScreen"},
+                           {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/hud/levelUpOkScreen"}],
+                "until": "/game/hud/levelUpPanelOpen", "equals": False, "timeout": 10})
+
+
 def playground(script):
-    """Level 4: menu, map, the playground's icon and its build button (the first tap also closes
-    the new rank's level-up panel); the yard builds meanwhile, and the player goes back to the
-    classroom."""
+    """Level 4: menu, map, the playground's icon and its build button; the yard builds meanwhile,
+    and the player goes back to the classroom."""
     script.wait("/game/hud/narratorLine", 10, equals="PlaygroundOpenMenu")
+    close_level_up(script)
     script.tap("/game/hud/highlightScreen", delay=10)
     script.wait("/game/hud/menuOpen", 10, equals=True)
     script.tap("/game/hud/highlightScreen")  # the map button

@@ -518,6 +518,11 @@ int Input::PendingScriptEvents() {
     return s.touchScript.Pending() + s.keyScript.Pending();
 }
 
+int Input::ScriptWaitsGivenUp() {
+    const InputState& s = State();
+    return s.touchScript.GaveUp() + s.keyScript.GaveUp();
+}
+
 void Input::InjectTouch(int finger, TouchPhase phase, Vector2 position) {
     InputState& s = State();
     if (finger == kMouseFingerId) {

@@ -92,6 +92,8 @@ public:
     static bool LoadScript(const std::string& path);
     /// Scripted events not applied yet.
     static int PendingScriptEvents();
+    /// The script's waits and repeated blocks that timed out.
+    static int ScriptWaitsGivenUp();
     /// What the script's waits and aimed touches read: the game's state as JSON (the run
     /// report), asked for at most once a frame while an entry needs it.
     static void SetScriptState(std::function<nlohmann::ordered_json()> state);

@@ -52,6 +52,7 @@ bool ScriptPlayer::Passes(const ScriptCondition& condition, const State& state) 
 
 void ScriptPlayer::SetEvents(std::vector<ScriptedEvent> events) {
     events_ = std::move(events);
+    gaveUp_ = 0;
     stack_.clear();
     stack_.push_back(Cursor{});
 }
@@ -59,6 +60,7 @@ void ScriptPlayer::SetEvents(std::vector<ScriptedEvent> events) {
 void ScriptPlayer::Clear() {
     events_.clear();
     stack_.clear();
+    gaveUp_ = 0;
 }
 
 int ScriptPlayer::Pending() const {
@@ -107,6 +109,7 @@ void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state
             const bool done = Passes(until, current());
             if (done || gameTime - cursor.blockStarted > until.timeout) {
                 if (!done) {
+                    ++gaveUp_;
                     Log::Error("input script: a repeated block gave up after " + std::to_string(until.timeout) +
                                    " s waiting for " + until.pointer,
                                "script");
@@ -122,6 +125,7 @@ void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state
                 const bool passed = Passes(*event.condition, current());
                 if (!passed && gameTime - cursor.waitStarted <= event.condition->timeout) return;
                 if (!passed) {
+                    ++gaveUp_;
                     Log::Error("input script: gave up after " + std::to_string(event.condition->timeout) +
                                    " s waiting for " + event.condition->pointer,
                                "script");

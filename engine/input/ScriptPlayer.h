@@ -32,6 +32,8 @@ public:
     void Run(int frameCount, double gameTime, const StateSource& state, const Apply& apply);
     /// Entries of the top list not played yet (a running block counts as one).
     int Pending() const;
+    /// Waits and repeated blocks that timed out so far (each one logged an error).
+    int GaveUp() const { return gaveUp_; }
     void Clear();
 
     /// True when the state passes CONDITION's test.
@@ -55,6 +57,7 @@ private:
 
     std::vector<ScriptedEvent> events_;
     std::vector<Cursor> stack_;
+    int gaveUp_ = 0;
 };
 
 }  // namespace engine

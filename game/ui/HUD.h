@@ -129,6 +129,8 @@ public:
     float damageAtLastSwitch = 0.0f;
     int levelUps = 0;
     int levelUpPanelsShown = 0;
+    /// The level-up panel on show, if any.
+    engine::Ref<engine::GameObject> levelUpPanel;
     int languageSwitches = 0;
 
     static void Reflect(engine::TypeBuilder<HUD>& type);

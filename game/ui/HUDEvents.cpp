@@ -62,6 +62,7 @@ void HUD::UpdateXPHandler(float xp, std::string, bool levelledUp, bool rankChang
         engine::GameObject* panel = OrloTool::CreatePanel(levelUpPanelPrefab.Get());
         if (panel == nullptr) return;
         ++levelUpPanelsShown;
+        levelUpPanel = panel;
         if (auto* dialog = panel->GetComponent<PanelScript>()) {
             dialog->yesDelegate.Subscribe(this, &HUD::LevelUpOkayDelegate);
             dialog->noDelegate.Subscribe(this, &HUD::LevelUpOkayDelegate);

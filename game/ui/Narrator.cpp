@@ -150,7 +150,8 @@ void Narrator::OnDestroy() {
 void Narrator::Update() {
     // A held line cannot be tapped away, so its bubble takes no touches: the stage under it stays
     // playable (the intro asks for a drag of the boss, who may stand behind the bubble).
-    if (bubbleButton && bubbleButton->enabled() == isTapLocked) bubbleButton->SetEnabled(!isTapLocked);
+    const bool locked = isTapLocked();
+    if (bubbleButton && bubbleButton->enabled() == locked) bubbleButton->SetEnabled(!locked);
     // The map button hangs left of the open menu once the map is there: the bubble steps aside
     // so a finger on the button reaches it (and the player sees it).
     const bool mapButtonOnShow = hud && hud->mapButton && hud->mapButton->controlIsEnabled && HUD::IsMenuOpen();
@@ -303,7 +304,7 @@ bool Narrator::doesMessageAppearAtBottomOfScreen(NarratorMessageID id) const {
 // A line counts as said when it goes away while on show. An advance that finds nothing on show
 // (the line was removed or cleared already) counts nothing.
 void Narrator::speechBubbleButtonDelegate() {
-    if (isTapLocked) return;
+    if (isTapLocked()) return;
     const auto shown = std::find(messageQueue.begin(), messageQueue.end(), currentMessage);
     if (shown != messageQueue.end()) messageQueue.erase(shown);
     messageTimer = 0.0f;
@@ -343,6 +344,24 @@ void Narrator::RemoveMessage(NarratorMessageID id) {
     } else {
         engine::Log::Info("narrator: line " + Id(id) + " was not queued");
     }
+}
+
+// --- tap lock -----------------------------------------------------------------------------------
+
+void Narrator::HoldLine(TapHold who, NarratorMessageID line) { holds_[static_cast<std::size_t>(who)] = line; }
+void Narrator::Release(TapHold who) { holds_[static_cast<std::size_t>(who)] = kNoLine; }
+void Narrator::ReleaseAll() { holds_ = NoHolds(); }
+bool Narrator::Holds(TapHold who) const { return holds_[static_cast<std::size_t>(who)] != kNoLine; }
+bool Narrator::HoldsAny() const {
+    return std::any_of(holds_.begin(), holds_.end(), [](NarratorMessageID line) { return line != kNoLine; });
+}
+bool Narrator::IsHeld(NarratorMessageID line) const {
+    return line != kNoLine && std::find(holds_.begin(), holds_.end(), line) != holds_.end();
+}
+bool Narrator::isTapLocked() const { return lineOnShow_ && IsHeld(currentMessage.narratorMessageID); }
+
+void Narrator::AdvanceTo(NarratorMessageID id) {
+    while (!messageQueue.empty() && currentMessage.narratorMessageID != id && !isTapLocked()) speechBubbleButtonDelegate();
 }
 
 void Narrator::clearAllMessages() {
@@ -437,6 +456,8 @@ void Narrator::HighlightObject(GameObject* target, bool withOverlay, bool withAr
     }
     if (highlightedObject) highlightedObject->transform().SetLocalPosition(highlightedLocalPosition);
     highlightedObject = target;
+    highlightWithOverlay = withOverlay;
+    highlightWithArrow = withArrow;
     highlightedLocalPosition = target->transform().localPosition();
     const Vector3 world = target->transform().position();
     target->transform().SetPosition({world.x, world.y, narratorZ});

@@ -4,6 +4,7 @@
 // for 5 s or until the bubble is tapped; each line that goes away is counted in its table record
 // so the table can cap how often a line is ever said. It can also bring an interface object
 // forward over a dimming overlay and point an arrow at it, and hold a line up with a tap lock.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,12 @@ public:
     bool isHiding = false;
     float hideDuration = 0.0f;
     float hideTimer = 0.0f;
-    bool isTapLocked = false;
     engine::Vector3 iconLocalPosition, bubbleLocalPosition;
     engine::Ref<engine::GameObject> highlightedObject;
     engine::Vector3 highlightedLocalPosition;
     engine::Ref<engine::GameObject> highlightInstance, arrowInstance;
+    /// How the object now highlighted was asked for: with the overlay, with the arrow.
+    bool highlightWithOverlay = false, highlightWithArrow = false;
     /// Table lines started so far, in order (the run report lists them).
     std::vector<NarratorMessageID> linesStarted;
 
@@ -97,6 +99,19 @@ public:
     std::vector<std::string> tutorialsCompleted;
 
     static void Reflect(engine::TypeBuilder<Narrator>& type);
+
+    // --- tap lock -----------------------------------------------------------------------------
+    /// Who holds a line up. Each tutorial holds its own line, so one tutorial letting go never
+    /// frees another's line (several may run at once).
+    enum class TapHold { Intro, Playground, Workshop, Objectives, Revive, Count };
+    /// WHO holds LINE up: while it is on show, taps and the timer leave it there.
+    void HoldLine(TapHold who, NarratorMessageID line);
+    void Release(TapHold who);
+    void ReleaseAll();
+    bool Holds(TapHold who) const;
+    bool HoldsAny() const;
+    /// True while the line on show is held by someone.
+    bool isTapLocked() const;
 
     // --- what the rest of the game calls (the scene's narrator; nothing without one) -------
     static void PlayMessage(NarratorMessageID id);
@@ -192,8 +207,12 @@ private:
     /// without text; TEXT is the line in the current language.
     NarratorMessageInfo* CheckLine(NarratorMessageID id, std::string& text) const;
     void FadeTree(engine::GameObject* root, float alpha, float seconds);
-    /// Says TO, lets the lock go for a moment to drop FROM, and locks again.
-    void HandOver(NarratorMessageID from, NarratorMessageID to);
+    /// Says TO and holds it for WHO in place of FROM, which goes.
+    void HandOver(TapHold who, NarratorMessageID from, NarratorMessageID to);
+    /// Dismisses lines on show until ID is the one on show, stopping at a line someone holds
+    /// (every line dismissed on the way counts as shown).
+    void AdvanceTo(NarratorMessageID id);
+    bool IsHeld(NarratorMessageID line) const;
     /// Adds ACTION to what BUTTON does when pressed (the button's own action runs first).
     void Hook(engine::UIButton* button, void (Narrator::*action)());
     void BossDeathTutorialHandler(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
@@ -211,6 +230,14 @@ private:
     void ChangedLanguageHandler(Language language);
 
     bool lineOnShow_ = false;
+    // The line each tutorial holds up (-1: none).
+    using Holds_ = std::array<NarratorMessageID, static_cast<std::size_t>(TapHold::Count)>;
+    static constexpr Holds_ NoHolds() {
+        Holds_ none{};
+        for (NarratorMessageID& line : none) line = static_cast<NarratorMessageID>(-1);
+        return none;
+    }
+    Holds_ holds_ = NoHolds();
     // The bubble keeps clear of the map button (see Update).
     bool besideMapButton_ = false;
     bool started_ = false;

@@ -84,11 +84,10 @@ bool Narrator::CanShowLine(ID id) {
     return line != nullptr && line->canShow();
 }
 
-void Narrator::HandOver(ID from, ID to) {
+void Narrator::HandOver(TapHold who, ID from, ID to) {
     PlayTableLine(to);
-    isTapLocked = false;
+    HoldLine(who, to);
     RemoveMessage(from);
-    isTapLocked = true;
 }
 
 void Narrator::Hook(engine::UIButton* button, void (Narrator::*action)()) {
@@ -203,14 +202,14 @@ engine::Coroutine Narrator::introTutorialSequenceHelper() {
     co_await engine::WaitForSeconds(0.5f);
     if (hud) Hook(hud->menuButton.Get(), &Narrator::introTutorialHudOpenButtonDelegate);
     PlayTableLine(ID::IntroDragBoss);
-    isTapLocked = true;
+    HoldLine(TapHold::Intro, ID::IntroDragBoss);
     const engine::Ref<BossScript> boss = PlayScene::CurrentBoss();
     while (boss && !boss->IsBeingDragged() && !isHudOpenPressed) co_await engine::WaitForSeconds(kPoll);
-    isTapLocked = false;
+    Release(TapHold::Intro);
     RemoveMessage(ID::IntroDragBoss);
     for (int i = 0; i < 25 && !isHudOpenPressed; ++i) co_await engine::WaitForSeconds(kPoll);
     if (hud) HighlightObject(ObjectOf(hud->menuButton), false, true);
-    isTapLocked = true;
+    HoldLine(TapHold::Intro, ID::IntroOpenMenu);
     PlayTableLine(ID::IntroOpenMenu);
     while (!isHudOpenPressed) co_await engine::WaitForSeconds(kPoll);
 
@@ -236,7 +235,7 @@ engine::Coroutine Narrator::introTutorialSequenceHelper() {
     }
     if (list) list->SetTouchScroll(true);
     unhighlightAll();
-    isTapLocked = false;
+    Release(TapHold::Intro);
     PlayTableLine(ID::IntroWeaponChosen);
     RemoveMessage(ID::IntroOpenMenu);
     RemoveMessage(ID::TapToFire);
@@ -251,7 +250,7 @@ engine::Coroutine Narrator::introUnlockPlaygroundSequenceHelper() {
     if (!hud) engine::Log::Error("narrator: no HUD for the playground tutorial");
     co_await engine::WaitForSeconds(1.1f);
     PlayTableLine(ID::PlaygroundOpenMenu);
-    isTapLocked = true;
+    HoldLine(TapHold::Playground, ID::PlaygroundOpenMenu);
     if (hud) HighlightObject(ObjectOf(hud->menuButton), false, true);
     if (!HUD::IsMenuOpen() && hud) {
         Hook(hud->menuButton.Get(), &Narrator::introTutorialMapOpenButtonDelegate);
@@ -264,7 +263,7 @@ engine::Coroutine Narrator::introUnlockPlaygroundSequenceHelper() {
         Hook(hud->mapButton.Get(), &Narrator::introTutorialMapMapButtonDelegate);
     }
     while (!isMapButtonPressed) co_await engine::WaitForSeconds(kPoll);
-    HandOver(ID::PlaygroundOpenMenu, ID::PlaygroundTapIcon);
+    HandOver(TapHold::Playground, ID::PlaygroundOpenMenu, ID::PlaygroundTapIcon);
     co_await engine::WaitForSeconds(kPoll);
 
     engine::Ref<MapStageScript> icon;
@@ -275,7 +274,7 @@ engine::Coroutine Narrator::introUnlockPlaygroundSequenceHelper() {
     if (!icon) {
         engine::Log::Error("narrator: the playground tutorial finds no playground on the map");
         unhighlightAll();
-        isTapLocked = false;
+        Release(TapHold::Playground);
         co_return;
     }
     HighlightObject(&icon->gameObject());
@@ -283,7 +282,7 @@ engine::Coroutine Narrator::introUnlockPlaygroundSequenceHelper() {
     Tint(&icon->gameObject());
     while (!isStageIconPressed) co_await engine::WaitForSeconds(kPoll);
 
-    HandOver(ID::PlaygroundTapIcon, ID::PlaygroundBuild);
+    HandOver(TapHold::Playground, ID::PlaygroundTapIcon, ID::PlaygroundBuild);
     if (GameModel* model = Model()) {
         if (const StageInfo* stage = model->catalogues.GetStageInfo(StageID::Playground)) {
             model->AddCoins(stage->costCoins, IncomeType::Gameplay);
@@ -302,7 +301,7 @@ engine::Coroutine Narrator::introUnlockPlaygroundSequenceHelper() {
         while (!isBuildPressed && build) co_await engine::WaitForSeconds(kPoll);
     }
     unhighlightAll();
-    isTapLocked = false;
+    Release(TapHold::Playground);
     RemoveMessage(ID::PlaygroundBuild);
     // The icon turns to building on its next update; the stage's own state says so at once.
     const auto yardState = []() {
@@ -352,7 +351,7 @@ engine::Coroutine Narrator::introWorkshopHelper() {
     if (NarratorMessageInfo* line = Model() != nullptr ? Model()->catalogues.GetNarratorMessageInfo(ID::WorkshopPartDropped) : nullptr) {
         line->timesHasShown = 0;
     }
-    isTapLocked = true;
+    HoldLine(TapHold::Workshop, ID::WorkshopPartDropped);
 
     GameModel* model = Model();
     const WeaponInfo* weapon = model != nullptr ? model->catalogues.GetWeaponInfo(workshopWeapon) : nullptr;
@@ -385,7 +384,7 @@ engine::Coroutine Narrator::introWorkshopHelper() {
     model->SaveGame();
     if (NarratorMessageInfo* line = model->catalogues.GetNarratorMessageInfo(ID::WorkshopPartDropped)) line->timesHasShown += 1;
     engine::Log::Info("narrator: the workshop's first weapon has its parts");
-    HandOver(ID::WorkshopPartDropped, ID::WorkshopOpen);
+    HandOver(TapHold::Workshop, ID::WorkshopPartDropped, ID::WorkshopOpen);
 
     engine::Ref<WorkshopHandler> workshop;
     while (!workshop) {
@@ -393,12 +392,12 @@ engine::Coroutine Narrator::introWorkshopHelper() {
         if (!workshop) co_await engine::WaitForSeconds(kSlowPoll);
     }
     workshop->ScrollToWeapon(workshopWeapon);
-    HandOver(ID::WorkshopOpen, ID::WorkshopAssemble);
+    HandOver(TapHold::Workshop, ID::WorkshopOpen, ID::WorkshopAssemble);
     const engine::Ref<WorkshopItemScript> row = workshop->Row(workshopWeapon);
     if (!row) {
         engine::Log::Error("narrator: the workshop tutorial finds no row for its weapon");
         unhighlightAll();
-        isTapLocked = false;
+        Release(TapHold::Workshop);
         co_return;
     }
     HighlightObject(&row->gameObject(), true, false);
@@ -413,16 +412,16 @@ engine::Coroutine Narrator::introWorkshopHelper() {
         return info != nullptr ? info->weaponLevel : 0;
     };
     while (row && level() < -2) co_await engine::WaitForSeconds(kPoll);
-    HandOver(ID::WorkshopAssemble, ID::WorkshopAssembling);
+    HandOver(TapHold::Workshop, ID::WorkshopAssemble, ID::WorkshopAssembling);
     // While it assembles the assemble button takes no taps.
     while (row && level() == -2) {
         if (row->assembleButton) row->assembleButton->controlIsEnabled = false;
         co_await engine::WaitForSeconds(kPoll);
     }
     if (row && row->assembleButton) row->assembleButton->controlIsEnabled = true;
-    HandOver(ID::WorkshopAssembling, ID::WorkshopCollect);
+    HandOver(TapHold::Workshop, ID::WorkshopAssembling, ID::WorkshopCollect);
     while (row && level() < 0) co_await engine::WaitForSeconds(kPoll);
-    isTapLocked = false;
+    Release(TapHold::Workshop);
     RemoveMessage(ID::WorkshopCollect);
     unhighlightAll();
     if (list) list->SetTouchScroll(true);
@@ -435,7 +434,7 @@ engine::Coroutine Narrator::introObjectiveHelper() {
     clearAllMessages();
     PlayTableLine(ID::ObjectivesTutorial);
     if (hud) hud->ShowObjectiveButton();
-    isTapLocked = true;
+    HoldLine(TapHold::Objectives, ID::ObjectivesTutorial);
     co_await engine::WaitForSeconds(0.2f);
     if (hud) {
         Hook(hud->objectiveButton.Get(), &Narrator::ObjectiveButtonPressDelegate);
@@ -443,7 +442,7 @@ engine::Coroutine Narrator::introObjectiveHelper() {
     }
     while (!isObjectiveButtonPressed) co_await engine::WaitForSeconds(kSlowPoll);
     unhighlightAll();
-    isTapLocked = false;
+    Release(TapHold::Objectives);
     RemoveMessage(ID::ObjectivesTutorial);
     Finished("objectives");
 }
@@ -472,18 +471,27 @@ engine::Coroutine Narrator::intoChestGameSequenceHelper() {
 
 engine::Coroutine Narrator::introReviveHelper() {
     PlayTableLine(ID::ReviveTutorial);
-    isTapLocked = false;
-    while (!messageQueue.empty() && currentMessage.narratorMessageID != ID::ReviveTutorial) speechBubbleButtonDelegate();
-    isTapLocked = true;
+    // What is ahead of the line goes, but not a line another tutorial holds up.
+    Release(TapHold::Revive);
+    AdvanceTo(ID::ReviveTutorial);
+    HoldLine(TapHold::Revive, ID::ReviveTutorial);
     co_await engine::WaitForSeconds(0.2f);
-    HighlightObject(hud ? FindUnder(&hud->gameObject(), reviveControlName) : nullptr, false, true);
+    // Another tutorial's arrow, given back when the boss is up again.
+    const engine::Ref<GameObject> before = highlightedObject;
+    const bool beforeOverlay = highlightWithOverlay, beforeArrow = highlightWithArrow;
+    const engine::Ref<GameObject> control = hud ? FindUnder(&hud->gameObject(), reviveControlName) : nullptr;
+    HighlightObject(control.Get(), false, true);
     while (true) {
         const BossScript* boss = PlayScene::CurrentBoss();
         if (boss == nullptr || !boss->IsBossDead()) break;
         co_await engine::WaitForSeconds(kSlowPoll);
     }
-    unhighlightAll();
-    isTapLocked = false;
+    // A tutorial that pointed at something else meanwhile keeps its arrow.
+    if (!highlightedObject || highlightedObject == control) {
+        unhighlightAll();
+        if (before && before != control) HighlightObject(before.Get(), beforeOverlay, beforeArrow);
+    }
+    Release(TapHold::Revive);
     RemoveMessage(ID::ReviveTutorial);
     Finished("revive");
 }

@@ -1,8 +1,8 @@
-// The whole game on the checked-in new-game script: a new player's first eighteen minutes, the
+// The whole game on the checked-in new-game script: a new player's first twenty-one minutes, the
 // script following the game's state (the narrator's lines, the open panels, the level), so the
 // tutorials are answered where the game asks. The run plays the intro to its end, switches the
 // language to German in the options and back, and levels up to 4, where the playground tutorial
-// starts.
+// runs to the built yard.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +52,8 @@ TEST(NewGameRun, TheIntroALanguageSwitchAndTheFirstLevelUps) {
     const json& done = hud["tutorialsCompleted"];
     EXPECT_EQ(game["loaded"]["saveCount"], 0) << "a new game";
     EXPECT_TRUE(Has(done, "intro")) << done;
-    EXPECT_EQ(hud["weaponsBought"], 1) << "the Viking sword, taken in the intro";
+    EXPECT_EQ(game["scriptGaveUp"], 0) << "every step the script waited for came";
+    EXPECT_EQ(hud["weaponsBought"], 2) << "the Viking sword, taken in the intro, and the plank it points at";
     EXPECT_TRUE(Has(hud["narratorSaid"], "IntroWeaponChosen"));
     // German and back, through the options' flags (the start's own language event counts too).
     EXPECT_GE(hud["languageSwitches"].get<int>(), 2);
@@ -61,7 +62,7 @@ TEST(NewGameRun, TheIntroALanguageSwitchAndTheFirstLevelUps) {
     EXPECT_GE(hud["levelUpPanels"].get<int>(), 1) << "level 4 brings a new rank";
     EXPECT_GE(game["level"].get<int>(), 4);
     EXPECT_TRUE(Has(done, "revive")) << "the first knock-out's heart button";
-    EXPECT_TRUE(Has(hud["narratorSaid"], "PlaygroundOpenMenu")) << "level 4 starts the playground tutorial";
+    EXPECT_TRUE(Has(done, "playground")) << "level 4's tutorial, from the menu to the built yard";
     fs::remove_all(dir);
 }
 

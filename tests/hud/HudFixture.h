@@ -47,7 +47,7 @@ protected:
         // The new game's intro holds its line and points at buttons: stopped, unless wanted.
         if (!KeepsIntro()) {
             narrator_->StopAllCoroutines();
-            narrator_->isTapLocked = false;
+            narrator_->ReleaseAll();
             narrator_->unhighlightAll();
             narrator_->clearAllMessages();
         }

@@ -278,7 +278,7 @@ TEST(HudScreenshot, TutorialFirstSteps) {
                 continue;
             }
             narrator->StopAllCoroutines();
-            narrator->isTapLocked = false;
+            narrator->ReleaseAll();
             narrator->clearAllMessages();
             run.Run(30);
             using ID = NarratorMessageID;

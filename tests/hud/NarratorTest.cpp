@@ -108,7 +108,7 @@ TEST_F(NarratorTest, TheTapLockHoldsTheLineUntilReleased) {
     NarratorMessageInfo& line = Line(ThrowBreakables, kInfo);
     Line(FeedBoss, kInfo);
     Narrator::PlayMessage(ThrowBreakables);
-    narrator_->isTapLocked = true;
+    narrator_->HoldLine(Narrator::TapHold::Intro, ThrowBreakables);
     Run(300);
     narrator_->speechBubbleButtonDelegate();
     narrator_->RemoveMessage(ThrowBreakables);
@@ -117,7 +117,7 @@ TEST_F(NarratorTest, TheTapLockHoldsTheLineUntilReleased) {
     EXPECT_TRUE(Queue().empty()) << "clearing empties the queue";
     EXPECT_EQ(Showing(), ThrowBreakables) << "but the line stays up";
     EXPECT_EQ(line.timesHasShown, 0);
-    narrator_->isTapLocked = false;
+    narrator_->Release(Narrator::TapHold::Intro);
     Run(1);  // up more than 5 s: goes on the next frame
     EXPECT_EQ(line.timesHasShown, 1);
     EXPECT_FALSE(narrator_->isShowingLine());
@@ -143,9 +143,9 @@ TEST_F(NarratorTest, ALineIsCountedOnceWhenDismissedAndUsedUpLinesAreRefused) {
     NarratorMessageInfo& once = Line(ThrowBreakables, kInfo, 1);
     NarratorMessageInfo& waiting = Line(PlaceTraps, kInfo);
     Narrator::PlayMessage(ThrowBreakables);
-    narrator_->isTapLocked = true;
+    narrator_->HoldLine(Narrator::TapHold::Intro, ThrowBreakables);
     Narrator::PlayMessage(PlaceTraps);
-    narrator_->isTapLocked = false;
+    narrator_->ReleaseAll();
     narrator_->RemoveMessage(PlaceTraps);  // never shown
     narrator_->speechBubbleButtonDelegate();
     EXPECT_EQ(once.timesHasShown, 1);

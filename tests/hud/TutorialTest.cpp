@@ -101,7 +101,7 @@ TEST_F(IntroTest, DragOpenTheMenuAndTakeThePlank) {
     Run(10);
     EXPECT_EQ(PlayScene::instance->GetCurrentWeaponID(), WeaponID::Plank);
     EXPECT_EQ(Highlighted(), nullptr);
-    EXPECT_FALSE(narrator_->isTapLocked);
+    EXPECT_FALSE(narrator_->Holds(Narrator::TapHold::Intro));
     EXPECT_TRUE(Queued(ID::IntroWeaponChosen) || Current() == ID::IntroWeaponChosen);
     Seconds(13.0f);
     EXPECT_TRUE(Done("intro"));
@@ -116,7 +116,7 @@ TEST_F(IntroTest, APlayerWhoOpensTheMenuAtOnceAndTakesAnotherWeaponIsLetGo) {
     Run(10);
     ASSERT_EQ(PlayScene::instance->GetCurrentWeaponID(), WeaponID::Pipe);
     EXPECT_EQ(Highlighted(), nullptr);
-    EXPECT_FALSE(narrator_->isTapLocked);
+    EXPECT_FALSE(narrator_->Holds(Narrator::TapHold::Intro));
     Seconds(13.0f);
     EXPECT_TRUE(Done("intro"));
 }
@@ -150,7 +150,7 @@ TEST_F(TutorialTest, PlaygroundFromTheMenuToTheMapToTheBuiltYard) {
     Press(Highlighted()->GetComponent<engine::UIButton>());
     EXPECT_TRUE(narrator_->isBuildPressed);
     Seconds(0.3f);
-    EXPECT_FALSE(narrator_->isTapLocked);
+    EXPECT_FALSE(narrator_->Holds(Narrator::TapHold::Playground));
     EXPECT_FALSE(Done("playground")) << "it waits for the building";
     Later(stage->constructionDuration.TotalMinutes() + 1.0);
     Seconds(1.0f);
@@ -217,7 +217,7 @@ TEST_F(TutorialTest, WorkshopFromThePickupToTheAssembledChainsaw) {
     Seconds(0.5f);
     EXPECT_EQ(saw.weaponLevel, 0);
     EXPECT_TRUE(Done("workshop"));
-    EXPECT_FALSE(narrator_->isTapLocked);
+    EXPECT_FALSE(narrator_->Holds(Narrator::TapHold::Workshop));
 }
 
 TEST_F(TutorialTest, ObjectivesPointAtTheButtonUntilItIsPressed) {
@@ -239,7 +239,7 @@ TEST_F(TutorialTest, ObjectivesPointAtTheButtonUntilItIsPressed) {
     Press(hud_->objectiveButton);
     Seconds(0.7f);
     EXPECT_TRUE(Done("objectives"));
-    EXPECT_FALSE(narrator_->isTapLocked);
+    EXPECT_FALSE(narrator_->Holds(Narrator::TapHold::Objectives));
     EXPECT_EQ(Highlighted(), nullptr);
 }
 
@@ -249,7 +249,7 @@ TEST_F(TutorialTest, ChestGameBringsTheShipWhenTheMapOpens) {
     LevelUpTo(7);
     Seconds(0.3f);
     EXPECT_EQ(Current(), ID::ChestGameOpenMap);
-    EXPECT_FALSE(narrator_->isTapLocked) << "this one holds nothing";
+    EXPECT_FALSE(narrator_->HoldsAny()) << "this one holds nothing";
     hud_->ShowMapButton();
     Press(hud_->mapButton);
     Seconds(0.5f);
@@ -276,8 +276,54 @@ TEST_F(TutorialTest, ReviveDismissesWhatIsAheadAndWaitsForTheBossToWake) {
     PlayScene::instance->ReviveBoss();
     Seconds(6.0f);
     EXPECT_TRUE(Done("revive"));
-    EXPECT_FALSE(narrator_->isTapLocked);
+    EXPECT_FALSE(narrator_->Holds(Narrator::TapHold::Revive));
 }
+
+// The revive and playground tutorials run at once when a knock-out and the level-up to 4 come
+// together: each holds its own line, so the revive's end (whichever started first) leaves the
+// playground's line held up until the menu and the map are opened, and never takes it away early.
+class BothAtOnceTest : public TutorialTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BothAtOnceTest, ReviveAndPlaygroundEachHoldTheirOwnLine) {
+    const bool reviveFirst = GetParam();
+    {
+        UseUp(ID::ObjectivesTutorial);
+        weapon(WeaponID::Plank).weaponLevel = 0;
+        BossScript* boss = PlayScene::CurrentBoss();
+        ASSERT_NE(boss, nullptr);
+        if (reviveFirst) {
+            boss->KillBoss(false);
+            Seconds(0.4f);
+            ASSERT_EQ(Current(), ID::ReviveTutorial);
+            LevelUpTo(4);
+        } else {
+            LevelUpTo(4);
+            Seconds(1.3f);
+            ASSERT_EQ(Current(), ID::PlaygroundOpenMenu);
+            boss->KillBoss(false);
+        }
+        Seconds(1.5f);
+        PlayScene::instance->ReviveBoss();
+        Seconds(2.0f);
+        ASSERT_TRUE(Done("revive"));
+        EXPECT_EQ(Current(), ID::PlaygroundOpenMenu);
+        Seconds(6.0f);
+        EXPECT_EQ(Current(), ID::PlaygroundOpenMenu) << "the playground still holds its line";
+        ExpectHeld(ID::PlaygroundOpenMenu);
+        EXPECT_EQ(Highlighted(), &hud_->menuButton->gameObject()) << "the revive's end leaves the other's arrow";
+        Press(hud_->menuButton);
+        Seconds(0.4f);
+        Press(hud_->mapButton);
+        Seconds(1.0f);
+        EXPECT_EQ(Current(), ID::PlaygroundTapIcon);
+        EXPECT_TRUE(narrator_->Holds(Narrator::TapHold::Playground));
+        EXPECT_FALSE(narrator_->Holds(Narrator::TapHold::Revive));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BothAtOnceTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? std::string("KnockOutThenLevelFour") : std::string("LevelFourThenKnockOut");
+});
 
 TEST_F(TutorialTest, MultiplierShowsTheBonusWhileTheMenuIsOpen) {
     for (const ID id : {ID::PlaygroundOpenMenu, ID::ObjectivesTutorial, ID::ChestGameTapShip, ID::WorkshopPartDropped}) UseUp(id);

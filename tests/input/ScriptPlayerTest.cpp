@@ -40,6 +40,7 @@ public:
     }
     const std::vector<Played>& played() const { return played_; }
     int pending() const { return player_.Pending(); }
+    int gaveUp() const { return player_.GaveUp(); }
     int stateReads() const { return stateReads_; }
     State& state() { return state_; }
 
@@ -113,7 +114,9 @@ TEST(ScriptPlayer, AWaitThatNeverPassesGivesUpAfterItsTimeoutWithAnError) {
                       {"delay": 1, "finger": 0, "phase": "began", "x": 1, "y": 1}])");
     run.Run(20, [](int, State&) {});
     EXPECT_TRUE(run.played().empty());
+    EXPECT_EQ(run.gaveUp(), 0) << "still waiting";
     run.Run(20, [](int, State&) {});
+    EXPECT_EQ(run.gaveUp(), 1) << "the report counts it";
     ASSERT_EQ(run.played().size(), 1u);
     EXPECT_EQ(run.played()[0].frame, 33) << "past 0.51 s after the wait began on frame 1 (frame 32), plus the delay";
     EXPECT_EQ(capture.Count(LogLevel::Error, "/game/hud/menuOpen"), 1);

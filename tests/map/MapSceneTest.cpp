@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/play/PlayScene.h"
 #include "game/state/BossInfo.h"
+#include "game/state/NarratorMessageInfo.h"
 #include "game/state/StageState.h"
 #include "game/state/WeaponInfo.h"
 #include "game/toolkit/OrloTool.h"
@@ -86,8 +87,11 @@ TEST_F(MapScene, AFingerOnTheMapButtonOpensTheMapWhileTheNarratorSpeaks) {
         Wallet(1000.0f, 10.0f, 4);
         hud_->OpenMenu();
         Run(40);
-        narrator->isTapLocked = held;
-        narrator->PlayMessage("You can build a new stage now. Open the menu!", false);
+        NarratorMessageInfo* line = model_->catalogues.GetNarratorMessageInfo(NarratorMessageID::PlaygroundOpenMenu);
+        ASSERT_NE(line, nullptr);
+        line->timesHasShown = 0;
+        narrator->PlayTableLine(NarratorMessageID::PlaygroundOpenMenu);
+        if (held) narrator->HoldLine(Narrator::TapHold::Playground, NarratorMessageID::PlaygroundOpenMenu);
         Run(40);
         ASSERT_TRUE(narrator->isShowingLine());
         const engine::Vector3 button = camera->WorldToScreenPoint(hud_->mapButton->transform().position());
@@ -97,7 +101,7 @@ TEST_F(MapScene, AFingerOnTheMapButtonOpensTheMapWhileTheNarratorSpeaks) {
         Run(3);
         ASSERT_NE(MapPanel::current.Get(), nullptr) << "the tap reached the map button";
         EXPECT_TRUE(narrator->isShowingLine()) << "the line stays: the tap was not on the bubble";
-        narrator->isTapLocked = false;
+        narrator->ReleaseAll();
         narrator->clearAllMessages();
         Tap(*MapPanel::current, StageID::Classroom);  // back to the play scene
         Run(30);

@@ -95,7 +95,7 @@ TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
             run(25);
             shot("menu");
             if (Narrator* narrator = Narrator::instance.Get()) {
-                narrator->isTapLocked = false;  // the new game's intro holds its lines
+                narrator->ReleaseAll();  // the new game's intro holds its lines
                 narrator->clearAllMessages();
             }
             hud->SelectHUDTab(HUDTab::Bosses);
