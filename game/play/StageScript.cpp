@@ -34,6 +34,11 @@ void StageScript::Start() {
     if (!floor) engine::Log::Error("Stage " + gameObject().name() + " has no floor");
     SetWallLocations();
     CreateOutterWalls();
+    // The heights are known as soon as the walls are placed: objects made in the stage's first
+    // moments (a pinata, the thunder hammer) need the real roof, not 0. They are read again half
+    // a second in, for a stage that moves its walls after this.
+    RecordFloorY();
+    RecordRoofY();
     StartCoroutine(SetFloorYSoon());
     StartCoroutine(SetRoofYSoon());
 }
@@ -75,14 +80,22 @@ void StageScript::CreateOutterWalls() {
 
 engine::Coroutine StageScript::SetFloorYSoon() {
     co_await engine::WaitForSeconds(0.5f);
-    if (!floor) co_return;
-    const auto* box = floor->GetComponent<engine::BoxCollider>();
-    floorY_ = floor->transform().position().y + (box != nullptr ? box->size.y / 2.0f : 0.0f);
+    RecordFloorY();
 }
 
 engine::Coroutine StageScript::SetRoofYSoon() {
     co_await engine::WaitForSeconds(0.5f);
-    if (!roof) co_return;
+    RecordRoofY();
+}
+
+void StageScript::RecordFloorY() {
+    if (!floor) return;
+    const auto* box = floor->GetComponent<engine::BoxCollider>();
+    floorY_ = floor->transform().position().y + (box != nullptr ? box->size.y / 2.0f : 0.0f);
+}
+
+void StageScript::RecordRoofY() {
+    if (!roof) return;
     const auto* box = roof->GetComponent<engine::BoxCollider>();
     roofY_ = roof->transform().position().y - (box != nullptr ? box->size.y / 2.0f : 0.0f);
 }

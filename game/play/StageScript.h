@@ -44,6 +44,10 @@ public:
     static bool IsBackWall(const engine::Vector3& point);
 
 private:
+    /// The floor's top face and the roof's bottom face, from where the walls stand now.
+    void RecordFloorY();
+    void RecordRoofY();
+
     float floorY_ = 0.0f;
     float roofY_ = 0.0f;
 };

@@ -2,6 +2,9 @@
 // strike while held, coming to rest, and that the screen never stays dark after a throw.
 #include <cmath>
 
+#include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "game/play/StageScript.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/handheld/ThorsHammerWeaponScript.h"
 #include "tests/handheld/ThrownHandheldFixture.h"
@@ -48,6 +51,28 @@ TEST_F(ThunderHammerTest, ItFallsTurnedOverAndOnlyItsFirstLandingPlaysTheLanding
     EXPECT_FALSE(Body(hammer).isKinematic);
     StepSeconds(0.2f);
     EXPECT_TRUE(Body(hammer).isKinematic);
+}
+
+TEST_F(ThunderHammerTest, InAStageItAppearsUnderTheRoofAndFallsToTheFloor) {
+    engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
+    stageHandler_->SpawnStage(StageID::Classroom);
+    Step(2);  // the stage appears, then starts
+    const StageScript* stage = play_scene_->GetCurrentStage();
+    ASSERT_NE(stage, nullptr);
+    engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/handheld/ThunderHammerWeapon");
+    ASSERT_NE(prefab, nullptr);
+    const engine::Vector3 at{-1.0f, 0.0f, -0.54f};
+    engine::GameObject* made = engine::Object::Instantiate(prefab, at, engine::Quaternion::identity);
+    const engine::Ref<ThorsHammerWeaponScript> hammer(made->GetComponent<ThorsHammerWeaponScript>());
+    ASSERT_TRUE(hammer);
+    hammer->InitWeaponScript(at, 0);
+    Step();
+    ASSERT_TRUE(hammer);
+    EXPECT_GT(hammer->transform().position().y, stage->roofY() - 0.3f) << "it appears just under the roof";
+    StepSeconds(2.0f);
+    ASSERT_TRUE(hammer);
+    EXPECT_FALSE(hammer->isDropping) << "it landed";
+    EXPECT_LT(hammer->transform().position().y, stage->floorY() + 0.6f) << "on the floor, not against the roof";
 }
 
 TEST_F(ThunderHammerTest, OnlyAFullSpinIsHurledAtTheBoss) {

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
+#include "game/play/StageScript.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/weapons/thrown/BalloonScript.h"
 #include "game/weapons/thrown/PinataCandyWeaponScript.h"
@@ -111,6 +113,41 @@ TEST_F(PinataAndBalloonTest, ThePinataAppearsUnderTheRoofAboveTheMiddleOfTheSwip
     const Vector3 at = PinataWeaponManager::SpawnPoint({-1.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 0.0f}, 2.5f);
     EXPECT_FLOAT_EQ(at.x, 1.0f);
     EXPECT_FLOAT_EQ(at.y, 2.1f);
+}
+
+TEST_F(PinataAndBalloonTest, APinataMadeAsTheStageAppearsHangsUnderTheRoofLikeALaterOne) {
+    stageHandler_->SelectStage(StageID::Classroom);
+    handler_->SelectWeapon(WeaponID::Pinata);
+    Step(2);  // the stage appears, then starts
+    const StageScript* stage = play_scene_->GetCurrentStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->roof);
+    const auto* box = stage->roof->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const float roofFace = stage->roof->transform().position().y - box->size.y / 2.0f;
+    ASSERT_GT(roofFace, 0.5f) << "a roof taken at 0 would not show";
+    WeaponManager* manager = handler_->currentWeaponManager.Get();
+    ASSERT_NE(manager, nullptr);
+    struct Case {
+        const char* when;
+        float after;
+    };
+    const Case cases[] = {{"as the stage starts", 0.0f}, {"once the stage has settled", 0.6f}};
+    float x = -1.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Wait(c.after);
+        const Vector3 at{x += 1.0f, 0.0f, -0.54f};
+        const engine::Ref<WeaponScript> made(manager->CreateWeapon(nullptr, at, at, 0.0f, TouchType::Ended));
+        ASSERT_TRUE(made);
+        EXPECT_NEAR(made->transform().position().y, roofFace - PinataWeaponManager::kBelowRoof, 1e-4f);
+        Step();
+        ASSERT_TRUE(made);
+        const auto* pinata = made->GetComponent<PinataWeaponScript>();
+        ASSERT_NE(pinata, nullptr);
+        EXPECT_NEAR(pinata->hangHeight, roofFace + PinataWeaponScript::kHangAboveRoof, 1e-4f);
+        EXPECT_TRUE(pinata->isHung) << "its hook is under the roof at once";
+    }
 }
 
 TEST_F(PinataAndBalloonTest, ATapPopsTheBalloonWithABlastOtherTouchesDoNothing) {

@@ -33,6 +33,13 @@ constexpr float kLandedMass = 15.0f;
 constexpr float kFallingMass = 10000.0f;
 constexpr float kHeldLightDepth = -0.475f;
 
+/// The current stage's roof wall: the hammer appears against it, so touching it is no landing.
+bool IsStageRoof(const engine::GameObject& other) {
+    const PlayScene* scene = PlayScene::instance.Get();
+    const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    return stage != nullptr && stage->roof.Get() == &other;
+}
+
 WhiteLightScript* Light() {
     PlayScene* scene = PlayScene::instance.Get();
     return scene != nullptr ? scene->whiteLightController.Get() : nullptr;
@@ -116,6 +123,8 @@ void ThorsHammerWeaponScript::StopWhirr() {
 void ThorsHammerWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     engine::GameObject* other = contact.gameObject.Get();
     if (other == nullptr) return;
+    // Its handle reaches the roof it falls from; only what it falls onto lands it.
+    if (isDropping && IsStageRoof(*other)) return;
     StopCoroutine("DelaySetToKinamatic");
     auto* body = GetComponent<engine::Rigidbody>();
     const float s = OwnSqrSpeed();
