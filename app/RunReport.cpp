@@ -38,6 +38,8 @@
 #include "game/state/ObjectiveInfo.h"
 #include "game/weapons/handheld/BikePumpWeaponScript.h"
 #include "game/weapons/handheld/GrappleChainsawHookScript.h"
+#include "game/weapons/thrown/BananaGroundScript.h"
+#include "game/weapons/thrown/BrokenLightBulbWeaponScript.h"
 #include "game/weapons/thrown/PinataWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/state/PlayerInfo.h"
@@ -437,6 +439,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
+    gameReport["thrownParts"] = {{"peelSlips", game::BananaGroundScript::slipCount},
+                                 {"bulbHalvesStuck", game::BrokenLightBulbWeaponScript::stabCount}};
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
                                {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};
     const auto& pinatas = game::PinataWeaponScript::tally;

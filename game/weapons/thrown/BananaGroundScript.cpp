@@ -48,6 +48,7 @@ void BananaGroundScript::OnCollisionEnter(const engine::Collision& contact) {
 
 void BananaGroundScript::Slip(const engine::Collision& contact) {
     BananaWeaponManager::slipLocked = true;
+    ++slipCount;
     const BossScript* boss = PlayScene::CurrentBoss();
     engine::Transform* bossBody = boss != nullptr ? boss->bodyTransform() : nullptr;
     engine::Rigidbody* body = bossBody != nullptr ? bossBody->gameObject().GetComponent<engine::Rigidbody>() : nullptr;

@@ -14,6 +14,9 @@ namespace game {
 class BananaGroundScript : public WeaponScript {
     BRAKKEL_COMPONENT(BananaGroundScript, WeaponScript)
 public:
+    /// Slips of the boss on lying peels this run, for the run report.
+    inline static int slipCount = 0;
+
     float slipLiftForce = 100.0f;
     float slipTorque = 100.0f;
 

@@ -65,6 +65,7 @@ void BrokenLightBulbWeaponScript::StabBoss(const engine::Collision& contact) {
     // The stab itself does no damage: the shatter that follows does.
     StuckObject::Stick(*this, *part, contact.contacts.front(), kFrontDepth);
     stuckTo = part;
+    ++stabCount;
     StartCoroutine(DelayCheckDistance(stuckCheckDelay));
 }
 

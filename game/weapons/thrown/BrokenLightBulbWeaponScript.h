@@ -18,6 +18,8 @@ public:
     static constexpr float kBelowHead = 0.4f;
     /// A stuck bulb is still in its part when one of the part's colliders is this close.
     static constexpr float kStuckCheckRadius = 0.05f;
+    /// Halves stuck into the boss this run, for the run report.
+    inline static int stabCount = 0;
 
     engine::ResourceRef<engine::AudioClip> stabSound;
     engine::Ref<engine::GameObject> bossHead;
