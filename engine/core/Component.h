@@ -13,7 +13,8 @@
 //   Update      once per frame.   LateUpdate  once per frame after every Update and coroutine.
 //   OnDisable   when disabled, deactivated, or before OnDestroy.
 //   OnDestroy   at the destroy flush after Destroy, if Awake ran.
-// Only components whose class overrides FixedUpdate, Update or LateUpdate are ticked.
+// Only components whose class overrides FixedUpdate, Update or LateUpdate are ticked, and only
+// those whose class overrides a contact callback hear it.
 
 #include <cstdint>
 #include <string>
@@ -94,6 +95,8 @@ public:
     bool IsStarted() const { return started_; }
     /// Enabled flag of a Behaviour; always true for other components.
     bool IsEnabledFlag() const { return enabledFlag_; }
+    /// Its class overrides one of the hooks in FLAGS (TickFlag bits).
+    bool Overrides(std::uint8_t flags) const { return (tickMask_ & flags) != 0; }
 
 private:
     friend class Scene;

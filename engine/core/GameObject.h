@@ -112,17 +112,27 @@ private:
 };
 
 /// The tick mask of T: from its registration when T carries BRAKKEL_COMPONENT, otherwise
-/// worked out from T's public hooks.
+/// worked out from T's public hooks (hooks it hides count as overridden).
 template <typename T>
 constexpr std::uint8_t TickMaskFor() {
     if constexpr (requires { T::BrakkelTickMaskOwner(); }) {
         if constexpr (std::is_same_v<decltype(T::BrakkelTickMaskOwner()), T*>) return T::BrakkelTickMask();
     }
+    std::uint8_t mask = 0;
     if constexpr (requires { &T::Update; &T::FixedUpdate; &T::LateUpdate; }) {
-        return BRAKKEL_TICK_MASK_OF_(T);
+        mask |= BRAKKEL_FRAME_HOOKS_OF_(T);
     } else {
-        return kTickUpdate | kTickFixedUpdate | kTickLateUpdate;
+        mask |= kTickFrameHooks;
     }
+    if constexpr (requires {
+                      &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit;
+                      &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit;
+                  }) {
+        mask |= BRAKKEL_CONTACT_HOOKS_OF_(T);
+    } else {
+        mask |= kHearsContacts;
+    }
+    return mask;
 }
 
 template <typename T>

@@ -4,16 +4,15 @@
 
 namespace engine {
 
-std::vector<ContactPairTracker::Change> ContactPairTracker::Update(const std::vector<ContactPairKey>& pairs) {
-    std::vector<ContactPairKey> touching = pairs;
-    std::sort(touching.begin(), touching.end());
-    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
-    std::vector<Change> changes;
-    changes.reserve(touching.size() + current_.size());
+void ContactPairTracker::Update(const std::vector<ContactPairKey>& pairs, std::vector<Change>& changes) {
+    next_.assign(pairs.begin(), pairs.end());
+    if (!std::is_sorted(next_.begin(), next_.end())) std::sort(next_.begin(), next_.end());
+    next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
+    changes.clear();
     auto before = current_.begin();
-    auto now = touching.begin();
-    while (before != current_.end() || now != touching.end()) {
-        if (now == touching.end() || (before != current_.end() && *before < *now)) {
+    auto now = next_.begin();
+    while (before != current_.end() || now != next_.end()) {
+        if (now == next_.end() || (before != current_.end() && *before < *now)) {
             changes.push_back({*before++, ContactPhase::Exit});
         } else if (before == current_.end() || *now < *before) {
             changes.push_back({*now++, ContactPhase::Enter});
@@ -22,8 +21,7 @@ std::vector<ContactPairTracker::Change> ContactPairTracker::Update(const std::ve
             ++before;
         }
     }
-    current_ = std::move(touching);
-    return changes;
+    current_.swap(next_);
 }
 
 void ContactPairTracker::Forget(std::uint64_t id) {

@@ -25,9 +25,10 @@ public:
         ContactPhase phase;
     };
 
-    /// Replaces the current set with `touching` (any order, duplicates allowed) and returns every
-    /// pair's phase, sorted by key: Enter for new pairs, Stay for kept ones, Exit for lost ones.
-    std::vector<Change> Update(const std::vector<ContactPairKey>& touching);
+    /// Replaces the current set with `touching` (any order, duplicates allowed) and puts every
+    /// pair's phase into `changes`, sorted by key: Enter for new pairs, Stay for kept ones, Exit
+    /// for lost ones. Both vectors keep their storage from step to step.
+    void Update(const std::vector<ContactPairKey>& touching, std::vector<Change>& changes);
     /// Drops every pair that involves id without an exit, so the next touch is a fresh enter.
     void Forget(std::uint64_t id);
     bool Contains(const ContactPairKey& key) const;
@@ -35,6 +36,7 @@ public:
 
 private:
     std::vector<ContactPairKey> current_;  // sorted, unique
+    std::vector<ContactPairKey> next_;     // the set being built
 };
 
 }  // namespace engine

@@ -91,6 +91,37 @@ struct StoredSides {
     Side a, b;
 };
 
+// A manifold with a touching point, between the bodies (or body and static collider) A and B
+// ordered by id; SWAP when the manifold has them the other way round.
+struct Touch {
+    ContactPairKey key;
+    PhysicsProxy* a;
+    PhysicsProxy* b;
+    const btPersistentManifold* manifold;
+    bool swap;
+    std::size_t order;  // as found
+};
+
+// A trigger overlapping a collider: the two colliders, A the one with the smaller id.
+struct Overlap {
+    ContactPairKey key;
+    Collider* a;
+    Collider* b;
+    std::size_t order;  // as found
+};
+
+// The working lists of one step's contact collection, kept so that a step allocates nothing
+// once the scene has settled.
+struct ContactScratch {
+    std::vector<Touch> touches;
+    std::vector<Overlap> overlaps;
+    std::vector<ContactPairKey> keys;
+    std::vector<ContactPairTracker::Change> changes;
+    std::vector<std::pair<ContactPairKey, StoredSides>> sides;
+    std::vector<std::pair<ContactPairKey, std::pair<Ref<Collider>, Ref<Collider>>>> triggerSides;
+    std::vector<std::pair<int, Rigidbody*>> moved;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -109,6 +140,7 @@ struct PhysicsWorld::Impl {
     std::vector<EventPoint> eventPoints;
     std::vector<TriggerEvent> triggerEvents;
     std::vector<BreakEvent> breakEvents;
+    ContactScratch scratch;
     bool stepping = false;
     bool dispatching = false;
 
@@ -829,12 +861,13 @@ void EnforceConstraints(BodyRuntime& rt) {
 
 void PhysicsWorld::Impl::AfterStep(float dt) {
     (void)dt;
-    std::vector<Rigidbody*> moved;
+    std::vector<std::pair<int, Rigidbody*>>& moved = scratch.moved;  // with its depth in the hierarchy
+    moved.clear();
     for (Rigidbody* body : owner.bodies_) {
         auto& rt = *body->runtime_;
         if (!rt.inWorld) continue;
         if (rt.kinematic) {
-            if (rt.pendingMove || rt.pendingRotate) moved.push_back(body);
+            if (rt.pendingMove || rt.pendingRotate) moved.emplace_back(Depth(body->transform()), body);
             continue;
         }
         btRigidBody& b = *rt.body;
@@ -843,19 +876,18 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
         const float max = std::max(body->maxAngularVelocity, 0.0f);
         if (w.length() > max) b.setAngularVelocity(w.length() > 0.0f ? w * (max / w.length()) : w);
         EnforceConstraints(rt);
-        moved.push_back(body);
+        moved.emplace_back(Depth(body->transform()), body);
     }
     // Parents first, so that writing a parent's pose cannot displace a child already written.
-    std::stable_sort(moved.begin(), moved.end(),
-                     [](const Rigidbody* a, const Rigidbody* b) { return Depth(a->transform()) < Depth(b->transform()); });
-    for (Rigidbody* body : moved) {
+    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, body] : moved) {
         auto& rt = *body->runtime_;
         const btTransform& frame = rt.body->getWorldTransform();
         const Quaternion r = FromBt(frame.getRotation());
         WritePoseQuietly(body->transform(), FromBt(frame.getOrigin()) - r * rt.centerOfMass, r);
         rt.pendingMove = rt.pendingRotate = false;
     }
-    for (Rigidbody* body : moved) body->runtime_->transformVersion = Version(body->transform());
+    for (const auto& [depth, body] : moved) body->runtime_->transformVersion = Version(body->transform());
 }
 
 // --- contacts ------------------------------------------------------------------------------
@@ -900,18 +932,12 @@ Side SideOf(const PhysicsProxy& p, Collider* collider) {
 void PhysicsWorld::Impl::CollectContacts() {
     btCollisionDispatcher& dispatcher = *static_cast<btCollisionDispatcher*>(bullet.World().getDispatcher());
     // One entry per manifold with a touching point, sorted by pair so that the manifolds of one
-    // pair (a compound has one per child) come together.
-    struct Touch {
-        ContactPairKey key;
-        PhysicsProxy* a;
-        PhysicsProxy* b;
-        const btPersistentManifold* manifold;
-        bool swap;
-    };
-    std::vector<Touch> touches;
-    std::vector<std::pair<ContactPairKey, std::pair<Collider*, Collider*>>> overlaps;
+    // pair (a compound has one per child) come together, in manifold order within a pair.
+    std::vector<Touch>& touches = scratch.touches;
+    std::vector<Overlap>& overlaps = scratch.overlaps;
+    touches.clear();
+    overlaps.clear();
     const int manifolds = dispatcher.getNumManifolds();
-    touches.reserve(static_cast<std::size_t>(manifolds));
     const auto isTouching = [](const btManifoldPoint& pt) {
         return pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f;
     };
@@ -929,7 +955,8 @@ void PhysicsWorld::Impl::CollectContacts() {
                 Collider* ca = ColliderAt(*pa, pt.m_index0);
                 Collider* cb = ColliderAt(*pb, pt.m_index1);
                 if (ca == nullptr || cb == nullptr) continue;
-                overlaps.push_back({ContactPairKey::Of(ca->id_, cb->id_), ca->id_ < cb->id_ ? std::pair{ca, cb} : std::pair{cb, ca}});
+                overlaps.push_back({ContactPairKey::Of(ca->id_, cb->id_), ca->id_ < cb->id_ ? ca : cb, ca->id_ < cb->id_ ? cb : ca,
+                                    overlaps.size()});
             }
             continue;
         }
@@ -937,19 +964,24 @@ void PhysicsWorld::Impl::CollectContacts() {
         for (int k = 0; k < n && !any; ++k) any = isTouching(m->getContactPoint(k));
         if (!any) continue;
         const bool swap = pa->id > pb->id;
-        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap});
+        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap, touches.size()});
     }
-    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    // The order within one pair is the order found (the index breaks ties).
+    std::sort(touches.begin(), touches.end(),
+              [](const Touch& x, const Touch& y) { return x.key < y.key || (x.key == y.key && x.order < y.order); });
 
-    std::vector<ContactPairKey> touching;
+    std::vector<ContactPairKey>& touching = scratch.keys;
+    touching.clear();
     for (std::size_t i = 0; i < touches.size(); ++i) {
         if (i == 0 || !(touches[i].key == touches[i - 1].key)) touching.push_back(touches[i].key);
     }
     eventPoints.clear();
-    std::vector<std::pair<ContactPairKey, StoredSides>> sides;
-    sides.reserve(touching.size());
+    std::vector<std::pair<ContactPairKey, StoredSides>>& sides = scratch.sides;
+    sides.clear();
+    std::vector<ContactPairTracker::Change>& changes = scratch.changes;
+    collisionPairs.Update(touching, changes);
     std::size_t next = 0;  // walks the touches alongside the sorted changes
-    for (const auto& change : collisionPairs.Update(touching)) {
+    for (const auto& change : changes) {
         CollisionEvent e;
         e.phase = change.phase;
         if (change.phase == ContactPhase::Exit) {
@@ -960,6 +992,7 @@ void PhysicsWorld::Impl::CollectContacts() {
             e.b = it->second.b;
         } else {
             while (next < touches.size() && touches[next].key < change.key) ++next;
+            const Touch& firstTouch = touches[next];  // the pair's first manifold
             e.firstPoint = eventPoints.size();
             for (; next < touches.size() && touches[next].key == change.key; ++next) {
                 const Touch& t = touches[next];
@@ -979,24 +1012,26 @@ void PhysicsWorld::Impl::CollectContacts() {
             e.pointCount = eventPoints.size() - e.firstPoint;
             if (e.pointCount == 0) continue;
             const EventPoint& first = eventPoints[e.firstPoint];
-            const Touch& t = *std::lower_bound(touches.begin(), touches.end(), change.key,
-                                               [](const Touch& x, const ContactPairKey& k) { return x.key < k; });
-            e.a = SideOf(*t.a, first.colliderA.Get());
-            e.b = SideOf(*t.b, first.colliderB.Get());
+            e.a = SideOf(*firstTouch.a, first.colliderA.Get());
+            e.b = SideOf(*firstTouch.b, first.colliderB.Get());
             sides.push_back({change.key, {e.a, e.b}});
         }
         collisionEvents.push_back(std::move(e));
     }
-    collisionSides = std::move(sides);
+    collisionSides.swap(sides);
 
-    std::stable_sort(overlaps.begin(), overlaps.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    std::vector<ContactPairKey> overlapping;
+    std::sort(overlaps.begin(), overlaps.end(),
+              [](const Overlap& x, const Overlap& y) { return x.key < y.key || (x.key == y.key && x.order < y.order); });
+    std::vector<ContactPairKey>& overlapping = scratch.keys;
+    overlapping.clear();
     for (std::size_t i = 0; i < overlaps.size(); ++i) {
-        if (i == 0 || !(overlaps[i].first == overlaps[i - 1].first)) overlapping.push_back(overlaps[i].first);
+        if (i == 0 || !(overlaps[i].key == overlaps[i - 1].key)) overlapping.push_back(overlaps[i].key);
     }
-    std::vector<std::pair<ContactPairKey, std::pair<Ref<Collider>, Ref<Collider>>>> nowTriggers;
+    std::vector<std::pair<ContactPairKey, std::pair<Ref<Collider>, Ref<Collider>>>>& nowTriggers = scratch.triggerSides;
+    nowTriggers.clear();
+    triggerPairs.Update(overlapping, changes);
     std::size_t at = 0;
-    for (const auto& change : triggerPairs.Update(overlapping)) {
+    for (const auto& change : changes) {
         TriggerEvent e;
         e.phase = change.phase;
         if (change.phase == ContactPhase::Exit) {
@@ -1006,14 +1041,14 @@ void PhysicsWorld::Impl::CollectContacts() {
             e.a = it->second.first;
             e.b = it->second.second;
         } else {
-            while (at < overlaps.size() && overlaps[at].first < change.key) ++at;
-            e.a = Ref<Collider>(overlaps[at].second.first);
-            e.b = Ref<Collider>(overlaps[at].second.second);
+            while (at < overlaps.size() && overlaps[at].key < change.key) ++at;
+            e.a = Ref<Collider>(overlaps[at].a);
+            e.b = Ref<Collider>(overlaps[at].b);
             nowTriggers.push_back({change.key, {e.a, e.b}});
         }
         triggerEvents.push_back(std::move(e));
     }
-    triggerSides = std::move(nowTriggers);
+    triggerSides.swap(nowTriggers);
 }
 
 // --- delivering events -------------------------------------------------------------------------
@@ -1046,55 +1081,77 @@ bool HearsNoContacts(const Component& c) {
     return false;
 }
 
+// What a receiver's components are called with: those whose class overrides the hook (HOOK, a
+// TickFlag bit; 0 for everyone), and, with no call, those not started yet, which are started
+// first as before any callback.
+struct Listener {
+    Ref<Component> component;
+    bool hears = false;
+};
+
 // Handles of the receivers' components, taken before the first call (handlers may add or remove
 // components). Dispatch never nests (a step is refused inside a callback), so one buffer does.
-std::vector<Ref<Component>>& ComponentBuffer() {
-    static std::vector<Ref<Component>> buffer;
+std::vector<Listener>& ListenerBuffer() {
+    static std::vector<Listener> buffer;
     return buffer;
 }
 
 template <typename Call>
-void ForEachComponent(const Receivers& receivers, Call&& call) {
-    std::vector<Ref<Component>>& components = ComponentBuffer();
+void ForEachComponent(const Receivers& receivers, std::uint8_t hook, Call&& call) {
+    std::vector<Listener>& listeners = ListenerBuffer();
     for (int k = 0; k < receivers.count; ++k) {
         const GameObject* go = receivers.objects[static_cast<std::size_t>(k)].Get();
         if (go == nullptr) continue;
-        components.clear();
+        listeners.clear();
         for (int i = 0; i < go->ComponentCount(); ++i) {
             Component* c = go->GetComponentAt(i);
-            if (c != nullptr && !HearsNoContacts(*c)) components.emplace_back(c);
+            if (c == nullptr) continue;
+            const bool hears = hook == 0 || c->Overrides(hook);
+            if (!hears && c->IsStarted()) continue;  // the empty default: nothing to do
+            if (HearsNoContacts(*c)) continue;
+            listeners.push_back({Ref<Component>(c), hears});
         }
-        for (const Ref<Component>& ref : components) {
+        for (const Listener& listener : listeners) {
             // Looked up again before each call: an earlier handler may have removed it at once.
-            Component* component = ref.Get();
+            Component* component = listener.component.Get();
             if (component == nullptr || !component->gameObject().activeInHierarchy()) continue;
             // An object marked for destruction still hears about this step, as game code expects;
             // anything else gets its pending Start first.
             const bool marked = component->IsMarkedForDestroy() || component->gameObject().IsMarkedForDestroy();
             if (!marked && !component->IsStarted() && !component->gameObject().scene().PrepareCallback(*component)) continue;
-            call(*component);
+            if (listener.hears) call(*component);
         }
     }
+}
+
+std::uint8_t HookOf(ContactPhase phase, bool trigger) {
+    if (phase == ContactPhase::Stay) return trigger ? kHearsTriggerStay : kHearsCollisionStay;
+    return trigger ? kHearsTrigger : kHearsCollision;
 }
 }  // namespace
 
 void PhysicsWorld::Impl::Dispatch() {
     dispatching = true;
-    const auto collisions = std::move(collisionEvents);
-    const auto triggers = std::move(triggerEvents);
+    // Taken out of the lists the next step fills; their storage is handed back afterwards.
+    std::vector<CollisionEvent> collisions;
+    std::vector<TriggerEvent> triggers;
+    collisions.swap(collisionEvents);
+    triggers.swap(triggerEvents);
     const auto breaks = std::move(breakEvents);
-    collisionEvents.clear();
-    triggerEvents.clear();
     breakEvents.clear();
     for (const CollisionEvent& e : collisions) DispatchCollision(e);
     for (const TriggerEvent& e : triggers) DispatchTrigger(e);
+    collisions.clear();
+    triggers.clear();
+    collisionEvents.swap(collisions);
+    triggerEvents.swap(triggers);
     for (const BreakEvent& e : breaks) {
         Joint* joint = e.joint.Get();
         if (joint == nullptr) continue;
         Receivers receivers;
         receivers.objects[0] = Ref<GameObject>(&joint->gameObject());
         receivers.count = 1;
-        ForEachComponent(receivers, [&](Component& c) { c.OnJointBreak(e.force); });
+        ForEachComponent(receivers, 0, [&](Component& c) { c.OnJointBreak(e.force); });
         if (Joint* still = e.joint.Get()) Object::Destroy(still);
     }
     dispatching = false;
@@ -1122,7 +1179,7 @@ void PhysicsWorld::Impl::DispatchCollision(const CollisionEvent& e) {
             }
             built = true;
         };
-        ForEachComponent(ReceiversOf(*own, self.body.Get()), [&](Component& c) {
+        ForEachComponent(ReceiversOf(*own, self.body.Get()), HookOf(e.phase, false), [&](Component& c) {
             if (!built) build();
             switch (e.phase) {
                 case ContactPhase::Enter: c.OnCollisionEnter(collision); break;
@@ -1139,7 +1196,7 @@ void PhysicsWorld::Impl::DispatchTrigger(const TriggerEvent& e) {
     const auto deliver = [&](const Ref<Collider>& self, const Ref<Collider>& other) {
         Collider* own = self.Get();
         if (own == nullptr || other.Get() == nullptr) return;
-        ForEachComponent(ReceiversOf(*own, own->runtime_->owner), [&](Component& c) {
+        ForEachComponent(ReceiversOf(*own, own->runtime_->owner), HookOf(e.phase, true), [&](Component& c) {
             Collider* target = other.Get();
             if (target == nullptr) return;
             switch (e.phase) {

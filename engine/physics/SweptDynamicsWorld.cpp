@@ -5,19 +5,32 @@
 namespace engine {
 
 void SweptDynamicsWorld::integrateTransforms(btScalar timeStep) {
-    bool contactsRead = false;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    // First each body's own motion (it depends on nothing else), so that only the contacts of the
+    // bodies to be swept are read; then the moves in body order, each sweep seeing the bodies
+    // before it where they have just gone.
+    const int count = m_nonStaticRigidBodies.size();
+    predicted_.resize(count, btTransform::getIdentity());
+    swept_.assign(static_cast<std::size_t>(count), false);
+    selves_.clear();
+    for (int i = 0; i < count; ++i) {
         btRigidBody& body = *m_nonStaticRigidBodies[i];
         body.setHitFraction(1.0f);
         if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
-        btTransform predicted;
+        btTransform& predicted = predicted_[i];
         body.predictIntegratedTransform(timeStep, predicted);
         const btVector3 motion = predicted.getOrigin() - body.getWorldTransform().getOrigin();
         if (motion.length() > FastBodySweep::SweptMotion(*body.getCollisionShape())) {
-            if (!contactsRead) {
-                touching_.Read(*getDispatcher());
-                contactsRead = true;
-            }
+            swept_[static_cast<std::size_t>(i)] = true;
+            selves_.push_back(&body);
+        }
+    }
+    if (!selves_.empty()) touching_.Read(*getDispatcher(), selves_);
+    for (int i = 0; i < count; ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (!body.isActive() || body.isStaticOrKinematicObject()) continue;
+        btTransform& predicted = predicted_[i];
+        if (swept_[static_cast<std::size_t>(i)]) {
+            const btVector3 motion = predicted.getOrigin() - body.getWorldTransform().getOrigin();
             const float allowed = FastBodySweep::Allowed(*this, body, motion, &touching_);
             if (allowed < 1.0f) body.predictIntegratedTransform(timeStep * allowed, predicted);
         }

@@ -5,6 +5,8 @@
 // several colliders; this one covers every dynamic body.
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 #include "engine/physics/TouchingContacts.h"
 
 namespace engine {
@@ -17,7 +19,11 @@ protected:
     void integrateTransforms(btScalar timeStep) override;
 
 private:
-    TouchingContacts touching_;  // read once a step, when the first body is swept
+    // Kept from step to step so that a step allocates nothing.
+    TouchingContacts touching_;  // the contacts of the bodies swept this step
+    btAlignedObjectArray<btTransform> predicted_;
+    std::vector<bool> swept_;
+    std::vector<const btCollisionObject*> selves_;
 };
 
 }  // namespace engine

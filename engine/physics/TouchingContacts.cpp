@@ -16,17 +16,26 @@ bool Before(const btCollisionObject* selfA, const btCollisionObject* otherA, con
 }
 }  // namespace
 
-void TouchingContacts::Read(btDispatcher& dispatcher) {
+void TouchingContacts::Read(btDispatcher& dispatcher, const std::vector<const btCollisionObject*>& selves) {
     touches_.clear();
+    selves_.assign(selves.begin(), selves.end());
+    const std::less<const btCollisionObject*> less;
+    std::sort(selves_.begin(), selves_.end(), less);
+    const auto wanted = [&](const btCollisionObject* o) { return std::binary_search(selves_.begin(), selves_.end(), o, less); };
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+        const bool readA = wanted(a);
+        const bool readB = wanted(b);
+        if (!readA && !readB) continue;
+        for (int p = 0; p < points; ++p) {
             // Bullet's normal points from B toward A.
             const btVector3& towardA = manifold->getContactPoint(p).m_normalWorldOnB;
-            touches_.push_back({a, b, towardA});
-            touches_.push_back({b, a, -towardA});
+            if (readA) touches_.push_back({a, b, towardA});
+            if (readB) touches_.push_back({b, a, -towardA});
         }
     }
     std::sort(touches_.begin(), touches_.end(),

@@ -14,10 +14,13 @@ namespace engine {
 
 class TouchingContacts {
 public:
-    /// Reads every contact point of DISPATCHER's manifolds (after the collision pass of a step).
-    void Read(btDispatcher& dispatcher);
+    /// Reads the contact points of DISPATCHER's manifolds (after the collision pass of a step)
+    /// that involve one of SELVES, the bodies about to be swept; the rest of a busy scene's
+    /// contacts are never asked about.
+    void Read(btDispatcher& dispatcher, const std::vector<const btCollisionObject*>& selves);
     /// True when SELF and OTHER have contacts and DIRECTION (of SELF's motion) heads into none of
-    /// them by more than FACING (a cosine), so a sweep need not test the pair.
+    /// them by more than FACING (a cosine), so a sweep need not test the pair. False for a SELF
+    /// that was not read (the pair is then swept, the safe answer).
     bool MovesAwayFrom(const btCollisionObject& self, const btCollisionObject& other, const btVector3& direction,
                        float facing) const;
 
@@ -28,6 +31,7 @@ private:
         btVector3 normal;  // from OTHER toward SELF
     };
     std::vector<Touch> touches_;  // sorted by (self, other)
+    std::vector<const btCollisionObject*> selves_;  // sorted, for the reading
 };
 
 }  // namespace engine

@@ -297,6 +297,62 @@ TEST_F(Lifecycle, OnlyOverriddenHooksAreTicked) {
     EXPECT_EQ(Recorder::StaticType().tickMask(), kTickUpdate | kTickFixedUpdate | kTickLateUpdate);
 }
 
+// The physics step calls a contact callback only where the mask says the class overrides it: a
+// missing bit silences a script's collisions, an extra one only costs time.
+struct EntersOnly : Behaviour {
+    void OnCollisionEnter(const Collision&) override {}
+};
+struct ExitsOnly : Behaviour {
+    void OnCollisionExit(const Collision&) override {}
+};
+struct StaysOnly : Behaviour {
+    void OnCollisionStay(const Collision&) override {}
+};
+struct TriggerExits : Behaviour {
+    void OnTriggerExit(Collider&) override {}
+};
+struct TriggerStays : Behaviour {
+    void OnTriggerStay(Collider&) override {}
+};
+struct InheritsEnter : EntersOnly {
+    void Update() override {}
+};
+class HidesItsHook : public Behaviour {
+protected:
+    void OnTriggerEnter(Collider&) override {}
+};
+class RegisteredStay : public Behaviour {
+    BRAKKEL_COMPONENT(RegisteredStay, Behaviour)
+private:
+    void OnCollisionStay(const Collision&) override {}
+};
+
+TEST_F(Lifecycle, ContactCallbacksAreFlaggedWhereOverridden) {
+    struct Case {
+        const char* type;
+        std::uint8_t mask;
+        std::uint8_t expected;
+    };
+    const Case cases[] = {
+        {"EntersOnly", TickMaskFor<EntersOnly>(), kHearsCollision},
+        {"ExitsOnly", TickMaskFor<ExitsOnly>(), kHearsCollision},
+        {"StaysOnly", TickMaskFor<StaysOnly>(), kHearsCollisionStay},
+        {"TriggerExits", TickMaskFor<TriggerExits>(), kHearsTrigger},
+        {"TriggerStays", TickMaskFor<TriggerStays>(), kHearsTriggerStay},
+        {"InheritsEnter", TickMaskFor<InheritsEnter>(), kTickUpdate | kHearsCollision},
+        {"HidesItsHook (cannot be seen, so all count)", TickMaskFor<HidesItsHook>(), kHearsContacts},
+        {"RegisteredStay (by prefab)", RegisteredStay::StaticType().tickMask(), kHearsCollisionStay},
+        {"RegisteredStay (added)", TickMaskFor<RegisteredStay>(), kHearsCollisionStay},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.mask, c.expected) << c.type;
+    GameObject& object = scene.CreateGameObject("Listener");
+    const Component* stays = object.AddComponent<StaysOnly>();
+    EXPECT_TRUE(stays->Overrides(kHearsCollisionStay));
+    EXPECT_FALSE(stays->Overrides(kHearsCollision | kHearsTrigger | kHearsTriggerStay));
+    const Component* made = object.AddComponent(RegisteredStay::StaticType());
+    EXPECT_TRUE(made->Overrides(kHearsCollisionStay));
+}
+
 TEST_F(Lifecycle, CloseRunsQuitThenDestroy) {
     struct Quitter : Behaviour {
         void OnApplicationQuit() override { Record("quit"); }

@@ -134,6 +134,77 @@ TEST_F(ContactTest, KinematicTriggerDraggedThroughBodiesPushesNothing) {
     EXPECT_EQ(log.Count("TriggerExit"), 1);
 }
 
+// Each overrides one callback and counts what it hears, into storage that outlives it.
+struct Heard {
+    int enters = 0, stays = 0, exits = 0, triggerEnters = 0, triggerStays = 0, triggerExits = 0;
+};
+class HearsEnter : public Behaviour {
+public:
+    Heard* heard = nullptr;
+    void OnCollisionEnter(const Collision&) override { ++heard->enters; }
+};
+class HearsStay : public Behaviour {
+public:
+    Heard* heard = nullptr;
+    void OnCollisionStay(const Collision&) override { ++heard->stays; }
+};
+class HearsExit : public Behaviour {
+public:
+    Heard* heard = nullptr;
+    void OnCollisionExit(const Collision&) override { ++heard->exits; }
+};
+class HearsTriggerEnter : public Behaviour {
+public:
+    Heard* heard = nullptr;
+    void OnTriggerEnter(Collider&) override { ++heard->triggerEnters; }
+};
+class HearsTriggerStay : public Behaviour {
+public:
+    Heard* heard = nullptr;
+    void OnTriggerStay(Collider&) override { ++heard->triggerStays; }
+};
+// Inherits its only callback.
+class HearsTriggerExit : public Behaviour {
+public:
+    Heard* heard = nullptr;
+    void OnTriggerExit(Collider&) override { ++heard->triggerExits; }
+};
+class InheritedTriggerExit : public HearsTriggerExit {};
+
+template <class Listener>
+void Listen(GameObject& go, Heard& heard) {
+    go.AddComponent<Listener>()->heard = &heard;
+}
+
+TEST_F(ContactTest, EachCallbackReachesTheComponentsThatOverrideIt) {
+    StaticBox("floor", {0, -0.6f, 0}, {4, 0.2f, 2});
+    BoxCollider& zone = StaticBox("zone", {0, -0.35f, 0}, {1, 1, 1});
+    zone.isTrigger = true;
+    Rigidbody& box = BoxBody("box", {0, -0.35f, 0});
+    Recorder& all = Record(box.gameObject());
+    Heard heard;
+    Listen<HearsEnter>(box.gameObject(), heard);
+    Listen<HearsStay>(box.gameObject(), heard);
+    Listen<HearsExit>(box.gameObject(), heard);
+    Listen<HearsTriggerEnter>(box.gameObject(), heard);
+    Listen<HearsTriggerStay>(box.gameObject(), heard);
+    Listen<InheritedTriggerExit>(box.gameObject(), heard);
+    Step(20);
+    box.transform().SetPosition({0, 3, 0});
+    Step(2);
+    struct Case {
+        const char* kind;
+        int heard;
+    };
+    const Case cases[] = {{"CollisionEnter", heard.enters},       {"CollisionStay", heard.stays},
+                          {"CollisionExit", heard.exits},         {"TriggerEnter", heard.triggerEnters},
+                          {"TriggerStay", heard.triggerStays},    {"TriggerExit", heard.triggerExits}};
+    for (const Case& c : cases) {
+        EXPECT_GT(all.Count(c.kind), 0) << c.kind;
+        EXPECT_EQ(c.heard, all.Count(c.kind)) << c.kind;
+    }
+}
+
 TEST_F(ContactTest, SwitchingIsTriggerAtRunTime) {
     StaticBox("floor", {0, -0.6f, 0}, {4, 0.2f, 2});
     Rigidbody& box = BoxBody("box", {0, 0, 0});

@@ -44,7 +44,7 @@ struct BallOnBoard {
 TEST(TouchingContacts, LeavesOutOnlyMotionsAwayFromWhatIsTouched) {
     BallOnBoard scene;
     TouchingContacts touching;
-    touching.Read(scene.dispatcher);
+    touching.Read(scene.dispatcher, {&scene.ball, &scene.board});
     struct Case {
         const char* what;
         btVector3 direction;
@@ -62,6 +62,19 @@ TEST(TouchingContacts, LeavesOutOnlyMotionsAwayFromWhatIsTouched) {
         EXPECT_EQ(touching.MovesAwayFrom(scene.board, scene.ball, -c.direction, 0.01f), c.away) << "board " << c.what;
     }
     EXPECT_FALSE(touching.MovesAwayFrom(scene.ball, scene.faraway, {0, 1, 0}, 0.01f)) << "a body it does not touch";
+}
+
+TEST(TouchingContacts, KeepsOnlyTheContactsOfTheBodiesAskedFor) {
+    BallOnBoard scene;
+    TouchingContacts touching;
+    touching.Read(scene.dispatcher, {&scene.ball});
+    EXPECT_TRUE(touching.MovesAwayFrom(scene.ball, scene.board, {0, 1, 0}, 0.01f));
+    // The board was not read, so nothing is left out of its sweep.
+    EXPECT_FALSE(touching.MovesAwayFrom(scene.board, scene.ball, {0, -1, 0}, 0.01f));
+    // A new reading replaces the last one.
+    touching.Read(scene.dispatcher, {&scene.board});
+    EXPECT_FALSE(touching.MovesAwayFrom(scene.ball, scene.board, {0, 1, 0}, 0.01f));
+    EXPECT_TRUE(touching.MovesAwayFrom(scene.board, scene.ball, {0, -1, 0}, 0.01f));
 }
 
 }  // namespace
