@@ -17,25 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/DateTime.h"
-#include "engine/base/Random.h"
-#include "engine/base/WallClock.h"
-#include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/resources/Resources.h"
-#include "engine/services/Environment.h"
-#include "engine/services/Services.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/play/PlaySceneBuilder.h"
-#include "game/state/GameModel.h"
-#include "game/state/PlayerInfo.h"
-#include "game/state/StageID.h"
-#include "game/state/ObjectiveInfo.h"
-#include "game/state/StageInfo.h"
-#include "game/state/WeaponInfo.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
 
 namespace {
@@ -44,23 +27,12 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kStart = "2026-05-01T08:00:00Z";
-// Every objective the playground's props complete.
-constexpr int kObjectives[] = {1, 2, 3, 8, 11, 20, 30, 52, 67};
+const auto& kObjectives = brakkel_seed::kPlaygroundObjectives;
 
 // A save whose player has built the playground and left the game standing in it.
 void SeedSave(const fs::path& saves) {
     brakkel_seed::SeedScene seed(saves, kStart);
-    game::GameModel& model = seed.model();
-    game::PlayerInfo& player = model.playerInfo();
-    player.level = 6;
-    player.coins = 500.0f;
-    player.lastSelectedStage = static_cast<int>(game::StageID::Playground);
-    player.lastSelectedWeapon = 106;  // nothing in hand: the props take the touches
-    model.catalogues.GetStageInfo(game::StageID::Playground)->stageState = 2;  // unlocked
-    model.catalogues.weaponInfoDict.at(game::WeaponID::ChainGun)->weaponLevel = 0;  // owned
-    for (const int id : kObjectives) {
-        if (auto* info = model.catalogues.FindObjectiveInfo(id)) info->objectiveState = game::ObjectiveState::Showing;
-    }
+    brakkel_seed::SeedPlayground(seed.model());
     seed.Save();
 }
 

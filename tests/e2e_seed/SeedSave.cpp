@@ -5,7 +5,9 @@
 //   not its blade, coins, diamonds and one pirate token;
 // - map: a new game's player (its 3500 coins) one knock-out short of level 4, with the ten
 //   diamonds a stage's speed-up costs (a new game earns diamonds only from level-ups, one each,
-//   too slowly for a script).
+//   too slowly for a script);
+// - playground: the player the playground's run starts as, standing in the built playground.
+// A language chosen beforehand in DIR's preferences is the save's language, as at a first start.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "game/state/NarratorMessageInfo.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/WeaponPartInfo.h"
+#include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
 
 namespace {
@@ -51,8 +54,8 @@ void SeedMap(game::GameModel& model) {
 
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
-    if (save != "progression" && save != "map") {
-        std::cerr << "usage: e2e_seed_save DIR progression|map\n";
+    if (save != "progression" && save != "map" && save != "playground") {
+        std::cerr << "usage: e2e_seed_save DIR progression|map|playground\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
     game::GameModel& model = seed.model();
     if (save == "progression") {
         SeedProgression(model);
+    } else if (save == "playground") {
+        brakkel_seed::SeedPlayground(model);
     } else {
         SeedMap(model);
     }
