@@ -206,6 +206,8 @@ void HUD::UpdateStageInfo(StageID) {
     const PlayScene* play = PlayScene::instance.Get();
     const GameModel* model = Model();
     if (play == nullptr || model == nullptr) return;
+    // Before the first stage opens there is no title to show yet; the stage change fills it in.
+    if (play->GetCurrentStageID() < 0) return;
     const auto current = static_cast<StageID>(play->GetCurrentStageID());
     const StageInfo* stage = model->catalogues.GetStageInfo(current);
     if (stage == nullptr) return;

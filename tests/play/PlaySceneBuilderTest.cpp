@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -14,6 +15,7 @@
 #include "game/state/WeaponInfo.h"
 #include "game/weapons/handheld/MacheteWeaponScript.h"
 #include "game/stages/classroom/HighSchoolStageScript.h"
+#include "tests/common/HeadlessGame.h"
 #include "tests/play/GameFolders.h"
 #include "tests/play/PlayFixture.h"
 
@@ -47,6 +49,24 @@ TEST_F(PlaySceneBuilderTest, TheBuiltSceneStartsOnTheClassroomWithTheBossAndTheS
     EXPECT_NE(built.playScene->GetBoss(), nullptr);
     EXPECT_EQ(built.playScene->GetCurrentWeaponID(), WeaponID::Plank);
     EXPECT_TRUE(built.model);
+}
+
+// A warning at every start hides the ones that matter: a new game, and the same game started
+// again from its save, open with none.
+TEST(PlaySceneStart, ANewGameAndItsReloadStartWithoutAWarning) {
+    GameFolders folders("play_start", 5);
+    for (const char* start : {"new", "from its save"}) {
+        SCOPED_TRACE(start);
+        engine::LogCapture log;
+        {
+            HeadlessGame game;
+            game.RunFrames(60);
+            game.model().SaveGame();
+        }
+        for (const engine::LogLine& line : log.Lines()) {
+            EXPECT_LT(engine::ToInt(line.level), engine::ToInt(engine::LogLevel::Warning)) << line.message;
+        }
+    }
 }
 
 TEST_F(PlaySceneBuilderTest, ATapOnTheStageSpawnsTheMachete) {
