@@ -1,4 +1,5 @@
 // The seesaw, the swing tire and the poop maker.
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
@@ -245,10 +246,15 @@ TEST_F(PlaygroundYard, APoopStuckOnTheBossSurprisesHimAndABossPartTouchingALande
     EXPECT_FALSE(onFloor->isOnBoss);
     const engine::Ref<engine::GameObject> landed = &onFloor->gameObject();
     const int headStains = boss.head->transform().childCount();
+    const int bodyStains = boss.body->transform().childCount();
+    engine::LogCapture log;
     onFloor->OnTriggerEnter(*boss.head->GetComponent<engine::Collider>());
+    onFloor->OnTriggerEnter(*boss.body->GetComponent<engine::Collider>());  // a second part, the same step
     Step();
     EXPECT_FALSE(landed) << "used up by the touch";
     EXPECT_EQ(boss.head->transform().childCount(), headStains + 1) << "a stain on the head";
+    EXPECT_EQ(boss.body->transform().childCount(), bodyStains) << "one poop leaves one stain";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ void PlaygroundPoopScript::OnCollisionEnter(const engine::Collision& collision) 
 }
 
 void PlaygroundPoopScript::OnTriggerEnter(engine::Collider& other) {
+    // Two boss parts may touch a landed poop in one step: the first wipes it off.
+    if (IsMarkedForDestroy()) return;
     const engine::GameObject& object = other.gameObject();
     const bool namedOnBoss = !playground::IsBossPart(object) && isOnBoss && object.name() == headStainObject;
     if (!playground::IsBossPart(object) && !namedOnBoss) return;
