@@ -394,6 +394,24 @@ void AddStageProps(const game::GameModel* model, nlohmann::ordered_json& out) {
 
 // Where the current stage's props are on screen, for scripts that touch them: by object name, a
 // second copy of the same name as NAME#2 and so on, parked props left out.
+/// What the thrown objects' leftovers did, and where the free bulb halves lie (a script drags
+/// them at the boss from there).
+void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    nlohmann::ordered_json parts = {{"peelSlips", game::BananaGroundScript::slipCount},
+                                    {"bulbHalvesStuck", game::BrokenLightBulbWeaponScript::stabCount}};
+    nlohmann::ordered_json halves = nlohmann::ordered_json::array();
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    if (stage != nullptr) {
+        for (const auto* half : stage->GetComponentsInChildren<game::BrokenLightBulbWeaponScript>()) {
+            const engine::GameObject& object = half->gameObject();
+            if (!object.activeInHierarchy() || object.IsMarkedForDestroy() || half->isExploded) continue;
+            halves.push_back(ScreenPoint(playScene->mainCamera.Get(), object.transform().position()));
+        }
+    }
+    parts["bulbHalvesScreen"] = std::move(halves);
+    out["thrownParts"] = std::move(parts);
+}
+
 void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
     const game::StageScript* stage = playScene.GetCurrentStage();
     if (stage == nullptr) return;
@@ -439,8 +457,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
-    gameReport["thrownParts"] = {{"peelSlips", game::BananaGroundScript::slipCount},
-                                 {"bulbHalvesStuck", game::BrokenLightBulbWeaponScript::stabCount}};
+    AddThrownParts(game::PlayScene::instance.Get(), gameReport);
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
                                {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};
     const auto& pinatas = game::PinataWeaponScript::tally;

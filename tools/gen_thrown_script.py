@@ -96,6 +96,32 @@ def pinata_run():
     return out
 
 
+# The light bulbs: two thrown at the boss from the left (the bulbs alternate their looks, so one of
+# them splits into halves as it breaks), then the first free half is dragged into the boss's body,
+# again until a half is stuck in him; then the reset button.
+BULB_FRAMES = 1500
+BULB_START = (380, 420)
+HALF = "/game/thrownParts/bulbHalvesScreen/0"
+
+
+def bulb_run():
+    at_boss = {"at": "/game/bossScreen", "x": BOSS[0], "y": BOSS[1]}
+    throw = [{"delay": 30, "finger": 0, "phase": "began", "x": BULB_START[0], "y": BULB_START[1]},
+             {"delay": 2, "finger": 0, "phase": "moved", "x": (BULB_START[0] + BOSS[0]) // 2,
+              "y": (BULB_START[1] + BOSS[1]) // 2},
+             dict({"delay": 2, "finger": 0, "phase": "ended"}, **at_boss)]
+    # The half is picked up where it lies and swung in from the boss's left, through his body.
+    drag = [{"delay": 40, "finger": 0, "phase": "began", "at": HALF, "x": BULB_START[0], "y": 160}]
+    drag += [dict({"delay": 2, "finger": 0, "phase": "moved", "dx": dx, "dy": 0}, **at_boss)
+             for dx in (-240, -180, -120, -60, 0, 40)]
+    drag.append(dict({"delay": 2, "finger": 0, "phase": "ended", "dx": 40}, **at_boss))
+    out = [{"repeat": throw + throw + drag, "until": "/game/thrownParts/bulbHalvesStuck", "atLeast": 1,
+            "timeout": 15}]
+    rx, ry = RESET_BUTTON
+    return out + [{"delay": 60, "finger": 0, "phase": "began", "x": rx, "y": ry},
+                  {"delay": 2, "finger": 0, "phase": "ended", "x": rx, "y": ry}]
+
+
 def write(data, name, what, weapon, moves, frames=FRAMES):
     script = {
         "about": {
@@ -122,6 +148,8 @@ def main():
           "then a tap that sets it off), then taps the reset button", "BalloonBomb", tap_pairs())
     write(data, "thrown_pinata.json", "hangs a pinata over the boss, then lifts him under it by his body and swings "
           "him from side to side until it bursts and its candy rains on him", "Pinata", pinata_run(), PINATA_FRAMES)
+    write(data, "thrown_bulbs.json", "throws light bulbs at the boss until a split one leaves its halves, drags a half "
+          "into his body until one is stuck in him, then taps the reset button", "LightBulbs", bulb_run(), BULB_FRAMES)
 
 
 if __name__ == "__main__":

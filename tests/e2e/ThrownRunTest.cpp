@@ -20,6 +20,9 @@ TEST_P(ThrownRun, TheObjectActsOnTheBossAndLeavesNoShardBehind) {
     ASSERT_TRUE(report.contains("game")) << weapon;
     const json& game = report["game"];
     EXPECT_EQ(game["liveShards"].get<int>(), 0);
+    if (weapon == "Banana") {
+        EXPECT_GE(game["thrownParts"]["peelSlips"].get<int>(), 1) << "the boss slips on a peel";
+    }
     if (weapon == "Vortex") return;  // its burst pushes; it deals no damage of its own
     const json& byWeapon = game["run"]["damageByWeapon"];
     ASSERT_TRUE(byWeapon.contains(weapon)) << byWeapon.dump();
@@ -71,6 +74,25 @@ TEST_P(ThrownPinataRun, ItHangsIsKnockedBurstsAndItsCandyHurts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pinata, ThrownPinataRun, ::testing::Values("Pinata"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The light bulbs on their own script: a split bulb thrown at the boss leaves its two halves, and
+// a half dragged into him sticks in his body.
+class ThrownBulbRun : public e2e::ScriptedWeaponRun {
+protected:
+    ThrownBulbRun() : ScriptedWeaponRun(BRAKKEL_DATA_DIR "/scripts/thrown_bulbs.json", "brakkel_thrown_bulbs_") {}
+};
+
+TEST_P(ThrownBulbRun, AHalfOfABrokenBulbSticksInTheBoss) {
+    const json report = Play(GetParam());
+    ASSERT_TRUE(report.contains("game"));
+    const json& game = report["game"];
+    EXPECT_GE(game["thrownParts"]["bulbHalvesStuck"].get<int>(), 1) << game["thrownParts"].dump();
+    EXPECT_GT(game["run"]["damageByWeapon"].value("LightBulbs", 0.0), 0.0);
+    EXPECT_EQ(game["liveShards"].get<int>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bulbs, ThrownBulbRun, ::testing::Values("LightBulbs"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The breakables thrown by a player past the blood level: a local server turns blood on, and the
