@@ -71,8 +71,10 @@ def cropped(top, height, body):
 
 
 # The board's top and bottom, drawn over the weapon list so rows scrolled past the well vanish.
+# The top reaches down to the list's window (178 px: 0.445 units below the board's top edge), so a
+# row scrolled half out shows no part above the window, under the category icons.
 def menu_panel_top():
-    return cropped(0, 160, menu_panel_body())
+    return cropped(0, 178, menu_panel_body())
 
 
 def menu_panel_bottom():

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Writes data/scripts/menu_pipe.json: a new game hears the narrator's greeting, opens the menu,
-buys the lead pipe and takes it in hand through the menu, fights with it for FIGHT_FRAMES frames,
-takes the machete back through the menu, finishes the boss with it and taps the coins that drop.
+takes the plank the intro points at, buys the lead pipe and takes it in hand through the menu,
+fights with it for FIGHT_FRAMES frames, takes the machete back through the menu, finishes the boss
+with it and taps the coins that drop.
 
-Made by playing, like tools/gen_knockout_script.py (whose fight and pickup passes it reuses): the
-game runs headless up to the end of what is written so far and its report says where the menu
-button, the weapon rows, the boss and the pickups are on screen.
+The menu's first visit follows the game's state (waits on the narrator's lines and the open menu,
+taps aimed at the rows' screen points as the report gives them while the script plays), so it
+holds when the intro moves the list. The fight after it is made by playing, like
+tools/gen_knockout_script.py (whose fight and pickup passes it reuses): the game runs headless up
+to the end of what is written so far and its report says where the menu button, the weapon rows,
+the boss and the pickups are on screen.
 
     python3 tools/gen_menu_script.py build/release/app/brakkel
 """
@@ -51,11 +55,45 @@ def take_through_menu(game, script, frame, weapon):
     sys.exit("%s was not taken through the menu: %s" % (weapon, json.dumps(state["hud"])))
 
 
+def wait(script, pointer, timeout, **test):
+    script.touches.append({"wait": pointer, **test, "timeout": timeout})
+
+
+def tap_at(script, pointer, delay):
+    """A press DELAY frames after the entry before and its release, aimed where the report says
+    POINTER is as they play."""
+    script.touches.append({"delay": delay, "finger": 0, "phase": "began", "at": pointer})
+    script.touches.append({"delay": 2, "finger": 0, "phase": "ended", "at": pointer})
+
+
+def first_frame(game, script, test, start, limit, step=5):
+    """The first frame from START (in steps of STEP) at which the report's game block passes TEST."""
+    for frame in range(start, limit, step):
+        if test(game.report(script, frame)):
+            return frame
+    sys.exit("the menu's first visit did not end by frame %d" % limit)
+
+
 def buy_pipe(game, script):
-    state = game.report(script, GREETING_FRAME)
-    if "IntroDragBoss" not in state["hud"].get("narratorSaid", []):
-        sys.exit("the greeting was not said by frame %d" % GREETING_FRAME)
-    return take_through_menu(game, script, GREETING_FRAME, "Pipe")
+    """The menu's first visit: opened during the greeting (which lets the drag go), the plank's
+    row brought into the list's window by the intro, the plank bought and taken in hand with the
+    menu left open, the list eased back, then the pipe bought and taken; returns a frame after the
+    menu closed."""
+    wait(script, "/game/hud/narratorLine", 10, equals="IntroDragBoss")
+    tap_at(script, "/game/hud/menuButtonScreen", 20)
+    wait(script, "/game/hud/narratorLine", 10, equals="IntroOpenMenu")
+    tap_at(script, "/game/hud/rowsScreen/Plank", MENU_GAP)
+    wait(script, "/game/hud/narratorSaid", 10, contains="IntroWeaponChosen")
+    tap_at(script, "/game/hud/rowsScreen/Pipe", MENU_GAP)
+    wait(script, "/game/hud/weaponSelectedFromMenu", 10, equals="Pipe")
+    tap_at(script, "/game/hud/rowsScreen/Pipe", MENU_GAP)
+    wait(script, "/game/hud/menuOpen", 10, equals=False)
+    closed = first_frame(game, script, lambda state: state["hud"]["weaponSelectedFromMenu"] == "Pipe"
+                         and not state["hud"]["menuOpen"], GREETING_FRAME, GREETING_FRAME + 20 * MENU_GAP)
+    state = game.report(script, closed)
+    if state["hud"]["weaponsBought"] != 2:
+        sys.exit("the plank and the pipe were not both bought: %s" % json.dumps(state["hud"]))
+    return closed
 
 
 def main():
@@ -75,7 +113,7 @@ def main():
         try:
             frame = ko.fight(game, script)
         except SystemExit:  # the pipe flings the boss more than it hurts him: the machete finishes
-            frame = max(t["frame"] for t in script.touches) + MENU_GAP
+            frame = max(t["frame"] for t in script.touches if "frame" in t) + MENU_GAP
             frame = take_through_menu(game, script, frame, "Machete")
             ko.SPAWN_FRAME, ko.GRAB_FRAME = frame + 20, frame + 40
             ko.FIGHT_LIMIT = frame + MACHETE_FRAMES
@@ -86,8 +124,9 @@ def main():
         frames = max(frame + ko.TAIL_FRAMES, knock_out_frame + ko.WAKE_FRAMES)
         final = game.report(script, frames)
     about = {
-        "what": "a new game hears the greeting, buys the lead pipe through the menu, fights with it, takes the "
-                "machete back through the menu, knocks the boss out and taps the coins that drop",
+        "what": "a new game hears the greeting, takes the plank the intro asks for, buys the lead pipe through the "
+                "menu, fights with it, takes the machete back through the menu, knocks the boss out and taps the "
+                "coins that drop",
         "made by": "tools/gen_menu_script.py",
         "replay": f"--headless --seed {ko.SEED} --start-time {ko.START_TIME} --frames {frames} "
                   f"--save-dir EMPTY_FOLDER --script data/scripts/menu_pipe.json",

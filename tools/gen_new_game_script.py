@@ -2,8 +2,8 @@
 """Writes data/scripts/new_game.json: a new game played as a new player would, following the
 game's state rather than the clock, so the script survives changes to the fight and the physics.
 
-The player drags the boss and opens the menu as the intro asks, buys the Viking sword with the
-starting coins (which lets the intro go), switches the language to German in the options and back to
+The player drags the boss and opens the menu as the intro asks, takes the plank the narrator
+points at, buys the Viking sword with the rest of the starting coins, switches the language to German in the options and back to
 English, and then fights: slashes aimed at where the boss is now, repeated until the next level
 a tutorial wants, answering the playground's tutorial by tapping what the narrator points at (the
 menu and map buttons, the playground's icon and its build button), and fights on.
@@ -104,14 +104,12 @@ def intro(script):
     script.wait("/game/hud/narratorLine", 10, equals="IntroOpenMenu")
     script.tap("/game/hud/highlightScreen", delay=20)
     script.wait("/game/hud/menuOpen", 10, equals=True)
-    # The starting coins buy the Viking sword, which knocks the boss out about twice as fast as
-    # the machete: bought and taken in hand. The intro, pointing at the plank's row further down,
-    # lets a player who takes another weapon go.
-    script.tap("/game/hud/rowsScreen/" + WEAPON)
-    script.wait("/game/hud/narratorSaid", 10, contains="IntroWeaponChosen")
-    # The plank the narrator pointed at (the playground asks for it): the list scrolled down to
-    # it, then back up to the sword, which goes back in hand.
+    # The plank's row the narrator points at (the intro brings it into the list's window, which
+    # holds still until the plank is taken), bought and taken in hand with the menu left open.
     take_from_list(script, "Plank", LIST_UP)
+    script.wait("/game/hud/narratorSaid", 10, contains="IntroWeaponChosen")
+    # The list eases back to its top; the rest of the starting coins buy the Viking sword, which
+    # knocks the boss out about twice as fast as the machete.
     take_from_list(script, WEAPON, LIST_DOWN)
     script.tap("/game/hud/closeMenuScreen", delay=20)
     script.wait("/game/hud/menuOpen", 10, equals=False)

@@ -41,6 +41,39 @@ std::size_t DecodeAt(std::string_view text, std::size_t pos, char32_t& out) {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80u) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800u) {
+        out += static_cast<char>(0xC0u | (c >> 6u));
+        out += static_cast<char>(0x80u | (c & 0x3Fu));
+    } else if (c < 0x10000u) {
+        out += static_cast<char>(0xE0u | (c >> 12u));
+        out += static_cast<char>(0x80u | ((c >> 6u) & 0x3Fu));
+        out += static_cast<char>(0x80u | (c & 0x3Fu));
+    } else {
+        out += static_cast<char>(0xF0u | (c >> 18u));
+        out += static_cast<char>(0x80u | ((c >> 12u) & 0x3Fu));
+        out += static_cast<char>(0x80u | ((c >> 6u) & 0x3Fu));
+        out += static_cast<char>(0x80u | (c & 0x3Fu));
+    }
+}
+
+// The capital of C, or C when it has none in the ranges the game's languages use.
+char32_t UpperOf(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20u;
+    if (c >= 0xE0u && c <= 0xFEu && c != 0xF7u) return c - 0x20u;  // à..þ, not ÷
+    if (c == 0xFFu) return 0x178u;                                   // ÿ
+    if (c == 0x131u) return U'I';                                    // dotless ı
+    // Latin Extended-A pairs capital and small: capital first up to ķ and from Ŋ to ŷ, small
+    // first in Ĺ..ň and Ź..ž; ĸ and ŉ have no capital.
+    if ((c >= 0x100u && c <= 0x137u) || (c >= 0x14Au && c <= 0x177u)) return (c & 1u) != 0u ? c - 1u : c;
+    if ((c >= 0x139u && c <= 0x148u) || (c >= 0x179u && c <= 0x17Eu)) return (c & 1u) == 0u ? c - 1u : c;
+    if (c >= 0x430u && c <= 0x44Fu) return c - 0x20u;  // а..я
+    if (c >= 0x450u && c <= 0x45Fu) return c - 0x50u;  // ѐ..џ (ё)
+    return c;
+}
+
 // Splits the shortest (or rounded) scientific form into significant digits and the exponent.
 struct Decimal {
     std::string digits;  // no leading or trailing zeros, at least one digit
@@ -175,6 +208,27 @@ std::string_view TrimEnd(std::string_view text) {
 std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
 
 bool IsNullOrWhiteSpace(std::string_view text) { return Trim(text).empty(); }
+
+std::string ToUpper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = DecodeAt(text, pos, c);
+        if (length == 0) {
+            out += text[pos++];
+            continue;
+        }
+        const char32_t upper = UpperOf(c);
+        if (upper == c) {
+            out.append(text.substr(pos, length));
+        } else {
+            AppendUtf8(out, upper);
+        }
+        pos += length;
+    }
+    return out;
+}
 
 std::string FormatNumber(float value) { return FormatFloating(value, 7); }
 std::string FormatNumber(double value) { return FormatFloating(value, 15); }

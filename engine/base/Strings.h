@@ -21,6 +21,12 @@ std::string_view TrimEnd(std::string_view text);
 /// True for an empty text or one of white space only.
 bool IsNullOrWhiteSpace(std::string_view text);
 
+/// Capitals of the letters that have them in the game's Latin and Cyrillic languages: ASCII,
+/// Latin-1 (é -> É, ÿ -> Ÿ; ß stays), Latin Extended-A (ş -> Ş, ğ -> Ğ, ı -> I, ł -> Ł) and
+/// Cyrillic (ж -> Ж, ё -> Ё). Other characters, scripts without capitals and invalid bytes are
+/// kept as they are.
+std::string ToUpper(std::string_view text);
+
 /// A float as the runtime's default text form wrote it: at most 7 significant digits (the
 /// shortest form that reads back when that fits, else rounded to 7), no trailing zeros,
 /// scientific from 1E+07 up and below 1E-04: "2000", "1.5", "0.1", "1E+07", "1.234568E+08",

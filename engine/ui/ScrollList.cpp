@@ -143,7 +143,7 @@ void ScrollList::ScrollToItem(int index, float duration) {
     ScrollTo(ItemOffset(std::clamp(index, 0, Count() - 1)), duration);
 }
 
-void ScrollList::ScrollIntoView(int index, float duration) {
+void ScrollList::ScrollIntoView(int index, float duration, bool wholeTopRow) {
     Prune();
     if (index < 0 || index >= Count()) {
         return;
@@ -157,6 +157,15 @@ void ScrollList::ScrollIntoView(int index, float duration) {
         target = top;
     } else if (bottom > current + viewLength) {
         target = bottom - viewLength;
+        if (wholeTopRow) {
+            // The first row top at or past the target; the row itself is one, so it stays whole.
+            for (int k = 0; k <= index; ++k) {
+                if (ItemOffset(k) >= target - 1e-5f) {
+                    target = ItemOffset(k);
+                    break;
+                }
+            }
+        }
     }
     ScrollTo(target, duration);
 }

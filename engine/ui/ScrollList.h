@@ -56,8 +56,9 @@ public:
     void ScrollToItem(int index, float duration);
     /// Scrolls the least distance that shows row INDEX whole in the window (its top edge at the
     /// window's top when the row is taller than the window) over DURATION seconds (0: at once).
-    /// Out-of-range indices are ignored.
-    void ScrollIntoView(int index, float duration);
+    /// With WHOLE_TOP_ROW a scroll down goes on to the next row's top, so the window starts with
+    /// a whole row rather than the end of one. Out-of-range indices are ignored.
+    void ScrollIntoView(int index, float duration, bool wholeTopRow = false);
     /// Scrolls to POSITION (clamped to 0 .. maxScroll()) over DURATION seconds (0: at once).
     void ScrollTo(float position, float duration);
     /// Distance scrolled down from the top, world units (0 .. maxScroll()).

@@ -155,7 +155,8 @@ void BuildMenu(Maker& make, HUD& hud, GameObject& root, engine::Camera* camera) 
     GameObject& panel = make.Object(&root, "MenuPanel", hud.positions.menuHiddenPosition);
     hud.menuPanel = &panel;
     make.Sprite(&panel, "Board", "MenuPanel", {0, 0, 0.2f});
-    make.Sprite(&panel, "BoardTop", "MenuPanelTop", {0, 0.8f, 0.0f});
+    // From the board's top edge (1.0) down to the list's window.
+    make.Sprite(&panel, "BoardTop", "MenuPanelTop", {0, (1.0f + kListTop) * 0.5f, 0.0f});
     make.Sprite(&panel, "CloseTab", "MenuCloseTab", {-0.74f, 0.55f, 0.19f});
     GameObject& hitBox = make.Object(&panel, "HitBox", {0, 0, 0.21f});
     hitBox.AddComponent<engine::TouchBlocker>()->hitSize = {1.36f, 2.0f};
@@ -284,6 +285,9 @@ Narrator* BuildNarrator(Maker& make, GameObject& root, engine::Camera* camera, e
     iconButton->viewCamera = camera;
     narrator->iconObject = &icon;
     narrator->iconButton = iconButton;
+    // The greeting comes with the boss's own first line in his bubble above his head: it is said
+    // at the screen's bottom so both can be read.
+    narrator->bottomMessageIDs = {NarratorMessageID::IntroDragBoss};
 
     Maker prefabs(scene, true);
     GameObject& dim = prefabs.Object(nullptr, "NarratorHighlight", Vector3::zero);

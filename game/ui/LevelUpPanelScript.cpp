@@ -1,9 +1,9 @@
 #include "game/ui/LevelUpPanelScript.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "engine/base/Quaternion.h"
+#include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/services/AdsHandler.h"
@@ -24,11 +24,6 @@ constexpr int kSpring = 41;
 constexpr int kExponentialIn = 21;
 constexpr int kExponentialOut = 22;
 
-// Capitals for the scripts that have them; other bytes (the Asian scripts' UTF-8) stay as they are.
-std::string Capitals(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 FontModel* Fonts() {
     GameModel* model = GameModel::instance.Get();
     return model != nullptr ? model->fontModel.Get() : nullptr;
@@ -67,7 +62,7 @@ void LevelUpPanelScript::InitLevelUpPanel(int level) {
 }
 
 void LevelUpPanelScript::SetNewRank(const std::string& newTitle, const std::string& oldTitle) {
-    if (engine::SpriteText* text = TextOf(rankLabel)) text->Text(Capitals(oldTitle));
+    if (engine::SpriteText* text = TextOf(rankLabel)) text->Text(engine::ToUpper(oldTitle));
     StartCoroutine(AnimateRankChange(newTitle));
 }
 
@@ -126,7 +121,7 @@ engine::Coroutine LevelUpPanelScript::AnimateRankChange(std::string newTitle) {
     co_await engine::WaitForSeconds(1.7f);
     const Vector3 home = rankLabel ? rankLabel->transform().localPosition() : Vector3::zero;
     const Vector3 below = home + Vector3(0.0f, -0.1f, 0.0f);
-    if (engine::SpriteText* text = TextOf(newRankLabel)) text->Text(Capitals(newTitle));
+    if (engine::SpriteText* text = TextOf(newRankLabel)) text->Text(engine::ToUpper(newTitle));
     engine::Ref<engine::GameObject> effect;
     if (rankEffectPrefab && rankEffectStart) {
         effect = engine::Object::Instantiate(rankEffectPrefab.Get(), rankEffectStart->transform().position(),

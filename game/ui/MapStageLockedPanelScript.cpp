@@ -4,6 +4,7 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/state/GameModel.h"
@@ -36,37 +37,10 @@ const engine::Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
 void Tint(const engine::Ref<engine::SpriteRenderer>& sprite, const engine::Color& color) {
     if (sprite) sprite->color = color;
 }
-// Capitals of ASCII, Latin-1 and Cyrillic letters in UTF-8 ("verrouillé" -> "VERROUILLÉ",
-// "закрыто" -> "ЗАКРЫТО"); scripts without capitals (Chinese, Japanese, Korean) keep their text.
-std::string Capitals(std::string text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 'a' && c <= 'z') {
-            text[i] = static_cast<char>(c - 'a' + 'A');
-            continue;
-        }
-        if (i + 1 >= text.size()) break;
-        const auto next = static_cast<unsigned char>(text[i + 1]);
-        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {  // à..þ, not ÷
-            text[++i] = static_cast<char>(next - 0x20);
-        } else if (c == 0xD0 && next >= 0xB0 && next <= 0xBF) {  // а..п
-            text[++i] = static_cast<char>(next - 0x20);
-        } else if (c == 0xD1 && next >= 0x80 && next <= 0x8F) {  // р..я
-            text[i] = static_cast<char>(0xD0);
-            text[++i] = static_cast<char>(next + 0x20);
-        } else if (c == 0xD1 && next == 0x91) {  // ё
-            text[i] = static_cast<char>(0xD0);
-            text[++i] = static_cast<char>(0x81);
-        } else if (c >= 0xC0) {
-            ++i;  // another two-byte letter: keep it whole
-        }
-    }
-    return text;
-}
 void Caption(const engine::Ref<engine::SpriteText>& label, int text, bool capitals) {
     if (!label) return;
     const std::string value = Localization::GetLocalizedString(text);
-    label->Text(capitals ? Capitals(value) : value);
+    label->Text(capitals ? engine::ToUpper(value) : value);
 }
 void MoveToward(const engine::Ref<engine::GameObject>& row, const Vector3& anchor, float share) {
     if (!row) return;

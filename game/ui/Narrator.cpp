@@ -458,6 +458,7 @@ void Narrator::HighlightObject(GameObject* target, bool withOverlay, bool withAr
     highlightedObject = target;
     highlightWithOverlay = withOverlay;
     highlightWithArrow = withArrow;
+    arrowTarget = nullptr;
     highlightedLocalPosition = target->transform().localPosition();
     const Vector3 world = target->transform().position();
     target->transform().SetPosition({world.x, world.y, narratorZ});
@@ -481,6 +482,12 @@ void Narrator::HighlightObject(GameObject* target, bool withOverlay, bool withAr
     }
 }
 
+void Narrator::PointArrowAt(GameObject* part) {
+    if (!highlightedObject) return;
+    arrowTarget = part;
+    if (arrowInstance) UseArrowNow();  // an arrow still to come takes the part when it is placed
+}
+
 engine::Coroutine Narrator::UseArrowSoon() {
     UseArrowNow();
     co_await engine::WaitForSeconds(0.2f);
@@ -490,7 +497,8 @@ engine::Coroutine Narrator::UseArrowSoon() {
 // The arrow turns in the screen plane toward the target and sits just off it.
 void Narrator::UseArrowNow() {
     if (!highlightedObject) return;
-    const Vector3 target = highlightedObject->transform().position();
+    const GameObject* aim = arrowTarget ? arrowTarget.Get() : highlightedObject.Get();
+    const Vector3 target = aim->transform().position();
     const Vector3 centre = hud ? hud->transform().position() : Vector3::zero;
     Vector3 forward = target - Vector3(centre.x, centre.y, target.z);
     if (forward.sqrMagnitude() < 1e-6f) forward = Vector3(0.0f, 1.0f, 0.0f);
@@ -511,6 +519,7 @@ void Narrator::UseArrowNow() {
 void Narrator::unhighlightAll() {
     if (highlightedObject) highlightedObject->transform().SetLocalPosition(highlightedLocalPosition);
     highlightedObject = nullptr;
+    arrowTarget = nullptr;
     if (highlightInstance) engine::Object::Destroy(highlightInstance.Get());
     if (arrowInstance) engine::Object::Destroy(arrowInstance.Get());
     highlightInstance = nullptr;

@@ -77,6 +77,9 @@ public:
     engine::Ref<engine::GameObject> highlightInstance, arrowInstance;
     /// How the object now highlighted was asked for: with the overlay, with the arrow.
     bool highlightWithOverlay = false, highlightWithArrow = false;
+    /// A part of the highlighted object the arrow points at instead of its middle (none: the
+    /// object itself).
+    engine::Ref<engine::GameObject> arrowTarget;
     /// Table lines started so far, in order (the run report lists them).
     std::vector<NarratorMessageID> linesStarted;
 
@@ -183,6 +186,8 @@ public:
     void HighlightObject(engine::GameObject* target) { HighlightObject(target, true, true); }
     void HighlightObject(engine::GameObject* target, bool withOverlay, bool withArrow);
     void unhighlightAll();
+    /// Turns the arrow to PART of the highlighted object (a row's icon, clear of its name).
+    void PointArrowAt(engine::GameObject* part);
     engine::Coroutine UseArrowSoon();
     void UseArrowNow();
 

@@ -44,6 +44,8 @@ using ID = NarratorMessageID;
 namespace {
 constexpr float kPoll = 0.1f;
 constexpr float kSlowPoll = 0.5f;
+// The weapon list easing back after the intro brought the plank's row into its window.
+constexpr float kListScrollBack = 0.3f;
 // Lookups that wait for an object to appear (the map comes a frame after its button) give up
 // after this many polls.
 constexpr int kFindPolls = 50;
@@ -213,28 +215,43 @@ engine::Coroutine Narrator::introTutorialSequenceHelper() {
     PlayTableLine(ID::IntroOpenMenu);
     while (!isHudOpenPressed) co_await engine::WaitForSeconds(kPoll);
 
-    // The plank's row, lifted out of its list, which stays still meanwhile.
+    // The plank's row, lifted out of its list, which stays still meanwhile. On a short window
+    // the row may sit below it (neither drawn nor touchable), so the list first brings it in
+    // and goes back to where it was once the plank is taken.
     engine::Ref<WeaponMenuItemScript> row = hud ? hud->MenuItem(introWeapon) : nullptr;
     engine::Ref<engine::ScrollList> list;
+    float scrollBefore = 0.0f;
     if (row) {
-        if (engine::Transform* item = row->transform().parent()) {
-            if (engine::Transform* holder = item->parent()) list = holder->gameObject().GetComponent<engine::ScrollList>();
+        engine::Transform* item = row->transform().parent();
+        if (engine::Transform* holder = item ? item->parent() : nullptr) {
+            list = holder->gameObject().GetComponent<engine::ScrollList>();
         }
-        if (list) list->SetTouchScroll(false);
+        if (list) {
+            list->SetTouchScroll(false);
+            scrollBefore = list->scrollPosition();
+            list->ScrollIntoView(list->IndexOf(item->gameObject()), 0.0f, true);
+        }
         Tint(FindUnder(&row->gameObject(), "Back"));
     } else {
         engine::Log::Error("narrator: the intro finds no row for the plank");
     }
     co_await engine::WaitForSeconds(kPoll);
-    if (row) HighlightObject(&row->gameObject());
+    if (row) {
+        HighlightObject(&row->gameObject());
+        // The arrow points at the plank's picture, leaving its name to read.
+        PointArrowAt(FindUnder(&row->gameObject(), "Icon"));
+    }
     // Done when the plank is in hand; a player who takes another weapon from the menu is let go too.
     const WeaponID first = CurrentWeapon();
     while (CurrentWeapon() != introWeapon && !(hud && hud->weaponSelectedFromMenu != WeaponID::NoWeapon &&
                                                CurrentWeapon() != first)) {
         co_await engine::WaitForSeconds(kPoll);
     }
-    if (list) list->SetTouchScroll(true);
     unhighlightAll();
+    if (list) {
+        list->SetTouchScroll(true);
+        list->ScrollTo(scrollBefore, kListScrollBack);
+    }
     Release(TapHold::Intro);
     PlayTableLine(ID::IntroWeaponChosen);
     RemoveMessage(ID::IntroOpenMenu);

@@ -5,6 +5,7 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/state/GameModel.h"
@@ -37,7 +38,7 @@ FontModel* Fonts() {
 std::string LockedLabelText() {
     std::string text = Localization::GetLocalizedString(kLockedLabelText);
     if (GameModel::language == Language::English) {
-        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        text = engine::ToUpper(text);
     }
     return text;
 }

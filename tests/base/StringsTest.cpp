@@ -80,3 +80,27 @@ TEST(Strings, TrimRemovesTheRuntimesWhiteSpace) {
     EXPECT_TRUE(IsNullOrWhiteSpace("\xE3\x80\x80 "));
     EXPECT_FALSE(IsNullOrWhiteSpace(" . "));
 }
+
+TEST(Strings, ToUpperCoversTheGamesLatinAndCyrillicLetters) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"rookie 3", "ROOKIE 3"},
+        {"verrouill\xC3\xA9 \xC3\xA0 l'\xC3\xA9t\xC3\xA9", "VERROUILL\xC3\x89 \xC3\x80 L'\xC3\x89T\xC3\x89"},  // é à
+        {"gr\xC3\xB6\xC3\x9F\x65r", "GR\xC3\x96\xC3\x9F" "ER"},   // ö -> Ö, ß stays
+        {"\xC3\xB7\xC3\xBF", "\xC3\xB7\xC5\xB8"},                  // ÷ stays, ÿ -> Ÿ
+        {"\xC3\xA6\xC3\xB8\xC3\xA5", "\xC3\x86\xC3\x98\xC3\x85"},  // æ ø å
+        {"\xC5\x9F\x61\xC4\x9F\xC4\xB1", "\xC5\x9E" "A" "\xC4\x9E" "I"},  // ş a ğ ı (Turkish)
+        {"\xC5\x82\xC5\xBA\xC5\xBE", "\xC5\x81\xC5\xB9\xC5\xBD"},  // ł ź ž: small after capital
+        {"\xC4\xB8", "\xC4\xB8"},                                     // ĸ has no capital
+        {"\xD0\xB7\xD0\xB0\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD0\xBE",
+         "\xD0\x97\xD0\x90\xD0\x9A\xD0\xA0\xD0\xAB\xD0\xA2\xD0\x9E"},  // закрыто
+        {"\xD1\x91\xD0\x96", "\xD0\x81\xD0\x96"},                  // ё -> Ё, a capital stays
+        {"\xE6\x96\xB0\xE6\x89\x8B", "\xE6\x96\xB0\xE6\x89\x8B"},  // Chinese has no capitals
+        {"x\xC3", "X\xC3"},                                             // truncated sequence kept
+        {"\xA0y", "\xA0Y"},                                             // stray continuation byte kept
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToUpper(c.in), c.out) << c.in;
+}

@@ -1,11 +1,12 @@
-// The whole game on the checked-in menu script: a new game hears the greeting, buys the lead
-// pipe and takes it in hand through the menu (no --weapon), fights with it, takes the machete back
-// through the menu, knocks the boss out, collects the dropped coins by touch, and the counter ends
-// showing the model's coins.
+// The whole game on the checked-in menu script: a new game hears the greeting, takes the plank
+// the intro points at, buys the lead pipe and takes it in hand through the menu (no --weapon),
+// fights with it, takes the machete back through the menu, knocks the boss out, collects the
+// dropped coins by touch, and the counter ends showing the model's coins.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +45,10 @@ TEST(MenuRun, WeaponsTakenThroughTheMenuKnockTheBossOutAndTheCounterEndsOnTheMod
     const json& hud = game["hud"];
     EXPECT_EQ(hud["narratorSaid"][0], "IntroDragBoss");
     EXPECT_EQ(hud["menuOpens"], 2);
-    EXPECT_EQ(hud["weaponsBought"], 2) << "the pipe, then the machete";
+    EXPECT_EQ(hud["weaponsBought"], 3) << "the plank the intro asks for, the pipe, then the machete";
+    EXPECT_TRUE(std::find(hud["tutorialsCompleted"].begin(), hud["tutorialsCompleted"].end(), "intro") !=
+                hud["tutorialsCompleted"].end())
+        << "the intro ran to its end with the plank";
     EXPECT_EQ(hud["weaponSelectedFromMenu"], "Machete");
     const json& run = game["run"];
     EXPECT_GT(run["damageByWeapon"]["Pipe"].get<double>(), 0.0) << "the pipe was in hand and fought";

@@ -53,7 +53,7 @@ TEST(NewGameRun, TheIntroALanguageSwitchAndTheFirstLevelUps) {
     EXPECT_EQ(game["loaded"]["saveCount"], 0) << "a new game";
     EXPECT_TRUE(Has(done, "intro")) << done;
     EXPECT_EQ(game["scriptGaveUp"], 0) << "every step the script waited for came";
-    EXPECT_EQ(hud["weaponsBought"], 2) << "the Viking sword, taken in the intro, and the plank it points at";
+    EXPECT_EQ(hud["weaponsBought"], 2) << "the plank the intro points at, then the Viking sword";
     EXPECT_TRUE(Has(hud["narratorSaid"], "IntroWeaponChosen"));
     // German and back, through the options' flags (the start's own language event counts too).
     EXPECT_GE(hud["languageSwitches"].get<int>(), 2);

@@ -1,9 +1,14 @@
 // The HUD frame: the menu opening and closing with its hit box, the touch blocker, the tabs
 // and categories, and the layout tables for each screen shape.
+#include <memory>
+
+#include "engine/base/Log.h"
 #include "engine/ui/TouchBlocker.h"
 #include "engine/ui/UISystem.h"
 #include "engine/render/Camera.h"
+#include "game/state/StageInfo.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
+#include "game/ui/LocalTitle.h"
 #include "tests/hud/HudFixture.h"
 
 namespace game::testing {
@@ -11,6 +16,29 @@ namespace {
 
 bool BlockerOn(const engine::Ref<engine::GameObject>& object) {
     return object->GetComponent<engine::TouchBlocker>()->enabled();
+}
+
+// The log of the whole start, from the scene's building on.
+class HudStartTest : public HudTest {
+protected:
+    void SetUp() override {
+        log_ = std::make_unique<engine::LogCapture>();
+        HudTest::SetUp();
+    }
+    std::unique_ptr<engine::LogCapture> log_;
+};
+
+// The HUD starts before the stage is chosen: it asks for no stage then, and the boss tab's stage
+// title and icon still show the stage once it comes.
+TEST_F(HudStartTest, TheStartAsksForNoStageBeforeOneIsChosenAndTheTitleStillShows) {
+    EXPECT_EQ(log_->Count(engine::LogLevel::Warning, "is no stage"), 0);
+    const StageInfo* classroom = model_->catalogues.GetStageInfo(StageID::Classroom);
+    ASSERT_NE(classroom, nullptr);
+    ASSERT_TRUE(hud_->stageNameText);
+    EXPECT_FALSE(hud_->stageNameText->Text().empty());
+    EXPECT_EQ(hud_->stageNameText->Text(), LocalTitle(classroom->title));
+    ASSERT_TRUE(hud_->stageIcon);
+    EXPECT_NE(hud_->stageIcon->spriteName().find("Classroom"), std::string::npos);
 }
 
 TEST_F(HudTest, TheMenuSlidesOutWithItsHitBoxAndBackWhenClosed) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/EnumInfo.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/SpriteText.h"
 #include "game/play/StageDropItemScript.h"
@@ -114,6 +115,36 @@ TEST_F(ProgressTest, ANewRankTitleOpensThePanelThatPaysTheRewardOnceAndCountsItU
     EXPECT_EQ(LiveDiamondPickups() - pickupsBefore, 1);
     EXPECT_EQ(hud_->levelUps, 4);
     EXPECT_EQ(hud_->levelUpPanelsShown, 1);
+}
+
+// The rank titles are written in capitals, accented and Cyrillic letters included; the Asian
+// scripts keep their text.
+TEST_F(ProgressTest, ThePanelsRankTitlesAreCapitalsInEachLanguage) {
+    struct Case {
+        Language language;
+        const char* oldTitle;
+        const char* newTitle;
+    };
+    const Case cases[] = {
+        {Language::French, "STAGIAIRE", "EMPLOYÉ"},
+        {Language::Russian, "СТАЖЁР", "КЛЕРК"},
+        {Language::Japanese, "インターン", "事務員"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.language));
+        GameModel::ChangeLanguage(c.language);
+        player().level = 3;  // just short of the new title
+        player().xp = player().GetCurrentXPTotal() - 1.0f;
+        LevelUpTo(4);
+        LevelUpPanelScript* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(TextOf(panel->rankLabel), c.oldTitle);
+        Run(250);
+        EXPECT_EQ(TextOf(panel->newRankLabel), c.newTitle);
+        panel->GetComponent<PanelScript>()->YesTapped();
+        Run(2);
+    }
+    GameModel::ChangeLanguage(Language::English);
 }
 
 TEST(LevelUpPanelColours, DeltasAreAddedOrTakenChannelByChannel) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/WallClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UIButton.h"
 #include "game/boss/BossScript.h"
 #include "game/play/StageDropItemWeaponPartScript.h"
@@ -105,6 +106,33 @@ TEST_F(IntroTest, DragOpenTheMenuAndTakeThePlank) {
     EXPECT_TRUE(Queued(ID::IntroWeaponChosen) || Current() == ID::IntroWeaponChosen);
     Seconds(13.0f);
     EXPECT_TRUE(Done("intro"));
+}
+
+// A window too short for the plank's row (the wide screen's): the step brings the row in, whole
+// and touchable, and the list goes back once the plank is taken.
+TEST_F(IntroTest, ThePlankRowBelowTheListsWindowIsBroughtInAndTheListGoesBack) {
+    Run(40);
+    const engine::Ref<WeaponMenuItemScript> plank(hud_->MenuItem(WeaponID::Plank));
+    ASSERT_TRUE(plank);
+    const engine::Ref<engine::GameObject> item(&plank->transform().parent()->gameObject());
+    const engine::Ref<engine::ScrollList> list(item->transform().parent()->gameObject().GetComponent<engine::ScrollList>());
+    ASSERT_TRUE(list);
+    const int index = list->IndexOf(*item);
+    ASSERT_GT(index, 0);
+    list->viewLength = list->ItemOffset(index);  // the row starts where the window ends
+    const float rowHeight = list->ItemOffset(index + 1) - list->ItemOffset(index) - list->itemSpacing;
+    Press(hud_->menuButton);
+    Run(10);
+    ASSERT_EQ(Highlighted(), &plank->gameObject());
+    EXPECT_FALSE(list->touchScroll);
+    const engine::Vector3 top = item->transform().position();
+    EXPECT_TRUE(list->WindowContains(top + engine::Vector3(0.0f, -0.01f, 0.0f)));
+    EXPECT_TRUE(list->WindowContains(top - engine::Vector3(0.0f, rowHeight - 0.01f, 0.0f)));
+    hud_->ClickWeaponAction(WeaponID::Plank);
+    Run(25);
+    ASSERT_EQ(PlayScene::instance->GetCurrentWeaponID(), WeaponID::Plank);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0.0f);
+    EXPECT_TRUE(list->touchScroll);
 }
 
 TEST_F(IntroTest, APlayerWhoOpensTheMenuAtOnceAndTakesAnotherWeaponIsLetGo) {

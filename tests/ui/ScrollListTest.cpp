@@ -157,6 +157,19 @@ TEST_F(ScrollListFixture, ScrollIntoViewMovesOnlyAsFarAsTheRowNeeds) {
         list->ScrollIntoView(c.row, 0.0f);
         EXPECT_NEAR(list->scrollPosition(), c.expected, 1e-5f);
     }
+    // Asked for a whole row at the window's top, a scroll down goes on to the next row's top.
+    const Case wholeTop[] = {
+        {0.0f, 2, 0.25f},    // c's bottom at 0.7 needs 0.2; b's top is the next row top
+        {0.0f, 4, 0.7f},     // the last row: d's top lies past the end of the scroll, which holds
+        {0.0f, 1, 0.0f},     // already whole: stays
+        {0.6f, 1, 0.25f},    // a scroll up puts the row's own top there
+    };
+    for (const Case& c : wholeTop) {
+        SCOPED_TRACE(c.row);
+        list->SetScrollPosition(c.from);
+        list->ScrollIntoView(c.row, 0.0f, true);
+        EXPECT_NEAR(list->scrollPosition(), c.expected, 1e-5f);
+    }
     // Over time it eases there, and back again with ScrollTo.
     list->SetScrollPosition(0.0f);
     list->ScrollIntoView(3, 0.5f);
