@@ -81,7 +81,14 @@ void BM_ShardsAndGrenadesWithFullRings(benchmark::State& state) {
     state.counters["shards"] = game::ShardsWeaponScript::LiveShardCount();
     state.counters["objects"] = static_cast<double>(room.scene->ObjectCount());
 }
-BENCHMARK(BM_ShardsAndGrenadesWithFullRings)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Two seconds of play from a fresh room each time: over a longer run the scene thins out (half
+// the shards and most of the peels are gone within a minute), and the figure would be that of a
+// room far emptier than the one asked about. The median of the repetitions is the figure.
+BENCHMARK(BM_ShardsAndGrenadesWithFullRings)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The physics step alone on the same world, without the game's frame around it.
 void BM_ShardsAndGrenadesPhysicsStepOnly(benchmark::State& state) {

@@ -141,6 +141,7 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> triggerEvents;
     std::vector<BreakEvent> breakEvents;
     ContactScratch scratch;
+    Collision delivered;  // what the current contact callback receives
     bool stepping = false;
     bool dispatching = false;
 
@@ -1082,8 +1083,8 @@ bool HearsNoContacts(const Component& c) {
 }
 
 // What a receiver's components are called with: those whose class overrides the hook (HOOK, a
-// TickFlag bit; 0 for everyone), and, with no call, those not started yet, which are started
-// first as before any callback.
+// TickFlag bit; 0 for every component but the engine's own), and, with no call, those not
+// started yet, which are started first as before any callback.
 struct Listener {
     Ref<Component> component;
     bool hears = false;
@@ -1106,9 +1107,9 @@ void ForEachComponent(const Receivers& receivers, std::uint8_t hook, Call&& call
         for (int i = 0; i < go->ComponentCount(); ++i) {
             Component* c = go->GetComponentAt(i);
             if (c == nullptr) continue;
-            const bool hears = hook == 0 || c->Overrides(hook);
-            if (!hears && c->IsStarted()) continue;  // the empty default: nothing to do
-            if (HearsNoContacts(*c)) continue;
+            const bool hears = hook == 0 ? !HearsNoContacts(*c) : c->Overrides(hook);
+            // The empty default does nothing; the engine's own components are not started here.
+            if (!hears && (c->IsStarted() || HearsNoContacts(*c))) continue;
             listeners.push_back({Ref<Component>(c), hears});
         }
         for (const Listener& listener : listeners) {
@@ -1162,7 +1163,9 @@ void PhysicsWorld::Impl::DispatchCollision(const CollisionEvent& e) {
         Collider* own = self.collider.Get();
         Collider* hit = other.collider.Get();
         if (own == nullptr || hit == nullptr) return;
-        Collision collision;
+        // Handlers keep nothing of it beyond the call, so one collision serves every delivery
+        // and its contact list keeps its storage.
+        Collision& collision = delivered;
         bool built = false;
         const auto build = [&] {
             collision.collider = other.collider;
@@ -1171,7 +1174,7 @@ void PhysicsWorld::Impl::DispatchCollision(const CollisionEvent& e) {
             Rigidbody* otherBody = other.body.Get();
             collision.transform = Ref<Transform>(otherBody != nullptr ? &otherBody->transform() : &hit->transform());
             collision.relativeVelocity = other.velocity - self.velocity;
-            collision.contacts.reserve(e.pointCount);
+            collision.contacts.clear();
             for (std::size_t i = e.firstPoint; i < e.firstPoint + e.pointCount; ++i) {
                 const EventPoint& p = eventPoints[i];
                 collision.contacts.push_back({p.point, selfIsA ? p.normalOnB : -p.normalOnB, p.distance,
