@@ -46,9 +46,13 @@ public:
                 AddStatic(*collider);
             }
         }
+        // In the scene's order, as our world holds them: the order bodies enter Bullet is the
+        // solver's order, and an order by address would step a different world on every run.
         // Bodies without a collider of their own (the rig's anchors) still hold joints.
-        for (engine::Rigidbody* body : scene.FindObjectsOfType<engine::Rigidbody>()) byBody.try_emplace(body);
-        for (const auto& [body, colliders] : byBody) AddBody(*body, colliders);
+        for (const engine::Rigidbody* body : scene.FindObjectsOfType<engine::Rigidbody>()) {
+            const auto found = byBody.find(body);
+            AddBody(*body, found != byBody.end() ? found->second : std::vector<const engine::Collider*>{});
+        }
         for (engine::Joint* joint : scene.FindObjectsOfType<engine::Joint>()) AddJoint(*joint);
     }
     ~BareBulletWorld() {
