@@ -23,10 +23,7 @@ public:
 
     explicit HeadlessGame(const std::string& weapon = "Machete", int settleFrames = 30) {
         GameModel::dataFolder = BRAKKEL_DATA_DIR;
-        scene_->AddSystem(std::make_unique<engine::InputSystem>());
-        scene_->AddSystem(std::make_unique<engine::UISystem>());
-        scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
-        scene_->AddSystem(std::make_unique<engine::TweenSystem>());
+        AddGameSystems(*scene_);
         scene_->SetRenderEnabled(false);
         built_ = BuildPlayScene(*scene_, {weapon});
         RunFrames(settleFrames);
@@ -34,6 +31,14 @@ public:
     ~HeadlessGame() { Close(); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    /// The systems the game runs on, drawing aside: input, interface, physics, tweens.
+    static void AddGameSystems(engine::Scene& scene) {
+        scene.AddSystem(std::make_unique<engine::InputSystem>());
+        scene.AddSystem(std::make_unique<engine::UISystem>());
+        scene.AddSystem(std::make_unique<engine::PhysicsSystem>());
+        scene.AddSystem(std::make_unique<engine::TweenSystem>());
+    }
 
     engine::Scene& scene() { return *scene_; }
     GameModel& model() { return *built_.model; }

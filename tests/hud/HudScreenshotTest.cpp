@@ -11,16 +11,8 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlaySceneBuilder.h"
 #include "game/state/GameModel.h"
 #include "game/state/IncomeType.h"
 #include "game/state/PlayerInfo.h"
@@ -35,6 +27,7 @@
 #include "game/ui/WeaponMenuItemScript.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/SpriteText.h"
+#include "tests/common/DrawnGame.h"
 #include "tests/play/GameFolders.h"
 
 namespace game::testing {
@@ -49,48 +42,24 @@ struct Screen {
 // One picture run: a built game on an off-screen canvas of the screen's size, in the language.
 class ShotRun {
 public:
-    ShotRun(const Screen& screen, Language language, const char* code) : screen_(screen), code_(code) {
-        GameModel::dataFolder = BRAKKEL_DATA_DIR;
-        auto display = engine::Display::Create({true, screen.width, screen.height, "hud"});
-        if (!display) return;
-        scene_ = std::make_unique<engine::Scene>();
-        scene_->AddSystem(std::make_unique<engine::InputSystem>());
-        scene_->AddSystem(std::make_unique<engine::UISystem>());
-        scene_->AddSystem(std::make_unique<engine::PhysicsSystem>());
-        scene_->AddSystem(std::make_unique<engine::TweenSystem>());
-        render_ = &static_cast<engine::RenderSystem&>(scene_->AddSystem(
-            std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
-        built_ = BuildPlayScene(*scene_, {"Machete"});
-        Run(5);
-        GameModel::ChangeLanguage(language);
-        hud_ = HUD::Find();
+    ShotRun(const Screen& screen, Language language, const char* code)
+        : screen_(screen), code_(code), game_(screen.width, screen.height, "hud", language) {
+        if (game_.ready()) hud_ = HUD::Find();
     }
-    ~ShotRun() {
-        if (scene_) scene_->Close();
-        scene_.reset();
-        GameModel::dataFolder = "data";
-        GameModel::ChangeLanguage(Language::English);
-    }
-    bool ready() const { return scene_ != nullptr; }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) scene_->RunFrame(0.02f);
-    }
+    bool ready() const { return game_.ready(); }
+    void Run(int frames) { game_.Run(frames); }
     void Shot(const char* what) {
-        const std::filesystem::path path = std::filesystem::current_path() / "build" /
-                                           ("hud_" + std::string(screen_.name) + "_" + code_ + "_" + what + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(render_->TakeScreenshot(path.string()));
+        EXPECT_TRUE(game_.Shot(std::filesystem::current_path() / "build" /
+                               ("hud_" + std::string(screen_.name) + "_" + code_ + "_" + what + ".png")));
     }
-    GameModel& model() { return *built_.model; }
+    GameModel& model() { return game_.model(); }
     HUD* hud() const { return hud_; }
 
 private:
     GameFolders folders_{"hud_shot", 5};
     Screen screen_;
     std::string code_;
-    std::unique_ptr<engine::Scene> scene_;
-    engine::RenderSystem* render_ = nullptr;
-    PlaySceneBuilder::Built built_;
+    DrawnGame game_;
     HUD* hud_ = nullptr;
 };
 

@@ -5,18 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/Display.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
-#include "game/play/PlaySceneBuilder.h"
 #include "game/state/GameModel.h"
 #include "game/state/NarratorMessageID.h"
 #include "game/state/PlayerInfo.h"
@@ -25,6 +15,7 @@
 #include "game/ui/MapPanel.h"
 #include "game/ui/MapStageScript.h"
 #include "game/ui/Narrator.h"
+#include "tests/common/DrawnGame.h"
 #include "tests/play/GameFolders.h"
 
 namespace game::testing {
@@ -49,23 +40,10 @@ TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
         for (const auto& [language, code] : languages) {
             SCOPED_TRACE(std::string(screen.name) + " " + code);
             GameFolders folders("map_shot", 5);
-            GameModel::dataFolder = BRAKKEL_DATA_DIR;
-            auto scene = std::make_unique<engine::Scene>();
-            auto display = engine::Display::Create({true, screen.width, screen.height, "map"});
-            if (!display) GTEST_SKIP() << "no off-screen canvas";
-            scene->AddSystem(std::make_unique<engine::InputSystem>());
-            scene->AddSystem(std::make_unique<engine::UISystem>());
-            scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-            scene->AddSystem(std::make_unique<engine::TweenSystem>());
-            auto& render = static_cast<engine::RenderSystem&>(scene->AddSystem(
-                std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
-            const auto built = BuildPlayScene(*scene, {"Machete"});
-            const auto run = [&scene](int frames) {
-                for (int i = 0; i < frames; ++i) scene->RunFrame(0.02f);
-            };
-            run(5);
-            GameModel::ChangeLanguage(language);
-            GameModel& model = *built.model;
+            DrawnGame game(screen.width, screen.height, "map", language);
+            if (!game.ready()) GTEST_SKIP() << "no off-screen canvas";
+            const auto run = [&game](int frames) { game.Run(frames); };
+            GameModel& model = game.model();
             PlayerInfo& player = model.playerInfo();
             player.level = 9;
             player.coins = 12345.6f;
@@ -84,10 +62,8 @@ TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
             HUD* hud = HUD::Find();
             ASSERT_NE(hud, nullptr);
             const auto shot = [&](const char* what) {
-                const std::filesystem::path path = std::filesystem::current_path() / "build" /
-                                                   ("map_" + std::string(screen.name) + "_" + code + "_" + what + ".png");
-                std::filesystem::create_directories(path.parent_path());
-                EXPECT_TRUE(render.TakeScreenshot(path.string()));
+                EXPECT_TRUE(game.Shot(std::filesystem::current_path() / "build" /
+                                      ("map_" + std::string(screen.name) + "_" + code + "_" + what + ".png")));
             };
             hud->OpenMenu();
             // The narrator speaks beside the open menu, clear of its map button.
@@ -114,10 +90,6 @@ TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
             map->SelectStageDelegate(IconOf(*map, StageID::Playground)->gameObject());
             run(5);
             shot("construction");
-            scene->Close();
-            scene.reset();
-            GameModel::dataFolder = "data";
-            GameModel::ChangeLanguage(Language::English);
         }
     }
 }

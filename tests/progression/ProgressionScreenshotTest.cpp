@@ -6,20 +6,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/Display.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
 #include "game/play/PlayScene.h"
-#include "game/play/PlaySceneBuilder.h"
 #include "engine/ui/ScrollList.h"
 #include "game/progression/ChestGame.h"
 #include "game/progression/ChestScript.h"
@@ -31,6 +21,7 @@
 #include "game/state/WeaponInfo.h"
 #include "game/state/WeaponPartInfo.h"
 #include "game/ui/HUD.h"
+#include "tests/common/DrawnGame.h"
 #include "tests/play/GameFolders.h"
 
 namespace game::testing {
@@ -47,38 +38,21 @@ void WithGame(const Screen& screen, Language language, const char* code,
               const std::function<void(GameModel&, HUD&, const std::function<void(int)>&,
                                        const std::function<void(const char*)>&)>& shoot) {
     GameFolders folders("progression_shot", 5);
-    GameModel::dataFolder = BRAKKEL_DATA_DIR;
-    auto scene = std::make_unique<engine::Scene>();
-    auto display = engine::Display::Create({true, screen.width, screen.height, "progression"});
-    if (!display) GTEST_SKIP() << "no off-screen canvas";
-    scene->AddSystem(std::make_unique<engine::InputSystem>());
-    scene->AddSystem(std::make_unique<engine::UISystem>());
-    scene->AddSystem(std::make_unique<engine::PhysicsSystem>());
-    scene->AddSystem(std::make_unique<engine::TweenSystem>());
-    auto& render = static_cast<engine::RenderSystem&>(scene->AddSystem(
-        std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
-    const auto built = BuildPlayScene(*scene, {"Machete"});
-    const auto run = [&scene](int frames) {
-        for (int i = 0; i < frames; ++i) scene->RunFrame(0.02f);
-    };
-    run(5);
-    GameModel::ChangeLanguage(language);
-    GameModel& model = *built.model.Get();
+    DrawnGame game(screen.width, screen.height, "progression", language);
+    if (!game.ready()) GTEST_SKIP() << "no off-screen canvas";
+    GameModel& model = game.model();
     model.playerInfo().level = 7;
     model.playerInfo().workshopUnlocked = true;
     model.playerInfo().diamonds = 120;
     model.playerInfo().coins = 3000;
     HUD* hud = HUD::Find();
     ASSERT_NE(hud, nullptr);
+    const auto run = [&game](int frames) { game.Run(frames); };
     const auto shot = [&](const char* what) {
-        const std::filesystem::path path = std::filesystem::current_path() / "build" /
-                                           ("progression_" + std::string(screen.name) + "_" + code + "_" + what + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        EXPECT_TRUE(render.TakeScreenshot(path.string()));
+        EXPECT_TRUE(game.Shot(std::filesystem::current_path() / "build" /
+                              ("progression_" + std::string(screen.name) + "_" + code + "_" + what + ".png")));
     };
     shoot(model, *hud, run, shot);
-    scene->Close();
-    GameModel::dataFolder = "data";
 }
 
 void WorkshopShots(GameModel& model, HUD& hud, const std::function<void(int)>& run,
