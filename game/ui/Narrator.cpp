@@ -54,6 +54,11 @@ constexpr float kMenuHalfWidth = 0.68f;
 constexpr float kEdgeMargin = 0.03f;
 constexpr float kSmallestScale = 0.6f;
 constexpr float kMapButtonHalfWidth = 0.15f;
+// The bubble's half height (its art is 0.44 tall) and the options board's (1.1 tall), with a gap
+// between them.
+constexpr float kBubbleHalfHeight = 0.22f;
+constexpr float kOptionBoardHalfHeight = 0.55f;
+constexpr float kPanelGap = 0.02f;
 }  // namespace
 
 void Narrator::Reflect(engine::TypeBuilder<Narrator>& type) {
@@ -160,6 +165,17 @@ void Narrator::Update() {
         FitBesideMenu();
         const Vector3 local = transform().localPosition();
         transform().SetLocalPosition({bubbleX, local.y, local.z});
+    }
+    // The options panel opens in the middle of the screen, behind the narrator: the line moves
+    // above the panel's board while it is open, so no button or flag lies under the bubble.
+    const bool panelOpen = hud && hud->optionPanel;
+    if (panelOpen != abovePanel_) {
+        abovePanel_ = panelOpen;
+        Vector3 local = transform().localPosition();
+        if (panelOpen) yBeforePanel_ = local.y;
+        local.y = panelOpen ? AbovePanelY() : yBeforePanel_;
+        transform().SetLocalPosition(local);
+        ShowHighlight(!panelOpen);
     }
     const float dt = engine::Time::deltaTime();
     if (isBubbleShown) {
@@ -275,6 +291,16 @@ void Narrator::FitBesideMenu() {
     transform().SetLocalScale({scale, scale, 1.0f});
 }
 
+float Narrator::AbovePanelY() const {
+    const float boardTop = (hud ? hud->positions.optionPanelPosition.y : 0.0f) + kOptionBoardHalfHeight;
+    const float half = kBubbleHalfHeight * transform().localScale().y;
+    float y = boardTop + kPanelGap + half;
+    // Kept on the screen where the room above the board is short.
+    const PlayScene* play = PlayScene::instance.Get();
+    if (play != nullptr && play->hudCamera) y = std::min(y, play->hudCamera->orthographicSize - half);
+    return y;
+}
+
 void Narrator::setTextToNextMessage() {
     messageTimer = 0.0f;
     if (messageQueue.empty()) {
@@ -287,7 +313,11 @@ void Narrator::setTextToNextMessage() {
         Vector3 world = transform().position();
         transform().SetPosition({world.x, world.y, narratorZ - 1.0f});
         const Vector3 local = transform().localPosition();
-        const float y = doesMessageAppearAtBottomOfScreen(head.narratorMessageID) ? bubbleBottomY : bubbleTopY;
+        float y = doesMessageAppearAtBottomOfScreen(head.narratorMessageID) ? bubbleBottomY : bubbleTopY;
+        if (abovePanel_) {
+            yBeforePanel_ = y;
+            y = AbovePanelY();
+        }
         transform().SetLocalPosition({bubbleX, y, local.z});
     }
     currentMessage = head;
@@ -480,6 +510,20 @@ void Narrator::HighlightObject(GameObject* target, bool withOverlay, bool withAr
         engine::Object::Destroy(arrowInstance.Get());
         arrowInstance = nullptr;
     }
+    if (abovePanel_) ShowHighlight(false);
+}
+
+void Narrator::ShowHighlight(bool shown) {
+    if (GameObject* target = highlightedObject.Get()) {
+        if (shown) {
+            const Vector3 world = target->transform().position();
+            target->transform().SetPosition({world.x, world.y, narratorZ});
+        } else {
+            target->transform().SetLocalPosition(highlightedLocalPosition);
+        }
+    }
+    if (highlightInstance) highlightInstance->SetActive(shown);
+    if (arrowInstance) arrowInstance->SetActive(shown);
 }
 
 void Narrator::PointArrowAt(GameObject* part) {
@@ -510,6 +554,7 @@ void Narrator::UseArrowNow() {
     at.z = narratorZ - 0.1f;
     if (!arrowInstance) {
         if (arrowPrefab) arrowInstance = engine::Object::Instantiate(arrowPrefab.Get(), at, turn);
+        if (arrowInstance && abovePanel_) arrowInstance->SetActive(false);
         return;
     }
     arrowInstance->transform().SetPosition(at);

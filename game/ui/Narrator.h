@@ -199,6 +199,9 @@ public:
     /// Places the narrator left of the open menu (and of its map button while that is on show),
     /// shrunk where the screen leaves too little room.
     void FitBesideMenu();
+    /// Where the narrator's line sits while the options panel is open: above its board, clear of
+    /// its buttons and flags.
+    float AbovePanelY() const;
 
 private:
     void AddMessageToQueue(const std::string& text, bool high, NarratorMessageID id);
@@ -245,6 +248,12 @@ private:
     Holds_ holds_ = NoHolds();
     // The bubble keeps clear of the map button (see Update).
     bool besideMapButton_ = false;
+    // The line steps above the options panel while it is open (see Update), and back after.
+    bool abovePanel_ = false;
+    float yBeforePanel_ = 0.0f;
+    /// Brings the highlighted object forward with its overlay and arrow, or (SHOWN false, while
+    /// the options panel is open) puts it back behind the panel and hides them.
+    void ShowHighlight(bool shown);
     bool started_ = false;
     inline static bool introPending_ = false;
 };

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/SpriteText.h"
 #include "game/services/ServerHandler.h"
 #include "game/toolkit/Localization.h"
 #include "game/ui/EnumLanguage.h"
 #include "game/ui/MultiplierBarScript.h"
 #include "game/ui/OptionPanelScript.h"
+#include "game/ui/WeaponMenuItemScript.h"
 #include "tests/hud/HudFixture.h"
 
 namespace game::testing {
@@ -150,6 +153,69 @@ TEST_F(OptionsTest, AFlagSwitchesEveryListeningTextAndClosesThePanel) {
     Run(1);
     EXPECT_EQ(Panel(), nullptr);
     GameModel::ChangedLanguageDelegate.Unsubscribe(token);
+}
+
+// The options opened while the narrator says a line and points at a weapon row (brought in front
+// of everything, over a dimming overlay): the line steps above the panel's board and the row goes
+// back behind the panel, its overlay and arrow hidden, so every flag and button takes its own tap
+// (none lands on the bubble or the row). Once the panel closes, the line and the highlight are
+// back where they were.
+TEST_F(OptionsTest, ALineAndAHighlightStepAsideForTheOpenPanelAndComeBack) {
+    hud_->OpenMenu();
+    Run(20);
+    WeaponMenuItemScript* pipe = hud_->MenuItem(WeaponID::Pipe);
+    ASSERT_NE(pipe, nullptr);
+    const engine::Ref<engine::GameObject> row(&pipe->gameObject());
+    narrator_->PlayMessage("A word from the narrator.", true);
+    narrator_->HighlightObject(row.Get());
+    Run(15);
+    ASSERT_TRUE(narrator_->isShowingLine());
+    ASSERT_TRUE(narrator_->highlightInstance);
+    ASSERT_TRUE(narrator_->arrowInstance);
+    const float lineY = narrator_->transform().localPosition().y;
+    const float rowZ = row->transform().position().z;
+    hud_->optionButton->onPressed(*hud_->optionButton);
+    Run(2);
+    OptionPanelScript* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(narrator_->highlightInstance->activeSelf()) << "the overlay does not dim the panel";
+    EXPECT_FALSE(narrator_->arrowInstance->activeSelf());
+    EXPECT_GT(row->transform().position().z, panel->transform().position().z) << "the row lies behind the panel";
+
+    const engine::Camera* camera = built_.playScene->hudCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    const auto tapLandsOn = [camera](const engine::Ref<engine::UIButton>& button) {
+        const engine::Vector3 at = camera->WorldToScreenPoint(button->transform().position());
+        return engine::UISystem::HitTest({at.x, at.y}) == button.Get();
+    };
+    for (const auto* button : {&panel->soundButton, &panel->bossVoiceButton, &panel->talkBubbleButton, &panel->rateButton,
+                               &panel->siteButton, &panel->languageButton, &panel->closeButton}) {
+        ASSERT_TRUE(*button);
+        EXPECT_TRUE(tapLandsOn(*button)) << (*button)->gameObject().name();
+    }
+    Press(panel->languageButton);
+    Run(2);
+    ASSERT_EQ(panel->flagButtons.size(), 15u);
+    for (const auto& flag : panel->flagButtons) {
+        ASSERT_TRUE(flag);
+        EXPECT_TRUE(tapLandsOn(flag)) << flag->gameObject().name();
+    }
+    EXPECT_TRUE(tapLandsOn(panel->closeLanguageButton));
+    // The bubble's lower edge lies above the board's upper edge, and its top on the screen.
+    const float bubbleY = narrator_->bubbleObject->transform().position().y;
+    const float halfBubble = 0.22f * narrator_->transform().localScale().y;
+    EXPECT_GT(bubbleY - halfBubble, panel->transform().position().y + 0.55f);
+    EXPECT_LE(bubbleY + halfBubble, camera->transform().position().y + camera->orthographicSize + 1e-4f);
+
+    Press(panel->closeLanguageButton);
+    Press(panel->closeButton);
+    Run(2);
+    ASSERT_EQ(Panel(), nullptr);
+    EXPECT_FLOAT_EQ(narrator_->transform().localPosition().y, lineY) << "back where the line was said";
+    EXPECT_EQ(narrator_->highlightedObject.Get(), row.Get());
+    EXPECT_FLOAT_EQ(row->transform().position().z, rowZ) << "the row in front again";
+    EXPECT_TRUE(narrator_->highlightInstance->activeSelf());
+    EXPECT_TRUE(narrator_->arrowInstance->activeSelf());
 }
 
 }  // namespace
