@@ -35,12 +35,37 @@ W = 1600  # wider than the classroom's 1024 so that a 21:9 screen is filled too
 X0 = (W - 1024) / 2  # the 16:9 view's left edge in the drawing
 
 
+def sky():
+    """W x 768 of plain sky behind the scenery. The 4:3 screen stretches it upward to fill its
+    taller view; being one flat colour, nothing on it shows the stretch."""
+    return svg(W, 768, [rect(0, 0, W, 768, CYAN_L, NONE)])
+
+
+# The sun's centre in the drawing: 0.45 right of the middle and 0.78 up in the stage, in the open
+# sky between the boss's head and the coin counter (which starts 0.96 right of the middle, up at
+# 0.75) on every screen shape, its rays below the top of a 16:9 screen; the scenery is never
+# stretched, so it stays round.
+SUN = (W / 2 + 0.45 * 288, (0.15 + 768 / 288 / 2 - 0.78) * 288)
+
+
+def sun(cx, cy):
+    """A sun with rays, so that it never reads as one of the gold coins."""
+    rays = []
+    for i in range(12):
+        a = i * math.pi / 6
+        tip = (cx + 50 * math.cos(a), cy + 50 * math.sin(a))
+        left = (cx + 36 * math.cos(a - 0.18), cy + 36 * math.sin(a - 0.18))
+        right = (cx + 36 * math.cos(a + 0.18), cy + 36 * math.sin(a + 0.18))
+        rays.append(poly([left, tip, right], GOLD, THIN))
+    return rays + [circle(cx, cy, 31, GOLD, THIN), circle(cx - 9, cy - 9, 9, CREAM, NONE)]
+
+
 def background():
-    """W x 768: sky, the school across the road, the road the truck comes along, the yard's fence
-    and grass. The ground sprite lies over the bottom; the middle 1024 fill a 16:9 screen."""
-    body = [rect(0, 0, W, 768, CYAN_L, NONE)]
-    body += [circle(X0 + 900, 190, 46, GOLD, OUT)]
-    body += cloud(X0 + 200, 190, 1.0) + cloud(X0 + 620, 160, 0.8) + cloud(90, 230, 0.7) + cloud(W - 120, 210, 0.9)
+    """W x 768 on a clear sky: the sun, the school across the road, the road the truck comes along,
+    the yard's fence and grass. The ground sprite lies over the bottom; the middle 1024 fill a 16:9
+    screen."""
+    body = sun(*SUN)
+    body += cloud(X0 + 200, 190, 1.0) + cloud(X0 + 430, 110, 0.8) + cloud(90, 230, 0.7) + cloud(W - 120, 210, 0.9)
     # The school across the road, and houses beyond the 16:9 edges.
     body += [rect(X0 + 40, 250, 360, 170, CREAM, OUT), rect(X0 + 40, 236, 360, 20, CREAM_D, OUT)]
     for i in range(5):
@@ -209,6 +234,7 @@ def poop_splash():
 
 
 DRAWINGS = {
+    "Sky": ("sky.svg", sky, None),
     "Background": ("background.svg", background, None),
     "Floor": ("floor.svg", ground, [0.5, 1.0]),
     "Pylon": ("pylon.svg", pylon, [0.5, 0.05]),

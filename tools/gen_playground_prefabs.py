@@ -82,6 +82,8 @@ def deep_box(w, h, z, cx=0.0, cy=0.0, front=FRONT):
 
 def yard():
     return [
+        # The sky and the ground stretch to fill a 4:3 screen; the scenery between keeps its shape.
+        obj("Sky", (0, 0.15, 0.92), [sprite("Sky")]),
         obj("Background", (0, 0.15, 0.9), [sprite("Background")]),
         obj("Ground", (0, -0.7, 0.85), [sprite("Floor")]),
     ]
@@ -219,7 +221,7 @@ def play_stage():
         outterWallPrefab={"prefab": "prefabs/play/OutterWall"},
         floor=ref("Floor"), roof=ref("Roof"), leftWall=ref("LeftWall"), rightWall=ref("RightWall"),
         bossSpawnPosition=[0, 0, -0.5],
-        layoutObject1=ref("Background"), layoutObject2=ref("Ground"),
+        layoutObject1=ref("Sky"), layoutObject2=ref("Ground"),
     )
     props = ice_cream_props() + sand_props() + seesaw_props() + swing_props() + poop_props()
     return {"name": "Play_Playground", "components": [script], "children": yard() + boundaries(1.15) + props}

@@ -455,20 +455,12 @@ engine::Coroutine HUD::BlockTouchForTimeRoutine(float seconds) {
     BlockTouch(false);
 }
 
+// The trail starts under the icon itself.
 void HUD::CoinIconDownHandler() {
     if (PlayScene* play = PlayScene::instance.Get()) {
-        play->StartDraggingDots(CoinIconInPlayScene(*play), true);
+        play->StartDraggingDots(GetMenuCoinPositionInPlayScene(), true);
         play->InsertCoin();
     }
-}
-
-// The trail starts under the icon itself, which slides with the counter (the menu open pushes it
-// aside); without the cameras, where the counter stands when at rest.
-engine::Vector2 HUD::CoinIconInPlayScene(const PlayScene& play) const {
-    if (!coinIconButton || !play.hudCamera || !play.mainCamera) return GetMenuCoinPositionInPlayScene();
-    const Vector3 screen = play.hudCamera->WorldToScreenPoint(coinIconButton->transform().position());
-    const Vector3 world = play.GetWorldPos({screen.x, screen.y});
-    return {world.x, world.y};
 }
 
 // The interface holds the coin icon's finger, so the play scene never sees it: the icon hands
@@ -485,7 +477,18 @@ void HUD::CoinIconDragHandler(const engine::PointerInfo& info) {
     }
 }
 
+// Where the coin icon is drawn, seen from the main camera: the counter stands elsewhere on each
+// screen shape and slides aside while the menu is open, and collected coins fly to the icon the
+// player sees. Without the interface, the counter's resting point by layout class.
 engine::Vector2 HUD::GetCoinPositionInPlayScene() {
+    const PlayScene* play = PlayScene::instance.Get();
+    const HUD* hud = Find();
+    if (play != nullptr && play->mainCamera && play->hudCamera && hud != nullptr && hud->coinIconButton) {
+        const Vector3 screen = play->hudCamera->WorldToScreenPoint(hud->coinIconButton->transform().position());
+        const Vector3 world = play->GetWorldPos({screen.x, screen.y});
+        const Vector3 camera = play->mainCamera->transform().position();
+        return {world.x - camera.x, world.y - camera.y};
+    }
     switch (GameModel::hudScreenRatio) {
         case 2: return {1.3f, 1.31f};
         case 1:

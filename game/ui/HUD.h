@@ -140,8 +140,8 @@ public:
     inline static bool workshopShowing = false;
     static bool IsMenuOpen() { return menuOpen; }
     static bool IsCurrentlyShowingWorkshop() { return workshopShowing; }
-    /// The coin counter's point on the interface by layout class, and that point over the
-    /// main camera's position (where collected coins fly).
+    /// Where the coin icon is drawn, from the main camera, and that point over the main camera's
+    /// position (where collected coins and pickups fly).
     static engine::Vector2 GetCoinPositionInPlayScene();
     static engine::Vector2 GetMenuCoinPositionInPlayScene();
     /// The HUD of the scene, found by the object name the play scene uses.
@@ -301,7 +301,6 @@ private:
     void UpgradeButtonHandler();
     void CoinIconDownHandler();
     static void CoinIconDragHandler(const engine::PointerInfo& info);
-    engine::Vector2 CoinIconInPlayScene(const PlayScene& play) const;
     void ShowWorkshopLockedAlert();
     void AddWeaponRow(engine::GameObject& container, const WeaponInfo& weapon, float x);
     static int PlayerLevel();

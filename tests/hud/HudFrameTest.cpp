@@ -7,6 +7,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/render/Camera.h"
 #include "game/state/StageInfo.h"
+#include "game/play/StageDropItemScript.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
 #include "game/ui/LocalTitle.h"
 #include "tests/hud/HudFixture.h"
@@ -174,23 +175,70 @@ TEST(HudLayoutTest, EachScreenShapeTakesItsColumn) {
     EXPECT_EQ(tablet.stripPieceScale, engine::Vector3(0, 0, 0));
 }
 
-TEST_F(HudTest, TheLayoutPlacesTheElementsForTheScreenClassAndTheCoinPointFollows) {
+TEST_F(HudTest, TheLayoutPlacesTheElementsForTheScreenClass) {
     GameModel::hudScreenRatio = 2;
     hud_->InitHUDPosition();
     ExpectNear(Local(hud_->menuButton), {1.57f, 1.217f, 0.1f});
     ExpectNear(Local(hud_->coinCounter), {1.182f, 1.205f, -0.4f});
     ExpectNear(Local(hud_->resetButton), {-0.57f, -1.34f, -1.2f});
-    EXPECT_EQ(HUD::GetCoinPositionInPlayScene(), engine::Vector2(1.3f, 1.31f));
     GameModel::hudScreenRatio = 0;
     hud_->InitHUDPosition();
     ExpectNear(Local(hud_->menuButton), {1.29f, 0.86f, 0.1f});
-    EXPECT_EQ(HUD::GetCoinPositionInPlayScene(), engine::Vector2(1.0f, 0.85f));
     GameModel::hudScreenRatio = 1;
     hud_->InitHUDPosition();
     ExpectNear(Local(hud_->menuButton), HUDPositions().menuButtonShownPosition);
-    const float aspect = built_.playScene->mainCamera->aspect();
-    EXPECT_NEAR(HUD::GetCoinPositionInPlayScene().x, aspect - 0.5f, 1e-5f);
-    EXPECT_EQ(HUD::GetCoinPositionInPlayScene().y, 0.86f);
+}
+
+// Collected pickups fly to the coin icon where the player sees it: the counter stands elsewhere
+// on each screen shape and slides aside while the menu is open, and the main camera may have moved.
+TEST_F(HudTest, ACollectedCoinFliesToTheCoinIconWhereverTheCounterIsDrawn) {
+    struct Case {
+        const char* shape;
+        float aspect, halfHeight;
+        int layout;
+        float cameraX;
+        bool menuOpen;
+        engine::Vector2 icon;  // the icon from the screen's centre, in half screen heights
+    };
+    const Case cases[] = {
+        {"16:9", 16.0f / 9.0f, 1.0f, 1, 0.0f, false, {1.0f, 0.853f}},
+        {"21:9 with the camera moved", 21.0f / 9.0f, 1.0f, 1, 0.4f, false, {1.0f, 0.853f}},
+        {"4:3", 4.0f / 3.0f, 1.333f, 2, 0.0f, false, {0.982f / 1.333f, 1.205f / 1.333f}},
+        {"16:9, menu open", 16.0f / 9.0f, 1.0f, 1, 0.0f, true, {0.013f, 0.853f}},
+    };
+    PlayScene* play = built_.playScene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        for (engine::Camera* camera : {play->mainCamera.Get(), play->hudCamera.Get()}) {
+            camera->SetAspect(c.aspect);
+            camera->orthographicSize = c.halfHeight;
+        }
+        play->mainCamera->transform().SetPosition({c.cameraX, 0.0f, 0.0f});
+        GameModel::hudScreenRatio = c.layout;
+        hud_->InitHUDPosition();
+        c.menuOpen ? hud_->OpenMenu() : hud_->CloseMenu();
+        Run(25);
+
+        const engine::Vector2 point = HUD::GetCoinPositionInPlayScene();
+        EXPECT_NEAR(point.x / c.halfHeight, c.icon.x, 1e-3f);
+        EXPECT_NEAR(point.y / c.halfHeight, c.icon.y, 1e-3f);
+
+        PlayScene::ClearDropRing();
+        play->DropCoinsOnGround(1.0f, {c.cameraX, -0.3f, PlayScene::kDropDepth});
+        Run(2);
+        const engine::Ref<StageDropItemScript> coin = PlayScene::dropItems[0];
+        ASSERT_TRUE(coin);
+        coin->CollectNow();
+        engine::Vector3 last = coin->transform().position();
+        for (int frame = 0; frame < 100 && coin; ++frame) {
+            last = coin->transform().position();
+            Run(1);
+        }
+        EXPECT_FALSE(coin) << "paid and gone";
+        EXPECT_NEAR(last.x, point.x + c.cameraX, 0.05f);
+        EXPECT_NEAR(last.y, point.y, 0.05f);
+    }
+    play->mainCamera->transform().SetPosition(engine::Vector3::zero);
 }
 
 }  // namespace

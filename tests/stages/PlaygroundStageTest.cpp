@@ -56,5 +56,37 @@ TEST_F(PlaygroundStageTest, OnlyThe43ScreenLowersTheYardAndStretchesItsTwoPieces
     }
 }
 
+// The sun is drawn on the scenery: the scenery keeps its shape on every screen, while the sky
+// behind it stretches to fill the 4:3 screen's taller view from edge to edge.
+TEST_F(PlaygroundStageTest, TheSceneryKeepsItsShapeAndTheSkyFillsTheViewOnEveryScreen) {
+    struct Case {
+        int layout;
+        float aspect, halfHeight;
+    };
+    for (const Case c : {Case{0, 1.5f, 1.0f}, Case{1, 16.0f / 9.0f, 1.0f}, Case{1, 21.0f / 9.0f, 1.0f},
+                         Case{2, 4.0f / 3.0f, 1.333f}}) {
+        SCOPED_TRACE("aspect " + std::to_string(c.aspect));
+        GameModel::screenRatio = c.layout;
+        stageHandler_->RemoveCurrentStage();
+        Step();
+        PlaygroundStageScript* stage = Load();
+        ASSERT_NE(stage, nullptr);
+        engine::Transform* scenery = stage->transform().Find("Background");
+        engine::Transform* sky = stage->transform().Find("Sky");
+        ASSERT_NE(scenery, nullptr);
+        ASSERT_NE(sky, nullptr);
+        const engine::Vector3 shape = scenery->lossyScale();
+        EXPECT_NEAR(shape.x, shape.y, 1e-5f) << "the scenery is drawn as it was made";
+        const engine::Bounds art = sky->gameObject().GetComponent<engine::SpriteRenderer>()->GetBounds();
+        const engine::Vector3 low = sky->TransformPoint(art.min());
+        const engine::Vector3 high = sky->TransformPoint(art.max());
+        const float halfWidth = c.halfHeight * c.aspect;
+        EXPECT_LE(low.x, -halfWidth);
+        EXPECT_GE(high.x, halfWidth);
+        EXPECT_LE(low.y, -c.halfHeight);
+        EXPECT_GE(high.y, c.halfHeight) << "sky up to the top of the screen";
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
