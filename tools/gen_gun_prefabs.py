@@ -12,6 +12,11 @@ DATA = os.path.join(ROOT, "data")
 PPU = 900
 PROJECTILE_LAYER = 13
 BRASS_LAYER = 15
+# The tank is drawn before every stage's pictures (the classroom's frog jar and the can's front
+# stand where it parks) and its collider reaches back onto the weapons' front plane, where the
+# boss meets it.
+TANK_Z = -0.64
+TANK_REACH = 0.1  # the collider's centre behind the tank: on z -0.54
 GUNS = "sprites/Guns"
 
 # name: (art file, size in pixels (w, h), anchor)
@@ -438,14 +443,17 @@ def third_family():
     write("prefabs/weapons/guns/Tank", {
         "name": "Tank", "tag": "Weapon", "layer": 12, "components": [
             {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
-            {"type": "SphereCollider", "fields": {"radius": units(60), "center": [0, 0, 0]}},
+            {"type": "SphereCollider", "fields": {"radius": units(60), "center": [0, 0, TANK_REACH]}},
             {"type": "CannonWeaponScript", "fields": {
                 "weaponID": "TankCannon", "damage": [2, 3], "coins": [0.2, 0.3], "lifetime": 0,
                 "cannonballPrefab": {"prefab": "prefabs/weapons/guns/Cannonball"},
                 "muzzleFlashPrefab": {"prefab": "prefabs/effects/MuzzleFlash"},
                 "shotIntervals": [1.0, 0.8], "reloadTimes": [2.0, 1.5], "ammoPerLoad": [5, 10],
-                "driveDirection": [-2.6, -0.62, 0], "offsetNormal": [-1.1, -0.62, 0], "offsetWide": [-1.3, -0.62, 0],
-                "offsetOther": [-1.1, -0.62, 0], "offset4by3": [-0.9, -0.62, 0], "driveTime": 1.5, "shotForce": 450,
+                # On the 4:3 screen the stages stand a third lower (their roots go down, the
+                # camera stays): the tank drives on their floor there too.
+                "driveDirection": [-2.6, -0.62, TANK_Z], "offsetNormal": [-1.1, -0.62, TANK_Z],
+                "offsetWide": [-1.3, -0.62, TANK_Z], "offsetOther": [-1.1, -0.62, TANK_Z],
+                "offset4by3": [-0.9, -0.95, TANK_Z], "driveTime": 1.5, "shotForce": 450,
                 "recoilDirection": [0.03, 0, 0], "spawnSound": ["sounds/Thud"], "bossHitSound": ["sounds/HitHard"],
                 "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2}}],
         "children": [

@@ -41,11 +41,11 @@ def sky():
     return svg(W, 768, [rect(0, 0, W, 768, CYAN_L, NONE)])
 
 
-# The sun's centre in the drawing: 0.45 right of the middle and 0.78 up in the stage, in the open
+# The sun's centre in the drawing: 0.36 right of the middle and 0.8 up in the stage, in the open
 # sky between the boss's head and the coin counter (which starts 0.96 right of the middle, up at
-# 0.75) on every screen shape, its rays below the top of a 16:9 screen; the scenery is never
-# stretched, so it stays round.
-SUN = (W / 2 + 0.45 * 288, (0.15 + 768 / 288 / 2 - 0.78) * 288)
+# 0.75) on every screen shape, left of the poop maker's perch, its rays below the top of a 16:9
+# screen; the scenery is never stretched, so it stays round.
+SUN = (W / 2 + 0.36 * 288, (0.15 + 768 / 288 / 2 - 0.8) * 288)
 
 
 def sun(cx, cy):

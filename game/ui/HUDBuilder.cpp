@@ -39,6 +39,7 @@ namespace {
 constexpr const char* kHudSprites = "sprites/HUD";
 constexpr const char* kIconSprites = "sprites/WeaponIcons";
 constexpr const char* kFont = "fonts/Myriad";
+constexpr const char* kRimmedFont = "fonts/MyriadBrownOutline";
 // The list's window is the board's well: from just below the categories to above the buttons.
 constexpr float kListTop = 0.555f;
 // Rows lie behind the board's top and bottom pieces, which hide the parts scrolled past the well.
@@ -314,6 +315,11 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     hud->heartButton = make.Button(&root, "HeartButton", "HeartButton", Vector3::zero, {0.26f, 0.26f}, camera);
     engine::SpriteText* hearts = make.Text(&hud->heartButton->gameObject(), "Count", {0.0f, -0.15f, -0.01f}, 0.08f,
                                            engine::TextAnchor::MiddleCenter);
+    // The count stands on the sky or the room itself, with no counter's pill behind it: a rim keeps
+    // it readable on any of them.
+    hearts->fontAsset = engine::ResourceRef<engine::Font>(kRimmedFont, engine::Resources::Load<engine::Font>(kRimmedFont));
+    hearts->materialAsset =
+        engine::ResourceRef<engine::Material>(kRimmedFont, engine::Resources::Load<engine::Material>(kRimmedFont));
     hud->swapWeaponButton = make.Button(&root, "SwapWeaponButton", "SwapButton", Vector3::zero, {0.26f, 0.26f}, camera);
     engine::UIButton* coinIcon = nullptr;
     hud->coinCounter = MakeCounter(make, root, "CoinCounter", "IconCoin", &coinIcon, camera);

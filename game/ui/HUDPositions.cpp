@@ -64,8 +64,10 @@ void HUDPositions::ApplyTablet() {
     objectiveCountPosition = {-1.485f, 1.264f, -0.42f};
     randomWeaponButtonShownPosition = {-0.6f, 1.19f, -0.4f};
     randomWeaponButtonHiddenPosition = {-0.6f, 1.19f, -0.4f};
-    swapWeaponButtonShownPosition = {-0.28f, 0.834f, -0.4f};
-    // The tablet's screen reaches y 1.333: the swap button hides above it, not half on it.
+    // The swap button takes the top row's next place after the random-weapon button, with the
+    // other buttons, rather than hanging in the sky over the stage (and the boss's bubble); it
+    // hides above the screen's top (y 1.333), not half on it.
+    swapWeaponButtonShownPosition = {-0.28f, 1.19f, -0.4f};
     swapWeaponButtonHiddenPosition = {-0.28f, 1.6f, -0.4f};
     coinCounterHiddenPosition = {1.182f, 1.19f, -0.4f};
     coinCounterMenuPosition = {1.182f, 1.205f, -0.4f};

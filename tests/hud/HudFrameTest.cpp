@@ -1,6 +1,7 @@
 // The HUD frame: the menu opening and closing with its hit box, the touch blocker, the tabs
 // and categories, and the layout tables for each screen shape.
 #include <memory>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/ui/TouchBlocker.h"
@@ -170,9 +171,36 @@ TEST(HudLayoutTest, EachScreenShapeTakesItsColumn) {
         EXPECT_GT(p.menuButtonShownPosition.z, p.menuShownPosition.z) << "the open panel covers the menu button";
     }
     const HUDPositions tablet = HUDPositions::For(2, 0, 4.0f / 3.0f);
-    EXPECT_EQ(tablet.swapWeaponButtonShownPosition.y, 0.834f) << "the swap button still moves on the tablet";
     EXPECT_EQ(tablet.swapWeaponButtonHiddenPosition.y, 1.6f) << "hidden above the tablet's top edge";
     EXPECT_EQ(tablet.stripPieceScale, engine::Vector3(0, 0, 0));
+}
+
+// In play the round buttons and the coin counter stand in a band along the screen's top edge,
+// whole, never out over the stage; the swap button hides wholly above the edge.
+TEST(HudLayoutTest, ThePlayButtonsStandAlongTheTopEdgeOnEveryShape) {
+    constexpr float kButtonRadius = 0.13f;
+    constexpr float kBand = 0.2f;  // from the top edge to a button's centre, at most
+    struct Case {
+        const char* shape;
+        int layout;
+        float aspect, halfHeight;
+    };
+    for (const Case c : {Case{"16:9", 1, 16.0f / 9.0f, 1.0f}, Case{"21:9", 1, 21.0f / 9.0f, 1.0f},
+                         Case{"16:10", 3, 1.6f, 1.0f}, Case{"3:2", 0, 1.5f, 1.0f}, Case{"4:3", 2, 4.0f / 3.0f, 1.333f}}) {
+        SCOPED_TRACE(c.shape);
+        const HUDPositions p = HUDPositions::For(c.layout, 0, c.aspect);
+        const std::pair<const char*, engine::Vector3> shown[] = {
+            {"menu", p.menuButtonShownPosition},       {"heart", p.heartButtonShownPosition},
+            {"options", p.optionButtonShownPosition},  {"objectives", p.objectiveButtonPosition},
+            {"random", p.randomWeaponButtonShownPosition}, {"swap", p.swapWeaponButtonShownPosition},
+            {"coins", p.coinCounterShownPosition},
+        };
+        for (const auto& [name, at] : shown) {
+            EXPECT_GE(at.y, c.halfHeight - kBand) << name << " hangs out over the stage";
+            EXPECT_LE(at.y + kButtonRadius, c.halfHeight + 0.02f) << name << " is cut by the top edge";
+        }
+        EXPECT_GE(p.swapWeaponButtonHiddenPosition.y - kButtonRadius, c.halfHeight) << "hidden swap button";
+    }
 }
 
 TEST_F(HudTest, TheLayoutPlacesTheElementsForTheScreenClass) {

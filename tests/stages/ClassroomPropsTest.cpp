@@ -1,6 +1,7 @@
 // The classroom's props on the stage spawned from its prefab: each prop's gesture and effect,
 // the objectives they complete, the saved door and brush across a save and a load, and the
 // frogs' live count however a frog goes, and the broken left speaker on its hinge.
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,6 +24,8 @@
 #include "game/stages/classroom/HighSchoolVPScript.h"
 #include "game/stages/classroom/HighSchoolWaterScript.h"
 #include "game/state/SaveLoad.h"
+#include "game/weapons/guns/CannonWeaponScript.h"
+#include "engine/resources/Resources.h"
 #include "tests/stages/StageFixture.h"
 
 namespace game::testing {
@@ -399,6 +402,43 @@ TEST_F(ClassroomPropsTest, PiecesArePlacedByTheLayoutKind) {
         }
         EXPECT_NEAR(stage->transform().localPosition().y, c.root.y, 1e-4f);
         stageHandler_->RemoveCurrentStage();
+        Step();
+    }
+}
+
+// The tank drives in to a place of its own on each screen shape; the classroom's frog jar and
+// trash can stand there. Parked, the tank is drawn before every picture of the room it covers,
+// and its collider lies on the plane where the boss meets it.
+TEST_F(ClassroomPropsTest, AParkedTankIsDrawnBeforeTheClassroomOnEveryLayout) {
+    const engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/guns/Tank");
+    ASSERT_NE(prefab, nullptr);
+    for (const ScreenLayout layout : {ScreenLayout::Normal, ScreenLayout::Wide, ScreenLayout::FourByThree}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        stageHandler_->RemoveCurrentStage();
+        Step();
+        StageScript* stage = Classroom(layout);
+        ASSERT_NE(stage, nullptr);
+        engine::GameObject* object = engine::Object::Instantiate(prefab);
+        ASSERT_NE(object, nullptr);
+        const engine::Ref<CannonWeaponScript> tank = object->GetComponent<CannonWeaponScript>();
+        tank->InitWeaponScript(engine::Vector3::zero, 0);
+        tank->WeaponAction(nullptr, {0.0f, 0.5f, 0.0f}, {0.0f, 0.5f, 0.0f}, TouchType::Began);
+        StepSeconds(2.5f);
+        ASSERT_TRUE(tank);
+        ASSERT_TRUE(tank->isInPosition);
+        const engine::Vector3 at = tank->transform().position();
+        const auto* body = tank->GetComponent<engine::Collider>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_NEAR(body->bounds().center.z, PlayScene::kDropDepth, 1e-3f) << "it meets the boss on the weapons' plane";
+        int covered = 0;
+        for (const auto* art : stage->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            const engine::Vector3 centre = art->transform().position();
+            if (std::abs(centre.x - at.x) > 0.25f || std::abs(centre.y - at.y) > 0.3f) continue;
+            ++covered;
+            EXPECT_LT(at.z, centre.z) << art->gameObject().name() << " is drawn over the tank";
+        }
+        EXPECT_GT(covered, 0) << "the tank parks over some of the room";
+        engine::Object::Destroy(object);
         Step();
     }
 }

@@ -18,6 +18,13 @@ protected:
         StepSeconds(0.6f);
         return dynamic_cast<PlaygroundStageScript*>(play_scene_->GetCurrentStage());
     }
+    /// The playground loaded afresh on stage layout LAYOUT.
+    PlaygroundStageScript* LoadOn(int layout) {
+        GameModel::screenRatio = layout;
+        stageHandler_->RemoveCurrentStage();
+        Step();
+        return Load();
+    }
 };
 
 TEST_F(PlaygroundStageTest, ThePlaygroundLoadsWithItsYardAndARoomAroundTheBossSpawn) {
@@ -44,10 +51,7 @@ TEST_F(PlaygroundStageTest, OnlyThe43ScreenLowersTheYardAndStretchesItsTwoPieces
     };
     for (const Case c : {Case{0, 0.0f, 1.0f}, Case{1, 0.0f, 1.0f}, Case{2, -0.297f, 1.3f}}) {
         SCOPED_TRACE("layout " + std::to_string(c.layout));
-        GameModel::screenRatio = c.layout;
-        stageHandler_->RemoveCurrentStage();
-        Step();
-        PlaygroundStageScript* stage = Load();
+        PlaygroundStageScript* stage = LoadOn(c.layout);
         ASSERT_NE(stage, nullptr);
         EXPECT_NEAR(stage->transform().localPosition().y, c.rootY, 1e-5f);
         EXPECT_NEAR(stage->layoutObject1->transform().localScale().y, c.scaleY, 1e-5f);
@@ -66,10 +70,7 @@ TEST_F(PlaygroundStageTest, TheSceneryKeepsItsShapeAndTheSkyFillsTheViewOnEveryS
     for (const Case c : {Case{0, 1.5f, 1.0f}, Case{1, 16.0f / 9.0f, 1.0f}, Case{1, 21.0f / 9.0f, 1.0f},
                          Case{2, 4.0f / 3.0f, 1.333f}}) {
         SCOPED_TRACE("aspect " + std::to_string(c.aspect));
-        GameModel::screenRatio = c.layout;
-        stageHandler_->RemoveCurrentStage();
-        Step();
-        PlaygroundStageScript* stage = Load();
+        PlaygroundStageScript* stage = LoadOn(c.layout);
         ASSERT_NE(stage, nullptr);
         engine::Transform* scenery = stage->transform().Find("Background");
         engine::Transform* sky = stage->transform().Find("Sky");
