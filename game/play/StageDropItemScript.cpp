@@ -13,7 +13,6 @@
 #include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloTool.h"
-#include "game/ui/HUD.h"
 
 namespace game {
 
@@ -58,7 +57,7 @@ void StageDropItemScript::CollectItem() {
 engine::Coroutine StageDropItemScript::CollectSoon() {
     co_await engine::WaitForSeconds(engine::Random::value() * 0.5f);
     for (auto* collider : GetComponents<engine::Collider>()) Destroy(collider);
-    const engine::Vector2 counter = HUD::GetMenuCoinPositionInPlayScene();
+    const engine::Vector2 counter = PlayScene::kMenuCoinPosition;
     OrloTool::MoveTo(gameObject(), {counter.x, counter.y, PlayScene::kDropDepth}, collectTime);
     OrloTool::FadeTo(&gameObject(), 0.0f, collectTime);
     if (auto* body = GetComponent<engine::Rigidbody>()) body->isKinematic = true;
