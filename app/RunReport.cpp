@@ -67,6 +67,8 @@ nlohmann::ordered_json ScreenPoint(const engine::Camera* camera, const engine::V
 
 void AddPlayScene(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
     const engine::Camera* camera = playScene.mainCamera.Get();
+    const game::WeaponID inHand = playScene.GetCurrentWeaponID();
+    out["weaponInHand"] = inHand == game::WeaponID::NoWeapon ? "" : std::string(engine::EnumName(inHand));
     if (const game::BossScript* boss = playScene.GetCurrentBoss()) {
         out["bossState"] = static_cast<int>(boss->bossState);
         out["bossHP"] = boss->currentHP;
@@ -122,6 +124,8 @@ void AddHudButtons(const game::HUD& hud, const engine::Camera* camera, nlohmann:
     const auto point = [camera](const auto& piece) { return ScreenPoint(camera, piece->transform().position()); };
     if (hud.closeMenuButton) block["closeMenuScreen"] = point(hud.closeMenuButton);
     if (hud.heartButton) block["heartButtonScreen"] = point(hud.heartButton);
+    if (hud.upgradeButton) block["upgradeButtonScreen"] = point(hud.upgradeButton);
+    block["upgradeMode"] = hud.isUpgradeMode;
     if (hud.optionButton) block["optionButtonScreen"] = point(hud.optionButton);
     const game::OptionPanelScript* options = hud.optionPanel.Get();
     block["optionPanelOpen"] = options != nullptr;
@@ -439,6 +443,13 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
         gameReport["level"] = player.level;
         gameReport["coins"] = player.coins;
         gameReport["diamonds"] = player.diamonds;
+        gameReport["hearts"] = player.revives;
+        // The weapons the player owns, by upgrade level.
+        nlohmann::ordered_json owned = nlohmann::ordered_json::object();
+        for (const auto& [id, weapon] : model->catalogues.weaponInfoDict) {
+            if (weapon && weapon->weaponLevel >= 0) owned[std::string(engine::EnumName(id))] = weapon->weaponLevel;
+        }
+        gameReport["weaponLevels"] = std::move(owned);
         gameReport["knockOuts"] = player.totalKillCount;
         gameReport["saveCount"] = player.saveCount;
         AddLanguage(*model, game::PlayScene::instance.Get(), gameReport);

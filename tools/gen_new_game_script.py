@@ -29,7 +29,7 @@ SEED = 7
 START_TIME = "2026-05-01T08:00:00Z"
 # Twenty-one minutes at 60 frames a second: level 4 comes after about twelve knock-outs, then the
 # playground takes two minutes to build.
-FRAMES = 21 * 60 * 60
+FRAMES = 34 * 60 * 60
 # The slash: from where the last one ended up above the boss's side, then across his body.
 REACH_X, HIGH_Y, LOW_Y = 220, 150, -75
 SEGMENT_FRAMES = 12
@@ -37,6 +37,8 @@ MOVE_EVERY = 2
 GRAB_GAP = 2
 # The weapon the player buys with the starting coins and fights with.
 WEAPON = "VikingSword"
+# Its first upgrade (the weapon table's costUpgrade), bought once the coins are there.
+UPGRADE_COST = 2350
 # Drags of the weapon list (screen pixels from the bottom left) that bring its lower rows up and
 # its upper rows back down; between the columns of rows, in the list's window.
 LIST_UP = ((1035, 180), (1035, 430))
@@ -71,10 +73,19 @@ class Script:
         self.touch(2, "ended", at)
 
 
+def wake_with_heart():
+    """While the boss is out cold the heart button wakes him at once, as the revive tutorial
+    teaches, while hearts last (after that the taps do nothing and he wakes by himself)."""
+    return {"repeat": [{"delay": 10, "finger": 0, "phase": "began", "at": "/game/hud/heartButtonScreen"},
+                       {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/hud/heartButtonScreen"}],
+            "until": "/game/bossState", "atLeast": 2, "timeout": 60}
+
+
 def slashes():
-    """Two slashes through the boss, each picking up the blade the one before left (a release
-    within a second of its press spawns a fresh one where the finger lifts)."""
-    body = []
+    """The boss woken if he is out, then two slashes through him, each picking up the blade the
+    one before left (a release within a second of its press spawns a fresh one where the finger
+    lifts)."""
+    body = [wake_with_heart()]
     for side in (1, -1):
         grab, high, low = (side * REACH_X, LOW_Y), (side * REACH_X, HIGH_Y), (-side * REACH_X, LOW_Y)
         body.append({"delay": GRAB_GAP, "finger": 0, "phase": "began", "at": "/game/bossScreen",
@@ -92,6 +103,17 @@ def slashes():
 
 def fight_until(script, level, timeout):
     script.add({"repeat": slashes(), "until": "/game/level", "atLeast": level, "timeout": timeout})
+
+
+def fight_until_said(script, line, timeout):
+    script.add({"repeat": slashes(), "until": "/game/hud/narratorSaid", "contains": line, "timeout": timeout})
+
+
+def tap_until(script, at, pointer, timeout, delay=SETTLE, **test):
+    """Taps the point the report holds at AT until POINTER passes the test."""
+    script.add({"repeat": [{"delay": delay, "finger": 0, "phase": "began", "at": at},
+                           {"delay": 2, "finger": 0, "phase": "ended", "at": at}],
+                "until": pointer, **test, "timeout": timeout})
 
 
 def intro(script):
@@ -117,8 +139,13 @@ def intro(script):
 
 
 def take_from_list(script, weapon, drag):
+    """Taps WEAPON's row until the weapon is in hand (a first tap buys it and takes it in hand)."""
+    take_from_list_until(script, weapon, drag, "/game/weaponInHand", equals=weapon)
+
+
+def take_from_list_until(script, weapon, drag, pointer, **test):
     """Taps WEAPON's row where it is now, dragging the list by DRAG while the row is out of reach,
-    until the weapon is the one taken from the menu (a first tap buys it and takes it in hand)."""
+    until POINTER passes the test."""
     (x, y0), (_, y1) = drag
     body = [{"delay": SETTLE, "finger": 0, "phase": "began", "at": "/game/hud/rowsScreen/" + weapon},
             {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/hud/rowsScreen/" + weapon},
@@ -127,7 +154,7 @@ def take_from_list(script, weapon, drag):
     for step in range(1, steps + 1):
         body.append({"delay": 2, "finger": 0, "phase": "moved", "x": x, "y": round(y0 + (y1 - y0) * step / steps)})
     body.append({"delay": 30, "finger": 0, "phase": "ended", "x": x, "y": y1})
-    script.add({"repeat": body, "until": "/game/hud/weaponSelectedFromMenu", "equals": weapon, "timeout": 30})
+    script.add({"repeat": body, "until": pointer, **test, "timeout": 30})
 
 
 def switch_language(script, flag, language):
@@ -170,6 +197,59 @@ def playground(script):
     script.wait("/game/hud/menuOpen", 10, equals=False)
 
 
+def upgrade(script, weapon):
+    """The weapon in hand upgraded once from the menu, when the coins are there (fought for
+    otherwise): the upgrade button, the weapon's row (at the
+    top of the list, where the menu opens), the upgrade button again to leave, the menu closed."""
+    script.add({"repeat": slashes(), "until": "/game/coins", "atLeast": UPGRADE_COST, "timeout": 1800})
+    script.tap("/game/hud/menuButtonScreen", delay=20)
+    script.wait("/game/hud/menuOpen", 10, equals=True)
+    script.tap("/game/hud/upgradeButtonScreen")
+    script.wait("/game/hud/upgradeMode", 10, equals=True)
+    take_from_list_until(script, weapon, LIST_DOWN, "/game/weaponLevels/" + weapon, equals=1)
+    script.tap("/game/hud/upgradeButtonScreen")
+    script.wait("/game/hud/upgradeMode", 10, equals=False)
+    script.tap("/game/hud/closeMenuScreen", delay=20)
+    script.wait("/game/hud/menuOpen", 10, equals=False)
+
+
+def workshop(script):
+    """Level 5's workshop tutorial: the part the boss drops tapped and its icon kept, the workshop
+    opened from the chainsaw's row in the menu, the chainsaw assembled (sped up with diamonds when
+    the question comes, else waited for) and collected; then the sword back in hand."""
+    fight_until_said(script, "WorkshopPartDropped", 600)
+    tap_until(script, "/game/pickups/0", "/game/progression/partIconsScreen/0", 30, delay=20)
+    tap_until(script, "/game/progression/partIconsScreen/0", "/game/hud/narratorSaid", 30, delay=20,
+              contains="WorkshopOpen")
+    script.tap("/game/hud/menuButtonScreen", delay=20)
+    script.wait("/game/hud/menuOpen", 10, equals=True)
+    take_from_list_until(script, "Chainsaw", LIST_UP, "/game/progression/workshopOpen", equals=True)
+    script.wait("/game/hud/narratorLine", 20, equals="WorkshopAssemble")
+    script.tap("/game/progression/workshopRowsScreen/Chainsaw/assemble")
+    script.wait("/game/hud/narratorLine", 10, equals="WorkshopAssembling")
+    script.tap("/game/progression/workshopRowsScreen/Chainsaw/assemble")  # the speed-up question
+    script.tap("/game/progression/dialogButtonsScreen/Yes")
+    script.wait("/game/hud/narratorLine", 6 * 60, equals="WorkshopCollect")
+    script.tap("/game/progression/workshopRowsScreen/Chainsaw/assemble")
+    script.wait("/game/hud/tutorialsCompleted", 10, contains="workshop")
+    script.wait("/game/progression/workshopOpen", 10, equals=False)
+    tap_until(script, "/game/hud/menuButtonScreen", "/game/hud/menuOpen", 20, equals=True)
+    take_from_list(script, WEAPON, LIST_DOWN)
+    script.wait("/game/hud/menuOpen", 10, equals=False)
+
+
+def objectives(script):
+    """Level 6's objectives tutorial: the objective button the narrator points at, then the panel
+    it opens closed again."""
+    script.wait("/game/hud/narratorLine", 10, equals="ObjectivesTutorial")
+    close_level_up(script)
+    script.tap("/game/hud/highlightScreen", delay=20)
+    script.wait("/game/hud/tutorialsCompleted", 10, contains="objectives")
+    script.wait("/game/progression/objectivePanelOpen", 10, equals=True)
+    script.tap("/game/progression/objectiveCloseScreen")
+    script.wait("/game/progression/objectivePanelOpen", 10, equals=False)
+
+
 def build():
     script = Script()
     intro(script)
@@ -178,7 +258,12 @@ def build():
     fight_until(script, 2, 600)
     fight_until(script, 4, 1800)
     playground(script)
+    upgrade(script, WEAPON)
     fight_until(script, 5, 1800)
+    workshop(script)
+    fight_until(script, 6, 1800)
+    objectives(script)
+    fight_until(script, 7, 1800)
     return script
 
 

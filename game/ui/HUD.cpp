@@ -375,7 +375,13 @@ void HUD::ShowOptionButton() {
     MoveElement(ObjectOf(optionButton), positions.optionButtonShownPosition, kShowTime, kSpring);
 }
 void HUD::HideOptionButton() { MoveElement(ObjectOf(optionButton), positions.optionButtonHiddenPosition, 0.2f, kLinear); }
-void HUD::ShowHeartButton() { MoveElement(ObjectOf(heartButton), positions.heartButtonShownPosition, kShowTime, kSpring); }
+// The heart shares its place with the swap button: shown, it stands just in front, so a tap on
+// the heart a knock-out brings wakes the boss rather than swapping the weapon.
+Vector3 HUD::HeartButtonShownPlace() const {
+    const Vector3& shown = positions.heartButtonShownPosition;
+    return {shown.x, shown.y, shown.z - 0.05f};
+}
+void HUD::ShowHeartButton() { MoveElement(ObjectOf(heartButton), HeartButtonShownPlace(), kShowTime, kSpring); }
 void HUD::HideHeartButton() {
     MoveElement(ObjectOf(heartButton), positions.heartButtonHiddenPosition, kShowTime, kLinear);
 }

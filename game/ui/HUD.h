@@ -184,6 +184,8 @@ public:
     void BlockTouchForTime(float seconds);
     engine::Coroutine BlockTouchForTimeRoutine(float seconds);
     void ShowWorkshop(WeaponID weapon);
+    /// Where the shown heart button stands (in front of the swap button that shares its place).
+    engine::Vector3 HeartButtonShownPlace() const;
     /// The developer's test panel, only with the debug switch on.
     void LoadTestButtons();
     void ClosedWorkshopHandler();

@@ -103,7 +103,7 @@ void HUD::UpdateDiamondsHandler2(float) {
 // The same for the heart button, loading included: the hearts the model reports while loading show it.
 void HUD::UpdateHeartsHandler2(int) {
     if (menuOpen) return;
-    if (heartButton) OrloTool::MoveTo(heartButton->gameObject(), positions.heartButtonShownPosition, 0.1f);
+    if (heartButton) OrloTool::MoveTo(heartButton->gameObject(), HeartButtonShownPlace(), 0.1f);
     StopCoroutine("WaitAndFlyOutHeart");
     StartCoroutine("WaitAndFlyOutHeart");
 }

@@ -155,8 +155,10 @@ void Narrator::OnDestroy() {
 void Narrator::Update() {
     // A held line cannot be tapped away, so its bubble takes no touches: the stage under it stays
     // playable (the intro asks for a drag of the boss, who may stand behind the bubble).
+    // The portrait too: the heart button the revive tutorial points at sits just above it.
     const bool locked = isTapLocked();
     if (bubbleButton && bubbleButton->enabled() == locked) bubbleButton->SetEnabled(!locked);
+    if (iconButton && iconButton->enabled() == locked) iconButton->SetEnabled(!locked);
     // The map button hangs left of the open menu once the map is there: the bubble steps aside
     // so a finger on the button reaches it (and the player sees it).
     const bool mapButtonOnShow = hud && hud->mapButton && hud->mapButton->controlIsEnabled && HUD::IsMenuOpen();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/play/PlayScene.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/progression/ObjectivePanelScript.h"
@@ -65,6 +67,30 @@ TEST_F(EventDisplayTest, TheFreeRewardIsOfferedOnlyWithAVideoAndCountsWhenIgnore
         ExpectNear(RewardButton(), hud_->freeRewardButtonHiddenPosition);
         EXPECT_EQ(player().inGameFreeRewardIgnoreCount, c.ignoreAfter);
     }
+}
+
+// The heart a knock-out brings shares its place with the swap button: a finger on it wakes the
+// boss for a heart and leaves the weapon in hand.
+TEST_F(EventDisplayTest, AFingerOnTheHeartAfterAKnockOutWakesTheBossNotTheSwapButton) {
+    hud_->ShowSwapWeaponButton();
+    Run(30);
+    BossScript* boss = PlayScene::CurrentBoss();
+    ASSERT_NE(boss, nullptr);
+    const engine::Ref<BossScript> held(boss);
+    boss->KillBoss(false);
+    Run(30);  // the heart has sprung in
+    ASSERT_TRUE(held && held->IsBossDead());
+    const int hearts = player().revives;
+    const WeaponID weapon = PlayScene::instance->GetCurrentWeaponID();
+    const engine::Vector3 at = built_.playScene->hudCamera->WorldToScreenPoint(hud_->heartButton->transform().position());
+    engine::Input::InjectTouch(1, engine::TouchPhase::Began, {at.x, at.y});
+    Run(1);
+    engine::Input::InjectTouch(1, engine::TouchPhase::Ended, {at.x, at.y});
+    Run(3);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->IsBossDead()) << "the heart woke him";
+    EXPECT_EQ(player().revives, hearts - 1);
+    EXPECT_EQ(PlayScene::instance->GetCurrentWeaponID(), weapon) << "no swap";
 }
 
 TEST_F(EventDisplayTest, ACompletedObjectiveTurnsTheButtonAndShowsTheBadgeUntilThePanelCloses) {

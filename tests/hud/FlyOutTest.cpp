@@ -41,12 +41,12 @@ TEST_F(FlyOutTest, NothingFliesWhileTheMenuIsOpen) {
 
 TEST_F(FlyOutTest, AHeartChangeShowsTheHeartButtonForTwoSeconds) {
     const HUDPositions& p = hud_->positions;
-    ExpectNear(Heart(), p.heartButtonShownPosition);  // the hearts the model reports while loading show it too
+    ExpectNear(Heart(), hud_->HeartButtonShownPlace());  // the hearts the model reports while loading show it too
     Run(110);
     ExpectNear(Heart(), p.heartButtonHiddenPosition);
     GameModel::UpdateHeartsDelegate.Invoke(12);
     Run(20);
-    ExpectNear(Heart(), p.heartButtonShownPosition);
+    ExpectNear(Heart(), hud_->HeartButtonShownPlace());
     Run(110);
     ExpectNear(Heart(), p.heartButtonHiddenPosition);
 }
@@ -55,7 +55,7 @@ TEST_F(FlyOutTest, TheHeartButtonComesWithAKnockOutAndGoesWhenTheBossWakes) {
     const HUDPositions& p = hud_->positions;
     BossScript::onBossDeath.Invoke(false, BossID::Principal, WeaponID::Machete, engine::Ref<BodyPart>());
     Run(20);
-    ExpectNear(Heart(), p.heartButtonShownPosition);
+    ExpectNear(Heart(), hud_->HeartButtonShownPlace());
     BossScript::onBossWokeUp.Invoke(BossID::Principal);
     Run(20);
     ExpectNear(Heart(), p.heartButtonHiddenPosition);
