@@ -27,9 +27,9 @@ import tempfile
 
 SEED = 7
 START_TIME = "2026-05-01T08:00:00Z"
-# Twenty-one minutes at 60 frames a second: level 4 comes after about twelve knock-outs, then the
-# playground takes two minutes to build.
-FRAMES = 34 * 60 * 60
+# Forty-six minutes at 60 frames a second: level 4 comes after about twelve knock-outs, level 6
+# after 35 (25 experience each), with the playground's build and the chainsaw's assembly between.
+FRAMES = 46 * 60 * 60
 # The slash: from where the last one ended up above the boss's side, then across his body.
 REACH_X, HIGH_Y, LOW_Y = 220, 150, -75
 SEGMENT_FRAMES = 12
@@ -81,11 +81,19 @@ def wake_with_heart():
             "until": "/game/bossState", "atLeast": 2, "timeout": 60}
 
 
+def pick_up(points):
+    """Taps what lies at the first of POINTS until none is left (pickups in the way of the slashes'
+    first touch; weapon parts are kept by a tap on their icon)."""
+    return {"repeat": [{"delay": 6, "finger": 0, "phase": "began", "at": points + "/0"},
+                       {"delay": 2, "finger": 0, "phase": "ended", "at": points + "/0"}],
+            "until": points, "equals": [], "timeout": 30}
+
+
 def slashes():
     """The boss woken if he is out, then two slashes through him, each picking up the blade the
     one before left (a release within a second of its press spawns a fresh one where the finger
     lifts)."""
-    body = [wake_with_heart()]
+    body = [wake_with_heart(), pick_up("/game/progression/partIconsScreen"), pick_up("/game/pickups")]
     for side in (1, -1):
         grab, high, low = (side * REACH_X, LOW_Y), (side * REACH_X, HIGH_Y), (-side * REACH_X, LOW_Y)
         body.append({"delay": GRAB_GAP, "finger": 0, "phase": "began", "at": "/game/bossScreen",
