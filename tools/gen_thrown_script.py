@@ -122,7 +122,113 @@ def bulb_run():
                   {"delay": 2, "finger": 0, "phase": "ended", "x": rx, "y": ry}]
 
 
-def write(data, name, what, weapon, moves, frames=FRAMES):
+# The whole family in one run, from the seeded save that owns every object (e2e_seed_save DIR
+# thrown): the stage's ice cube is in hand at the start (it has no row in the menu); every other
+# object is taken the way a player takes it: the menu button, the Throwables tab, the list dragged
+# up until the object's row is well inside the window, its row tapped. Each object is then used
+# with its own touches until the report shows it hurting the boss (the vortex, which only pulls,
+# for a fixed time), a short pause lets fuses and shards finish, and the next object follows.
+# At the end the menu's reset button reloads the stage while shards are about; they go with it.
+EVERY_FRAMES = 8400
+ROW_LOW = 140  # the lowest screen height a row is tapped at (the window's bottom lies near 110)
+LIST = (1035, 250)
+# The reset button at the menu's bottom left (where the top-left one stands, a weapon switch has
+# put the button that takes the weapon before back in hand).
+MENU_RESET = (831, 32)
+HUD = "/game/hud/"
+DAMAGE = "/game/run/damageByWeapon/"
+# In the menu's order, so the list only ever scrolls one way (it keeps its place between visits).
+EVERY_OBJECT = [("Dumbbell", "swipes"), ("Banana", "swipes"), ("Plates", "swipes"), ("PopBottles", "taps"),
+                ("LiquorBottles", "swipes"), ("MingVase", "swipes"), ("Grenade", "fused"),
+                ("LightBulbs", "swipes"), ("Teapot", "swipes"), ("BalloonBomb", "taps"), ("Pinata", "pinata"),
+                ("Stickers", "swipes"), ("Vortex", "swipes"), ("PumpkinGrenade", "fused"), ("RandomGrenade", "fused"),
+                ("CartoonBomb", "fused"), ("VortexGrenade", "fused"),
+                # Two rows above the last, still in the window: its burning shards are the ones
+                # alive when the stage reloads.
+                ("Molotov", "swipes")]
+
+
+def relative(moves, first=2):
+    """Frame-stamped touches as entries each due a number of frames after the one before."""
+    out, last = [], None
+    for move in sorted(moves, key=lambda entry: entry["frame"]):
+        entry = {key: value for key, value in move.items() if key != "frame"}
+        entry = dict({"delay": first if last is None else move["frame"] - last}, **entry)
+        out.append(entry)
+        last = move["frame"]
+    return out
+
+
+def tap_at(pointer, delay=2):
+    return [{"delay": delay, "finger": 0, "phase": "began", "at": pointer, "x": 0, "y": 0},
+            {"delay": 2, "finger": 0, "phase": "ended", "at": pointer, "x": 0, "y": 0}]
+
+
+def take_from_menu(weapon):
+    x, y = LIST
+    # A slow drag up with a rest before the lift, so the list moves by the drag and does not fly on.
+    scroll = [{"delay": 2, "finger": 0, "phase": "began", "x": x, "y": y}]
+    scroll += [{"delay": 2, "finger": 0, "phase": "moved", "x": x, "y": y + dy} for dy in range(10, 90, 10)]
+    scroll += [{"delay": 10, "finger": 0, "phase": "moved", "x": x, "y": y + 80},
+               {"delay": 2, "finger": 0, "phase": "ended", "x": x, "y": y + 80}]
+    return (tap_at(HUD + "menuButtonScreen", 20) +
+            [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
+            tap_at(HUD + "categoriesScreen/Throwables", 20) +
+            [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": ROW_LOW, "timeout": 10,
+              "delay": 20}] +
+            tap_at(HUD + "rowsScreen/" + weapon, 20) +
+            [{"wait": HUD + "weaponSelectedFromMenu", "equals": weapon, "timeout": 5, "delay": 1}])
+
+
+def use(weapon, how):
+    if how == "taps":
+        cycle = relative([m for m in tap_pairs() if m["frame"] < 80], 20)
+    elif how == "pinata":
+        cycle = relative(pinata_run(), 20)
+        cycle[2] = dict(cycle[2], at="/game/bossScreen")  # the grab: on the boss wherever he lies
+    elif how == "fused":  # one throw at a time, so each goes off before the cap of live ones takes it
+        cycle = throw_and_tap()[:3] + PAUSE + PAUSE
+    else:
+        cycle = throw_and_tap()
+    if weapon == "Vortex":  # it pulls and bursts and hurts no one itself: a few throws, timed
+        return cycle * 4
+    return [{"repeat": cycle, "until": DAMAGE + weapon, "atLeast": 0.001, "timeout": 25, "delay": 1}]
+
+
+# Nothing for a while: a wait on what is always in the report.
+PAUSE = [{"wait": "/game/stageName", "delay": 90}]
+
+
+def throw_and_tap():
+    """One throw and one tap of touches(), aimed at the boss wherever he is now: from one side of
+    the screen or the other by turns (the block's passes alternate between two throws)."""
+    cycle = []
+    for k in (0, 1):
+        moves = relative([m for m in touches() if 80 * k <= m["frame"] < 80 * (k + 1)], 20)
+        for entry in (moves[2], moves[3], moves[4]):
+            entry["at"] = "/game/bossScreen"
+        moves[3]["dx"], moves[3]["dy"] = (k * 2 - 1) * 30, 20
+        moves[4]["dx"], moves[4]["dy"] = (k * 2 - 1) * 30, 20
+        cycle += moves
+    return cycle
+
+
+def every_object_run():
+    out = throw_and_tap()
+    out = [{"repeat": out, "until": DAMAGE + "FastFoodIceCube", "atLeast": 0.001, "timeout": 25, "delay": 1}]
+    for weapon, how in EVERY_OBJECT:
+        out += take_from_menu(weapon) + use(weapon, how) + (PAUSE if weapon != EVERY_OBJECT[-1][0] else [])
+    rx, ry = MENU_RESET
+    # The reset is tapped while shards are about (a run that gives up here made none).
+    out += [{"wait": "/game/liveShards", "atLeast": 1, "timeout": 5, "delay": 1}] + tap_at(HUD + "menuButtonScreen", 1)
+    out += [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1},
+            {"delay": 20, "finger": 0, "phase": "began", "x": rx, "y": ry},
+            {"delay": 2, "finger": 0, "phase": "ended", "x": rx, "y": ry},
+            {"wait": "/game/liveShards", "equals": 0, "timeout": 2, "delay": 30}]  # gone with the stage, not by time
+    return out
+
+
+def write(data, name, what, weapon, moves, frames=FRAMES, save=None):
     script = {
         "about": {
             "what": what,
@@ -134,6 +240,10 @@ def write(data, name, what, weapon, moves, frames=FRAMES):
         },
         "touches": moves,
     }
+    if save:
+        script["about"]["save"] = save
+        script["about"]["weapon"] = weapon
+        script["about"]["replay"] = script["about"]["replay"].replace("EMPTY_FOLDER", "A_COPY_OF_THE_SEEDED_SAVE")
     with open(os.path.join(data, "scripts", name), "w", encoding="utf-8", newline="\n") as out:
         out.write(json.dumps(script, indent=1) + "\n")
 
@@ -150,6 +260,10 @@ def main():
           "him from side to side until it bursts and its candy rains on him", "Pinata", pinata_run(), PINATA_FRAMES)
     write(data, "thrown_bulbs.json", "throws light bulbs at the boss until a split one leaves its halves, drags a half "
           "into his body until one is stuck in him, then taps the reset button", "LightBulbs", bulb_run(), BULB_FRAMES)
+    write(data, "thrown_every_object.json", "from a save that owns them all, uses every thrown, dropped and placed "
+          "object on the boss in turn, each taken through the weapon menu (the stage's ice cube in hand at the start) "
+          "until it hurts him, then taps the reset button and waits until no shard is left", "FastFoodIceCube",
+          every_object_run(), EVERY_FRAMES, save="thrown")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // out no shard is left in the tally.
 
 #include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e/SeededScriptRun.h"
 #include "tests/services/LoopbackHttpServer.h"
 
 namespace {
@@ -123,5 +124,35 @@ TEST_P(ThrownShardRun, ShardsFlyHurtAndNoneIsLeftAfterTheReload) {
 
 INSTANTIATE_TEST_SUITE_P(Breakables, ThrownShardRun, ::testing::Values("Plates", "LightBulbs"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Every object in one run from a save that owns them all, each taken through the weapon menu as a
+// player takes it (the stage's ice cube, which has no row, in hand at the start), with blood on so
+// that the breakables leave shards: each object hurts the boss, the vortex is taken and thrown
+// (it only pulls), the stage is reloaded from the menu while shards are about, and none is left.
+class ThrownEveryObjectRun : public e2e::SeededScriptRun {
+protected:
+    ThrownEveryObjectRun() : SeededScriptRun(BRAKKEL_DATA_DIR "/scripts/thrown_every_object.json") {}
+};
+
+TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
+    brakkel_test::LoopbackHttpServer server;
+    server.Script("/check", {200, R"({"serverDate": "2026-05-01T08:00:00Z"})"});
+    server.Script("/vars/ios/2.8/vars.json",
+                  {200, R"({"serverVarsVersion": "shards", "bloodLevel": 0, "unrealisticMode": false, "goreEnabled": true})"});
+    const nlohmann::json game = Play(" --server " + server.Url(""));
+    ASSERT_TRUE(game.is_object());
+    // Every wait held: each row was on show and taken, each object's touches ended on its first
+    // hurt, and shards were about when the reset was tapped.
+    EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0);
+    const json& byWeapon = game["run"]["damageByWeapon"];
+    for (const char* weapon :
+         {"FastFoodIceCube", "Dumbbell", "Banana", "Plates", "PopBottles", "LiquorBottles", "MingVase", "Grenade",
+          "LightBulbs", "Teapot", "BalloonBomb", "Pinata", "Stickers", "PumpkinGrenade", "RandomGrenade", "CartoonBomb",
+          "VortexGrenade", "Molotov"}) {
+        EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
+    }
+    EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "Molotov") << "the last object was taken from the menu";
+    EXPECT_EQ(game["liveShards"].get<int>(), 0);
+}
 
 }  // namespace

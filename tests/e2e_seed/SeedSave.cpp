@@ -7,6 +7,8 @@
 //   diamonds a stage's speed-up costs (a new game earns diamonds only from level-ups, one each,
 //   too slowly for a script);
 // - playground: the player the playground's run starts as, standing in the built playground.
+// - thrown: a player past the introductions (level 7) who owns every thrown, dropped and placed
+//   object in the weapon menu, standing in the classroom.
 // A language chosen beforehand in DIR's preferences is the save's language, as at a first start.
 #include <filesystem>
 #include <iostream>
@@ -17,6 +19,8 @@
 #include "game/state/NarratorMessageID.h"
 #include "game/state/NarratorMessageInfo.h"
 #include "game/state/PlayerInfo.h"
+#include "game/state/WeaponID.h"
+#include "game/state/WeaponInfo.h"
 #include "game/state/WeaponPartInfo.h"
 #include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
@@ -50,12 +54,26 @@ void SeedMap(game::GameModel& model) {
     player.diamonds = 10.0f;
 }
 
+void SeedThrown(game::GameModel& model) {
+    game::PlayerInfo& player = model.playerInfo();
+    player.level = 7;
+    player.coins = 3000.0f;
+    for (const game::WeaponID weapon :
+         {game::WeaponID::Plates, game::WeaponID::MingVase, game::WeaponID::LightBulbs, game::WeaponID::PopBottles,
+          game::WeaponID::Teapot, game::WeaponID::Pinata, game::WeaponID::Stickers, game::WeaponID::Dumbbell,
+          game::WeaponID::LiquorBottles, game::WeaponID::Molotov, game::WeaponID::Grenade, game::WeaponID::CartoonBomb,
+          game::WeaponID::PumpkinGrenade, game::WeaponID::RandomGrenade, game::WeaponID::VortexGrenade,
+          game::WeaponID::BalloonBomb, game::WeaponID::Vortex, game::WeaponID::Banana}) {
+        model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
-    if (save != "progression" && save != "map" && save != "playground") {
-        std::cerr << "usage: e2e_seed_save DIR progression|map|playground\n";
+    if (save != "progression" && save != "map" && save != "playground" && save != "thrown") {
+        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -65,6 +83,8 @@ int main(int argc, char** argv) {
     game::GameModel& model = seed.model();
     if (save == "progression") {
         SeedProgression(model);
+    } else if (save == "thrown") {
+        SeedThrown(model);
     } else if (save == "playground") {
         brakkel_seed::SeedPlayground(model);
     } else {
