@@ -28,6 +28,11 @@ bool IsOneOf(int language, std::initializer_list<int> values) {
 bool IsCjk(int language) { return language >= 1 && language <= 3; }
 bool IsAsian(int language) { return language >= 1 && language <= 4; }
 
+// The CJK face's line box (ascent plus descent) is a quarter taller than the Latin faces', and a
+// character size is a line's height, so the same size draws its glyphs a fifth smaller. Texts
+// sized for the Latin faces take this factor in the Asian scripts to keep the same em.
+constexpr float kAsianFaceScale = 1.25f;
+
 FontName OwnFont(Element element) {
     switch (element) {
         case Element::HUDTab: case Element::HUDWorkshopButtonLabel: case Element::HUDWeaponIcon:
@@ -81,7 +86,9 @@ void ChooseSizes(Element element, int l, Choice& c) {
             break;
         case Element::HUDMultiplierDescription: c.characterSize = 0.07f; break;
         case Element::HUDInGameFreeRewardButton: c.characterSize = l == 0 ? 0.14f : 0.09f; break;
-        case Element::BossTalkBubble: c.characterSize = IsOneOf(l, {9, 13}) ? 0.07f : 0.065f; break;
+        case Element::BossTalkBubble:
+            c.characterSize = IsOneOf(l, {9, 13}) ? 0.07f : IsAsian(l) ? 0.065f * kAsianFaceScale : 0.065f;
+            break;
         case Element::LoadingText: c.characterSize = 0.12f; break;
         case Element::ObjectiveItemCollectNow:
             c.characterSize = IsOneOf(l, {5, 6}) ? 0.064f : l == 12 ? 0.06f : 0.07f;

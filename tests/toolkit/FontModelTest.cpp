@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/ui/SpriteText.h"
+#include "nlohmann/json.hpp"
 #include "game/state/GameModel.h"
 #include "game/toolkit/FontModel.h"
 
@@ -32,7 +34,10 @@ TEST(FontChoice, LanguagesPickFontsAndSizes) {
     const Case cases[] = {
         {Element::BossTalkBubble, Language::Russian, Name::Calibri, 0.07f, {}, {}},
         {Element::BossTalkBubble, Language::English, Name::Cooper, 0.065f, {}, {}},
-        {Element::BossTalkBubble, Language::Japanese, Name::Heitic, 0.065f, {}, {}},
+        {Element::BossTalkBubble, Language::Japanese, Name::Heitic, 0.065f * 1.25f, {}, {}},
+        {Element::BossTalkBubble, Language::ChineseSimplified, Name::Heitic, 0.065f * 1.25f, {}, {}},
+        {Element::BossTalkBubble, Language::Korean, Name::Korean, 0.065f * 1.25f, {}, {}},
+        {Element::BossTalkBubble, Language::German, Name::Cooper, 0.065f, {}, {}},
         {Element::HUDTab, Language::ChineseTraditional, Name::Heitic, {}, {}, {}},
         {Element::HUDTab, Language::Korean, Name::Korean, {}, {}, {}},
         {Element::HUDTab, Language::Norwegian, Name::Calibri, {}, {}, {}},
@@ -58,6 +63,32 @@ TEST(FontChoice, LanguagesPickFontsAndSizes) {
         EXPECT_EQ(choice.characterSize, c.size);
         EXPECT_EQ(choice.characterSpacing, c.characterSpacing);
         EXPECT_EQ(choice.lineSpacing, c.lineSpacing);
+    }
+}
+
+// The glyphs' em in font pixels per world unit of character size, for a shipped font definition.
+float EmPerUnit(Name name) {
+    const std::string path = std::string(BRAKKEL_DATA_DIR) + "/" + std::string(FontModel::ResourceName(name)) + ".font.json";
+    std::ifstream file(path);
+    const nlohmann::json def = nlohmann::json::parse(file, nullptr, false);
+    if (def.is_discarded()) return 0.0f;
+    const int pixels = def.value("pointSize", 48);
+    std::shared_ptr<engine::Font> font = engine::Font::Load(def.value("file", ""), pixels, def.value("faceIndex", 0L));
+    return font && font->height() > 0 ? static_cast<float>(pixels) / static_cast<float>(font->height()) : 0.0f;
+}
+
+// The bubble's lines read at one size in every script: the shipped faces' em at the chosen
+// character size matches the Latin one within a few percent.
+TEST(FontChoice, BubbleTextHasOneEmInEveryScript) {
+    const FontModel::Choice latin = FontModel::Choose(Element::BossTalkBubble, Language::German);
+    const float latinEm = *latin.characterSize * EmPerUnit(latin.font);
+    ASSERT_GT(latinEm, 0.0f);
+    for (const Language language : {Language::ChineseSimplified, Language::ChineseTraditional, Language::Japanese,
+                                    Language::Korean, Language::English}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        const FontModel::Choice choice = FontModel::Choose(Element::BossTalkBubble, language);
+        const float em = *choice.characterSize * EmPerUnit(choice.font);
+        EXPECT_NEAR(em / latinEm, 1.0f, 0.05f);
     }
 }
 
