@@ -41,7 +41,9 @@ public:
     engine::Color hiddenColor{1.0f, 1.0f, 1.0f, 0.0f};
     engine::Color shownColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color greyColor{0.4f, 0.4f, 0.4f, 1.0f};
-    engine::Vector3 badgePosition{0.184f, 0.17f, -0.05f};
+    /// The workshop badge takes the coin's place on the price line: inside the row, under the
+    /// name's two lines and clear of the list window's top edge.
+    engine::Vector3 badgePosition{0.0f, -0.07f, -0.05f};
     engine::Vector3 upgradeCostPosition{-0.187f, -0.02f, -0.05f};
     engine::Vector3 newBadgePosition{0.184f, 0.17f, -0.06f};
     /// Centred on the name's column, on the price's line (a locked row has no price).

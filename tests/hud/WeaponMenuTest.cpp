@@ -1,5 +1,6 @@
 // The weapon tab: the rows' looks by level and kind, and where a tap on a row leads.
 #include <cmath>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "game/state/WeaponUniqueness.h"
@@ -156,6 +157,56 @@ TEST_F(WeaponMenuTest, UpgradeModeWithNothingToUpgradeStaysOffButShowsTheWeaponT
     hud_->EnterUpgradeMode();
     EXPECT_FALSE(hud_->isUpgradeMode);
     EXPECT_EQ(hud_->currentHUDTab, HUDTab::Weapons);
+}
+
+// A rectangle in a row's own space, from a piece's local bounds moved by its local position.
+struct Rect {
+    float x0, y0, x1, y1;
+    bool Inside(const Rect& outer) const { return x0 >= outer.x0 && x1 <= outer.x1 && y0 >= outer.y0 && y1 <= outer.y1; }
+    bool Overlaps(const Rect& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
+};
+
+Rect InRow(const engine::SpriteRenderer& sprite) {
+    const engine::Bounds bounds = sprite.GetBounds();
+    const engine::Vector3 at = sprite.transform().localPosition();
+    return {at.x + bounds.min().x, at.y + bounds.min().y, at.x + bounds.max().x, at.y + bounds.max().y};
+}
+
+// The name is anchored at the middle of its left edge.
+Rect InRow(const engine::SpriteText& text) {
+    const engine::Vector3 at = text.transform().localPosition();
+    return {at.x, at.y - text.height() * 0.5f, at.x + text.width(), at.y + text.height() * 0.5f};
+}
+
+// The workshop badge of an unlocked workshop (the locked label gone) sits inside its row's card
+// and off the weapon's name, in every language: long names wrap to two lines, CJK ones use
+// another face.
+TEST_F(WeaponMenuTest, TheWorkshopBadgeStaysInsideItsRowAndOffTheName) {
+    const WeaponID ids[] = {WeaponID::EnergySword, WeaponID::Badger};
+    const Language languages[] = {Language::English, Language::German, Language::ChineseSimplified, Language::Russian};
+    for (const Language language : languages) {
+        GameModel::language = language;
+        for (const WeaponID id : ids) {
+            SCOPED_TRACE(std::string(engine::EnumName(language)) + " " + std::string(engine::EnumName(id)));
+            WeaponMenuItemScript* row = hud_->MenuItem(id);
+            ASSERT_NE(row, nullptr);
+            ASSERT_TRUE(weapon(id).IsUnique());
+            row->RemoveLockedLabel();
+            row->UpdateLanguage();
+            ASSERT_EQ(row->priceIconSprite->spriteName(), row->workshopSpriteName);
+            ASSERT_FALSE(row->nameText->Text().empty());
+            ASSERT_EQ(row->nameText->style().anchor, engine::TextAnchor::MiddleLeft);
+            const engine::Transform* back = row->transform().Find("Back");
+            ASSERT_NE(back, nullptr);
+            const Rect card = InRow(*back->gameObject().GetComponent<engine::SpriteRenderer>());
+            const Rect badge = InRow(*row->priceIconSprite);
+            EXPECT_TRUE(badge.Inside(card)) << "badge " << badge.x0 << "," << badge.y0 << " .. " << badge.x1 << ","
+                                            << badge.y1;
+            EXPECT_FALSE(badge.Overlaps(InRow(*row->nameText)));
+            EXPECT_FALSE(badge.Overlaps(InRow(*row->readyIconSprite)));
+        }
+    }
+    GameModel::language = Language::English;
 }
 
 }  // namespace
