@@ -55,10 +55,10 @@ function(brakkel_module name)
   endif()
 endfunction()
 
-# brakkel_test(LABEL LIBS lib...): one GoogleTest executable of every .cpp in this folder,
+# brakkel_test(LABEL [TIMEOUT seconds] LIBS lib...): one GoogleTest executable of every .cpp in this folder,
 # each test labelled LABEL for `ctest -L LABEL`.
 function(brakkel_test label)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target tests_${label})
   if(NOT sources)
@@ -75,7 +75,12 @@ function(brakkel_test label)
     BRAKKEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
   brakkel_warnings(${target})
   brakkel_common(${target})
-  gtest_discover_tests(${target} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60
+  # TIMEOUT (seconds) replaces the test run's default for each test of this label.
+  set(timeout_property)
+  if(T_TIMEOUT)
+    set(timeout_property TIMEOUT ${T_TIMEOUT})
+  endif()
+  gtest_discover_tests(${target} PROPERTIES LABELS ${label} ${timeout_property} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 

@@ -232,6 +232,7 @@ GameObject* Scene::Instantiate(const GameObject& original, const Vector3* positi
             to.localPosition_ = from.localPosition_;
             to.localRotation_ = from.localRotation_;
             to.localScale_ = from.localScale_;
+            to.ForgetWorldMatrix();
             if (newParent != nullptr) newParent->AttachChild(&to, newParent->childCount());
             copy.activeInHierarchy_ = copy.activeSelf_ && (newParent == nullptr || newParent->gameObject().activeInHierarchy_);
             map[&source] = &copy;
@@ -266,6 +267,7 @@ GameObject* Scene::Instantiate(const GameObject& original, const Vector3* positi
         // A copy of a child starts at the scene root where the original stands in the world.
         root.transform_->localPosition_ = original.transform_->position();
         root.transform_->localRotation_ = original.transform_->rotation();
+        root.transform_->ForgetWorldMatrix();
     }
     if (position != nullptr) root.transform_->SetPosition(*position);
     if (rotation != nullptr) root.transform_->SetRotation(*rotation);

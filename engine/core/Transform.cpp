@@ -76,10 +76,15 @@ void Transform::SetLocalScale(const Vector3& scale) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (worldMatrixVersion_ == poseVersion_) return worldMatrix_;
+    // Multiplied from this transform outwards, always in the same order, so a kept matrix and a
+    // fresh one are the same to the last bit.
     Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
         m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
     }
+    worldMatrix_ = m;
+    worldMatrixVersion_ = poseVersion_;
     return m;
 }
 
@@ -280,12 +285,19 @@ void Transform::SetWorldPoseFromPhysics(const Vector3& position, const Quaternio
 }
 
 void Transform::Touch(bool includeSelf) {
+    ++poseVersion_;
     if (includeSelf) ++changeCount_;
     for (Transform* child : children_) child->Touch(true);
 }
 
+void Transform::ForgetWorldMatrix() {
+    ++poseVersion_;
+    for (Transform* child : children_) child->ForgetWorldMatrix();
+}
+
 void Transform::AttachChild(Transform* child, int index) {
     child->parent_ = this;
+    child->ForgetWorldMatrix();
     const int clamped = std::clamp(index, 0, childCount());
     children_.insert(children_.begin() + clamped, child);
 }
@@ -295,6 +307,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ForgetWorldMatrix();
 }
 
 }  // namespace engine

@@ -54,6 +54,8 @@ public:
     void SetUp(const Vector3& direction);
     void SetRight(const Vector3& direction);
 
+    /// Kept from the last call until this transform or an ancestor moves: the renderers read it
+    /// every frame, and most objects stand still.
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
@@ -115,6 +117,9 @@ private:
     friend class GameObject;
 
     void Touch(bool includeSelf);
+    /// Marks the kept world matrix of this transform and its descendants stale without counting a
+    /// change (for writes the physics must not read as game code moving the object).
+    void ForgetWorldMatrix();
     void AttachChild(Transform* child, int index);
     void DetachFromParent();
 
@@ -124,6 +129,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t changeCount_ = 0;
+    std::uint64_t poseVersion_ = 0;
+    mutable std::uint64_t worldMatrixVersion_ = UINT64_MAX;
+    mutable Matrix4x4 worldMatrix_{};
 };
 
 // GameObject lookups that walk the hierarchy (here, where Transform is complete).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/GameObject.h"
@@ -157,6 +159,42 @@ TEST_F(TransformFixture, ChangeCountSeesOwnAndAncestorWritesButNotPhysicsWriteBa
     const auto settled = body.changeCount();
     (void)body.position();
     EXPECT_EQ(body.changeCount(), settled) << "reads do not count";
+}
+
+// The world matrix is kept between reads; every kind of move must make it stale, for the moved
+// transform and for everything under it.
+TEST_F(TransformFixture, TheKeptWorldMatrixFollowsEveryKindOfMove) {
+    Transform& root = Make("Root");
+    Transform& body = Make("Body", &root);
+    Transform& sticker = Make("Sticker", &body);
+    sticker.SetLocalPosition({1, 0, 0});
+    Transform& other = Make("Other");
+    other.SetPosition({0, 7, 0});
+    const auto expectFresh = [&](const char* step) {
+        for (const Transform* t : {&root, &body, &sticker}) {
+            const Matrix4x4 m = t->localToWorldMatrix();
+            SCOPED_TRACE(std::string(step) + ", " + std::string(t->name()));
+            ExpectNear(m.MultiplyPoint3x4(Vector3::zero), t->position());
+            ExpectNear(m.MultiplyPoint3x4({0, 1, 0}), t->TransformPoint({0, 1, 0}));
+        }
+    };
+    expectFresh("at the start");
+    root.SetPosition({5, 0, 0});
+    expectFresh("the root moved");
+    body.SetWorldPoseFromPhysics({1, 2, 0}, Quaternion::Euler(0, 0, 90));
+    expectFresh("the simulation moved the body");
+    root.SetLocalScale({-2, 1, 1});
+    expectFresh("the root mirrored");
+    body.SetParent(&other, false);
+    expectFresh("the body moved under another parent");
+    other.SetRotation(Quaternion::Euler(0, 0, 45));
+    expectFresh("the new parent turned");
+    body.SetParent(nullptr, false);
+    expectFresh("the body left its parent");
+
+    const GameObject* copy = scene.Instantiate(sticker.gameObject(), nullptr, nullptr, nullptr);
+    ASSERT_NE(copy, nullptr);
+    ExpectNear(copy->transform().localToWorldMatrix().MultiplyPoint3x4(Vector3::zero), sticker.position());
 }
 
 }  // namespace
