@@ -123,6 +123,7 @@ void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out
 void AddHudButtons(const game::HUD& hud, const engine::Camera* camera, nlohmann::ordered_json& block) {
     const auto point = [camera](const auto& piece) { return ScreenPoint(camera, piece->transform().position()); };
     if (hud.closeMenuButton) block["closeMenuScreen"] = point(hud.closeMenuButton);
+    if (hud.resetButton) block["resetButtonScreen"] = point(hud.resetButton);
     if (hud.heartButton) block["heartButtonScreen"] = point(hud.heartButton);
     if (hud.upgradeButton) block["upgradeButtonScreen"] = point(hud.upgradeButton);
     block["upgradeMode"] = hud.isUpgradeMode;
@@ -467,6 +468,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["customFaceSaved"] = game::PlayScene::customFacesSaved;
     gameReport["limbsSevered"] = game::BossScript::limbsSeveredCount;
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
+    gameReport["stageResets"] = game::PlayScene::stageResets;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     AddThrownParts(game::PlayScene::instance.Get(), gameReport);
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},

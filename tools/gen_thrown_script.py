@@ -12,19 +12,19 @@ import math
 import os
 import sys
 
-# Long enough for shards released late (a whole one the boss walks onto breaks after the reset)
-# to run out their stuck time.
-FRAMES = 2400
-# Throws stop here; the reset button is tapped a little later, and the rest of the run lets the
-# shards stuck in the boss run out their time.
+# Throws stop here. The rest until the reset lets the last ones play out: the fuses of the grenades
+# dropped on the boss burn down, and he gets up and walks over the peels. Then the menu's reset
+# reloads the stage, which takes every shard with it; the run ends soon after, well inside a stuck
+# shard's own lifetime.
 THROWS_END = 840
-RESET_AT = 900
-RESET_BUTTON = (167, 660)
+RESET_AT = 1140
+FRAMES = 1260
+HUD = "/game/hud/"
 BOSS = (860, 260)
 STARTS = [(400, 520), (1200, 520), (460, 200), (1220, 240), (860, 640)]
 
 
-def touches():
+def throws():
     out = []
     frame = 20
     k = 0
@@ -41,13 +41,27 @@ def touches():
         out.append({"frame": frame + 42, "finger": 0, "phase": "ended", "x": tx, "y": ty})
         frame += 80
         k += 1
-    return out + reset_tap()
+    return out
+
+
+def tap_at(pointer, delay=2, timing="delay"):
+    return [{timing: delay, "finger": 0, "phase": "began", "at": pointer, "x": 0, "y": 0},
+            {"delay": 2, "finger": 0, "phase": "ended", "at": pointer, "x": 0, "y": 0}]
+
+
+def menu_reset(delay=1, timing="delay"):
+    """The menu's reset: the menu button, then (once the menu is open and its panel has slid in) the
+    reset button where the report shows it; then waits until the stage has reloaded and no shard
+    is left (they go with the stage, not by time)."""
+    return (tap_at(HUD + "menuButtonScreen", delay, timing) +
+            [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
+            tap_at(HUD + "resetButtonScreen", 30) +
+            [{"wait": "/game/stageResets", "atLeast": 1, "timeout": 2, "delay": 1},
+             {"wait": "/game/liveShards", "equals": 0, "timeout": 1, "delay": 1}])
 
 
 def reset_tap():
-    rx, ry = RESET_BUTTON
-    return [{"frame": RESET_AT, "finger": 0, "phase": "began", "x": rx, "y": ry},
-            {"frame": RESET_AT + 2, "finger": 0, "phase": "ended", "x": rx, "y": ry}]
+    return menu_reset(RESET_AT, "frame")
 
 
 # The objects that go off at a tap (the balloon bomb): a tap beside the boss's head places one, a
@@ -66,7 +80,7 @@ def tap_pairs():
             out.append({"frame": start + 2, "finger": 0, "phase": "ended", "x": x, "y": y})
         frame += 60
         k += 1
-    return out + reset_tap()
+    return out
 
 
 # The pinata: a tap above the boss hangs one under the roof over him; then a long drag (longer
@@ -98,7 +112,7 @@ def pinata_run():
 
 # The light bulbs: two thrown at the boss from the left (the bulbs alternate their looks, so one of
 # them splits into halves as it breaks), then the first free half is dragged into the boss's body,
-# again until a half is stuck in him; then the reset button.
+# again until a half is stuck in him; then the menu's reset.
 BULB_FRAMES = 1500
 BULB_START = (380, 420)
 HALF = "/game/thrownParts/bulbHalvesScreen/0"
@@ -117,9 +131,7 @@ def bulb_run():
     drag.append(dict({"delay": 2, "finger": 0, "phase": "ended", "dx": 40}, **at_boss))
     out = [{"repeat": throw + throw + drag, "until": "/game/thrownParts/bulbHalvesStuck", "atLeast": 1,
             "timeout": 15}]
-    rx, ry = RESET_BUTTON
-    return out + [{"delay": 60, "finger": 0, "phase": "began", "x": rx, "y": ry},
-                  {"delay": 2, "finger": 0, "phase": "ended", "x": rx, "y": ry}]
+    return out + menu_reset(60)
 
 
 # The whole family in one run, from the seeded save that owns every object (e2e_seed_save DIR
@@ -132,10 +144,6 @@ def bulb_run():
 EVERY_FRAMES = 8400
 ROW_LOW = 140  # the lowest screen height a row is tapped at (the window's bottom lies near 110)
 LIST = (1035, 250)
-# The reset button at the menu's bottom left (where the top-left one stands, a weapon switch has
-# put the button that takes the weapon before back in hand).
-MENU_RESET = (831, 32)
-HUD = "/game/hud/"
 DAMAGE = "/game/run/damageByWeapon/"
 # In the menu's order, so the list only ever scrolls one way (it keeps its place between visits).
 EVERY_OBJECT = [("Dumbbell", "swipes"), ("Banana", "swipes"), ("Plates", "swipes"), ("PopBottles", "taps"),
@@ -157,11 +165,6 @@ def relative(moves, first=2):
         out.append(entry)
         last = move["frame"]
     return out
-
-
-def tap_at(pointer, delay=2):
-    return [{"delay": delay, "finger": 0, "phase": "began", "at": pointer, "x": 0, "y": 0},
-            {"delay": 2, "finger": 0, "phase": "ended", "at": pointer, "x": 0, "y": 0}]
 
 
 def take_from_menu(weapon):
@@ -200,11 +203,11 @@ PAUSE = [{"wait": "/game/stageName", "delay": 90}]
 
 
 def throw_and_tap():
-    """One throw and one tap of touches(), aimed at the boss wherever he is now: from one side of
+    """One throw and one tap of throws(), aimed at the boss wherever he is now: from one side of
     the screen or the other by turns (the block's passes alternate between two throws)."""
     cycle = []
     for k in (0, 1):
-        moves = relative([m for m in touches() if 80 * k <= m["frame"] < 80 * (k + 1)], 20)
+        moves = relative([m for m in throws() if 80 * k <= m["frame"] < 80 * (k + 1)], 20)
         for entry in (moves[2], moves[3], moves[4]):
             entry["at"] = "/game/bossScreen"
         moves[3]["dx"], moves[3]["dy"] = (k * 2 - 1) * 30, 20
@@ -218,14 +221,8 @@ def every_object_run():
     out = [{"repeat": out, "until": DAMAGE + "FastFoodIceCube", "atLeast": 0.001, "timeout": 25, "delay": 1}]
     for weapon, how in EVERY_OBJECT:
         out += take_from_menu(weapon) + use(weapon, how) + (PAUSE if weapon != EVERY_OBJECT[-1][0] else [])
-    rx, ry = MENU_RESET
     # The reset is tapped while shards are about (a run that gives up here made none).
-    out += [{"wait": "/game/liveShards", "atLeast": 1, "timeout": 5, "delay": 1}] + tap_at(HUD + "menuButtonScreen", 1)
-    out += [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1},
-            {"delay": 20, "finger": 0, "phase": "began", "x": rx, "y": ry},
-            {"delay": 2, "finger": 0, "phase": "ended", "x": rx, "y": ry},
-            {"wait": "/game/liveShards", "equals": 0, "timeout": 2, "delay": 30}]  # gone with the stage, not by time
-    return out
+    return out + [{"wait": "/game/liveShards", "atLeast": 1, "timeout": 5, "delay": 1}] + menu_reset()
 
 
 def write(data, name, what, weapon, moves, frames=FRAMES, save=None):
@@ -252,17 +249,17 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
     write(data, "thrown_swipes.json", "throws at the boss from five sides and taps on him in turn, for the thrown "
-          "objects, then taps the reset button (the stage reloads) and waits for the stuck shards to run out",
-          "Banana", touches())
+          "objects, then resets the stage from the menu and waits until it has reloaded and no shard is left",
+          "Banana", throws() + reset_tap())
     write(data, "thrown_taps.json", "taps beside the boss's head, each spot twice a few frames apart (a placed object, "
-          "then a tap that sets it off), then taps the reset button", "BalloonBomb", tap_pairs())
+          "then a tap that sets it off), then resets the stage from the menu", "BalloonBomb", tap_pairs() + reset_tap())
     write(data, "thrown_pinata.json", "hangs a pinata over the boss, then lifts him under it by his body and swings "
           "him from side to side until it bursts and its candy rains on him", "Pinata", pinata_run(), PINATA_FRAMES)
     write(data, "thrown_bulbs.json", "throws light bulbs at the boss until a split one leaves its halves, drags a half "
-          "into his body until one is stuck in him, then taps the reset button", "LightBulbs", bulb_run(), BULB_FRAMES)
+          "into his body until one is stuck in him, then resets the stage from the menu", "LightBulbs", bulb_run(), BULB_FRAMES)
     write(data, "thrown_every_object.json", "from a save that owns them all, uses every thrown, dropped and placed "
           "object on the boss in turn, each taken through the weapon menu (the stage's ice cube in hand at the start) "
-          "until it hurts him, then taps the reset button and waits until no shard is left", "FastFoodIceCube",
+          "until it hurts him, then resets the stage from the menu and waits until no shard is left", "FastFoodIceCube",
           every_object_run(), EVERY_FRAMES, save="thrown")
 
 

@@ -319,7 +319,10 @@ bool PlayScene::IsBackWall(const Vector3& point) const { return stageHandler && 
 
 void PlayScene::ResetPlayScene() {
     ResetWeapons();
-    if (stageHandler) stageHandler->ResetStage();
+    if (stageHandler && GetCurrentStage() != nullptr) {
+        stageHandler->ResetStage();
+        ++stageResets;
+    }
     ResetBoss(false);
 }
 

@@ -151,7 +151,10 @@ public:
     float getStageFloorY() const;
     float getStageRoofY() const;
     bool IsBackWall(const engine::Vector3& point) const;
+    /// The menu's reset: the weapons cleared, the stage on show made again, the boss put back.
     void ResetPlayScene();
+    /// Resets that made the stage on show again, for the run report.
+    inline static int stageResets = 0;
     void UnloadPlayScene();
     bool IsStageLoadable(StageID stage) const;
     bool IsStageBundled(StageID stage) const;

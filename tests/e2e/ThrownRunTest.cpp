@@ -1,6 +1,6 @@
 // Every thrown object, played headless in turn on the checked-in throwing script: each one hurts
-// the boss (the vortex only pulls), and once the stage has reloaded and the stuck shards have run
-// out no shard is left in the tally.
+// the boss (the vortex only pulls), and once the menu's reset has reloaded the stage no shard is
+// left in the tally.
 
 #include "tests/e2e/ScriptedWeaponRun.h"
 #include "tests/e2e/SeededScriptRun.h"
@@ -9,6 +9,15 @@
 namespace {
 
 using nlohmann::json;
+
+// The scripts end on the menu's reset, which takes every shard along with the stage. A run whose
+// reset missed its button reloads nothing, and a tally of 0 then only says the shards ran out; the
+// script's last wait gives up unless the tally is 0 within a second of the reload.
+void ExpectReloadedWithNoShardLeft(const json& game, const std::string& what) {
+    EXPECT_EQ(game["stageResets"].get<int>(), 1) << what << ": the menu's reset reloaded the stage";
+    EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << what;
+    EXPECT_EQ(game["liveShards"].get<int>(), 0) << what;
+}
 
 class ThrownRun : public e2e::ScriptedWeaponRun {
 protected:
@@ -20,7 +29,7 @@ TEST_P(ThrownRun, TheObjectActsOnTheBossAndLeavesNoShardBehind) {
     const json report = Play(weapon);
     ASSERT_TRUE(report.contains("game")) << weapon;
     const json& game = report["game"];
-    EXPECT_EQ(game["liveShards"].get<int>(), 0);
+    ExpectReloadedWithNoShardLeft(game, weapon);
     if (weapon == "Banana") {
         EXPECT_GE(game["thrownParts"]["peelSlips"].get<int>(), 1) << "the boss slips on a peel";
     }
@@ -47,6 +56,7 @@ TEST_P(ThrownTapRun, TheObjectGoesOffBesideTheBoss) {
     const std::string weapon = GetParam();
     const json report = Play(weapon);
     ASSERT_TRUE(report.contains("game")) << weapon;
+    ExpectReloadedWithNoShardLeft(report["game"], weapon);
     const json& byWeapon = report["game"]["run"]["damageByWeapon"];
     ASSERT_TRUE(byWeapon.contains(weapon)) << byWeapon.dump();
     EXPECT_GT(byWeapon[weapon].get<double>(), 0.0);
@@ -90,7 +100,7 @@ TEST_P(ThrownBulbRun, AHalfOfABrokenBulbSticksInTheBoss) {
     const json& game = report["game"];
     EXPECT_GE(game["thrownParts"]["bulbHalvesStuck"].get<int>(), 1) << game["thrownParts"].dump();
     EXPECT_GT(game["run"]["damageByWeapon"].value("LightBulbs", 0.0), 0.0);
-    EXPECT_EQ(game["liveShards"].get<int>(), 0);
+    ExpectReloadedWithNoShardLeft(game, "bulbs");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bulbs, ThrownBulbRun, ::testing::Values("LightBulbs"),
@@ -98,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Bulbs, ThrownBulbRun, ::testing::Values("LightBulbs"),
 
 // The breakables thrown by a player past the blood level: a local server turns blood on, and the
 // same run hurts the boss more than without it, as the released shards fly and stab; none is
-// left once the stage has reloaded and the stuck ones have run out. Pictures of shards in flight
+// left once the menu's reset has reloaded the stage. Pictures of shards in flight
 // are left in build/ (thrown_shards_*.png).
 class ThrownShardRun : public ThrownRun {};
 
@@ -116,7 +126,7 @@ TEST_P(ThrownShardRun, ShardsFlyHurtAndNoneIsLeftAfterTheReload) {
     std::filesystem::remove_all(dir_ / "saves");
     const json bloody = Play(weapon, extra);
     ASSERT_TRUE(plain.contains("game") && bloody.contains("game")) << weapon;
-    EXPECT_EQ(bloody["game"]["liveShards"].get<int>(), 0);
+    ExpectReloadedWithNoShardLeft(bloody["game"], weapon);
     const double without = plain["game"]["run"]["damageByWeapon"].value(weapon, 0.0);
     const double with = bloody["game"]["run"]["damageByWeapon"].value(weapon, 0.0);
     EXPECT_GT(with, without) << "the shards hurt no one";
@@ -152,7 +162,7 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
         EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
     }
     EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "Molotov") << "the last object was taken from the menu";
-    EXPECT_EQ(game["liveShards"].get<int>(), 0);
+    ExpectReloadedWithNoShardLeft(game, "every object");
 }
 
 }  // namespace
