@@ -42,6 +42,7 @@
 #include "game/weapons/thrown/BrokenLightBulbWeaponScript.h"
 #include "game/weapons/thrown/PinataWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
+#include "game/weapons/thrown/VortexWeaponScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
@@ -476,6 +477,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     const auto& pinatas = game::PinataWeaponScript::tally;
     gameReport["pinatas"] = {{"hung", pinatas.hung}, {"knocks", pinatas.knocks}, {"bursts", pinatas.bursts},
                              {"candyHits", pinatas.candyHits}};
+    const auto& vortices = game::VortexWeaponScript::tally;
+    gameReport["vortices"] = {{"bodiesPulled", vortices.bodiesPulled}, {"bossPartsPulled", vortices.bossPartsPulled}};
     if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
     AddProgression(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);

@@ -1,5 +1,5 @@
 // Every thrown object, played headless in turn on the checked-in throwing script: each one hurts
-// the boss (the vortex only pulls), and once the menu's reset has reloaded the stage no shard is
+// the boss (the vortex only pulls him), and once the menu's reset has reloaded the stage no shard is
 // left in the tally.
 
 #include "tests/e2e/ScriptedWeaponRun.h"
@@ -32,6 +32,9 @@ TEST_P(ThrownRun, TheObjectActsOnTheBossAndLeavesNoShardBehind) {
     ExpectReloadedWithNoShardLeft(game, weapon);
     if (weapon == "Banana") {
         EXPECT_GE(game["thrownParts"]["peelSlips"].get<int>(), 1) << "the boss slips on a peel";
+    }
+    if (weapon == "Vortex" || weapon == "VortexGrenade") {
+        EXPECT_GE(game["vortices"]["bossPartsPulled"].get<int>(), 1) << "a vortex pulls the boss";
     }
     if (weapon == "Vortex") return;  // its burst pushes; it deals no damage of its own
     const json& byWeapon = game["run"]["damageByWeapon"];
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Breakables, ThrownShardRun, ::testing::Values("Plates",
 // Every object in one run from a save that owns them all, each taken through the weapon menu as a
 // player takes it (the stage's ice cube, which has no row, in hand at the start), with blood on so
 // that the breakables leave shards: each object hurts the boss, the vortex is taken and thrown
-// (it only pulls), the stage is reloaded from the menu while shards are about, and none is left.
+// (it only pulls him, as the vortex grenade's vortices do), the stage is reloaded from the menu while shards are about, and none is left.
 class ThrownEveryObjectRun : public e2e::SeededScriptRun {
 protected:
     ThrownEveryObjectRun() : SeededScriptRun(BRAKKEL_DATA_DIR "/scripts/thrown_every_object.json") {}
@@ -161,6 +164,7 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
           "VortexGrenade", "Molotov"}) {
         EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
     }
+    EXPECT_GE(game["vortices"]["bossPartsPulled"].get<int>(), 1) << "the vortices pull the boss";
     EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "Molotov") << "the last object was taken from the menu";
     ExpectReloadedWithNoShardLeft(game, "every object");
 }

@@ -1,5 +1,6 @@
 // The vortex: its glide to the side of the screen, the pull and spin of what it caught (bodies
-// found at the start once per collider, later ones once), and its burst at the end of its time.
+// found at the start once per collider, later ones once), the run's tally of what it pulled, and
+// its burst at the end of its time.
 #include "engine/physics/SphereCollider.h"
 #include "game/weapons/thrown/VortexWeaponScript.h"
 #include "tests/thrown/ThrownFixture.h"
@@ -60,6 +61,24 @@ TEST_F(VortexTest, ItPullsAndSpinsWhatItCatches) {
     Wait(VortexWeaponScript::kSearchInterval * 2.0f);
     EXPECT_EQ(CountOf(vortex, late), 1) << "later ones once";
     EXPECT_FLOAT_EQ(far.velocity().sqrMagnitude(), 0.0f);
+}
+
+// The run's tally counts each body a vortex pulls once, whatever its colliders and searches, and
+// the boss's parts among them; a second vortex counts what it catches again.
+TEST_F(VortexTest, TheTallyCountsEachPulledBodyOncePerVortex) {
+    BossScript& boss = MakeBoss();
+    const VortexTally before = VortexWeaponScript::tally;
+    engine::Rigidbody& twice = Body("TwoColliders", boss.body->transform().position() + Vector3{0.5f, 0.0f, 0.0f}, 2);
+    Body("FarAway", {30.0f, 0.5f, -0.54f});
+    auto& vortex = Spawn<VortexWeaponScript>("VortexWeapon", boss.body->transform().position());
+    ASSERT_EQ(CountOf(vortex, twice), 2);
+    Wait(VortexWeaponScript::kSearchInterval * 3.0f);
+    const VortexTally first = VortexWeaponScript::tally;
+    EXPECT_EQ(first.bodiesPulled - before.bodiesPulled, 3) << "the two-collider body and the boss's two parts";
+    EXPECT_EQ(first.bossPartsPulled - before.bossPartsPulled, 2);
+    Spawn<VortexWeaponScript>("VortexWeapon", boss.body->transform().position());
+    EXPECT_EQ(VortexWeaponScript::tally.bodiesPulled - first.bodiesPulled, 3);
+    EXPECT_EQ(VortexWeaponScript::tally.bossPartsPulled - first.bossPartsPulled, 2);
 }
 
 TEST_F(VortexTest, ABodyDestroyedWhileCaughtIsDropped) {

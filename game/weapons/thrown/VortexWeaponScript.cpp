@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/boss/BodyPart.h"
 #include "game/play/PlayScene.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -38,7 +39,7 @@ void VortexWeaponScript::Start() {
     // The first catch adds a body once per collider of it inside the sphere.
     for (const auto& collider : engine::Physics::OverlapSphere(transform().position(), CaptureRadius())) {
         if (!collider) continue;
-        if (auto* body = collider->gameObject().GetComponent<engine::Rigidbody>()) caughtBodies.emplace_back(body);
+        if (auto* body = collider->gameObject().GetComponent<engine::Rigidbody>()) Catch(*body, true);
     }
     burstPrefab = GetExplosionPrefabOnBoss();
     StartCoroutine(LookForNewColliders());
@@ -67,15 +68,22 @@ void VortexWeaponScript::Update() {
     }
 }
 
+void VortexWeaponScript::Catch(engine::Rigidbody& body, bool again) {
+    const engine::Ref<engine::Rigidbody> ref(&body);
+    const bool known = std::find(caughtBodies.begin(), caughtBodies.end(), ref) != caughtBodies.end();
+    if (known && !again) return;
+    caughtBodies.push_back(ref);
+    if (known) return;
+    ++tally.bodiesPulled;
+    if (body.gameObject().GetComponent<BodyPart>() != nullptr) ++tally.bossPartsPulled;
+}
+
 engine::Coroutine VortexWeaponScript::LookForNewColliders() {
     while (true) {
         co_await engine::WaitForSeconds(kSearchInterval);
         for (const auto& collider : engine::Physics::OverlapSphere(transform().position(), CaptureRadius())) {
             if (!collider) continue;
-            engine::Rigidbody* body = collider->gameObject().GetComponent<engine::Rigidbody>();
-            if (body == nullptr) continue;
-            const engine::Ref<engine::Rigidbody> ref(body);
-            if (std::find(caughtBodies.begin(), caughtBodies.end(), ref) == caughtBodies.end()) caughtBodies.push_back(ref);
+            if (auto* body = collider->gameObject().GetComponent<engine::Rigidbody>()) Catch(*body, false);
         }
     }
 }

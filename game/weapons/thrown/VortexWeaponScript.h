@@ -16,6 +16,13 @@ class SphereCollider;
 
 namespace game {
 
+/// What the vortices of this run caught and pulled from then on: each body once per vortex, and of
+/// those the boss's parts.
+struct VortexTally {
+    int bodiesPulled = 0;
+    int bossPartsPulled = 0;
+};
+
 class VortexWeaponScript : public WeaponScript {
     BRAKKEL_COMPONENT(VortexWeaponScript, WeaponScript)
 public:
@@ -23,6 +30,8 @@ public:
     static constexpr float kSearchInterval = 0.2f;
     /// The spin every caught body gets, each frame.
     static constexpr float kSpinTorque = 10.0f;
+    /// For the run report.
+    static inline VortexTally tally;
 
     engine::Ref<engine::GameObject> swirlEffectObject;
     engine::Ref<engine::ParticleSystem> swirlParticles;
@@ -45,6 +54,8 @@ public:
 
 private:
     float CaptureRadius() const;
+    /// Adds BODY to the caught ones (again when AGAIN: the first search adds one per collider).
+    void Catch(engine::Rigidbody& body, bool again);
 };
 
 }  // namespace game
