@@ -225,7 +225,7 @@ def every_object_run():
     return out + [{"wait": "/game/liveShards", "atLeast": 1, "timeout": 5, "delay": 1}] + menu_reset()
 
 
-def write(data, name, what, weapon, moves, frames=FRAMES, save=None):
+def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=None):
     script = {
         "about": {
             "what": what,
@@ -237,6 +237,8 @@ def write(data, name, what, weapon, moves, frames=FRAMES, save=None):
         },
         "touches": moves,
     }
+    if reset_at:  # the frame the menu is opened for the reset (a run cut there has its shards about)
+        script["about"]["resetAt"] = reset_at
     if save:
         script["about"]["save"] = save
         script["about"]["weapon"] = weapon
@@ -250,9 +252,9 @@ def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
     write(data, "thrown_swipes.json", "throws at the boss from five sides and taps on him in turn, for the thrown "
           "objects, then resets the stage from the menu and waits until it has reloaded and no shard is left",
-          "Banana", throws() + reset_tap())
+          "Banana", throws() + reset_tap(), reset_at=RESET_AT)
     write(data, "thrown_taps.json", "taps beside the boss's head, each spot twice a few frames apart (a placed object, "
-          "then a tap that sets it off), then resets the stage from the menu", "BalloonBomb", tap_pairs() + reset_tap())
+          "then a tap that sets it off), then resets the stage from the menu", "BalloonBomb", tap_pairs() + reset_tap(), reset_at=RESET_AT)
     write(data, "thrown_pinata.json", "hangs a pinata over the boss, then lifts him under it by his body and swings "
           "him from side to side until it bursts and its candy rains on him", "Pinata", pinata_run(), PINATA_FRAMES)
     write(data, "thrown_bulbs.json", "throws light bulbs at the boss until a split one leaves its halves, drags a half "

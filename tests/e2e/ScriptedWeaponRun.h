@@ -36,14 +36,19 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    /// The report of one run of the script with WEAPON in hand (and EXTRA options), or null.
-    nlohmann::json Play(const std::string& weapon, const std::string& extra = "") const {
-        const nlohmann::json about = nlohmann::json::parse(ReadText(script_))["about"];
+    /// The script's `about` entry (seed, start time, frames and what the script notes of itself).
+    nlohmann::json About() const { return nlohmann::json::parse(ReadText(script_))["about"]; }
+
+    /// The report of one run of the script with WEAPON in hand (and EXTRA options), or null. FRAMES
+    /// cuts the run short of the script's own length.
+    nlohmann::json Play(const std::string& weapon, const std::string& extra = "", int frames = 0) const {
+        const nlohmann::json about = About();
         const std::filesystem::path report = dir_ / "report.json";
+        const int length = frames > 0 ? frames : about["frames"].get<int>();
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                     " --seed " + std::to_string(about["seed"].get<int>()) + " --start-time " +
                                     about["startTime"].get<std::string>() + " --frames " +
-                                    std::to_string(about["frames"].get<int>()) + " --save-dir " +
+                                    std::to_string(length) + " --save-dir " +
                                     (dir_ / "saves").string() + " --script " + script_ + " --weapon " + weapon +
                                     " --report " + report.string() + extra;
         const int raw = std::system(command.c_str());

@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Bulbs, ThrownBulbRun, ::testing::Values("LightBulbs"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The breakables thrown by a player past the blood level: a local server turns blood on, and the
-// same run hurts the boss more than without it, as the released shards fly and stab; none is
-// left once the menu's reset has reloaded the stage. Pictures of shards in flight
-// are left in build/ (thrown_shards_*.png).
+// same run hurts the boss more than without it, as the released shards fly and stab; shards are
+// about as the menu is opened for the reset, and none is left once it has reloaded the stage.
+// Pictures of shards in flight are left in build/ (thrown_shards_*.png).
 class ThrownShardRun : public ThrownRun {};
 
 TEST_P(ThrownShardRun, ShardsFlyHurtAndNoneIsLeftAfterTheReload) {
@@ -127,8 +127,11 @@ TEST_P(ThrownShardRun, ShardsFlyHurtAndNoneIsLeftAfterTheReload) {
                               (shots / ("thrown_shards_" + weapon + "_a.png")).string() + " --screenshot-at 118:" +
                               (shots / ("thrown_shards_" + weapon + "_b.png")).string();
     std::filesystem::remove_all(dir_ / "saves");
+    const json atReset = Play(weapon, " --server " + server.Url(""), About()["resetAt"].get<int>());
+    std::filesystem::remove_all(dir_ / "saves");
     const json bloody = Play(weapon, extra);
-    ASSERT_TRUE(plain.contains("game") && bloody.contains("game")) << weapon;
+    ASSERT_TRUE(plain.contains("game") && atReset.contains("game") && bloody.contains("game")) << weapon;
+    EXPECT_GT(atReset["game"]["liveShards"].get<int>(), 0) << "shards are about when the reset is tapped";
     ExpectReloadedWithNoShardLeft(bloody["game"], weapon);
     const double without = plain["game"]["run"]["damageByWeapon"].value(weapon, 0.0);
     const double with = bloody["game"]["run"]["damageByWeapon"].value(weapon, 0.0);
