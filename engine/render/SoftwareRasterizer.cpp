@@ -443,6 +443,10 @@ void SoftwareRasterizer::RunTriangles(const Command& command, int top, int botto
         const float inverseArea = 1.0f / area;
         const float sign = area > 0.0f ? 1.0f : -1.0f;
         // Edge i runs from p[i] to p[i+1]; inside means sign * edge(x, y) >= 0 for all three.
+        // The line is computed from its endpoints in one fixed order, whichever triangle owns
+        // it, so two triangles sharing an edge get coefficients that are exact negations of
+        // each other: a pixel centre on the shared edge then goes to exactly one of them,
+        // instead of rounding leaving it to neither (a seam) or to both.
         float ea[3];
         float eb[3];
         float ec[3];
@@ -450,9 +454,16 @@ void SoftwareRasterizer::RunTriangles(const Command& command, int top, int botto
         for (int i = 0; i < 3; ++i) {
             const SDL_FPoint& a = p[i];
             const SDL_FPoint& b = p[(i + 1) % 3];
-            ea[i] = -(b.y - a.y) * sign;
-            eb[i] = (b.x - a.x) * sign;
-            ec[i] = -(ea[i] * a.x + eb[i] * a.y);
+            const bool reversed = b.y < a.y || (b.y == a.y && b.x < a.x);
+            const SDL_FPoint& from = reversed ? b : a;
+            const SDL_FPoint& to = reversed ? a : b;
+            const float lineA = -(to.y - from.y);
+            const float lineB = to.x - from.x;
+            const float lineC = -(lineA * from.x + lineB * from.y);
+            const float facing = reversed ? -sign : sign;
+            ea[i] = lineA * facing;
+            eb[i] = lineB * facing;
+            ec[i] = lineC * facing;
             // Pixels exactly on an edge shared by two triangles go to one of them only.
             inclusive[i] = ea[i] > 0.0f || (ea[i] == 0.0f && eb[i] > 0.0f);
         }

@@ -118,7 +118,7 @@ GameObject& MakeRowPrefab(engine::Scene& scene, engine::Camera* camera) {
     row->upgradeIconSprite = make.Sprite(&root, "UpgradeIcon", "Badge_Upgrade", {-0.24f, 0.1f, -0.04f});
     row->readyIconSprite = make.Sprite(&root, "ReadyIcon", "Badge_Ready", {0.24f, -0.1f, -0.04f});
     GameObject& badge = make.Object(nullptr, "NewBadge", Vector3::zero);
-    make.Sprite(badge, kHudSprites, "Badge_New");
+    make.Sprite(badge, kHudSprites, "Badge_New")->scale = {0.65f, 0.65f, 1.0f};  // fits beside the name
     row->newBadgePrefab = &badge;
     GameObject& label = make.Object(nullptr, "LockedLabel", Vector3::zero);
     auto* labelText = label.AddComponent<engine::SpriteText>();

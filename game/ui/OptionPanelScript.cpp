@@ -28,6 +28,7 @@ void Mark(const engine::Ref<engine::SpriteRenderer>& marker, bool off) {
 
 void OptionPanelScript::Reflect(engine::TypeBuilder<OptionPanelScript>& type) {
     type.Field("titleText", &OptionPanelScript::titleText)
+        .Field("languageTitleText", &OptionPanelScript::languageTitleText)
         .Field("rateText", &OptionPanelScript::rateText)
         .Field("rateTextShadow", &OptionPanelScript::rateTextShadow)
         .Field("soundButton", &OptionPanelScript::soundButton)
@@ -90,18 +91,18 @@ void OptionPanelScript::ShowMarkers() {
 }
 
 void OptionPanelScript::UpdateLanguage() {
-    for (auto* text : {titleText.Get(), rateText.Get(), rateTextShadow.Get()}) {
-        if (text != nullptr) text->Text("");
-    }
     const GameModel* model = GameModel::instance.Get();
-    if (FontModel* fonts = model != nullptr ? model->fontModel.Get() : nullptr) {
-        if (titleText) fonts->SetOptionPanelTitleFont(titleText.Get());
-        if (rateText) fonts->SetOptionPanelRateTextFont(rateText.Get());
-        if (rateTextShadow) fonts->SetOptionPanelRateTextFont(rateTextShadow.Get());
-    }
-    if (titleText) titleText->Text(Localization::GetLocalizedString(titleTextId));
-    if (rateText) rateText->Text(Localization::GetLocalizedString(rateTextId));
-    if (rateTextShadow) rateTextShadow->Text(Localization::GetLocalizedString(rateTextId));
+    FontModel* fonts = model != nullptr ? model->fontModel.Get() : nullptr;
+    const auto write = [fonts](engine::SpriteText* text, void (FontModel::*font)(engine::SpriteText*), int id) {
+        if (text == nullptr) return;
+        text->Text("");
+        if (fonts != nullptr) (fonts->*font)(text);
+        text->Text(Localization::GetLocalizedString(id));
+    };
+    write(titleText.Get(), &FontModel::SetOptionPanelTitleFont, titleTextId);
+    write(languageTitleText.Get(), &FontModel::SetOptionPanelTitleFont, titleTextId);
+    write(rateText.Get(), &FontModel::SetOptionPanelRateTextFont, rateTextId);
+    write(rateTextShadow.Get(), &FontModel::SetOptionPanelRateTextFont, rateTextId);
 }
 
 void OptionPanelScript::Update() {

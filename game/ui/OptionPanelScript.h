@@ -24,6 +24,9 @@ public:
     static constexpr float siteHoldSeconds = 2.0f;
 
     engine::Ref<engine::SpriteText> titleText, rateText, rateTextShadow;
+    /// The language panel covers the options board with its own; its title bar keeps the
+    /// options' title so the player still sees where the flags belong.
+    engine::Ref<engine::SpriteText> languageTitleText;
     engine::Ref<engine::UIButton> soundButton, bossVoiceButton, talkBubbleButton, rateButton, siteButton, closeButton,
         backdropButton, closeLanguageButton, languageButton;
     engine::Ref<engine::SpriteRenderer> soundOffMarker, bossVoiceOffMarker, talkBubbleOffMarker;

@@ -315,7 +315,7 @@ engine::Coroutine WeaponMenuItemScript::PulsateNewWeaponIcon() {
     while (HUD::IsMenuOpen() && newBadge) {
         for (int i = 0; i < 3; ++i) {
             if (!newBadge) co_return;
-            OrloTool::ScaleTo(*newBadge, Vector3(1.1f, 1.1f, 1.1f), 0.25f);
+            OrloTool::ScaleTo(*newBadge, Vector3::one * newBadgePulseScale, 0.25f);
             co_await engine::WaitForSeconds(0.25f);
             if (!newBadge) co_return;
             OrloTool::ScaleTo(*newBadge, Vector3(0.93f, 0.93f, 0.93f), 0.06f);

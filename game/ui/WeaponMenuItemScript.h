@@ -45,7 +45,12 @@ public:
     /// name's two lines and clear of the list window's top edge.
     engine::Vector3 badgePosition{0.0f, -0.07f, -0.05f};
     engine::Vector3 upgradeCostPosition{-0.187f, -0.02f, -0.05f};
-    engine::Vector3 newBadgePosition{0.184f, 0.17f, -0.06f};
+    /// The new-weapon star sticks on the icon's upper corner by the name: inside the row even at
+    /// the top of its pulse, left of the name and between the upgrade badge and the upgrade-cost
+    /// icon that upgrade mode shows on a weapon that may still be new.
+    engine::Vector3 newBadgePosition{-0.105f, 0.098f, -0.06f};
+    /// The star's largest size while it pulses, as a factor of its own.
+    static constexpr float newBadgePulseScale = 1.1f;
     /// Centred on the name's column, on the price's line (a locked row has no price).
     engine::Vector3 lockedLabelPosition{0.125f, -0.07f, -0.05f};
     /// The locked label's colour in a font without an outline.

@@ -1,8 +1,9 @@
 // Pictures of the HUD as a player sees it, for looking at by eye: the menu open on two
-// categories, the counters after a collection and the narrator's bubble, on a 4:3, a 16:9 and a
-// 21:9 screen, in English, Japanese, Russian, German and Turkish, with the candle holder's row
-// (the longest word) scrolled into view; the level-up panel and the multiplier bar in German and
-// Simplified Chinese. Written to build/hud_<screen>_<language>_<what>.png.
+// categories (new-weapon stars on its first rows), the counters after a collection and the
+// narrator's bubble, on a 4:3, a 16:9 and a 21:9 screen, in English, Japanese, Russian, German,
+// Turkish and Simplified Chinese, with the candle holder's row (the longest word) scrolled into
+// view; the level-up panel and the multiplier bar in German and Simplified Chinese. Written to
+// build/hud_<screen>_<language>_<what>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,10 +65,10 @@ private:
 };
 
 TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
-    const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}, {"21x9", 1680, 720, 1}};
+    const Screen screens[] = {{"4x3", 960, 720, 2}, {"16x9", 1280, 720, 1}, {"21x9", 1680, 720, 1}};
     const std::pair<Language, const char*> languages[] = {
         {Language::English, "en"}, {Language::Japanese, "ja"}, {Language::Russian, "ru"},
-        {Language::German, "de"},  {Language::Turkish, "tr"}};
+        {Language::German, "de"},  {Language::Turkish, "tr"}, {Language::ChineseSimplified, "zhs"}};
     for (const Screen& screen : screens) {
         for (const auto& [language, code] : languages) {
             SCOPED_TRACE(std::string(screen.name) + " " + code);
@@ -80,6 +81,10 @@ TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
             run.model().AddCoins(120.0f, IncomeType::Gameplay);
             run.Run(20);
             run.Shot("counters");
+            // Two new weapons on the first line of rows, right under the category tabs.
+            for (const WeaponID id : {WeaponID::Machete, WeaponID::EnergySword}) {
+                if (WeaponMenuItemScript* row = run.hud()->MenuItem(id)) row->ShowNewWeaponIcon();
+            }
             run.hud()->OpenMenu();
             run.Run(25);
             run.Shot("menu_melee");
@@ -114,7 +119,7 @@ TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
 // The level-up panel halfway through its rank change and at its end, and the multiplier bar on
 // the open menu of a level-12 player.
 TEST(HudScreenshot, LevelUpPanelAndMultiplierBar) {
-    const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}};
+    const Screen screens[] = {{"4x3", 960, 720, 2}, {"16x9", 1280, 720, 1}};
     const std::pair<Language, const char*> languages[] = {
         {Language::German, "de"}, {Language::ChineseSimplified, "zhs"}};
     for (const Screen& screen : screens) {
@@ -140,11 +145,11 @@ TEST(HudScreenshot, LevelUpPanelAndMultiplierBar) {
 }
 
 // The options panel and its language panel, opened through the option button of the open menu,
-// then the loading screen.
+// then the loading screen, in English, German and Simplified Chinese.
 TEST(HudScreenshot, OptionsLanguagePanelAndLoadingScreen) {
-    const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}};
+    const Screen screens[] = {{"4x3", 960, 720, 2}, {"16x9", 1280, 720, 1}, {"21x9", 1680, 720, 1}};
     const std::pair<Language, const char*> languages[] = {
-        {Language::German, "de"}, {Language::ChineseSimplified, "zhs"}};
+        {Language::English, "en"}, {Language::German, "de"}, {Language::ChineseSimplified, "zhs"}};
     for (const Screen& screen : screens) {
         for (const auto& [language, code] : languages) {
             SCOPED_TRACE(std::string(screen.name) + " " + code);

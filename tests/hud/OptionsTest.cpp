@@ -155,6 +155,47 @@ TEST_F(OptionsTest, AFlagSwitchesEveryListeningTextAndClosesThePanel) {
     GameModel::ChangedLanguageDelegate.Unsubscribe(token);
 }
 
+// The language panel covers the options board with its own, title bar and all: that bar carries
+// the options' title in every language, in the title's face and size, inside the board.
+TEST_F(OptionsTest, TheLanguagePanelsTitleBarCarriesTheTitleInEachLanguage) {
+    const Language languages[] = {Language::English, Language::German, Language::ChineseSimplified};
+    std::shared_ptr<engine::Font> latinFont;
+    for (const Language language : languages) {
+        SCOPED_TRACE(std::string(engine::EnumName(language)));
+        GameModel::ChangeLanguage(language);
+        OptionPanelScript* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        Press(panel->languageButton);
+        Run(1);
+        ASSERT_TRUE(panel->languageTitleText);
+        ASSERT_TRUE(panel->titleText);
+        const engine::SpriteText& title = *panel->languageTitleText;
+        EXPECT_FALSE(title.Text().empty());
+        EXPECT_EQ(title.Text(), Localization::GetLocalizedString(OptionPanelScript::titleTextId));
+        ASSERT_NE(title.font(), nullptr);
+        EXPECT_EQ(title.font(), panel->titleText->font());
+        EXPECT_FLOAT_EQ(title.characterSize(), panel->titleText->characterSize());
+        if (language == Language::English) latinFont = title.font();
+        if (language == Language::ChineseSimplified) {
+            EXPECT_NE(title.font(), latinFont) << "the CJK face";
+        }
+        EXPECT_EQ(title.transform().parent(), &panel->languagePanel->transform());
+        const engine::Transform* board = panel->languagePanel->transform().Find("board");
+        ASSERT_NE(board, nullptr);
+        const engine::Bounds bounds = board->gameObject().GetComponent<engine::SpriteRenderer>()->GetBounds();
+        const engine::Vector3 at = title.transform().localPosition();
+        EXPECT_LE(title.width(), bounds.max().x - bounds.min().x);
+        EXPECT_LT(at.y + title.height() * 0.5f, bounds.max().y);
+        for (const auto& flag : panel->flagButtons) {
+            const auto* sprite = flag->gameObject().GetComponent<engine::SpriteRenderer>();
+            const float flagTop = flag->transform().localPosition().y + sprite->GetBounds().max().y;
+            EXPECT_LT(flagTop, at.y - title.height() * 0.5f) << "the flags stay below the title";
+        }
+        Press(panel->closeButton);
+        Run(1);
+    }
+}
+
 // The options opened while the narrator says a line and points at a weapon row (brought in front
 // of everything, over a dimming overlay): the line steps above the panel's board and the row goes
 // back behind the panel, its overlay and arrow hidden, so every flag and button takes its own tap

@@ -1,6 +1,7 @@
 // The weapon tab: the rows' looks by level and kind, and where a tap on a row leads.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/state/WeaponUniqueness.h"
@@ -178,32 +179,64 @@ Rect InRow(const engine::SpriteText& text) {
     return {at.x, at.y - text.height() * 0.5f, at.x + text.width(), at.y + text.height() * 0.5f};
 }
 
-// The workshop badge of an unlocked workshop (the locked label gone) sits inside its row's card
-// and off the weapon's name, in every language: long names wrap to two lines, CJK ones use
-// another face.
-TEST_F(WeaponMenuTest, TheWorkshopBadgeStaysInsideItsRowAndOffTheName) {
-    const WeaponID ids[] = {WeaponID::EnergySword, WeaponID::Badger};
+// A row's own badges sit inside its card and off the weapon's name, in every language: long
+// names wrap to two lines, CJK ones use another face. The workshop badge of an unlocked workshop
+// (the locked label gone) keeps off the assemble-ready badge; the new-weapon star, at the top of
+// its pulse, keeps off every other badge and the price, here on a new weapon in upgrade mode (its
+// upgrade badge, upgrade cost and price shown), the most a new weapon's row carries at once.
+TEST_F(WeaponMenuTest, TheWorkshopBadgeAndTheNewStarStayInsideTheirRowAndOffTheName) {
+    struct BadgeCase {
+        WeaponID id;
+        bool star;  // else the workshop badge
+    };
+    const BadgeCase cases[] = {{WeaponID::EnergySword, false}, {WeaponID::Badger, false}, {WeaponID::Machete, true},
+                               {WeaponID::Menorah, true},      {WeaponID::EnergySword, true}, {WeaponID::Badger, true}};
     const Language languages[] = {Language::English, Language::German, Language::ChineseSimplified, Language::Russian};
     for (const Language language : languages) {
         GameModel::language = language;
-        for (const WeaponID id : ids) {
-            SCOPED_TRACE(std::string(engine::EnumName(language)) + " " + std::string(engine::EnumName(id)));
-            WeaponMenuItemScript* row = hud_->MenuItem(id);
+        for (const BadgeCase& c : cases) {
+            SCOPED_TRACE(std::string(engine::EnumName(language)) + " " + std::string(engine::EnumName(c.id)) +
+                         (c.star ? " star" : " workshop badge"));
+            WeaponMenuItemScript* row = c.star ? &NewRow(c.id) : hud_->MenuItem(c.id);
             ASSERT_NE(row, nullptr);
-            ASSERT_TRUE(weapon(id).IsUnique());
-            row->RemoveLockedLabel();
-            row->UpdateLanguage();
-            ASSERT_EQ(row->priceIconSprite->spriteName(), row->workshopSpriteName);
+            std::vector<Rect> others{InRow(*row->readyIconSprite)};
+            Rect badge{};
+            if (c.star) {
+                row->ShowNewWeaponIcon();
+                row->ShowUpgradeIcon();
+                row->ShowUpgradeCost();
+                row->UpdateLanguage();
+                ASSERT_TRUE(row->newBadge);
+                const auto* star = row->newBadge->GetComponent<engine::SpriteRenderer>();
+                ASSERT_NE(star, nullptr);
+                const Rect still = InRow(*star);
+                const float cx = (still.x0 + still.x1) * 0.5f;
+                const float cy = (still.y0 + still.y1) * 0.5f;
+                const float grow = WeaponMenuItemScript::newBadgePulseScale;
+                badge = {cx + (still.x0 - cx) * grow, cy + (still.y0 - cy) * grow, cx + (still.x1 - cx) * grow,
+                         cy + (still.y1 - cy) * grow};
+                ASSERT_FALSE(row->priceText->Text().empty());
+                for (const Rect& piece : {InRow(*row->priceText), InRow(*row->priceIconSprite),
+                                          InRow(*row->upgradeIconSprite), InRow(*row->maxedSprite)}) {
+                    others.push_back(piece);
+                }
+            } else {
+                ASSERT_TRUE(weapon(c.id).IsUnique());
+                row->RemoveLockedLabel();
+                row->UpdateLanguage();
+                ASSERT_EQ(row->priceIconSprite->spriteName(), row->workshopSpriteName);
+                badge = InRow(*row->priceIconSprite);
+            }
             ASSERT_FALSE(row->nameText->Text().empty());
             ASSERT_EQ(row->nameText->style().anchor, engine::TextAnchor::MiddleLeft);
             const engine::Transform* back = row->transform().Find("Back");
             ASSERT_NE(back, nullptr);
             const Rect card = InRow(*back->gameObject().GetComponent<engine::SpriteRenderer>());
-            const Rect badge = InRow(*row->priceIconSprite);
             EXPECT_TRUE(badge.Inside(card)) << "badge " << badge.x0 << "," << badge.y0 << " .. " << badge.x1 << ","
                                             << badge.y1;
             EXPECT_FALSE(badge.Overlaps(InRow(*row->nameText)));
-            EXPECT_FALSE(badge.Overlaps(InRow(*row->readyIconSprite)));
+            for (std::size_t k = 0; k < others.size(); ++k) EXPECT_FALSE(badge.Overlaps(others[k])) << "piece " << k;
+            if (c.star) engine::Object::Destroy(&row->gameObject());
         }
     }
     GameModel::language = Language::English;

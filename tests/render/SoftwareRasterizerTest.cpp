@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/render/SoftwareRasterizer.h"
@@ -78,6 +79,35 @@ INSTANTIATE_TEST_SUITE_P(Orientations, RasterQuad,
                                            QuadCase{"rotatedMirrored", 45, true, true},
                                            QuadCase{"untextured", 20, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A dimming shade much larger than the screen, centred on it, as the panels draw it: its
+// diagonal crosses pixel centres on every row when the screen's width plus its height is even,
+// and its corners are not whole pixels. Every pixel must be dimmed exactly once.
+TEST(SoftwareRasterizer, ScreenFillingShadeHasNoSeamAlongItsDiagonal) {
+    struct Shade {
+        int width, height;
+        float half;
+    };
+    const Shade shades[] = {{960, 720, 675.168823f}, {1280, 720, 900.0f}, {1024, 768, 720.3f}, {200, 150, 333.333f}};
+    for (const Shade& shade : shades) {
+        SCOPED_TRACE(std::to_string(shade.width) + "x" + std::to_string(shade.height));
+        SoftwareRasterizer raster(shade.width, shade.height);
+        raster.Fill({0, 0, shade.width, shade.height}, kBackground);
+        const float cx = shade.width * 0.5f;
+        const float cy = shade.height * 0.5f;
+        const SDL_FPoint corners[4] = {{cx - shade.half, cy + shade.half},
+                                       {cx + shade.half, cy + shade.half},
+                                       {cx + shade.half, cy - shade.half},
+                                       {cx - shade.half, cy - shade.half}};
+        const std::vector<std::uint8_t> white(8 * 8 * 4, 255);
+        const SoftwareRasterizer::Source texture{white.data(), 8, 8, 8 * 4};
+        DrawQuad(raster, &texture, corners, {0, 0, 0, 153});
+        raster.Execute();
+        const auto counts = Touched(raster);
+        ASSERT_EQ(counts.size(), 1u) << "a seam was left undimmed or dimmed twice";
+        EXPECT_EQ(counts.begin()->second, shade.width * shade.height);
+    }
+}
 
 TEST(SoftwareRasterizer, TintAndAlphaMultiplyTheTexture) {
     SoftwareRasterizer raster(64, 64);
