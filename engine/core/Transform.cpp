@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -17,6 +18,15 @@ float SafeDivide(float value, float by) { return by != 0.0f ? value / by : 0.0f;
 
 Vector3 SafeDivide(const Vector3& v, const Vector3& by) {
     return {SafeDivide(v.x, by.x), SafeDivide(v.y, by.y), SafeDivide(v.z, by.z)};
+}
+
+// Writes VALUE into FIELD and tells whether a bit changed: lists and layouts write the same pose
+// every frame, and an unchanged pose keeps the world matrices under it.
+template <typename T>
+bool Assign(T& field, const T& value) {
+    const bool changed = std::memcmp(&field, &value, sizeof(T)) != 0;
+    field = value;
+    return changed;
 }
 
 }  // namespace
@@ -39,13 +49,11 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
-    Touch(true);
+    Touch(true, Assign(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(position) : position));
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
-    localPosition_ = position;
-    Touch(true);
+    Touch(true, Assign(localPosition_, position));
 }
 
 Quaternion Transform::rotation() const {
@@ -56,13 +64,13 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Quaternion world = Quaternion::Normalize(rotation);
-    localRotation_ = parent_ != nullptr ? Quaternion::Normalize(Quaternion::Inverse(parent_->rotation()) * world) : world;
-    Touch(true);
+    Touch(true, Assign(localRotation_, parent_ != nullptr
+                                           ? Quaternion::Normalize(Quaternion::Inverse(parent_->rotation()) * world)
+                                           : world));
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    localRotation_ = Quaternion::Normalize(rotation);
-    Touch(true);
+    Touch(true, Assign(localRotation_, Quaternion::Normalize(rotation)));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -71,8 +79,7 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
-    localScale_ = scale;
-    Touch(true);
+    Touch(true, Assign(localScale_, scale));
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -284,10 +291,10 @@ void Transform::SetWorldPoseFromPhysics(const Vector3& position, const Quaternio
     Touch(false);
 }
 
-void Transform::Touch(bool includeSelf) {
-    ++poseVersion_;
+void Transform::Touch(bool includeSelf, bool moved) {
+    if (moved) ++poseVersion_;
     if (includeSelf) ++changeCount_;
-    for (Transform* child : children_) child->Touch(true);
+    for (Transform* child : children_) child->Touch(true, moved);
 }
 
 void Transform::ForgetWorldMatrix() {

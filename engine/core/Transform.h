@@ -116,7 +116,9 @@ private:
     friend class Scene;
     friend class GameObject;
 
-    void Touch(bool includeSelf);
+    /// Counts a write to this transform (INCLUDESELF) and to its descendants; MOVED says whether
+    /// the pose really changed, which makes the kept world matrices stale.
+    void Touch(bool includeSelf, bool moved = true);
     /// Marks the kept world matrix of this transform and its descendants stale without counting a
     /// change (for writes the physics must not read as game code moving the object).
     void ForgetWorldMatrix();
