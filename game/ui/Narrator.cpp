@@ -177,8 +177,18 @@ void Narrator::Update() {
         if (panelOpen) yBeforePanel_ = local.y;
         local.y = panelOpen ? AbovePanelY() : yBeforePanel_;
         transform().SetLocalPosition(local);
-        ShowHighlight(!panelOpen);
     }
+    // What the narrator points at steps aside while the options panel is open, and a row of the
+    // menu goes with the menu while it is closed (its reset and close buttons close it mid-step):
+    // the overlay no longer dims the stage and the arrow no longer points into the room. Both come
+    // back when the panel closes or the menu opens again.
+    const bool aside = HighlightStepsAside();
+    if (aside != highlightAside_) {
+        highlightAside_ = aside;
+        ShowHighlight(!aside);
+    }
+    // A row of the menu slides in and out with it: the arrow follows.
+    if (!aside && arrowInstance && HighlightInMenu()) UseArrowNow();
     const float dt = engine::Time::deltaTime();
     if (isBubbleShown) {
         messageTimer += dt;
@@ -512,8 +522,16 @@ void Narrator::HighlightObject(GameObject* target, bool withOverlay, bool withAr
         engine::Object::Destroy(arrowInstance.Get());
         arrowInstance = nullptr;
     }
-    if (abovePanel_) ShowHighlight(false);
+    highlightAside_ = HighlightStepsAside();
+    if (highlightAside_) ShowHighlight(false);
 }
+
+bool Narrator::HighlightInMenu() const {
+    const GameObject* target = highlightedObject.Get();
+    return target != nullptr && hud && hud->menuPanel && target->transform().IsChildOf(hud->menuPanel->transform());
+}
+
+bool Narrator::HighlightStepsAside() const { return abovePanel_ || (HighlightInMenu() && !HUD::IsMenuOpen()); }
 
 void Narrator::ShowHighlight(bool shown) {
     if (GameObject* target = highlightedObject.Get()) {
@@ -556,7 +574,7 @@ void Narrator::UseArrowNow() {
     at.z = narratorZ - 0.1f;
     if (!arrowInstance) {
         if (arrowPrefab) arrowInstance = engine::Object::Instantiate(arrowPrefab.Get(), at, turn);
-        if (arrowInstance && abovePanel_) arrowInstance->SetActive(false);
+        if (arrowInstance && highlightAside_) arrowInstance->SetActive(false);
         return;
     }
     arrowInstance->transform().SetPosition(at);

@@ -225,6 +225,8 @@ private:
     void Hook(engine::UIButton* button, void (Narrator::*action)());
     void BossDeathTutorialHandler(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
     void Finished(const char* tutorial);
+    /// Highlights TARGET again when nothing is highlighted and the menu is open; true if it did.
+    bool PointAgainInMenu(engine::GameObject* target, bool withOverlay, bool withArrow);
     // Button hooks: each only notes the press or drops a line.
     void introTutorialHudOpenButtonDelegate();
     void introTutorialMapOpenButtonDelegate();
@@ -252,8 +254,13 @@ private:
     bool abovePanel_ = false;
     float yBeforePanel_ = 0.0f;
     /// Brings the highlighted object forward with its overlay and arrow, or (SHOWN false, while
-    /// the options panel is open) puts it back behind the panel and hides them.
+    /// the options panel is open or the closed menu holds it) puts it back in place and hides them.
     void ShowHighlight(bool shown);
+    /// True while the highlighted object is part of the HUD's menu panel.
+    bool HighlightInMenu() const;
+    /// True while the highlight is to stay out of sight (see Update).
+    bool HighlightStepsAside() const;
+    bool highlightAside_ = false;
     bool started_ = false;
     inline static bool introPending_ = false;
 };

@@ -102,6 +102,14 @@ void Narrator::Hook(engine::UIButton* button, void (Narrator::*action)()) {
     };
 }
 
+// Every press of the open-menu button clears the highlight (the intro's hook stays on it), so a
+// player who closes the menu mid-step and opens it again would find nothing pointed at.
+bool Narrator::PointAgainInMenu(GameObject* target, bool withOverlay, bool withArrow) {
+    if (target == nullptr || highlightedObject || !HUD::IsMenuOpen()) return false;
+    HighlightObject(target, withOverlay, withArrow);
+    return true;
+}
+
 void Narrator::Finished(const char* tutorial) {
     tutorialsCompleted.emplace_back(tutorial);
     engine::Log::Info(std::string("narrator: the ") + tutorial + " tutorial is done");
@@ -246,6 +254,7 @@ engine::Coroutine Narrator::introTutorialSequenceHelper() {
     while (CurrentWeapon() != introWeapon && !(hud && hud->weaponSelectedFromMenu != WeaponID::NoWeapon &&
                                                CurrentWeapon() != first)) {
         co_await engine::WaitForSeconds(kPoll);
+        if (row && PointAgainInMenu(&row->gameObject(), true, true)) PointArrowAt(FindUnder(&row->gameObject(), "Icon"));
     }
     unhighlightAll();
     if (list) {
@@ -279,7 +288,10 @@ engine::Coroutine Narrator::introUnlockPlaygroundSequenceHelper() {
         HighlightObject(ObjectOf(hud->mapButton));
         Hook(hud->mapButton.Get(), &Narrator::introTutorialMapMapButtonDelegate);
     }
-    while (!isMapButtonPressed) co_await engine::WaitForSeconds(kPoll);
+    while (!isMapButtonPressed) {
+        co_await engine::WaitForSeconds(kPoll);
+        if (hud) PointAgainInMenu(ObjectOf(hud->mapButton), true, true);
+    }
     HandOver(TapHold::Playground, ID::PlaygroundOpenMenu, ID::PlaygroundTapIcon);
     co_await engine::WaitForSeconds(kPoll);
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/WallClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UIButton.h"
 #include "game/boss/BossScript.h"
@@ -149,6 +150,63 @@ TEST_F(IntroTest, APlayerWhoOpensTheMenuAtOnceAndTakesAnotherWeaponIsLetGo) {
     EXPECT_TRUE(Done("intro"));
 }
 
+// The reset (or close) button shuts the menu while the plank's row is pointed at: the row goes
+// back into the sliding panel, and neither the overlay nor the arrow is left over the stage. When
+// the menu opens again the row is pointed at once more, and taking the plank still ends the intro.
+TEST_F(IntroTest, TheRowsHighlightGoesWithTheClosedMenuAndComesBackWithIt) {
+    Run(40);
+    const engine::Ref<WeaponMenuItemScript> plank(hud_->MenuItem(WeaponID::Plank));
+    ASSERT_TRUE(plank);
+    const engine::Ref<engine::GameObject> row(&plank->gameObject());
+    const float rowLocalZ = Local(row.Get()).z;
+    const engine::Camera* camera = built_.playScene->hudCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    const auto onScreen = [camera](const engine::GameObject& object) {
+        const engine::Vector3 at = camera->WorldToScreenPoint(object.transform().position());
+        return engine::Vector2(at.x, at.y);
+    };
+    const auto expectPointedAt = [&](const char* when) {
+        ASSERT_EQ(Highlighted(), row.Get()) << when;
+        ASSERT_TRUE(narrator_->highlightInstance) << when;
+        ASSERT_TRUE(narrator_->arrowInstance) << when;
+        EXPECT_TRUE(narrator_->highlightInstance->activeSelf()) << when;
+        EXPECT_TRUE(narrator_->arrowInstance->activeSelf()) << when;
+        const engine::GameObject* icon = nullptr;
+        for (engine::Transform* t : row->GetComponentsInChildren<engine::Transform>(true)) {
+            if (t->gameObject().name() == "Icon") icon = &t->gameObject();
+        }
+        ASSERT_NE(icon, nullptr);
+        const float gap = (onScreen(*narrator_->arrowInstance) - onScreen(*icon)).magnitude();
+        EXPECT_LT(gap, 0.1f * static_cast<float>(camera->pixelHeight())) << when << ": the arrow is at the row's picture";
+    };
+
+    Press(hud_->menuButton);
+    Run(30);
+    expectPointedAt("first opening");
+
+    for (const auto* closer : {&hud_->resetButton, &hud_->closeMenuButton}) {
+        Press(*closer);
+        Run(30);
+        ASSERT_FALSE(HUD::IsMenuOpen());
+        EXPECT_EQ(Current(), ID::IntroOpenMenu) << "the step goes on";
+        EXPECT_FLOAT_EQ(Local(row.Get()).z, rowLocalZ) << (*closer)->gameObject().name() << ": the row is back in its list";
+        const auto shown = [](const engine::Ref<engine::GameObject>& piece) { return piece && piece->activeSelf(); };
+        EXPECT_FALSE(shown(narrator_->highlightInstance)) << "the stage is not dimmed";
+        EXPECT_FALSE(shown(narrator_->arrowInstance)) << "no arrow into the room";
+
+        Press(hud_->menuButton);
+        Run(30);
+        ASSERT_TRUE(HUD::IsMenuOpen());
+        expectPointedAt("opened again");
+    }
+    hud_->ClickWeaponAction(WeaponID::Plank);
+    Run(10);
+    EXPECT_EQ(PlayScene::instance->GetCurrentWeaponID(), WeaponID::Plank);
+    EXPECT_EQ(Highlighted(), nullptr);
+    Seconds(13.0f);
+    EXPECT_TRUE(Done("intro"));
+}
+
 TEST_F(TutorialTest, PlaygroundFromTheMenuToTheMapToTheBuiltYard) {
     const StageInfo* stage = model_->catalogues.GetStageInfo(StageID::Playground);
     ASSERT_NE(stage, nullptr);
@@ -184,6 +242,29 @@ TEST_F(TutorialTest, PlaygroundFromTheMenuToTheMapToTheBuiltYard) {
     Seconds(1.0f);
     EXPECT_TRUE(Done("playground"));
     EXPECT_TRUE(Queued(ID::PlaygroundReady) || Current() == ID::PlaygroundReady);
+}
+
+// The map button hangs beside the open menu: closed mid-step, the menu takes its highlight along,
+// and opened again, the button is pointed at once more (the open-menu press clears highlights).
+TEST_F(TutorialTest, PlaygroundPointsAtTheMapButtonAgainWhenTheMenuOpensAgain) {
+    UseUp(ID::ObjectivesTutorial);
+    LevelUpTo(4);
+    Seconds(1.3f);
+    Press(hud_->menuButton);
+    Seconds(0.4f);
+    ASSERT_EQ(Highlighted(), &hud_->mapButton->gameObject());
+    Press(hud_->closeMenuButton);
+    Seconds(0.5f);
+    ASSERT_TRUE(narrator_->highlightInstance);
+    EXPECT_FALSE(narrator_->highlightInstance->activeSelf()) << "the stage is not dimmed";
+    Press(hud_->menuButton);
+    Seconds(0.4f);
+    EXPECT_EQ(Highlighted(), &hud_->mapButton->gameObject());
+    ASSERT_TRUE(narrator_->highlightInstance);
+    EXPECT_TRUE(narrator_->highlightInstance->activeSelf());
+    Press(hud_->mapButton);
+    Seconds(1.0f);
+    EXPECT_EQ(Current(), ID::PlaygroundTapIcon) << "the tutorial goes on to the map";
 }
 
 TEST_F(TutorialTest, PlaygroundSkipsTheMenuStepWhenTheMenuIsOpen) {
