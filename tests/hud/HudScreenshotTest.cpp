@@ -1,9 +1,9 @@
 // Pictures of the HUD as a player sees it, for looking at by eye: the menu open on two
-// categories (new-weapon stars on its first rows), the counters after a collection and the
-// narrator's bubble, on a 4:3, a 16:9 and a 21:9 screen, in English, Japanese, Russian, German,
-// Turkish and Simplified Chinese, with the candle holder's row (the longest word) scrolled into
-// view; the level-up panel and the multiplier bar in German and Simplified Chinese. Written to
-// build/hud_<screen>_<language>_<what>.png.
+// categories (new-weapon stars on its first rows, also in upgrade mode), the counters after a
+// collection and the narrator's bubble, on a 4:3, a 16:9 and a 21:9 screen, in English,
+// Japanese, Russian, German, Turkish and Simplified Chinese, with the candle holder's row (the
+// longest word) scrolled into view; the level-up panel and the multiplier bar in German and
+// Simplified Chinese. Written to build/hud_<screen>_<language>_<what>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +88,13 @@ TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
             run.hud()->OpenMenu();
             run.Run(25);
             run.Shot("menu_melee");
+            // The stars beside the upgrade badges of upgrade mode, the machete's row with the cost an
+            // owned weapon's row shows there.
+            run.hud()->EnterUpgradeMode();
+            if (WeaponMenuItemScript* row = run.hud()->MenuItem(WeaponID::Machete)) row->ShowUpgradeCost();
+            run.Run(2);
+            run.Shot("menu_upgrade_new");
+            run.hud()->ExitUpgradeMode();
             if (WeaponMenuItemScript* row = run.hud()->MenuItem(WeaponID::Menorah)) {
                 engine::GameObject& item = row->transform().parent()->gameObject();
                 if (auto* list = item.transform().parent()->gameObject().GetComponent<engine::ScrollList>()) {
