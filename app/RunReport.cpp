@@ -438,7 +438,7 @@ void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_jso
 
 }  // namespace
 
-void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
+void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, const engine::ReportWants& wants) {
     nlohmann::ordered_json gameReport;
     if (game::GameModel* model = game::GameModel::instance.Get()) {
         const game::PlayerInfo& player = model->playerInfo();
@@ -471,7 +471,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
     gameReport["limbsReattached"] = game::BossScript::limbsReattachedCount;
     gameReport["stageResets"] = game::PlayScene::stageResets;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
-    AddThrownParts(game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/thrownParts")) AddThrownParts(game::PlayScene::instance.Get(), gameReport);
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
                                {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};
     const auto& pinatas = game::PinataWeaponScript::tally;
@@ -479,12 +479,16 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report) {
                              {"candyHits", pinatas.candyHits}};
     const auto& vortices = game::VortexWeaponScript::tally;
     gameReport["vortices"] = {{"bodiesPulled", vortices.bodiesPulled}, {"bossPartsPulled", vortices.bossPartsPulled}};
-    if (const game::HUD* hud = game::HUD::Find()) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
-    AddMap(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
-    AddProgression(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
-    AddStageProps(game::GameModel::instance.Get(), gameReport);
-    AddFace(game::HUD::Find(), game::PlayScene::instance.Get(), gameReport);
-    if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddStagePropsScreen(*playScene, gameReport);
+    const game::HUD* hud = game::HUD::Find();
+    if (hud != nullptr && wants.Wants("/game/hud")) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/map")) AddMap(hud, game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/progression")) AddProgression(hud, game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/propsHit") || wants.Wants("/game/objectivesCompleted")) {
+        AddStageProps(game::GameModel::instance.Get(), gameReport);
+    }
+    if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);
+    const game::PlayScene* playScene = game::PlayScene::instance.Get();
+    if (playScene != nullptr && wants.Wants("/game/propsScreen")) AddStagePropsScreen(*playScene, gameReport);
     gameReport["serverChecks"] = {{"started", game::ServerHandler::checksStarted},
                                   {"reached", game::ServerHandler::checksReached},
                                   {"connected", game::ServerHandler::IsConnected()}};

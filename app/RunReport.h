@@ -10,12 +10,14 @@
 
 namespace engine {
 class Application;
+class ReportWants;
 }
 
 class RunReport {
 public:
-    /// The Application's fillReport hook.
-    static void FillGame(engine::Application& app, nlohmann::ordered_json& report);
+    /// The Application's fillReport hook. Parts that walk the scene (the HUD, map, progression,
+    /// face and props blocks) are left out when WANTS does not ask for them.
+    static void FillGame(engine::Application& app, nlohmann::ordered_json& report, const engine::ReportWants& wants);
     /// Adds `saved` (or `saved: null` when no readable slot exists). Call after Run.
     static void AddSavedGame(nlohmann::ordered_json& report);
     /// Writes REPORT to PATH ("-" for standard output); false (logged) when it cannot.

@@ -84,7 +84,7 @@ int Application::Run() {
     return reported ? 0 : 1;
 }
 
-nlohmann::ordered_json Application::BuildReport() {
+nlohmann::ordered_json Application::BuildReport(const ReportWants& wants) {
     nlohmann::ordered_json report;
     report["frames"] = framesRun_;
     report["seed"] = seed_;
@@ -95,7 +95,7 @@ nlohmann::ordered_json Application::BuildReport() {
                      {"warning", Log::Count(LogLevel::Warning)},
                      {"error", Log::Count(LogLevel::Error)}};
     if (!options_.startTime.empty()) report["startTime"] = options_.startTime;
-    if (hooks_.fillReport) hooks_.fillReport(*this, report);
+    if (hooks_.fillReport) hooks_.fillReport(*this, report, wants);
     return report;
 }
 

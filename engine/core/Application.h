@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AppOptions.h"
+#include "engine/core/ReportWants.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -30,8 +31,8 @@ public:
         Hook installWindow;
         Hook installServices;
         Hook installGame;
-        /// Adds the game's own fields to the report just before it is written.
-        std::function<void(Application&, nlohmann::ordered_json&)> fillReport;
+        /// Adds the game's own fields to the report: the parts the ReportWants asks for, at least.
+        std::function<void(Application&, nlohmann::ordered_json&, const ReportWants&)> fillReport;
     };
 
     explicit Application(AppOptions options);
@@ -58,8 +59,8 @@ public:
     bool IsQuitting() const { return quitRequested_; }
 
     /// The JSON report of the run so far: frames, game time, objects alive, log lines by level,
-    /// and whatever fillReport adds.
-    nlohmann::ordered_json BuildReport();
+    /// and whatever fillReport adds (all of it, or at least what WANTS asks for).
+    nlohmann::ordered_json BuildReport(const ReportWants& wants = {});
     /// The report Run made at the end of the last frame (before shut-down).
     const nlohmann::ordered_json& finalReport() const { return finalReport_; }
 

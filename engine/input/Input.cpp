@@ -96,7 +96,7 @@ struct InputState {
 
     ScriptPlayer touchScript;
     ScriptPlayer keyScript;
-    std::function<nlohmann::ordered_json()> scriptState;
+    std::function<nlohmann::ordered_json(const std::vector<std::string>&)> scriptState;
 
     double frameTime = 0.0;
 };
@@ -504,7 +504,7 @@ void Input::SetScript(std::vector<ScriptedEvent> events) {
     s.keyScript.SetEvents(std::move(keys));
 }
 
-void Input::SetScriptState(std::function<nlohmann::ordered_json()> state) { State().scriptState = std::move(state); }
+void Input::SetScriptState(std::function<nlohmann::ordered_json(const std::vector<std::string>&)> state) { State().scriptState = std::move(state); }
 
 bool Input::LoadScript(const std::string& path) {
     auto events = InputScript::LoadFile(path);

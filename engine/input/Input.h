@@ -95,8 +95,8 @@ public:
     /// The script's waits and repeated blocks that timed out.
     static int ScriptWaitsGivenUp();
     /// What the script's waits and aimed touches read: the game's state as JSON (the run
-    /// report), asked for at most once a frame while an entry needs it.
-    static void SetScriptState(std::function<nlohmann::ordered_json()> state);
+    /// report), asked for while an entry needs it, with the JSON pointers of the values it reads.
+    static void SetScriptState(std::function<nlohmann::ordered_json(const std::vector<std::string>&)> state);
 
     /// Feeds one touch event directly (script player and tests): finger 0..5, or 6 for the
     /// mouse's left button; position in screen pixels, y up.

@@ -13,7 +13,8 @@ bool InstallInputModule(Application& app) {
     app.scene().AddSystem(std::make_unique<InputSystem>());
     if (app.options().scriptPath.empty()) return true;
     // The script's waits read the report the run would write now.
-    Input::SetScriptState([&app] { return app.BuildReport(); });
+    Input::SetScriptState(
+        [&app](const std::vector<std::string>& pointers) { return app.BuildReport(ReportWants(pointers)); });
     return Input::LoadScript(app.options().scriptPath);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/input/ScriptPlayer.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -80,9 +81,15 @@ void ScriptPlayer::Advance(Cursor& cursor, int frameCount) {
 }
 
 void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state, const Apply& apply) {
+    // Built once a frame for the values asked for so far, and again only when an entry asks for
+    // one more value.
     std::optional<State> snapshot;
-    const auto current = [&]() -> const State& {
-        if (!snapshot) snapshot = state ? state() : State();
+    std::vector<std::string> asked;
+    const auto current = [&](const std::string& pointer) -> const State& {
+        if (!snapshot || std::find(asked.begin(), asked.end(), pointer) == asked.end()) {
+            asked.push_back(pointer);
+            snapshot = state ? state(asked) : State();
+        }
         return *snapshot;
     };
     // Each step plays an entry, enters or leaves a block, or stops for this frame; a block
@@ -106,7 +113,7 @@ void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state
         if (cursor.testDue) {
             cursor.testDue = false;
             const ScriptCondition& until = *cursor.block->condition;
-            const bool done = Passes(until, current());
+            const bool done = Passes(until, current(until.pointer));
             if (done || gameTime - cursor.blockStarted > until.timeout) {
                 if (!done) {
                     ++gaveUp_;
@@ -122,7 +129,7 @@ void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state
         switch (event.kind) {
             case ScriptedEvent::Kind::Wait: {
                 if (cursor.waitStarted < 0.0) cursor.waitStarted = gameTime;
-                const bool passed = Passes(*event.condition, current());
+                const bool passed = Passes(*event.condition, current(event.condition->pointer));
                 if (!passed && gameTime - cursor.waitStarted <= event.condition->timeout) return;
                 if (!passed) {
                     ++gaveUp_;
@@ -134,7 +141,7 @@ void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state
                 break;
             }
             case ScriptedEvent::Kind::Repeat:
-                if (Passes(*event.condition, current())) {
+                if (Passes(*event.condition, current(event.condition->pointer))) {
                     Advance(cursor, frameCount);
                 } else {
                     Cursor body{&event.body};
@@ -149,7 +156,7 @@ void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state
                     apply(event);
                 } else {
                     ScriptedEvent aimed = event;
-                    const State* point = Find(current(), event.at);
+                    const State* point = Find(current(event.at), event.at);
                     if (point != nullptr && point->is_array() && point->size() == 2 && (*point)[0].is_number() &&
                         (*point)[1].is_number()) {
                         aimed.position = Vector2((*point)[0].get<float>(), (*point)[1].get<float>()) + event.offset;

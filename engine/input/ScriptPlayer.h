@@ -3,9 +3,10 @@
 // at a frame, a game time or a number of frames after the entry before them; waits that hold
 // the list until the game's state passes a test; repeated blocks run until a test passes; and
 // touches aimed at a point the state gives. The state is the JSON the game would report now,
-// asked for only while an entry needs it and at most once a frame.
+// asked for only while an entry needs it: once a frame, with the values the entries read.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +24,8 @@ public:
     ScriptPlayer(ScriptPlayer&&) = default;
     ScriptPlayer& operator=(ScriptPlayer&&) = default;
 
-    using StateSource = std::function<nlohmann::ordered_json()>;
+    /// The state holding (at least) the values at the JSON pointers given.
+    using StateSource = std::function<nlohmann::ordered_json(const std::vector<std::string>& pointers)>;
     using Apply = std::function<void(const ScriptedEvent&)>;
 
     void SetEvents(std::vector<ScriptedEvent> events);

@@ -102,7 +102,7 @@ nlohmann::ordered_json RunSeeded(std::uint32_t seed) {
     Application app(options);
     Dice::rolls.clear();
     app.hooks().installGame = [](Application& a) { a.scene().CreateGameObject("Dice").AddComponent<Dice>(); };
-    app.hooks().fillReport = [](Application&, nlohmann::ordered_json& report) {
+    app.hooks().fillReport = [](Application&, nlohmann::ordered_json& report, const ReportWants&) {
         report["rolls"] = Dice::rolls;
         report["now"] = WallClock::UtcNow().ToIso8601();
     };

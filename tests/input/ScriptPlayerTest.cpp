@@ -34,7 +34,12 @@ public:
             ++frame_;
             step(frame_, state_);
             player_.Run(
-                frame_, frame_ / 60.0, [this] { ++stateReads_; return state_; },
+                frame_, frame_ / 60.0,
+                [this](const std::vector<std::string>& pointers) {
+                    ++stateReads_;
+                    asked_ = pointers;
+                    return state_;
+                },
                 [this](const ScriptedEvent& e) { played_.push_back({frame_, e.phase, e.position}); });
         }
     }
@@ -42,6 +47,8 @@ public:
     int pending() const { return player_.Pending(); }
     int gaveUp() const { return player_.GaveUp(); }
     int stateReads() const { return stateReads_; }
+    /// The pointers the last state read was asked for.
+    const std::vector<std::string>& asked() const { return asked_; }
     State& state() { return state_; }
 
 private:
@@ -50,6 +57,7 @@ private:
     std::vector<Played> played_;
     int frame_ = 0;
     int stateReads_ = 0;
+    std::vector<std::string> asked_;
 };
 
 }  // namespace
@@ -106,6 +114,7 @@ TEST(ScriptPlayer, AWaitHoldsItsListAndDelaysCountFromTheEntryBefore) {
     EXPECT_EQ(run.pending(), 0);
     // The state is read once a frame while the wait is pending, and not at all otherwise.
     EXPECT_EQ(run.stateReads(), 5);
+    EXPECT_EQ(run.asked(), std::vector<std::string>{"/ready"}) << "asked for the value the wait reads";
 }
 
 TEST(ScriptPlayer, AWaitThatNeverPassesGivesUpAfterItsTimeoutWithAnError) {
