@@ -27,11 +27,13 @@ import tempfile
 
 SEED = 7
 START_TIME = "2026-05-01T08:00:00Z"
-# Forty-six minutes at 60 frames a second: level 4 comes after about twelve knock-outs, level 6
-# after 35 (25 experience each), with the playground's build and the chainsaw's assembly between.
-FRAMES = 46 * 60 * 60
-# The slash: from where the last one ended up above the boss's side, then across his body.
-REACH_X, HIGH_Y, LOW_Y = 220, 150, -75
+# An hour at 60 frames a second: level 4 comes after about twelve knock-outs, level 6 after
+# 35 (25 experience each), with the playground's build and the chainsaw's assembly between; the
+# boss spends whole minutes by a wall, where the slashes do little.
+FRAMES = 60 * 60 * 60
+# The slash: from where the last one ended up above the boss's side, then across his body. With
+# the boss by the classroom's right wall a longer reach starts the slash behind the wall.
+REACH_X, HIGH_Y, LOW_Y = 200, 150, -75
 SEGMENT_FRAMES = 12
 MOVE_EVERY = 2
 GRAB_GAP = 2

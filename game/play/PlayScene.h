@@ -57,8 +57,6 @@ public:
     static constexpr float kDropDepth = -0.54f;
     /// Name of the HUD object that Start looks for.
     static constexpr std::string_view kHudObjectName = "HUD";
-    /// World x, y of the interface's coin counter (where collected coins fly).
-    static constexpr engine::Vector2 kMenuCoinPosition{0.8f, 0.85f};
 
     /// The one play scene, set in Awake.
     inline static engine::Ref<PlayScene> instance;

@@ -13,6 +13,7 @@
 #include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/OrloTool.h"
+#include "game/ui/HUD.h"
 
 namespace game {
 
@@ -57,10 +58,12 @@ void StageDropItemScript::CollectItem() {
 engine::Coroutine StageDropItemScript::CollectSoon() {
     co_await engine::WaitForSeconds(engine::Random::value() * 0.5f);
     for (auto* collider : GetComponents<engine::Collider>()) Destroy(collider);
-    const engine::Vector2 counter = PlayScene::kMenuCoinPosition;
+    const engine::Vector2 counter = HUD::GetMenuCoinPositionInPlayScene();
     OrloTool::MoveTo(gameObject(), {counter.x, counter.y, PlayScene::kDropDepth}, collectTime);
     OrloTool::FadeTo(&gameObject(), 0.0f, collectTime);
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->isKinematic = true;
+    // The flight is a tween: the body leaves the physics at once, so that nothing in the fight
+    // depends on where the counter is drawn.
+    if (auto* body = GetComponent<engine::Rigidbody>()) Destroy(body);
     StartCoroutine(DestroyAndRewardSoon());
 }
 

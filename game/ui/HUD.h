@@ -141,7 +141,7 @@ public:
     static bool IsMenuOpen() { return menuOpen; }
     static bool IsCurrentlyShowingWorkshop() { return workshopShowing; }
     /// Where the coin icon is drawn, from the main camera, and that point over the main camera's
-    /// position (where collected coins fly).
+    /// position (where collected coins and pickups fly).
     static engine::Vector2 GetCoinPositionInPlayScene();
     static engine::Vector2 GetMenuCoinPositionInPlayScene();
     /// The HUD of the scene, found by the object name the play scene uses.

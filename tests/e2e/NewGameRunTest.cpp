@@ -1,4 +1,4 @@
-// The whole game on the checked-in new-game script: a new player's first forty-six minutes, the
+// The whole game on the checked-in new-game script: a new player's first hour, the
 // script following the game's state (the narrator's lines, the open panels, the level), so the
 // tutorials are answered where the game asks. The run plays the intro to its end, switches the
 // language to German in the options and back, wakes the boss with hearts, levels up to 4, where the

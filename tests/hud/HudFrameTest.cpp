@@ -6,7 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/ui/TouchBlocker.h"
 #include "engine/ui/UISystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/play/StageDropItemScript.h"
 #include "game/state/StageInfo.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
 #include "game/ui/LocalTitle.h"
@@ -216,9 +219,10 @@ TEST_F(HudTest, TheLayoutPlacesTheElementsForTheScreenClass) {
     ExpectNear(Local(hud_->menuButton), HUDPositions().menuButtonShownPosition);
 }
 
-// Collected coins fly to the coin icon where the player sees it: the counter stands elsewhere on
-// each screen shape and slides aside while the menu is open, and the main camera may have moved.
-TEST_F(HudTest, TheCoinPointIsWhereTheCoinIconIsDrawn) {
+// Collected coins and pickups fly to the coin icon where the player sees it: the counter stands
+// elsewhere on each screen shape and slides aside while the menu is open, and the main camera may
+// have moved.
+TEST_F(HudTest, ACollectedPickupFliesToTheCoinIconWhereverItIsDrawnAndTouchesNothing) {
     struct Case {
         const char* shape;
         float aspect, halfHeight;
@@ -250,6 +254,31 @@ TEST_F(HudTest, TheCoinPointIsWhereTheCoinIconIsDrawn) {
         EXPECT_NEAR(point.x / c.halfHeight, c.icon.x, 1e-3f);
         EXPECT_NEAR(point.y / c.halfHeight, c.icon.y, 1e-3f);
 
+        // A stage pickup collected there ends its flight on the icon; from the flight's start it
+        // has neither colliders nor a body, so nothing in the fight meets it on the way.
+        PlayScene::ClearDropRing();
+        play->DropCoinsOnGround(1.0f, {c.cameraX, -0.3f, PlayScene::kDropDepth});
+        Run(2);
+        const engine::Ref<StageDropItemScript> coin = PlayScene::dropItems[0];
+        ASSERT_TRUE(coin);
+        ASSERT_NE(coin->GetComponent<engine::Rigidbody>(), nullptr) << "it lies on the stage as a body";
+        coin->CollectNow();
+        engine::Vector3 last = coin->transform().position();
+        int flying = 0;
+        int flyingAsBody = 0;
+        for (int frame = 0; frame < 100 && coin; ++frame) {
+            last = coin->transform().position();
+            if (coin->GetComponents<engine::Collider>().empty()) {
+                ++flying;
+                flyingAsBody += coin->GetComponent<engine::Rigidbody>() != nullptr ? 1 : 0;
+            }
+            Run(1);
+        }
+        EXPECT_GT(flying, 5) << "it flew";
+        EXPECT_EQ(flyingAsBody, 0) << "frames of the flight with a body still in the physics";
+        EXPECT_FALSE(coin) << "paid and gone";
+        EXPECT_NEAR(last.x, point.x + c.cameraX, 0.05f);
+        EXPECT_NEAR(last.y, point.y, 0.05f);
     }
     play->mainCamera->transform().SetPosition(engine::Vector3::zero);
 }

@@ -3,7 +3,8 @@
 // collection and the narrator's bubble, on a 4:3, a 16:9 and a 21:9 screen, in English,
 // Japanese, Russian, German, Turkish and Simplified Chinese, with the candle holder's row (the
 // longest word) scrolled into view; the level-up panel and the multiplier bar in German and
-// Simplified Chinese. Written to build/hud_<screen>_<language>_<what>.png.
+// Simplified Chinese; collected coins flying to the coin icon. Written to
+// build/hud_<screen>_<language>_<what>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageDropItemScript.h"
 #include "game/state/GameModel.h"
 #include "game/state/IncomeType.h"
 #include "game/state/PlayerInfo.h"
@@ -120,6 +122,34 @@ TEST(HudScreenshot, MenuCountersAndNarratorOnEachScreenAndLanguage) {
             run.Run(2);
             run.Shot("menu_guns");
         }
+    }
+}
+
+// Coins dropped on the stage and collected, halfway through their flight to the coin icon and as
+// they reach it, on each screen shape.
+TEST(HudScreenshot, CollectedPickupsFlyToTheCoinIcon) {
+    const Screen screens[] = {{"4x3", 1024, 768, 2}, {"16x9", 1280, 720, 1}, {"21x9", 1680, 720, 1}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        ShotRun run(screen, Language::English, "en");
+        if (!run.ready()) GTEST_SKIP() << "no off-screen canvas";
+        run.Run(30);
+        PlayScene* play = PlayScene::instance.Get();
+        ASSERT_NE(play, nullptr);
+        PlayScene::ClearDropRing();
+        play->DropCoinsOnGround(8.0f, {-0.4f, -0.2f, PlayScene::kDropDepth});
+        run.Run(90);  // thrown out one by one, settled on the floor
+        for (const auto& item : PlayScene::dropItems) {
+            if (item) item->CollectNow();
+        }
+        const engine::Ref<StageDropItemScript> first = PlayScene::dropItems[0];
+        ASSERT_TRUE(first);
+        run.Run(24);
+        run.Shot("pickups_flying");
+        run.Run(14);
+        run.Shot("pickups_arriving");
+        run.Run(60);
+        EXPECT_FALSE(first) << "paid and gone";
     }
 }
 
