@@ -313,10 +313,12 @@ HUDBuilder::Built HUDBuilder::Build(engine::Scene& scene, engine::Camera& hudCam
     hud->menuButton = make.Button(&root, "MenuButton", "MenuButton", Vector3::zero, {0.26f, 0.26f}, camera);
     hud->closeMenuButton = make.Button(&root, "CloseMenuButton", "", Vector3::zero, {2.2f, 2.0f}, camera);
     hud->heartButton = make.Button(&root, "HeartButton", "HeartButton", Vector3::zero, {0.26f, 0.26f}, camera);
-    engine::SpriteText* hearts = make.Text(&hud->heartButton->gameObject(), "Count", {0.0f, -0.15f, -0.01f}, 0.08f,
+    // The count is a badge on the button's lower right corner, inside the button's own square:
+    // under the button hang the multiplier bar and the stage's wall props (the classroom's fire
+    // alarm), beside it the objective and option buttons. A rim keeps it readable on the button's
+    // edge and on whatever lies behind.
+    engine::SpriteText* hearts = make.Text(&hud->heartButton->gameObject(), "Count", {0.065f, -0.085f, -0.01f}, 0.075f,
                                            engine::TextAnchor::MiddleCenter);
-    // The count stands on the sky or the room itself, with no counter's pill behind it: a rim keeps
-    // it readable on any of them.
     hearts->fontAsset = engine::ResourceRef<engine::Font>(kRimmedFont, engine::Resources::Load<engine::Font>(kRimmedFont));
     hearts->materialAsset =
         engine::ResourceRef<engine::Material>(kRimmedFont, engine::Resources::Load<engine::Material>(kRimmedFont));

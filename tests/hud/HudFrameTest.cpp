@@ -219,6 +219,61 @@ TEST_F(HudTest, TheLayoutPlacesTheElementsForTheScreenClass) {
     ExpectNear(Local(hud_->menuButton), HUDPositions().menuButtonShownPosition);
 }
 
+// Both cameras take the screen's shape and the HUD lays itself out for it.
+void UseScreenShape(PlayScene& play, HUD& hud, float aspect, float halfHeight, int layout) {
+    for (engine::Camera* camera : {play.mainCamera.Get(), play.hudCamera.Get()}) {
+        camera->SetAspect(aspect);
+        camera->orthographicSize = halfHeight;
+    }
+    GameModel::hudScreenRatio = layout;
+    hud.InitHUDPosition();
+}
+
+// The hearts count stays on its own button on every screen shape, three digits included: clear of
+// the objective and option buttons beside it and of the multiplier bar and the room under it.
+TEST_F(HudTest, TheHeartsCountSitsOnItsOwnButtonOnEveryScreenShape) {
+    struct Case {
+        const char* shape;
+        float aspect, halfHeight;
+        int layout;
+    };
+    const Case cases[] = {{"4:3", 4.0f / 3.0f, 1.333f, 2}, {"16:9", 16.0f / 9.0f, 1.0f, 1}, {"21:9", 21.0f / 9.0f, 1.0f, 1}};
+    player().level = 12;  // the objective button and the multiplier bar are on show
+    ASSERT_TRUE(hud_->coinCounter);
+    const engine::Ref<engine::SpriteText> count = hud_->coinCounter->reviveText;
+    ASSERT_TRUE(count);
+    ASSERT_TRUE(count->transform().IsChildOf(hud_->heartButton->transform()));
+    struct Box {
+        engine::Vector2 low, high;
+        bool Inside(const Box& other) const {
+            return low.x >= other.low.x && low.y >= other.low.y && high.x <= other.high.x && high.y <= other.high.y;
+        }
+        bool Overlaps(const Box& other) const {
+            return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+        }
+    };
+    const auto around = [](const engine::Vector3& at, engine::Vector2 size) {
+        return Box{{at.x - size.x / 2, at.y - size.y / 2}, {at.x + size.x / 2, at.y + size.y / 2}};
+    };
+    const auto buttonBox = [&](const engine::Ref<engine::UIButton>& button) {
+        return around(button->transform().position(), button->hitSize);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        UseScreenShape(*built_.playScene, *hud_, c.aspect, c.halfHeight, c.layout);
+        hud_->OpenMenu();
+        Run(25);
+        count->SetText("100");
+        const Box label = around(count->transform().position(), {count->width(), count->height()});
+        const Box heart = buttonBox(hud_->heartButton);
+        EXPECT_TRUE(label.Inside(heart)) << "on the heart button";
+        EXPECT_FALSE(label.Overlaps(buttonBox(hud_->objectiveButton)));
+        EXPECT_FALSE(label.Overlaps(buttonBox(hud_->optionButton)));
+        hud_->CloseMenu();
+        Run(25);
+    }
+}
+
 // Collected coins and pickups fly to the coin icon where the player sees it: the counter stands
 // elsewhere on each screen shape and slides aside while the menu is open, and the main camera may
 // have moved.
@@ -240,13 +295,8 @@ TEST_F(HudTest, ACollectedPickupFliesToTheCoinIconWhereverItIsDrawnAndTouchesNot
     PlayScene* play = built_.playScene;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
-        for (engine::Camera* camera : {play->mainCamera.Get(), play->hudCamera.Get()}) {
-            camera->SetAspect(c.aspect);
-            camera->orthographicSize = c.halfHeight;
-        }
         play->mainCamera->transform().SetPosition({c.cameraX, 0.0f, 0.0f});
-        GameModel::hudScreenRatio = c.layout;
-        hud_->InitHUDPosition();
+        UseScreenShape(*play, *hud_, c.aspect, c.halfHeight, c.layout);
         c.menuOpen ? hud_->OpenMenu() : hud_->CloseMenu();
         Run(25);
 
