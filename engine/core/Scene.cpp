@@ -232,7 +232,6 @@ GameObject* Scene::Instantiate(const GameObject& original, const Vector3* positi
             to.localPosition_ = from.localPosition_;
             to.localRotation_ = from.localRotation_;
             to.localScale_ = from.localScale_;
-            to.ForgetWorldMatrix();
             if (newParent != nullptr) newParent->AttachChild(&to, newParent->childCount());
             copy.activeInHierarchy_ = copy.activeSelf_ && (newParent == nullptr || newParent->gameObject().activeInHierarchy_);
             map[&source] = &copy;
