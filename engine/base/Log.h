@@ -50,6 +50,13 @@ public:
     static void SetPrintEnabled(bool enabled);
 };
 
+/// Outside text (names and values read from files, replies, preferences, the command line) made safe to
+/// quote in a log line: control bytes (LF and tab too), DEL, the C1 controls U+0080..U+009F and
+/// bytes that are not valid UTF-8 are shown as `\xNN`, and a backslash as `\\`, so the text can
+/// neither drive the terminal nor pass for a line of its own. A text longer than MAXBYTES is cut
+/// on a character boundary and ends in "...". An embedded NUL is shown, never cuts the text.
+std::string EscapeForLog(std::string_view text, std::size_t maxBytes = 200);
+
 /// Records every line logged while it lives. For tests.
 class LogCapture {
 public:

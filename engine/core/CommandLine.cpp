@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -45,7 +46,9 @@ constexpr FlagSpec kFlags[] = {
 };
 
 std::optional<std::string> Apply(AppOptions& options, Flag flag, std::string_view name, std::string_view value) {
-    auto bad = [&](std::string_view why) { return std::string(name) + ": " + std::string(why) + " ('" + std::string(value) + "')"; };
+    auto bad = [&](std::string_view why) {
+        return std::string(name) + ": " + std::string(why) + " ('" + EscapeForLog(value) + "')";
+    };
     switch (flag) {
         case Flag::Headless: options.headless = true; break;
         case Flag::Help: options.showHelp = true; break;
@@ -126,7 +129,7 @@ std::variant<AppOptions, CommandLineError> CommandLine::Parse(std::span<const st
         for (const FlagSpec& candidate : kFlags) {
             if (candidate.name == arg) spec = &candidate;
         }
-        if (spec == nullptr) return CommandLineError{"unknown argument '" + std::string(args[i]) + "'"};
+        if (spec == nullptr) return CommandLineError{"unknown argument '" + EscapeForLog(args[i]) + "'"};
         std::string_view value;
         if (spec->takesValue) {
             if (inlineValue) {

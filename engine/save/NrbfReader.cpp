@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/save/NrbfCursor.h"
 #include "engine/save/NrbfFormat.h"
 #include "engine/save/Utf8.h"
@@ -19,17 +20,8 @@ using nrbf::RecordType;
 
 constexpr std::uint8_t Code(RecordType type) { return static_cast<std::uint8_t>(type); }
 
-/// Stream text quoted for a message: cut short and with control bytes shown as '?'.
-std::string Quote(std::string_view text) {
-    constexpr std::size_t kMax = 48;
-    std::string out = "'";
-    for (std::size_t i = 0; i < text.size() && i < kMax; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        out += (c < 0x20 || c == 0x7F) ? '?' : text[i];
-    }
-    if (text.size() > kMax) out += "...";
-    return out + "'";
-}
+/// Stream text quoted for a message: cut short and escaped, since it comes from the file.
+std::string Quote(std::string_view text) { return "'" + EscapeForLog(text, 48) + "'"; }
 
 std::string Record(std::uint8_t type) {
     return std::string(nrbf::RecordTypeName(type)) + " (record type " + std::to_string(type) + ")";

@@ -37,7 +37,7 @@ void FilePreferences::Load() {
     }
     for (const auto& [key, entry] : root.items()) {
         if (!entry.is_object() || !entry.contains(kTypeKey) || !entry.contains(kValueKey)) {
-            Log::Warning("preference \"" + key + "\" is malformed and was dropped", path_.string());
+            Log::Warning("preference \"" + EscapeForLog(key) + "\" is malformed and was dropped", path_.string());
             continue;
         }
         const nlohmann::json& type = entry[kTypeKey];
@@ -51,7 +51,7 @@ void FilePreferences::Load() {
         } else if (type == "float" && value.is_number()) {
             values_[key] = value.get<float>();
         } else {
-            Log::Warning("preference \"" + key + "\" is malformed and was dropped", path_.string());
+            Log::Warning("preference \"" + EscapeForLog(key) + "\" is malformed and was dropped", path_.string());
         }
     }
 }

@@ -22,16 +22,16 @@ bool SdlUrlOpener::IsAllowed(const std::string& url) {
 
 bool SdlUrlOpener::Open(const std::string& url) {
     if (!IsAllowed(url)) {
-        Log::Warning("refused to open address: " + url);
+        Log::Warning("refused to open address: " + EscapeForLog(url));
         return false;
     }
     opened_.push_back(url);
     if (headless_) {
-        Log::Info("open address (headless): " + url);
+        Log::Info("open address (headless): " + EscapeForLog(url));
         return true;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Error("cannot open address " + url + ": " + SDL_GetError());
+        Log::Error("cannot open address " + EscapeForLog(url) + ": " + SDL_GetError());
         return false;
     }
     return true;

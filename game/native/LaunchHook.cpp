@@ -66,7 +66,7 @@ void LaunchHook::RecordLanguage(engine::Preferences& preferences, const engine::
     const std::string code = CodeFromEnvironment(env);
     preferences.SetString(kLanguageKey, code);
     preferences.Save();
-    engine::Log::Info("preferred language: " + code);
+    engine::Log::Info("preferred language: " + engine::EscapeForLog(code, 32));
 }
 
 int LaunchHook::LanguageForCode(std::string_view code) {

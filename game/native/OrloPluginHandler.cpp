@@ -21,7 +21,7 @@ void RaisePhoto(engine::Event<std::string>& success, engine::Event<>& failure, c
         if (success.HasListeners()) success.Invoke(path);
         return;
     }
-    engine::Log::Warning("Photo answer names a missing file; treated as a failed pick", path);
+    engine::Log::Warning("Photo answer names a missing file; treated as a failed pick", engine::EscapeForLog(path));
     if (failure.HasListeners()) failure.Invoke();
 }
 

@@ -79,7 +79,7 @@ engine::Camera* AddCamera(engine::Scene& scene, const char* name, float z, int d
 WeaponID PlaySceneBuilder::StartWeapon(const std::string& name, int saved) {
     if (!name.empty()) {
         if (const auto named = engine::EnumParse<WeaponID>(name)) return *named;
-        engine::Log::Error("Unknown weapon \"" + name + "\"; keeping the saved one");
+        engine::Log::Error("Unknown weapon \"" + engine::EscapeForLog(name, 48) + "\"; keeping the saved one");
     }
     if (saved > 0 && saved != engine::ToInt(WeaponID::BonusSlicingBlade)) return static_cast<WeaponID>(saved);
     return WeaponID::Machete;

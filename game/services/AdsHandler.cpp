@@ -205,7 +205,7 @@ void AdsHandler::UpdateTapjoyUserBalance() {
 }
 
 void AdsHandler::TapPointsLoaded(const std::string& points) {
-    engine::Log::Info("offers: points loaded '" + points + "'");
+    engine::Log::Info("offers: points loaded '" + engine::EscapeForLog(points, 48) + "'");
     tapPoints = engine::ParseInt(engine::Trim(points)).value_or(0);
     if (tapPoints <= 0 || pendingSpend_ > 0) return;
     pendingSpend_ = tapPoints;
@@ -215,7 +215,7 @@ void AdsHandler::TapPointsLoaded(const std::string& points) {
 }
 
 void AdsHandler::TapPointsSpent(const std::string& points) {
-    engine::Log::Info("offers: points spent '" + points + "'");
+    engine::Log::Info("offers: points spent '" + engine::EscapeForLog(points, 48) + "'");
     // Pays what the service confirms it spent, at most what was asked, once per spend.
     const int confirmed = engine::ParseInt(engine::Trim(points)).value_or(0);
     const int paid = std::clamp(confirmed, 0, pendingSpend_);
@@ -571,7 +571,7 @@ engine::Coroutine AdsHandler::CheckFlurryRewardsEnum() {
     const GameModel* model = Model();
     if (server == nullptr || model == nullptr || server->baseOrloServerURL.empty()) co_return;
     const std::string url = server->baseOrloServerURL + std::string(kVideoRewardPath);
-    engine::Log::Info("free reward: checking " + url);
+    engine::Log::Info("free reward: checking " + engine::EscapeForLog(url));
     const engine::FormFields fields = {{"mac", OrloTool::SHA1Sum("")},
                                        {"device", OrloTool::SHA1Sum(model->playerInfo().deviceID)},
                                        {"bundle", ""},
@@ -590,7 +590,7 @@ engine::Coroutine AdsHandler::CheckFlurryRewardsEnum() {
     const float diamonds = ServerReply::Amount(*reply, ServerHandler::kDiamondsKey);
     const std::optional<engine::JsonValue> message = reply->Find("message");
     engine::Log::Info("free reward: " + Amount(coins) + " coins, " + Amount(diamonds) + " diamonds" +
-                      (message ? " (" + message->Text() + ")" : std::string()));
+                      (message ? " (" + engine::EscapeForLog(message->Text()) + ")" : std::string()));
     if (coins > 0.0f) ShowCoinRewardPanel(coins, kRewardIncome);
     if (diamonds > 0.0f) ShowDiamondRewardPanel(diamonds, kRewardIncome);
 }

@@ -199,7 +199,7 @@ std::string ServerHandler::ServerVarsUrl() const {
 
 engine::Coroutine ServerHandler::LoadServerVarsEnum() {
     const std::string url = ServerVarsUrl();
-    engine::Log::Info("server: variables from " + url);
+    engine::Log::Info("server: variables from " + engine::EscapeForLog(url));
     const auto request = engine::Services::Http().Get(url);
     co_await Reply(request);
     const std::optional<engine::JsonValue> reply = ServerReply::Read(request->Response(), "server variables", url);
@@ -208,7 +208,7 @@ engine::Coroutine ServerHandler::LoadServerVarsEnum() {
         const std::optional<engine::JsonValue> asked = reply->Find(kUploadRequestKey);
         isPlayerInfoUpdateRequested = asked && asked->AsBool().value_or(false);
         model->LoadServerVarsFromServer(*reply);  // gore stays off up to and including the blood level
-        engine::Log::Info("server: variables " + model->serverVars().serverVarsVersion + " applied");
+        engine::Log::Info("server: variables " + engine::EscapeForLog(model->serverVars().serverVarsVersion, 48) + " applied");
         isServerVarsLoaded = true;
         ++varsApplied;
         SyncModel();
@@ -342,7 +342,7 @@ void ServerHandler::UpdatePlayerPushNotificationToken(const std::string& token) 
     GameModel* model = GameModel::instance.Get();
     if (model == nullptr) return;
     PlayerInfo& profile = model->playerInfo();
-    engine::Log::Info("server: push token changes from '" + profile.pushNotificationToken + "' to '" + token + "'");
+    engine::Log::Info("server: push token changes from '" + engine::EscapeForLog(profile.pushNotificationToken) + "' to '" + engine::EscapeForLog(token) + "'");
     profile.pushNotificationToken = token;
     PostValue(kTokenPath, {{std::string(kPlayerIdKey), profile.OrloID}, {"token", token}});
 }

@@ -30,7 +30,7 @@ std::optional<engine::JsonValue> ServerReply::ReadText(std::string_view text, st
     }
     std::optional<engine::JsonValue> decoded = engine::JsonValue::Decode(text);
     if (!decoded) {
-        engine::Log::Info(prefix + "reply from " + std::string(url) + " is not JSON");
+        engine::Log::Info(prefix + "reply from " + engine::EscapeForLog(url) + " is not JSON");
         return std::nullopt;
     }
     if (!decoded->IsObject()) {

@@ -82,7 +82,7 @@ void SaveMigration::LockNewWeapon(int id, SaveFile& record) {
 
 bool SaveMigration::Migrate(SaveFile& record, bool isNewGame, const std::vector<int>& objectiveTableIds) {
     const double version = ComparableVersion(record.lastSavedVersion);
-    engine::Log::Info("save: migrating a record of version " + record.lastSavedVersion);
+    engine::Log::Info("save: migrating a record of version " + engine::EscapeForLog(record.lastSavedVersion, 48));
     bool ran = false;
     auto below = [&](double threshold, bool evenForNewGame) {
         const bool applies = version < threshold && (evenForNewGame || !isNewGame);
