@@ -2,12 +2,14 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/services/DiskFileSystem.h"
+#include "engine/services/ServerAddress.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,10 @@ struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
     std::shared_ptr<HttpRequest> request;
     Callback callback;
+    /// The address of this hop and the form sent to it (none once a redirect turned it to GET).
+    std::string url;
+    std::optional<std::string> postBody;
+    long hops = 0;
     std::string body;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
@@ -59,13 +65,40 @@ struct CurlHttpClient::Finished {
 CurlHttpClient::CurlHttpClient(HttpClientOptions options) : options_(std::move(options)) {
     InitialiseCurlOnce();
     multi_ = curl_multi_init();
-    if (multi_ == nullptr) Log::Error("cannot start the web client");
+    if (multi_ == nullptr) {
+        Log::Error("cannot start the web client");
+        return;
+    }
+    worker_ = std::thread([this] { Work(); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(Multi(multi_));
+        worker_.join();
+    }
     for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
     transfers_.clear();
     if (multi_ != nullptr) curl_multi_cleanup(Multi(multi_));
+}
+
+void CurlHttpClient::Work() {
+    for (;;) {
+        std::vector<std::unique_ptr<Transfer>> incoming;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            incoming.swap(incoming_);
+        }
+        for (auto& transfer : incoming) Begin(std::move(transfer));
+        if (!transfers_.empty()) Perform();
+        // Sleeps until a socket is ready, a new request is added, or a time-out is due.
+        curl_multi_poll(Multi(multi_), nullptr, 0, 100, nullptr);
+    }
 }
 
 std::string CurlHttpClient::EncodeForm(const FormFields& fields) {
@@ -114,24 +147,54 @@ std::shared_ptr<const HttpRequest> CurlHttpClient::Start(const std::string& url,
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<HttpRequest>(url);
     transfer->callback = std::move(callback);
-    transfer->maxBytes = options_.maxReplyBytes;
+    transfer->url = url;
+    transfer->postBody = postBody;
     std::shared_ptr<const HttpRequest> handle = transfer->request;
-
-    CURL* easy = multi_ != nullptr ? curl_easy_init() : nullptr;
-    if (easy == nullptr) {
-        auto failed = std::make_unique<Finished>();
-        failed->request = transfer->request;
-        failed->callback = std::move(transfer->callback);
-        failed->response.error = "web client unavailable";
-        pendingFiles_.push_back(std::move(failed));
+    if (multi_ == nullptr) {
+        FailNow(std::move(transfer), "web client unavailable");
         return handle;
     }
+    {
+        std::lock_guard lock(mutex_);
+        incoming_.push_back(std::move(transfer));
+        ++inFlight_;
+    }
+    curl_multi_wakeup(Multi(multi_));
+    return handle;
+}
+
+void CurlHttpClient::FailNow(std::unique_ptr<Transfer> transfer, const std::string& error) {
+    auto failed = std::make_unique<Finished>();
+    failed->request = transfer->request;
+    failed->callback = std::move(transfer->callback);
+    failed->response.error = error;
+    std::lock_guard lock(mutex_);
+    completed_.push_back(std::move(failed));
+}
+
+void CurlHttpClient::Begin(std::unique_ptr<Transfer> transfer) {
+    transfer->maxBytes = options_.maxReplyBytes;
+    transfer->body.clear();
+    transfer->tooLarge = false;
+    transfer->errorText[0] = '\0';
+    if (transfer->easy != nullptr) {
+        curl_easy_cleanup(transfer->easy);
+        transfer->easy = nullptr;
+    }
+    CURL* easy = multi_ != nullptr ? curl_easy_init() : nullptr;
+    if (easy == nullptr) {
+        FailNow(std::move(transfer), "web client unavailable");
+        return;
+    }
     transfer->easy = easy;
+    const std::string& url = transfer->url;
+    const std::optional<std::string>& postBody = transfer->postBody;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    // Redirects are followed here, hop by hop, so each target passes the address rule first.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // A declared length over the limit is refused before any byte of the body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxReplyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
@@ -149,15 +212,77 @@ std::shared_ptr<const HttpRequest> CurlHttpClient::Start(const std::string& url,
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
     }
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        auto failed = std::make_unique<Finished>();
-        failed->request = transfer->request;
-        failed->callback = std::move(transfer->callback);
-        failed->response.error = "cannot start request";
-        pendingFiles_.push_back(std::move(failed));
-        return handle;
+        FailNow(std::move(transfer), "cannot start request");
+        return;
     }
     transfers_.emplace(easy, std::move(transfer));
-    return handle;
+}
+
+std::string CurlHttpClient::RedirectRefusal(const Transfer& transfer, const std::string& target) const {
+    if (transfer.hops >= options_.maxRedirects) {
+        return "more than " + std::to_string(options_.maxRedirects) + " redirects";
+    }
+    const std::string refusal = options_.redirectRule ? options_.redirectRule(target) : std::string();
+    if (!refusal.empty()) return "redirect to " + EscapeForLog(target) + " refused: " + refusal;
+    return {};
+}
+
+void CurlHttpClient::Perform() {
+    int running = 0;
+    curl_multi_perform(Multi(multi_), &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        const CURLcode result = message->data.result;
+        const auto found = transfers_.find(easy);
+        if (found == transfers_.end()) continue;
+        Transfer& transfer = *found->second;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        const char* location = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        const bool redirected =
+            result == CURLE_OK && !transfer.tooLarge && location != nullptr && status >= 300 && status < 400;
+        std::string refusal;
+        if (redirected) {
+            const std::string target(location);
+            refusal = RedirectRefusal(transfer, target);
+            if (refusal.empty()) {
+                std::unique_ptr<Transfer> next = std::move(found->second);
+                curl_multi_remove_handle(Multi(multi_), easy);
+                transfers_.erase(found);
+                ++next->hops;
+                next->url = target;
+                // 301, 302 and 303 turn a form into a plain GET, as browsers do; 307 and 308 send it again.
+                if (status != 307 && status != 308) next->postBody.reset();
+                Begin(std::move(next));
+                continue;
+            }
+        }
+        auto done = std::make_unique<Finished>();
+        done->request = transfer.request;
+        done->callback = std::move(transfer.callback);
+        HttpResponse& response = done->response;
+        response.status = status;
+        response.text = std::move(transfer.body);
+        if (redirected) {
+            response.error = refusal;
+        } else if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "reply larger than " + std::to_string(transfer.maxBytes) + " bytes";
+            response.text.clear();
+        } else if (result != CURLE_OK) {
+            response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
+            response.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText.data())
+                                                           : std::string(curl_easy_strerror(result));
+        } else if (response.status >= 400) {
+            response.error = "HTTP " + std::to_string(response.status);
+        }
+        curl_multi_remove_handle(Multi(multi_), easy);
+        transfers_.erase(found);
+        std::lock_guard lock(mutex_);
+        completed_.push_back(std::move(done));
+    }
 }
 
 void CurlHttpClient::Poll() {
@@ -166,44 +291,22 @@ void CurlHttpClient::Poll() {
         finished.push_back(std::move(pendingFiles_.front()));
         pendingFiles_.pop_front();
     }
-    if (multi_ != nullptr && !transfers_.empty()) {
-        int running = 0;
-        curl_multi_perform(Multi(multi_), &running);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            CURL* easy = message->easy_handle;
-            const CURLcode result = message->data.result;
-            const auto found = transfers_.find(easy);
-            if (found == transfers_.end()) continue;
-            Transfer& transfer = *found->second;
-            auto done = std::make_unique<Finished>();
-            done->request = transfer.request;
-            done->callback = std::move(transfer.callback);
-            HttpResponse& response = done->response;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-            response.text = std::move(transfer.body);
-            if (transfer.tooLarge) {
-                response.error = "reply larger than " + std::to_string(transfer.maxBytes) + " bytes";
-            } else if (result != CURLE_OK) {
-                response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
-                response.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText.data())
-                                                               : std::string(curl_easy_strerror(result));
-            } else if (response.status >= 400) {
-                response.error = "HTTP " + std::to_string(response.status);
-            }
-            curl_multi_remove_handle(Multi(multi_), easy);
-            transfers_.erase(found);
-            finished.push_back(std::move(done));
-        }
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& done : completed_) finished.push_back(std::move(done));
+        inFlight_ -= std::min(inFlight_, completed_.size());
+        completed_.clear();
     }
-    // Callbacks run last, so one that starts a new request never disturbs the loop above.
+    // Callbacks run here, on the main thread, so one that starts a new request never disturbs the worker.
     for (auto& done : finished) {
         done->request->Complete(std::move(done->response));
         if (done->callback) done->callback(*done->request);
     }
 }
 
-std::size_t CurlHttpClient::InFlight() const { return transfers_.size() + pendingFiles_.size(); }
+std::size_t CurlHttpClient::InFlight() const {
+    std::lock_guard lock(mutex_);
+    return inFlight_ + pendingFiles_.size();
+}
 
 }  // namespace engine

@@ -1,15 +1,22 @@
 #pragma once
-// HttpClient on libcurl's multi interface: many transfers in flight, driven without threads of
-// our own by Poll. TLS peer and host checks are on unless the options turn them off.
+// HttpClient on libcurl's multi interface: many transfers in flight, driven by one worker thread
+// of the client's own (connecting, the TLS handshake with its certificate store, reading and
+// inflating replies never hold a frame). Completions and callbacks are handed out by Poll, on the
+// caller's thread. TLS peer and host checks are on unless the options turn them off.
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/services/HttpClient.h"
+#include "engine/services/ServerAddress.h"
 
 namespace engine {
 
@@ -26,6 +33,11 @@ struct HttpClientOptions {
     /// Certificate bundle to trust instead of the system's.
     std::optional<std::string> caBundlePath;
     long maxRedirects = 5;
+    /// Each redirect's target must pass this rule (empty: allowed), or the request fails with
+    /// the refusal. The same rule as for the server's address, by default.
+    std::function<std::string(const std::string& url)> redirectRule = [](const std::string& url) {
+        return ServerAddress::Refusal(url);
+    };
     std::string userAgent = "brakkel";
 };
 
@@ -52,11 +64,26 @@ private:
     std::shared_ptr<const HttpRequest> Start(const std::string& url, const std::optional<std::string>& postBody,
                                              Callback callback);
     std::shared_ptr<const HttpRequest> StartFile(const std::string& url, Callback callback);
+    /// Worker: starts TRANSFER's hop on a new handle (a transfer that cannot start is queued as failed).
+    void Begin(std::unique_ptr<Transfer> transfer);
+    /// Worker: the loop, and one pass over the transfers.
+    void Work();
+    void Perform();
+    void FailNow(std::unique_ptr<Transfer> transfer, const std::string& error);
+    /// Why TRANSFER may not follow its redirect to TARGET; empty when it may.
+    std::string RedirectRefusal(const Transfer& transfer, const std::string& target) const;
 
     HttpClientOptions options_;
     void* multi_ = nullptr;  // CURLM*, kept opaque so curl's header stays out of ours
-    std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;
-    std::deque<std::unique_ptr<Finished>> pendingFiles_;
+    std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;  // the worker's
+    std::deque<std::unique_ptr<Finished>> pendingFiles_;              // the caller's
+    // Shared between the caller and the worker.
+    mutable std::mutex mutex_;
+    std::vector<std::unique_ptr<Transfer>> incoming_;
+    std::vector<std::unique_ptr<Finished>> completed_;
+    std::size_t inFlight_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/services/CurlHttpClient.h"
+#include "game/services/ServerReply.h"
 #include "engine/services/LoggedAnalytics.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/ServerAddress.h"
@@ -23,7 +24,7 @@ ServerSettings ServerSettings::Resolve(const engine::Preferences& prefs, const e
         if (refusal.empty()) {
             settings.baseUrl = url;
         } else {
-            engine::Log::Error("server: address '" + url + "' refused: " + refusal + "; playing offline");
+            engine::Log::Error("server: address '" + engine::EscapeForLog(url) + "' refused: " + refusal + "; playing offline");
         }
     }
     settings.caBundle = prefs.GetString(kCaBundleKey);
@@ -49,16 +50,17 @@ ServerSettings& ServerSettings::Current() {
 
 void ServerSettings::Install(std::string_view commandLineUrl) {
     Current() = Resolve(engine::Services::Prefs(), engine::ProcessEnvironment(), commandLineUrl);
-    if (!Current().caBundle.empty()) {
-        engine::HttpClientOptions options;
-        options.caBundlePath = Current().caBundle;
-        engine::Services::SetHttp(std::make_shared<engine::CurlHttpClient>(options));
-    }
+    engine::HttpClientOptions options;
+    if (!Current().caBundle.empty()) options.caBundlePath = Current().caBundle;
+    // A reply the game would refuse unread is stopped as soon as it passes the limit, even when
+    // it arrives compressed: the limit counts the bytes after decoding.
+    options.maxReplyBytes = ServerReply::kMaxBytes;
+    engine::Services::SetHttp(std::make_shared<engine::CurlHttpClient>(options));
     if (!Current().analyticsFile.empty()) {
         engine::Services::SetAnalytics(std::make_shared<engine::LoggedAnalytics>(Current().analyticsFile));
     }
     engine::Log::Info(Current().baseUrl.empty() ? "server: none configured, playing offline"
-                                              : "server: " + Current().baseUrl);
+                                              : "server: " + engine::EscapeForLog(Current().baseUrl));
 }
 
 }  // namespace game
