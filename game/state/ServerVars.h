@@ -39,9 +39,10 @@ public:
     bool tarvickAdEnabled = false;
 
     /// Applies the server's variable reply: each key (the field's name) that is present and
-    /// parses replaces its field; a missing key or a value that does not parse logs an error
-    /// and keeps the current value, and so does a zero or negative value for the three
-    /// intervals (autoSaveSeconds, serverCheckMinutes, speedUpMinutesPerDiamond). Afterwards gore
+    /// parses replaces its field; a value that does not parse logs an error and keeps the current
+    /// value, missing keys keep theirs with one line naming them all, and a timing value outside
+    /// its floor and ceiling (a save every frame, a timer of years) keeps the current one too.
+    /// Afterwards gore
     /// is forced off while belowLevelToHaveBlood(bloodLevel) is true.
     template <typename BelowBlood>
     void LoadServerVarsFromServer(const engine::JsonValue& reply, BelowBlood belowLevelToHaveBlood) {
@@ -55,9 +56,9 @@ public:
 
 private:
     void LoadReply(const engine::JsonValue& reply);
-    void KeepIntervalsPositive(const ServerVars& fallback);
-    /// Holds the check interval at a minute or more and the prices, counts and amounts at 0
-    /// or more.
+    /// Holds every timing value inside its floor and ceiling, falling back to FALLBACK's value.
+    void KeepTimingsInRange(const ServerVars& fallback);
+    /// Holds the prices, counts and amounts at 0 or more.
     void KeepInRange();
 };
 
