@@ -1,9 +1,11 @@
 // brakkel: parses the command line and runs the game. Each module joins the loop through one of
 // the Application's hooks, in the order input, window, services, game.
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -29,6 +31,7 @@
 #include "game/play/PlayCounters.h"
 #include "game/play/PlaySceneBuilder.h"
 #include "game/state/GameModel.h"
+#include "game/state/SaveLoad.h"
 
 namespace {
 
@@ -50,8 +53,8 @@ void PrintStartUpSummary(const engine::Application& app) {
     if (options.logLevel == engine::LogLevel::None) return;
     std::cerr << "[start] brakkel " << game::GameModel::gameVersion << ", seed " << app.seed() << ", "
               << (options.headless ? "headless " : "window ") << options.width << "x" << options.height
-              << ", data " << options.dataDir << ", saves "
-              << engine::Services::Folders().Documents().string() << "\n";
+              << ", data " << engine::EscapeForLog(options.dataDir) << ", saves "
+              << engine::EscapeForLog(engine::Services::Folders().Documents().string()) << "\n";
 }
 
 void InstallGame(engine::Application& app) {
@@ -64,6 +67,9 @@ void InstallGame(engine::Application& app) {
                                                               &game::OrloPlugin::Answer);
     if (!options.photoPath.empty()) plugin->SetPresetPhoto(std::filesystem::path(options.photoPath));
     plugin->Picker().EnableSystemChooser(!options.headless);
+    // A windowed game takes a photo in without holding a frame; a headless run keeps it inside
+    // the request, so a seeded run answers in the same frame every time.
+    plugin->Picker().TakeInBackground(!options.headless);
     game::OrloPlugin::Install(std::move(plugin));
 
     game::ServerSettings::Install(options.serverUrl);
@@ -90,12 +96,33 @@ void AttachModules(engine::Application& app) {
     hooks.fillReport = RunReport::FillGame;
 }
 
+/// A folder option that cannot work, as one line for the terminal; empty when both are usable.
+/// The data folder is checked only when named: without it the game looks in the working folder.
+std::string FolderProblem(const engine::AppOptions& options, bool dataNamed) {
+    std::error_code error;
+    if (dataNamed && !std::filesystem::is_directory(options.dataDir, error)) {
+        return "--data: no such folder ('" + engine::EscapeForLog(options.dataDir) + "')";
+    }
+    if (!options.saveDir.empty() && std::filesystem::exists(options.saveDir, error) &&
+        !std::filesystem::is_directory(options.saveDir, error)) {
+        return "--save-dir: not a folder ('" + engine::EscapeForLog(options.saveDir) + "')";
+    }
+    return {};
+}
+
+bool NamesData(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--data")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     auto parsed = engine::CommandLine::Parse(argc, argv);
     if (const auto* error = std::get_if<engine::CommandLineError>(&parsed)) {
-        std::cerr << "brakkel: " << error->message << "\n(see brakkel --help)\n";
+        std::cerr << "brakkel: " << error->message << " (see brakkel --help)\n";
         return 2;
     }
     engine::AppOptions options = std::get<engine::AppOptions>(std::move(parsed));
@@ -103,11 +130,19 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage();
         return 0;
     }
+    if (const std::string problem = FolderProblem(options, NamesData(argc, argv)); !problem.empty()) {
+        std::cerr << "brakkel: " << problem << " (see brakkel --help)\n";
+        return 2;
+    }
+    // Saves go to disk on the services' worker, so no frame waits for the disk.
+    game::SaveLoad::SetBackgroundWrites(true);
     // The report is written here rather than by the application, once the quit save is on disk.
     const std::string reportPath = std::exchange(options.reportPath, std::string());
     engine::Application app(std::move(options));
     AttachModules(app);
-    const int status = app.Run();
+    int status = app.Run();
+    // A run whose last save (the quit save) failed has lost progress: it failed.
+    if (!game::SaveLoad::FinishWrites() || game::SaveLoad::LastWriteFailed()) status = status == 0 ? 1 : status;
     if (reportPath.empty()) return status;
     nlohmann::ordered_json report = app.finalReport();
     RunReport::AddSavedGame(report);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -36,14 +37,40 @@ private:
     int fd_;
 };
 
-bool WriteAllBytes(int fd, std::span<const std::uint8_t> bytes) {
+std::mutex callsMutex;
+
+AtomicFile::SystemCalls& InstalledCalls() {
+    static AtomicFile::SystemCalls calls = AtomicFile::PosixCalls();
+    return calls;
+}
+
+AtomicFile::SystemCalls CurrentCalls() {
+    std::lock_guard lock(callsMutex);
+    return InstalledCalls();
+}
+
+/// Writes every byte; an error (errno set) or a run of writes that move nothing fails. A short
+/// write is simply continued.
+bool WriteAllBytes(const AtomicFile::SystemCalls& calls, int fd, std::span<const std::uint8_t> bytes,
+                   std::string& error) {
     std::size_t done = 0;
+    int idle = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const long written = calls.write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0) {
             if (errno == EINTR) continue;
+            error = ErrorText();
             return false;
         }
+        if (written == 0) {
+            if (++idle >= AtomicFile::kMaxZeroWrites) {
+                error = "the disk takes no more bytes (" + std::to_string(done) + " of " + std::to_string(bytes.size()) +
+                        " written)";
+                return false;
+            }
+            continue;
+        }
+        idle = 0;
         done += static_cast<std::size_t>(written);
     }
     return true;
@@ -56,6 +83,17 @@ bool FlushFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+AtomicFile::SystemCalls AtomicFile::PosixCalls() {
+    return {[](int fd, const std::uint8_t* data, std::size_t size) { return static_cast<long>(::write(fd, data, size)); },
+            [](int fd) { return ::fsync(fd); },
+            [](const char* from, const char* to) { return ::rename(from, to); }};
+}
+
+void AtomicFile::SetSystemCalls(SystemCalls calls) {
+    std::lock_guard lock(callsMutex);
+    InstalledCalls() = std::move(calls);
+}
 
 std::filesystem::path AtomicFile::TemporaryFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
@@ -78,15 +116,20 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::span<const std::u
         Log::Error("cannot create " + temporary.string() + ": " + ErrorText());
         return false;
     }
-    const bool written = WriteAllBytes(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    const std::string writeError = written ? std::string() : ErrorText();
+    const SystemCalls calls = CurrentCalls();
+    std::string writeError;
+    bool written = WriteAllBytes(calls, fd.get(), bytes, writeError);
+    if (written && calls.fsync(fd.get()) != 0) {
+        written = false;
+        writeError = ErrorText();
+    }
     if (!fd.Close() || !written) {
         Log::Error("cannot write " + temporary.string() + ": " + (written ? ErrorText() : writeError));
         ::unlink(temporary.c_str());
         return false;
     }
     if (beforeRename) beforeRename(temporary);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (calls.rename(temporary.c_str(), path.c_str()) != 0) {
         Log::Error("cannot replace " + path.string() + ": " + ErrorText());
         ::unlink(temporary.c_str());
         return false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <cstddef>
 
 namespace engine {
 
@@ -23,6 +24,21 @@ public:
 
     /// The temporary file used for PATH.
     static std::filesystem::path TemporaryFor(const std::filesystem::path& path);
+
+    /// The system calls a write goes through. Tests put in a layer that fails like a full or
+    /// broken disk (ENOSPC, EIO, short or zero-progress writes, a failed rename).
+    struct SystemCalls {
+        std::function<long(int fd, const std::uint8_t* data, std::size_t size)> write;
+        std::function<int(int fd)> fsync;
+        std::function<int(const char* from, const char* to)> rename;
+    };
+    /// The plain calls of the system.
+    static SystemCalls PosixCalls();
+    /// Replaces the calls for every later write (any thread); PosixCalls() puts the real ones back.
+    static void SetSystemCalls(SystemCalls calls);
+
+    /// A write that moves no byte this many times in a row fails instead of retrying for ever.
+    static constexpr int kMaxZeroWrites = 8;
 };
 
 }  // namespace engine

@@ -35,6 +35,8 @@ void LoggedAnalytics::Append(const std::string& line) {
     if (!linesFile_ || fileFailed_) return;
     std::ofstream out(*linesFile_, std::ios::app);
     out << line << '\n';
+    // The bytes reach the disk at the close: a full disk shows only there.
+    out.close();
     if (!out) {
         // One error, then the events stay in the log only.
         fileFailed_ = true;

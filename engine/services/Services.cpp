@@ -1,5 +1,6 @@
 #include "engine/services/Services.h"
 
+#include "engine/services/BackgroundJobs.h"
 #include "engine/services/CurlHttpClient.h"
 #include "engine/services/DiskFileSystem.h"
 #include "engine/services/FilePreferences.h"
@@ -23,6 +24,8 @@ struct Installed {
     std::shared_ptr<OfferWall> offers;
     std::shared_ptr<engine::Analytics> analytics;
     bool headless = true;
+    // Last, so it is finished first: its jobs may still use the services above.
+    std::unique_ptr<BackgroundJobs> jobs;
 };
 
 Installed& State() {
@@ -37,13 +40,17 @@ constexpr const char* kPreferencesFile = "preferences.json";
 void Services::InstallDesktop(const EnvironmentReader& env, const std::optional<std::filesystem::path>& saveDir,
                               bool headless) {
     Installed& state = State();
+    state.jobs.reset();
     state = Installed{};
     state.headless = headless;
     state.folders = FolderLayout::Resolve(env, saveDir);
     state.folders->CreateAll();
 }
 
-void Services::Reset() { State() = Installed{}; }
+void Services::Reset() {
+    State().jobs.reset();
+    State() = Installed{};
+}
 
 const FolderLayout& Services::Folders() {
     Installed& state = State();
@@ -99,6 +106,17 @@ engine::Analytics& Services::Analytics() {
     return *state.analytics;
 }
 
+std::shared_ptr<FileSystem> Services::SharedFiles() {
+    Files();
+    return State().files;
+}
+
+BackgroundJobs& Services::Jobs() {
+    Installed& state = State();
+    if (!state.jobs) state.jobs = std::make_unique<BackgroundJobs>();
+    return *state.jobs;
+}
+
 void Services::SetAds(std::shared_ptr<AdNetwork> ads) { State().ads = std::move(ads); }
 void Services::SetOffers(std::shared_ptr<OfferWall> offers) { State().offers = std::move(offers); }
 void Services::SetAnalytics(std::shared_ptr<engine::Analytics> analytics) { State().analytics = std::move(analytics); }
@@ -115,6 +133,7 @@ void Services::SetUrls(std::shared_ptr<UrlOpener> urls) { State().urls = std::mo
 void Services::Poll() {
     Installed& state = State();
     if (state.http) state.http->Poll();
+    if (state.jobs) state.jobs->Settle(state.headless);
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class BackgroundJobs;
+
 class Services {
 public:
     /// Installs the desktop services: folders from ENV and SAVE_DIR (created now), files on
@@ -42,6 +44,10 @@ public:
     static AdNetwork& Ads();
     static OfferWall& Offers();
     static engine::Analytics& Analytics();
+    /// The files service as a shared handle, for work that outlives the call (a background job).
+    static std::shared_ptr<FileSystem> SharedFiles();
+    /// The worker for saves and photos; settled every frame by Poll (waiting for it when headless).
+    static BackgroundJobs& Jobs();
 
     static void SetFolders(const FolderLayout& folders);
     static void SetFiles(std::shared_ptr<FileSystem> files);
@@ -53,7 +59,8 @@ public:
     static void SetOffers(std::shared_ptr<OfferWall> offers);
     static void SetAnalytics(std::shared_ptr<engine::Analytics> analytics);
 
-    /// The per-frame work of the services (completing web requests). The frame loop calls it
+    /// The per-frame work of the services (completing web requests, handing back finished
+    /// background jobs). The frame loop calls it
     /// once per frame on the main thread.
     static void Poll();
 };

@@ -132,7 +132,7 @@ void GameModel::SetScreenRatio(float aspect) {
 void GameModel::LoadDefaultLanguage() {
     if (IsIPhone()) {
         const std::string code = engine::Services::Prefs().GetString("Language", "");
-        engine::Log::Info("language preference: " + code);
+        engine::Log::Info("language preference: " + engine::EscapeForLog(code, 32));
         ChangeLanguage(static_cast<Language>(LaunchHook::LanguageForCode(code)));
     }
 }
@@ -173,7 +173,7 @@ void GameModel::Awake() {
         saveFile = SaveFile();
     }
 
-    engine::Log::Info("save version " + saveFile.lastSavedVersion + ", game version " + gameVersion);
+    engine::Log::Info("save version " + engine::EscapeForLog(saveFile.lastSavedVersion, 48) + ", game version " + gameVersion);
     versionChanged_ = saveFile.lastSavedVersion != gameVersion;
     if (versionChanged_) {
         if (objectiveTableIds.empty()) objectiveTableIds = Catalogues::ObjectiveTableIds(LoadTable(Catalogues::objectiveTable));
@@ -289,6 +289,8 @@ void GameModel::OnEnterForegroundAction() {
 void GameModel::OnApplicationQuit() {
     engine::Log::Info("quitting: saving");
     SaveGame();
+    // The quit save is on disk (or has failed, for the exit status) before the game exits.
+    SaveLoad::FinishWrites();
 }
 
 engine::Coroutine GameModel::StartAutoSave() {
@@ -426,7 +428,7 @@ SaveFile& GameModel::SaveToSaveFile() {
     if (!catalogues.Empty()) catalogues.WriteTo(saveFile);
     saveFile.fastAssembleWeaponIDs.assign(fastAssembleWeaponIDs.begin(), fastAssembleWeaponIDs.end());
     saveFile.offerSaveImport = offerSaveImport;
-    SaveLoad::WriteSaveFile(GetSaveFileName(), saveFile);
+    SaveLoad::QueueSaveFile(GetSaveFileName(), saveFile);
     return saveFile;
 }
 

@@ -1,9 +1,27 @@
 #include "game/state/SaveLoad.h"
 
+#include <set>
+
 #include "engine/base/Log.h"
+#include "engine/services/BackgroundJobs.h"
 #include "engine/services/Services.h"
 
 namespace game {
+namespace {
+
+struct WriteState {
+    bool background = false;
+    bool lastFailed = false;
+    bool pending = false;
+    std::set<std::string> unreadable;  // slots read and found damaged, not yet set aside
+};
+
+WriteState& Writes() {
+    static WriteState state;
+    return state;
+}
+
+}  // namespace
 
 std::string SaveLoad::SlotFileName(int slot) { return "BRAKKEL_2_SAVE_" + std::to_string(slot) + ".sav"; }
 
@@ -11,31 +29,90 @@ std::filesystem::path SaveLoad::GetDocumentPath() { return engine::Services::Fol
 
 std::filesystem::path SaveLoad::PathOf(const std::string& name) { return GetDocumentPath() / name; }
 
-bool SaveLoad::WriteSaveFile(const std::string& name, const SaveFile& record) {
-    const std::vector<std::uint8_t> bytes = record.Serialise();
-    if (!engine::Services::Files().Write(PathOf(name), bytes)) {
+bool SaveLoad::TakeUnreadableMark(const std::string& name) { return Writes().unreadable.erase(name) > 0; }
+
+bool SaveLoad::WriteBytes(engine::FileSystem& files, const std::filesystem::path& path, bool setAside,
+                          std::span<const std::uint8_t> bytes) {
+    const std::string name = path.filename().string();
+    if (setAside && files.Exists(path)) {
+        std::filesystem::path aside = path;
+        aside += corruptSuffix;
+        // An older copy set aside keeps its name; this one takes the first free number.
+        for (int n = 2; files.Exists(aside) && n < 100; ++n) {
+            aside = path;
+            aside += std::string(corruptSuffix) + "-" + std::to_string(n);
+        }
+        if (files.Move(path, aside)) {
+            engine::Log::Error("save: " + name + " was unreadable; it is kept as " + aside.filename().string());
+        } else {
+            engine::Log::Error("save: " + name + " is unreadable and cannot be set aside; it is not overwritten");
+            return false;
+        }
+    }
+    if (!files.Write(path, bytes)) {
         engine::Log::Error("save: writing " + name + " failed; the previous file is kept");
         return false;
     }
     return true;
 }
 
+bool SaveLoad::WriteSaveFile(const std::string& name, const SaveFile& record) {
+    FinishWrites();
+    const std::vector<std::uint8_t> bytes = record.Serialise();
+    const bool ok = WriteBytes(engine::Services::Files(), PathOf(name), TakeUnreadableMark(name), bytes);
+    Writes().lastFailed = !ok;
+    return ok;
+}
+
+void SaveLoad::QueueSaveFile(const std::string& name, const SaveFile& record) {
+    if (!Writes().background) {
+        WriteSaveFile(name, record);
+        return;
+    }
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(record.Serialise());
+    const bool setAside = TakeUnreadableMark(name);
+    Writes().pending = true;
+    engine::Services::Jobs().Post(
+        [files = engine::Services::SharedFiles(), path = PathOf(name), setAside, bytes] {
+            return WriteBytes(*files, path, setAside, *bytes);
+        },
+        [](bool ok) { Writes().lastFailed = !ok; });
+}
+
+void SaveLoad::SetBackgroundWrites(bool on) {
+    if (!on) FinishWrites();
+    Writes().background = on;
+}
+
+bool SaveLoad::FinishWrites() {
+    if (!Writes().pending) return !Writes().lastFailed;
+    Writes().pending = false;
+    return engine::Services::Jobs().Flush() && !Writes().lastFailed;
+}
+
+bool SaveLoad::LastWriteFailed() { return Writes().lastFailed; }
+
 std::optional<SaveFile> SaveLoad::ReadSaveFile(const std::string& name) {
+    FinishWrites();
     const std::filesystem::path path = PathOf(name);
     if (!engine::Services::Files().Exists(path)) {
         engine::Log::Info("save: no file " + name);
+        Writes().unreadable.erase(name);
         return std::nullopt;
     }
     const std::optional<std::vector<std::uint8_t>> bytes = engine::Services::Files().Read(path, maxSlotBytes);
     if (!bytes) {
         engine::Log::Error("save: " + name + " cannot be read");
+        Writes().unreadable.insert(name);
         return std::nullopt;
     }
     SaveFileReadResult result = SaveFile::Deserialise(*bytes);
     if (!result.record) {
         engine::Log::Error("save: " + name + " is not a save record (" + result.error + ")");
+        Writes().unreadable.insert(name);
         return std::nullopt;
     }
+    Writes().unreadable.erase(name);
     return std::move(result.record);
 }
 
@@ -84,6 +161,8 @@ bool SaveLoad::ImportSaves(const std::array<std::optional<std::vector<std::uint8
             engine::Log::Error("save import: writing slot " + std::to_string(slot) + " failed");
         }
     }
+    // The imported slots replaced whatever was unreadable.
+    Writes().unreadable.clear();
     UpdateRegularVerSaveFile();
     return true;
 }

@@ -10,6 +10,10 @@
 
 #include "game/state/SaveFile.h"
 
+namespace engine {
+class FileSystem;
+}
+
 namespace game {
 
 class SaveLoad {
@@ -29,11 +33,25 @@ public:
     /// The documents folder of the platform's folder service.
     static std::filesystem::path GetDocumentPath();
 
+    /// Names a slot found unreadable is set aside under before it is first overwritten.
+    static constexpr const char* corruptSuffix = ".corrupt";
+
     /// Serialises RECORD into documents/NAME atomically: the old file stays whole when the
-    /// write fails (logged, false).
+    /// write fails (logged, false). A slot found unreadable is first set aside as
+    /// NAME.corrupt, so it can still be recovered.
     static bool WriteSaveFile(const std::string& name, const SaveFile& record);
+    /// WriteSaveFile for the game's own saves: serialised now, written on the services' worker
+    /// when background writes are on (the frame does not wait for the disk), else at once.
+    static void QueueSaveFile(const std::string& name, const SaveFile& record);
+    /// Writes queued saves on the services' worker from now on (the game's executable turns this on).
+    static void SetBackgroundWrites(bool on);
+    /// Waits for every queued save; false when one of them failed.
+    static bool FinishWrites();
+    /// Whether the last save written (queued or not) failed.
+    static bool LastWriteFailed();
     /// The record in documents/NAME, or nothing: a missing file is logged as a message, a
-    /// file that is not a record as an error.
+    /// file that is not a record as an error (and the slot is remembered as unreadable).
+    /// Queued saves are written first.
     static std::optional<SaveFile> ReadSaveFile(const std::string& name);
 
     struct Latest {
@@ -58,6 +76,11 @@ public:
 
 private:
     static std::filesystem::path PathOf(const std::string& name);
+    /// Writes BYTES over NAME, setting an unreadable NAME aside first (any thread).
+    static bool WriteBytes(engine::FileSystem& files, const std::filesystem::path& path, bool setAside,
+                           std::span<const std::uint8_t> bytes);
+    /// Whether NAME was found unreadable and not yet set aside; clears the mark.
+    static bool TakeUnreadableMark(const std::string& name);
 };
 
 }  // namespace game
