@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     limits.maxPixels = 4'000'000;  // keeps each run small; the bound itself is what is under test
     const std::span<const std::uint8_t> bytes(data, size);
     (void)engine::ImageHeader::Probe(bytes);
+    // The end-marker walk sees every input as either format, not only the probed one.
+    (void)engine::ImageHeader::IsComplete(bytes, engine::ImageFormat::Png);
+    (void)engine::ImageHeader::IsComplete(bytes, engine::ImageFormat::Jpeg);
     if (auto image = engine::Image::Decode(bytes, limits)) {
         (void)image->Resized(7, 5, engine::ResizeFilter::Bilinear);
     }

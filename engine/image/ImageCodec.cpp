@@ -130,6 +130,10 @@ std::optional<Image> ImageCodec::Decode(std::span<const std::uint8_t> bytes, con
         Log::Error("image too large: " + std::to_string(header->width) + " x " + std::to_string(header->height));
         return std::nullopt;
     }
+    if (!ImageHeader::IsComplete(bytes, header->format)) {
+        Log::Error("image file is cut short");
+        return std::nullopt;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) return std::nullopt;
     // Only the decoder of the probed format ever sees the bytes.

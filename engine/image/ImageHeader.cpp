@@ -63,7 +63,65 @@ std::optional<ImageHeader> ProbeJpeg(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
 }
 
+bool PngIsComplete(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 8;  // after the signature
+    while (at + 12 <= bytes.size()) {
+        const std::uint64_t length = ReadBigEndian32(bytes, at);
+        const bool end = bytes[at + 4] == 'I' && bytes[at + 5] == 'E' && bytes[at + 6] == 'N' && bytes[at + 7] == 'D';
+        const std::uint64_t next = at + 12 + length;  // length, type, data, CRC
+        if (next > bytes.size()) return false;
+        if (end) return true;
+        at = static_cast<std::size_t>(next);
+    }
+    return false;
+}
+
+bool JpegIsComplete(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+    std::size_t at = 2;
+    bool inScan = false;
+    while (at + 1 < bytes.size()) {
+        if (inScan) {
+            // Entropy-coded data: a 0xFF is followed by a stuffed 0x00, a restart marker, or
+            // the marker that ends the scan.
+            if (bytes[at] != 0xFF) {
+                ++at;
+                continue;
+            }
+            const std::uint8_t next = bytes[at + 1];
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                at += 2;
+                continue;
+            }
+            if (next == 0xFF) {
+                ++at;
+                continue;
+            }
+            inScan = false;
+        }
+        if (bytes[at] != 0xFF) return false;
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        at += 2;
+        if (marker == 0xD9) return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (at + 2 > bytes.size()) return false;
+        const std::uint32_t length = ReadBigEndian16(bytes, at);
+        if (length < 2 || at + length > bytes.size()) return false;
+        at += length;
+        if (marker == 0xDA) inScan = true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool ImageHeader::IsComplete(std::span<const std::uint8_t> bytes, ImageFormat format) {
+    return format == ImageFormat::Png ? PngIsComplete(bytes) : JpegIsComplete(bytes);
+}
 
 std::optional<ImageHeader> ImageHeader::Probe(std::span<const std::uint8_t> bytes) {
     if (auto png = ProbePng(bytes)) return png;

@@ -16,6 +16,10 @@ struct ImageHeader {
 
     /// The format and size of a PNG or JPEG; nullopt for anything else or a truncated header.
     static std::optional<ImageHeader> Probe(std::span<const std::uint8_t> bytes);
+    /// Whether the file runs to its end marker (PNG: every chunk whole up to IEND; JPEG: the
+    /// segments and scans up to EOI). Decoders fill a cut-off image with grey and carry on; a
+    /// photo cut in half must be refused instead.
+    static bool IsComplete(std::span<const std::uint8_t> bytes, ImageFormat format);
 };
 
 }  // namespace engine

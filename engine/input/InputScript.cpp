@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <array>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -149,12 +150,21 @@ bool ReadKey(const json& entry, ScriptedEvent& event, std::string& error) {
     return true;
 }
 
+/// Counts kept across a whole script: entries read, and bad entries (only the first few are
+/// logged one by one, the rest in one line at the end).
+struct ReadBudget {
+    std::size_t entries = 0;
+    int badLogged = 0;
+    std::size_t badUnlogged = 0;
+    bool capped = false;
+};
+
 void ReadList(const json& list, bool keys, std::string_view source, std::vector<ScriptedEvent>& out,
-              const std::string& where = "");
+              ReadBudget& budget, const std::string& where = "");
 
 // One entry of a list: a touch or key, a wait, or a repeated block (read with its entries).
 bool ReadEntry(const json& entry, bool keys, std::string_view source, const std::string& where,
-               ScriptedEvent& event, std::string& error) {
+               ScriptedEvent& event, std::string& error, ReadBudget& budget) {
     if (!entry.is_object()) return false;
     event.keyList = keys;
     if (entry.contains("wait")) {
@@ -170,7 +180,7 @@ bool ReadEntry(const json& entry, bool keys, std::string_view source, const std:
             return false;
         }
         if (!ReadMoment(entry, event, false, error) || !ReadCondition(entry, "until", *event.condition, error)) return false;
-        ReadList(entry["repeat"], keys, source, event.body, where + "repeat ");
+        ReadList(entry["repeat"], keys, source, event.body, budget, where + "repeat ");
         if (event.body.empty()) {
             error = "a repeated block needs entries";
             return false;
@@ -181,16 +191,31 @@ bool ReadEntry(const json& entry, bool keys, std::string_view source, const std:
 }
 
 void ReadList(const json& list, bool keys, std::string_view source, std::vector<ScriptedEvent>& out,
-              const std::string& where) {
+              ReadBudget& budget, const std::string& where) {
     const char* what = keys ? "keys" : "touches";
     if (!list.is_array()) {
         Log::Error(std::string("input script: \"") + what + "\" must be a list", source);
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
+        if (budget.entries >= InputScript::kMaxEntries) {
+            if (!budget.capped) {
+                Log::Error("input script: more than " + std::to_string(InputScript::kMaxEntries) +
+                               " entries; the rest are ignored",
+                           source);
+            }
+            budget.capped = true;
+            return;
+        }
+        ++budget.entries;
         ScriptedEvent event;
         std::string error;
-        if (!ReadEntry(list[i], keys, source, where, event, error)) {
+        if (!ReadEntry(list[i], keys, source, where, event, error, budget)) {
+            if (budget.badLogged >= InputScript::kBadEntriesLogged) {
+                ++budget.badUnlogged;
+                continue;
+            }
+            ++budget.badLogged;
             if (error.empty()) error = "must be an object";
             Log::Error(std::string("input script: ") + what + " " + where + "entry " + std::to_string(i) +
                            " skipped: " + error,
@@ -211,14 +236,18 @@ std::optional<std::vector<ScriptedEvent>> InputScript::Parse(std::string_view te
     }
     std::vector<ScriptedEvent> touches;
     std::vector<ScriptedEvent> keys;
+    ReadBudget budget;
     if (document.is_array()) {
-        ReadList(document, false, source, touches);
+        ReadList(document, false, source, touches, budget);
     } else if (document.is_object()) {
-        if (document.contains("touches")) ReadList(document["touches"], false, source, touches);
-        if (document.contains("keys")) ReadList(document["keys"], true, source, keys);
+        if (document.contains("touches")) ReadList(document["touches"], false, source, touches, budget);
+        if (document.contains("keys")) ReadList(document["keys"], true, source, keys, budget);
     } else {
         Log::Error("input script must be an object or a list", source);
         return std::nullopt;
+    }
+    if (budget.badUnlogged > 0) {
+        Log::Error("input script: " + std::to_string(budget.badUnlogged) + " more bad entries skipped", source);
     }
     // Touches, then keys: the player runs each kind as its own ordered list.
     touches.insert(touches.end(), keys.begin(), keys.end());
@@ -228,12 +257,21 @@ std::optional<std::vector<ScriptedEvent>> InputScript::Parse(std::string_view te
 std::optional<std::vector<ScriptedEvent>> InputScript::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::Error("input script not found: " + path);
+        Log::Error("input script not found: " + EscapeForLog(path));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    // Read in blocks up to the limit: a device or a pipe has no size to check beforehand.
+    std::string text;
+    std::array<char, 64 * 1024> block{};
+    while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+        text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxBytes) {
+            Log::Error("input script is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB; not played",
+                       EscapeForLog(path));
+            return std::nullopt;
+        }
+    }
+    return Parse(text, EscapeForLog(path));
 }
 
 }  // namespace engine

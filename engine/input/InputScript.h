@@ -76,8 +76,15 @@ struct ScriptedEvent {
 
 class InputScript {
 public:
+    /// A script file larger than this is refused, whole.
+    static constexpr std::size_t kMaxBytes = 4u * 1024u * 1024u;
+    /// Entries (repeated blocks' entries included) read at most; later ones are ignored.
+    static constexpr std::size_t kMaxEntries = 200000;
+    /// Bad entries logged one by one; the rest are counted in one line.
+    static constexpr int kBadEntriesLogged = 10;
+
     /// Parses the JSON text. Malformed JSON gives nullopt; a bad entry is skipped; both are
-    /// logged with the entry's index and `source`.
+    /// logged with the entry's index and `source` (past kBadEntriesLogged, one line counts the rest).
     static std::optional<std::vector<ScriptedEvent>> Parse(std::string_view text, std::string_view source = "script");
     static std::optional<std::vector<ScriptedEvent>> LoadFile(const std::string& path);
 };

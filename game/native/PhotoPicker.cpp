@@ -6,6 +6,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
+#include "engine/services/BackgroundJobs.h"
+#include "engine/services/Services.h"
 
 namespace game {
 namespace {
@@ -70,7 +72,7 @@ void PhotoPicker::Poll() {
 
 void PhotoPicker::OnFileDropped(const std::filesystem::path& file) {
     if (!shown_) {
-        engine::Log::Info("dropped file ignored: no photo was asked for", file.string());
+        engine::Log::Info("dropped file ignored: no photo was asked for", engine::EscapeForLog(file.string()));
         return;
     }
     Deliver(*shown_, file);
@@ -87,27 +89,45 @@ void PhotoPicker::Cancel() {
 void PhotoPicker::Deliver(Source source, const std::filesystem::path& file) {
     shown_.reset();
     chooser_.reset();  // a dropped picture closes the chooser's dialog
-    const bool stored = StorePhoto(file);
-    if (!answer_) return;
     // A photo that could not be stored is a failure: the game must not look for a file that
     // is not there.
-    if (stored) {
-        answer_(SuccessMessage(source), PhotoPath().string());
-    } else {
-        answer_(FailureMessage(source), std::string());
+    auto answerWith = [answer = answer_, source, stored = PhotoPath()](bool ok) {
+        if (!answer) return;
+        if (ok) {
+            answer(SuccessMessage(source), stored.string());
+        } else {
+            answer(FailureMessage(source), std::string());
+        }
+    };
+    if (background_) {
+        // Decoding a large photo takes longer than a frame: the worker does it and the answer
+        // comes at a later frame.
+        engine::Services::Jobs().Post(
+            [&files = files_, file, stored = PhotoPath()] { return StorePhoto(files, file, stored); },
+            std::move(answerWith));
+        return;
     }
+    answerWith(StorePhoto(files_, file, PhotoPath()));
 }
 
-bool PhotoPicker::StorePhoto(const std::filesystem::path& file) {
-    const engine::ImageLimits limits;
-    const auto bytes = files_.Read(file, limits.maxEncodedBytes);
+engine::ImageLimits PhotoPicker::PhotoLimits() {
+    engine::ImageLimits limits;
+    limits.maxSide = kMaxPhotoSide;
+    limits.maxPixels = kMaxPhotoPixels;
+    return limits;
+}
+
+bool PhotoPicker::StorePhoto(engine::FileSystem& files, const std::filesystem::path& file,
+                             const std::filesystem::path& stored) {
+    const engine::ImageLimits limits = PhotoLimits();
+    const auto bytes = files.Read(file, limits.maxEncodedBytes);
     if (!bytes) {
-        engine::Log::Error("cannot read the chosen photo", file.string());
+        engine::Log::Error("cannot read the chosen photo", engine::EscapeForLog(file.string()));
         return false;
     }
     std::optional<engine::Image> photo = engine::Image::Decode(*bytes, limits);
     if (!photo) {
-        engine::Log::Error("the chosen file is not a usable PNG or JPEG image", file.string());
+        engine::Log::Error("the chosen file is not a usable PNG or JPEG image", engine::EscapeForLog(file.string()));
         return false;
     }
     const auto [width, height] = StoredSize(photo->width(), photo->height());
@@ -117,8 +137,8 @@ bool PhotoPicker::StorePhoto(const std::filesystem::path& file) {
     }
     const std::vector<std::uint8_t> jpeg = photo->EncodeToJpeg(kJpegQuality);
     if (jpeg.empty()) return false;
-    if (!files_.Write(PhotoPath(), jpeg)) {
-        engine::Log::Error("cannot store the chosen photo", PhotoPath().string());
+    if (!files.Write(stored, jpeg)) {
+        engine::Log::Error("cannot store the chosen photo", engine::EscapeForLog(stored.string()));
         return false;
     }
     return true;

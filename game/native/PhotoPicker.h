@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/image/ImageLimits.h"
 #include "engine/services/FileSystem.h"
 #include "game/native/SystemFileChooser.h"
 
@@ -28,6 +29,11 @@ public:
 
     static constexpr const char* kPhotoFileName = "CustomBoss.jpg";
     static constexpr std::int32_t kMaxSide = 1024;
+    /// The largest photo taken in: a phone or camera photo fits (6000 × 4000 is 24 M pixels);
+    /// anything larger would only cost seconds and hundreds of megabytes to scale down.
+    static constexpr std::int32_t kMaxPhotoSide = 8192;
+    static constexpr std::int64_t kMaxPhotoPixels = 24'000'000;
+    static engine::ImageLimits PhotoLimits();
 
     PhotoPicker(std::filesystem::path documentsFolder, engine::FileSystem& files, Answer answer);
 
@@ -46,6 +52,10 @@ public:
     /// Takes the chooser's answer once it has one (every frame, on the main thread).
     void Poll();
 
+    /// Takes photos in on the services' worker (the answer comes at a later frame) rather than
+    /// inside the call. The windowed game turns this on.
+    void TakeInBackground(bool on) { background_ = on; }
+
     /// Answers every later request with FILE instead of waiting for a drop (--photo FILE).
     void SetPresetPhoto(std::optional<std::filesystem::path> file) { presetPhoto_ = std::move(file); }
 
@@ -60,7 +70,9 @@ public:
 
 private:
     void Deliver(Source source, const std::filesystem::path& file);
-    bool StorePhoto(const std::filesystem::path& file);
+    /// Reads, decodes, scales and stores FILE as STORED; any thread.
+    static bool StorePhoto(engine::FileSystem& files, const std::filesystem::path& file,
+                           const std::filesystem::path& stored);
 
     std::filesystem::path documentsFolder_;
     engine::FileSystem& files_;
@@ -68,6 +80,7 @@ private:
     std::optional<Source> shown_;
     std::optional<std::filesystem::path> presetPhoto_;
     bool systemChooser_ = false;
+    bool background_ = false;
     std::unique_ptr<SystemFileChooser> chooser_;
 };
 
