@@ -23,6 +23,8 @@
 #include "game/state/SaveFile.h"
 #include "game/state/SaveLoad.h"
 #include "tests/hardening/HostileServer.h"
+#include "tests/services/LoopbackHttpServer.h"
+#include "tests/services/SelfSignedCertificate.h"
 
 namespace {
 
@@ -131,6 +133,22 @@ BENCHMARK(BM_FramesWhileA1GBChunkedBodyArrives)->Iterations(1)->Unit(benchmark::
 
 void BM_FramesWhileAGzipBombArrives(benchmark::State& state) { FramesWhileAReplyArrives(state, "/bomb"); }
 BENCHMARK(BM_FramesWhileAGzipBombArrives)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first https request loads the system's certificate store during its handshake (tens of
+// milliseconds): on the client's thread, not in a frame. The loopback server's certificate is
+// self-signed, so the request ends refused, after the store was loaded.
+void BM_FramesWhileTheFirstHttpsRequestConnects(benchmark::State& state) {
+    engine::Log::SetPrintEnabled(false);
+    const Folder folder;
+    brakkel_test::SelfSignedCertificate certificate;
+    brakkel_test::LoopbackHttpServer secure(certificate.certificate(), certificate.key());
+    secure.Script("/check", {200, "{}"});
+    engine::Services::SetHttp(std::make_shared<engine::CurlHttpClient>());
+    const auto request = engine::Services::Http().Post(secure.Url("/check"), {{"ping", "ping"}});
+    RunFrames(state, [&] { return request->IsDone(); });
+    engine::Services::SetHttp(nullptr);
+}
+BENCHMARK(BM_FramesWhileTheFirstHttpsRequestConnects)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void FramesWhileAPhotoIsTakenIn(benchmark::State& state, int side) {
     engine::Log::SetPrintEnabled(false);

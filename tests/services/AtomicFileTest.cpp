@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/base/Log.h"
 #include "engine/services/DiskFileSystem.h"
 #include "tests/services/TempFolder.h"
@@ -103,6 +106,44 @@ TEST(DiskFileSystem, ReadExistsDeleteMove) {
     EXPECT_FALSE(files.Exists(second));
     EXPECT_TRUE(files.Delete(second)) << "already gone counts as deleted";
     EXPECT_FALSE(files.Exists(folder.path())) << "a folder is not a file";
+}
+
+}  // namespace
+
+namespace {
+
+// A disk that takes bytes a few at a time is written to the end; one that takes none fails
+// after a bounded retry instead of spinning, with the old file untouched.
+TEST(AtomicFile, ShortWritesContinueAndZeroProgressFails) {
+    brakkel_test::TempFolder folder;
+    const auto file = folder / "slot.sav";
+    const auto posix = engine::AtomicFile::PosixCalls();
+    struct Case {
+        const char* name;
+        std::function<long(int, const std::uint8_t*, std::size_t)> write;
+        bool ok;
+    };
+    int calls = 0;
+    const Case cases[] = {
+        {"three bytes a call", [&](int fd, const std::uint8_t* d, std::size_t n) { return posix.write(fd, d, std::min<std::size_t>(n, 3)); }, true},
+        {"no byte ever", [&](int, const std::uint8_t*, std::size_t) { ++calls; return 0L; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine::AtomicFile::Write(file, brakkel_test::Bytes("old")));
+        engine::AtomicFile::SystemCalls faulty = posix;
+        faulty.write = c.write;
+        engine::AtomicFile::SetSystemCalls(faulty);
+        engine::LogCapture log;
+        const bool ok = engine::AtomicFile::Write(file, brakkel_test::Bytes("a new save"));
+        engine::AtomicFile::SetSystemCalls(posix);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(brakkel_test::ReadText(file), c.ok ? "a new save" : "old");
+        if (!c.ok) {
+            EXPECT_EQ(calls, engine::AtomicFile::kMaxZeroWrites);
+            EXPECT_EQ(log.Count(engine::LogLevel::Error, "takes no more bytes"), 1);
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -225,6 +228,31 @@ TEST(ImageHeader, ProbesSizeAndFormat) {
     ASSERT_TRUE(real.has_value());
     EXPECT_EQ(real->width, 33);
     EXPECT_EQ(real->height, 17);
+}
+
+// A file runs to its end marker or is cut: every cut of a real PNG and JPEG is caught, data past
+// the end marker is allowed, and a stuffed 0xFF 0xD9 inside a scan's data ends nothing.
+TEST(ImageHeader, CompletenessFollowsTheStructureToTheEndMarker) {
+    using engine::ImageFormat;
+    using engine::ImageHeader;
+    const std::vector<std::uint8_t> png = Image(21, 13, kRed).EncodeToPng();
+    const std::vector<std::uint8_t> jpeg = Image(64, 48, kRed).EncodeToJpeg(90);
+    for (const auto& [bytes, format] : {std::pair{png, ImageFormat::Png}, std::pair{jpeg, ImageFormat::Jpeg}}) {
+        EXPECT_TRUE(ImageHeader::IsComplete(bytes, format));
+        for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+            const std::span<const std::uint8_t> part(bytes.data(), cut);
+            ASSERT_FALSE(ImageHeader::IsComplete(part, format)) << "cut at " << cut << " of " << bytes.size();
+        }
+        std::vector<std::uint8_t> trailing = bytes;
+        trailing.insert(trailing.end(), {0x00, 0x00, 'x'});
+        EXPECT_TRUE(ImageHeader::IsComplete(trailing, format)) << "bytes after the end marker";
+    }
+    // SOI, an SOS segment, scan data holding a stuffed 0xFF and a restart marker, no EOI.
+    const std::vector<std::uint8_t> scan = {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02, 0x12, 0xFF, 0x00, 0xD9, 0xFF, 0xD0, 0x34};
+    EXPECT_FALSE(ImageHeader::IsComplete(scan, ImageFormat::Jpeg));
+    std::vector<std::uint8_t> ended = scan;
+    ended.insert(ended.end(), {0xFF, 0xD9});
+    EXPECT_TRUE(ImageHeader::IsComplete(ended, ImageFormat::Jpeg));
 }
 
 }  // namespace
