@@ -1,6 +1,8 @@
 #include "game/native/DesktopNativePlugin.h"
 
 #include "engine/base/Log.h"
+#include "engine/services/BackgroundJobs.h"
+#include "engine/services/Services.h"
 
 namespace game {
 namespace {
@@ -28,6 +30,8 @@ bool DesktopNativePlugin::CheckForRegularSaves() const {
 }
 
 void DesktopNativePlugin::CopySaveFiles() {
+    // Saves still queued on the worker belong in the copy.
+    engine::Services::Jobs().Flush();
     std::vector<SavePasteboard::Entry> entries;
     for (std::size_t slot = 0; slot < kSaveFiles.size(); ++slot) {
         if (auto bytes = files_.Read(documents_ / kSaveFiles[slot], kMaxSaveBytes)) {
@@ -39,6 +43,8 @@ void DesktopNativePlugin::CopySaveFiles() {
 
 void DesktopNativePlugin::LoadSaveFiles() {
     if (!pasteboard_.HasItem()) return;
+    // A save still queued on the worker would land over the loaded slots.
+    engine::Services::Jobs().Flush();
     for (std::size_t slot = 0; slot < kSaveFiles.size(); ++slot) {
         const auto bytes = pasteboard_.ReadEntry(kPasteboardTypes[slot]);
         if (!bytes) continue;

@@ -131,6 +131,8 @@ std::optional<SaveLoad::Latest> SaveLoad::GetLatestSaveFile() {
 }
 
 bool SaveLoad::ImportSaves(const std::array<std::optional<std::vector<std::uint8_t>>, slotCount>& slots) {
+    // A save still queued would land over the imported slots.
+    FinishWrites();
     bool any = false;
     for (int slot = 0; slot < slotCount; ++slot) {
         if (!slots[slot]) continue;

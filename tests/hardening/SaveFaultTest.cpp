@@ -9,7 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "engine/services/AtomicFile.h"
@@ -136,6 +141,32 @@ TEST_F(SaveFaults, AnUnreadableSlotIsSetAsideBeforeItsFirstOverwrite) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir_ / (SaveLoad::SlotFileName(1) + ".corrupt-2")))
         << "a slot set aside once is not set aside again";
+}
+
+// An import writes the slots on the main thread: a save queued before it must land first, not
+// over the imported slot. The worker's disk is slow here, the main thread's is not.
+TEST_F(SaveFaults, AnImportWaitsForTheSavesQueuedBeforeIt) {
+    game::GameModel& model = StartModel();
+    RunSeconds(0.05);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    AtomicFile::SystemCalls slow = AtomicFile::PosixCalls();
+    slow.fsync = [mainThread, fsync = slow.fsync](int fd) {
+        if (std::this_thread::get_id() != mainThread) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return fsync(fd);
+    };
+    const FaultLayer layer(slow);
+    model.SaveGame();  // save 1, to slot 1
+    game::SaveFile imported;
+    imported.saveCount = 40;
+    imported.coins = 4321.0f;
+    std::array<std::optional<std::vector<std::uint8_t>>, SaveLoad::slotCount> slots;
+    slots[1] = imported.Serialise();
+    ASSERT_TRUE(SaveLoad::ImportSaves(slots));
+    const auto latest = SaveLoad::GetLatestSaveFile();
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->slot, 1);
+    EXPECT_EQ(latest->record.saveCount, 40);
+    EXPECT_EQ(latest->record.coins, 4321.0f);
 }
 
 // The executable: a quit save that fails ends the run with 1; folders that cannot work end it
