@@ -2,6 +2,7 @@
 // facing; the craft knife's tools, fold-back, upgraded cool-down and severing; the claw glove's
 // one strike per glove and a new glove for every touch.
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/base/Random.h"
@@ -63,6 +64,9 @@ TEST_F(DrillKnifeClawGloveTest, ADrillHitCoolsDownOneTickAndOnlyTheHeadBoresIn) 
 TEST_F(DrillKnifeClawGloveTest, ABoredHeadIsGroundEveryTickAndLetGoAfterTheLast) {
     BossScript& boss = StillBoss(100000.0f);
     auto& drill = Drill(1.0f);
+    // The head's pull on the hold comes near the prefab's break force, so a run could tear it
+    // free; this test is about the ticks (a torn hold has its own test below).
+    drill.jointBreakForce = std::numeric_limits<float>::infinity();
     const Vector3 rest = drill.drillBit->transform().localPosition();
     drill.OnTriggerEnter(ColliderOf(boss.head.Get()));
     ASSERT_TRUE(drill.bitJoint);
