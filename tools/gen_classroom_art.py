@@ -12,6 +12,7 @@ Outputs data/art/stage/classroom/*.svg and data/sprites/Stage_Classroom.sprites.
 y -0.25 to 0.35, with the background's centre at y 0.15).
 """
 
+import math
 import os
 import sys
 
@@ -265,8 +266,19 @@ def speaker_dangling():
 
 
 def sound_wave():
-    return svg(120, 60, [path("M20 10 Q60 40 100 10", extra='stroke="%s" stroke-width="6" stroke-linecap="round"' % INK),
-                         path("M34 30 Q60 50 86 30", extra='stroke="%s" stroke-width="6" stroke-linecap="round"' % INK)])
+    """Sound leaving the speaker's cone downward: three arcs of rings spreading from a point above
+    the picture, thinner and fainter as they go (two curves alone read as a moustache)."""
+    body = []
+    for k, (radius, width, alpha) in enumerate(((16, 7, 1.0), (32, 6, 0.8), (50, 5, 0.6))):
+        a0, a1 = math.radians(35), math.radians(145)
+        x0, y0 = 60 + radius * math.cos(a0), 2 + radius * math.sin(a0)
+        x1, y1 = 60 + radius * math.cos(a1), 2 + radius * math.sin(a1)
+        d = "M%.1f %.1f A%d %d 0 0 1 %.1f %.1f" % (x0, y0, radius, radius, x1, y1)
+        body.append(path(d, extra='stroke="%s" stroke-width="%d" stroke-linecap="round" stroke-opacity="%.2f"'
+                          % (INK, width + 4, alpha)))
+        body.append(path(d, extra='stroke="%s" stroke-width="%d" stroke-linecap="round" stroke-opacity="%.2f"'
+                          % (GOLD, width, alpha)))
+    return svg(120, 60, body)
 
 
 DRAWINGS = {

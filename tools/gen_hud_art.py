@@ -332,10 +332,21 @@ def prefab_art(name):
     return max(arts)[2] if arts else None
 
 
+def held_gun_art(name):
+    """The drawing of a gun or launcher itself, listed under the weapon's own name (a gun's
+    manager spawns its pellets and capsules, which are not what the menu sells)."""
+    listing = os.path.join(ROOT, "data", "sprites", "Guns.sprites.json")
+    if not os.path.exists(listing):
+        return None
+    entry = next((e for e in json.load(open(listing, encoding="utf-8"))["sprites"] if e["name"] == name), None)
+    art = os.path.join(ROOT, "data", entry["art"]) if entry else None
+    return art if art and os.path.exists(art) else None
+
+
 def own_art(name):
     """The weapon's own in-game art turned to lie across the tile, when it has some."""
     import re
-    art = prefab_art(name) or os.path.join(ROOT, "data", "art", "weapons", name.lower() + ".svg")
+    art = held_gun_art(name) or prefab_art(name) or os.path.join(ROOT, "data", "art", "weapons", name.lower() + ".svg")
     if not os.path.exists(art):
         return None
     text = open(art, encoding="utf-8").read()

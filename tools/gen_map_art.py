@@ -356,15 +356,43 @@ def map_button():
                           path("M44 28 L44 76 M68 38 L68 86", extra=THIN), circle(58, 56, 7, RED, THIN)])
 
 
+def face_of(name):
+    """The boss's everyday face (eyes, brows, mouth) as its rig lists it, drawn in the head's frame."""
+    collection = os.path.join(SPRITES, "Boss_%s.sprites.json" % name)
+    if not os.path.exists(collection):
+        return ""
+    with open(collection, encoding="utf-8") as listing:
+        for sprite in json.load(listing)["sprites"]:
+            if sprite["name"] == "Face_Normal_0":
+                with open(os.path.join(ROOT, "data", sprite["art"]), encoding="utf-8") as face:
+                    text = face.read()
+                return text[text.index(">") + 1:text.rindex("</svg>")].strip()
+    return ""
+
+
 def boss_icons():
-    """The boss heads the rig art already draws, listed as BossIcon_<BossID>."""
+    """The boss heads the rig art draws, with the face the boss wears in the stage on them,
+    listed as BossIcon_<BossID> (art/map/bossicons)."""
     sprites = []
+    out_dir = os.path.join(ART, "bossicons")
+    os.makedirs(out_dir, exist_ok=True)
     with open(os.path.join(ROOT, "data", "tables", "bosses.csv"), encoding="utf-8") as table:
         for row in csv.DictReader(table):
             name = row["bossID"].strip()
-            head = os.path.join("art", "boss", name.lower(), "head.svg")
-            if name and os.path.exists(os.path.join(ROOT, "data", head)):
-                sprites.append({"name": "BossIcon_" + name, "art": head.replace(os.sep, "/")})
+            head = os.path.join(ROOT, "data", "art", "boss", name.lower(), "head.svg")
+            if not name or not os.path.exists(head):
+                continue
+            with open(head, encoding="utf-8") as drawing:
+                text = drawing.read()
+            face = face_of(name)
+            if face:
+                # The head's own frame (its group, when it has one) is the one the face is drawn in.
+                at = text.rindex("</g>") if "</g>" in text else text.rindex("</svg>")
+                text = text[:at] + face + "\n" + text[at:]
+            icon = "BossIcon_" + name
+            with open(os.path.join(out_dir, icon + ".svg"), "w", encoding="utf-8", newline="\n") as out:
+                out.write(text)
+            sprites.append({"name": icon, "art": "art/map/bossicons/%s.svg" % icon})
     with open(os.path.join(SPRITES, "BossIcons.sprites.json"), "w", encoding="utf-8", newline="\n") as out:
         out.write(json.dumps({"pixelsPerUnit": 600, "sprites": sprites}, indent=2) + "\n")
     print("%d boss icons" % len(sprites))

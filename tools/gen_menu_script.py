@@ -81,7 +81,8 @@ def buy_pipe(game, script):
     menu closed."""
     wait(script, "/game/hud/narratorLine", 10, equals="IntroDragBoss")
     tap_at(script, "/game/hud/menuButtonScreen", 20)
-    wait(script, "/game/hud/narratorLine", 10, equals="IntroOpenMenu")
+    # The open-menu line is said as the menu opens and goes at once: the menu is open.
+    wait(script, "/game/hud/narratorSaid", 10, contains="IntroOpenMenu")
     tap_at(script, "/game/hud/rowsScreen/Plank", MENU_GAP)
     wait(script, "/game/hud/narratorSaid", 10, contains="IntroWeaponChosen")
     tap_at(script, "/game/hud/rowsScreen/Pipe", MENU_GAP)

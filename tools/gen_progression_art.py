@@ -51,14 +51,29 @@ def star_points(cx, cy, r1, r2, n=5, turn=-90.0):
 
 # --- panels and rows ----------------------------------------------------------------------------------
 
-def board(w, h, title_plate=True):
+def board_body(w, h, title_plate=True):
     body = [rounded(5, 5, w - 10, h - 10, 30, WOOD),
             rounded(24, 24, w - 48, h - 48, 20, CREAM, f'stroke="{WOOD_D}" stroke-width="5"')]
     if title_plate:
         body.append(rounded(w / 2 - 200, 2, 400, 70, 22, WOOD_D))
     for x, y in ((16, 16), (w - 16, 16), (16, h - 16), (w - 16, h - 16)):
         body.append(circle(x, y, 7, METAL, THIN))
-    return svg(w, h, body)
+    return body
+
+
+def board(w, h, title_plate=True):
+    return svg(w, h, board_body(w, h, title_plate))
+
+
+# The workshop board's top and bottom bands, drawn in front of the rows so a row scrolled part
+# out of the list's window shows nothing of itself over the title or past the board's edge: each
+# band reaches from the board's edge to the window (168 px, 0.42 units; a row is 0.41 tall).
+WORKSHOP_BAND = 168
+
+
+def board_slice(w, h, top, height):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{height}" viewBox="0 {top} {w} {height}">\n  '
+            + "\n  ".join(board_body(w, h)) + "\n</svg>\n")
 
 
 def list_backdrop():
@@ -168,8 +183,18 @@ def glow(fill):
 
 
 def pirate():
+    # The coat's shoulders run up under the chin, so the head sits on a body: arms, white shirt
+    # front, belt and buckle, gold buttons.
     return svg(220, 260, [
-        path("M30 258 Q110 160 190 258 Z", RED),
+        path("M42 214 Q30 238 34 256", extra=f'stroke="{INK}" stroke-width="26" stroke-linecap="round"'),
+        path("M178 214 Q190 238 186 256", extra=f'stroke="{INK}" stroke-width="26" stroke-linecap="round"'),
+        path("M42 214 Q30 238 34 256", extra=f'stroke="{RED_D}" stroke-width="18" stroke-linecap="round"'),
+        path("M178 214 Q190 238 186 256", extra=f'stroke="{RED_D}" stroke-width="18" stroke-linecap="round"'),
+        path("M52 258 L56 204 Q66 176 110 172 Q154 176 164 204 L168 258 Z", RED),
+        path("M92 176 L110 236 L128 176 Z", WHITE),
+        '<rect x="55" y="228" width="110" height="14" fill="%s" stroke="%s" stroke-width="3"/>' % (INK, INK),
+        '<rect x="100" y="224" width="20" height="22" rx="3" fill="none" stroke="%s" stroke-width="5"/>' % GOLD,
+        circle(76, 208, 5, GOLD, THIN), circle(144, 208, 5, GOLD, THIN),
         circle(110, 120, 62, SKIN),
         path("M46 104 Q50 40 110 38 Q170 40 174 104 Z", INK),
         path("M40 104 L180 104", extra=f'stroke="{RED}" stroke-width="14" stroke-linecap="round"'),
@@ -265,7 +290,10 @@ def part_icon(name):
 
 def main():
     frame = {
-        "WorkshopBoard": (lambda: board(1240, 800)), "ObjectiveBoard": (lambda: board(1240, 800)),
+        "WorkshopBoard": (lambda: board(1240, 800)),
+        "WorkshopBoardTop": (lambda: board_slice(1240, 800, 0, WORKSHOP_BAND)),
+        "WorkshopBoardBottom": (lambda: board_slice(1240, 800, 800 - WORKSHOP_BAND, WORKSHOP_BAND)),
+        "ObjectiveBoard": (lambda: board(1240, 800)),
         "ChestGameBoard": (lambda: board(1240, 800, False)),
         "ListBackdrop": list_backdrop, "WorkshopRow": row_back, "ObjectiveRow": (lambda: row_back(840, 180)),
         "PartSlot": part_slot, "PartFrame_Common": part_slot,
@@ -273,7 +301,7 @@ def main():
         "AssembleReady": (lambda: button(220, 76, GREEN, GREEN_D)), "AssembleMissing": (lambda: button(220, 76, METAL_D, INK)),
         "PopUpButton": (lambda: button(230, 60, GREEN, GREEN_D)), "PopUpSellButton": (lambda: button(230, 60, GOLD, GOLD_D)),
         "PopUpChestButton": (lambda: button(230, 60, RED, RED_D)), "CollectNowButton": (lambda: button(200, 70, GREEN, GREEN_D)),
-        "PlayButton": (lambda: button(300, 96, GREEN, GREEN_D)), "ContinueButton": (lambda: button(300, 96, GOLD, GOLD_D)),
+        "PlayButton": (lambda: button(300, 96, GREEN, GREEN_D)), "ContinueButton": (lambda: button(300, 96, NAVY, NAVY_D)),
         "CloseButton": close_button, "ProgressBack": progress_back, "PopUpBar": popup_bar, "IconXP": xp_icon,
         "IconToken": token_icon, "IconCoin": coin_icon, "IconDiamond": diamond_icon, "IconHeart": heart_icon, "ObjectiveButton": objective_button, "ChestClosed": (lambda: chest(False)), "ChestOpen": (lambda: chest(True)),
         "PrizeBackdrop": prize_backdrop, "RareGlow": (lambda: glow(CYAN)), "PirateGlow": (lambda: glow(GOLD)),

@@ -16,6 +16,25 @@ bool BreaksAnywhere(char32_t c) { return c >= 0x2E80 && c <= 0xFFEF; }
 
 bool IsWordCharacter(char32_t c) { return c != U' ' && c != U'\n' && c != U'\r' && !BreaksAnywhere(c); }
 
+// Japanese and Chinese line breaking: closing punctuation, the small kana and the prolonged-sound
+// mark never begin a line, opening brackets never end one.
+bool CannotStartLine(char32_t c) {
+    static constexpr std::u32string_view kNoStart =
+        U"!),.:;?]}\u00BB\u2019\u201D\u2026\u2025\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301F"
+        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+        U"\u309B\u309C\u309D\u309E\u30A0\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6"
+        U"\u30FB\u30FC\u30FD\u30FE\u31F0\u31F1\u31F2\u31F3\u31F4\u31F5\u31F6\u31F7\u31F8\u31F9\u31FA\u31FB"
+        U"\u31FC\u31FD\u31FE\u31FF\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF60\uFF61\uFF63\uFF64"
+        U"\uFF65\uFF67\uFF68\uFF69\uFF6A\uFF6B\uFF6C\uFF6D\uFF6E\uFF6F\uFF70\uFF9E\uFF9F";
+    return kNoStart.find(c) != std::u32string_view::npos;
+}
+
+bool CannotEndLine(char32_t c) {
+    static constexpr std::u32string_view kNoEnd =
+        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301D\uFF08\uFF3B\uFF5B\uFF5F\uFF62";
+    return kNoEnd.find(c) != std::u32string_view::npos;
+}
+
 // A line may also break after a hyphen, which stays with the part before it.
 bool StartsWord(const std::u32string& text, std::size_t i) {
     return IsWordCharacter(text[i]) && (i == 0 || !IsWordCharacter(text[i - 1]) || text[i - 1] == U'-');
@@ -128,12 +147,22 @@ private:
     }
 
     // Moves the last word (or, for scripts without spaces, just this character) to a new line.
+    // In those scripts a character that may not begin a line takes the one before it along, and
+    // an opening bracket goes down with what it opens; the line keeps at least one character.
     void Wrap(char32_t c) {
         Line& line = lines_.back();
         std::size_t cut = line.glyphs.size();
-        if (!BreaksAnywhere(c)) {
+        // Punctuation outside those scripts' range ("…", "!") after their text follows their rules.
+        const bool afterSpaceless = cut > 0 && BreaksAnywhere(line.glyphs[cut - 1].codepoint);
+        if (!BreaksAnywhere(c) && !(afterSpaceless && CannotStartLine(c))) {
             while (cut > 0 && IsWordCharacter(line.glyphs[cut - 1].codepoint) && line.glyphs[cut - 1].codepoint != U'-') {
                 --cut;
+            }
+        } else {
+            char32_t first = c;
+            while (cut > 1 && (CannotStartLine(first) || CannotEndLine(line.glyphs[cut - 1].codepoint))) {
+                --cut;
+                first = line.glyphs[cut].codepoint;
             }
         }
         std::vector<char32_t> carried;
@@ -268,6 +297,22 @@ TextGeometry TextLayout::Build(Font& font, std::string_view utf8, const TextStyl
         }
     }
     return geometry;
+}
+
+std::vector<std::u32string> TextLayout::Lines(Font& font, std::string_view utf8, const TextStyle& style) {
+    std::vector<std::u32string> out;
+    const float unitsPerPixel = style.characterSize / static_cast<float>(std::max(1, font.height()));
+    if (unitsPerPixel <= 0.0f) {
+        return out;
+    }
+    Breaker breaker(font, style, 1.0f / unitsPerPixel);
+    for (const Line& line : breaker.Run(Decode(utf8))) {
+        std::u32string& text = out.emplace_back();
+        for (const LineGlyph& glyph : line.glyphs) {
+            text.push_back(glyph.codepoint);
+        }
+    }
+    return out;
 }
 
 TextMeasure TextLayout::Measure(Font& font, std::string_view utf8, const TextStyle& style) {

@@ -70,6 +70,8 @@ public:
     /// Decodes UTF-8; invalid bytes become U+FFFD.
     static std::u32string Decode(std::string_view utf8);
     static TextGeometry Build(Font& font, std::string_view utf8, const TextStyle& style);
+    /// The characters of each line Build would draw (wrapping and line breaks applied).
+    static std::vector<std::u32string> Lines(Font& font, std::string_view utf8, const TextStyle& style);
     /// Measures the text in the style's character size and spacing (its wrap width is ignored).
     static TextMeasure Measure(Font& font, std::string_view utf8, const TextStyle& style);
 };

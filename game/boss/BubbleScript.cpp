@@ -1,5 +1,6 @@
 #include "game/boss/BubbleScript.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -7,12 +8,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/SpriteText.h"
 #include "game/boss/BossScript.h"
+#include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/FontModel.h"
 #include "game/toolkit/OrloTool.h"
+#include "game/ui/HUD.h"
 
 namespace game {
 
@@ -54,7 +58,51 @@ engine::Coroutine BubbleScript::StopFollowingBoss() {
 
 void BubbleScript::Update() {
     if (isFollowing) Follow();
+    KeepInRoom();
     CloseOnTouch();
+}
+
+void BubbleScript::KeepInRoom() {
+    const PlayScene* play = PlayScene::instance.Get();
+    const engine::Camera* camera = play != nullptr ? play->mainCamera.Get() : nullptr;
+    const HUD* hud = play != nullptr ? play->hud.Get() : nullptr;
+    if (camera == nullptr || hud == nullptr || camera->orthographicSize <= 0.0f) return;
+    const engine::Rect room = hud->SpeechRoomOnScreen();
+    if (room.width <= 0.0f || room.height <= 0.0f) return;
+    // The balloon and its text, around the bubble's position, in world units.
+    const engine::Vector3 here = transform().position();
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+    const auto grow = [&](float x0, float x1, float y0, float y1) {
+        left = std::min(left, x0 - here.x);
+        right = std::max(right, x1 - here.x);
+        bottom = std::min(bottom, y0 - here.y);
+        top = std::max(top, y1 - here.y);
+    };
+    if (const auto* balloon = GetComponent<engine::SpriteRenderer>()) {
+        const engine::Bounds b = balloon->GetBounds();
+        const engine::Vector3 scale = transform().lossyScale();
+        grow(here.x + b.min().x * scale.x, here.x + b.max().x * scale.x, here.y + b.min().y * scale.y,
+             here.y + b.max().y * scale.y);
+    }
+    if (const engine::SpriteText* text = bubbleText.Get(); text != nullptr && !text->text().empty()) {
+        const engine::Vector3 at = text->transform().position();
+        const engine::Vector3 scale = text->transform().lossyScale();
+        const float w = text->width() * scale.x * 0.5f;
+        const float h = text->height() * scale.y * 0.5f;  // anchored at its middle
+        grow(at.x - w, at.x + w, at.y - h, at.y + h);
+    }
+    const float unitsPerPixel = 2.0f * camera->orthographicSize / static_cast<float>(std::max(1, camera->pixelHeight()));
+    constexpr float kMarginPixels = 6.0f;
+    const engine::Vector3 corner = camera->ScreenToWorldPoint({room.x, room.y, 0.0f});
+    const float margin = kMarginPixels * unitsPerPixel;
+    const float minX = corner.x + margin - left;
+    const float maxX = corner.x + room.width * unitsPerPixel - margin - right;
+    const float minY = corner.y + margin - bottom;
+    const float maxY = corner.y + room.height * unitsPerPixel - margin - top;
+    engine::Vector3 kept = here;
+    kept.x = minX <= maxX ? std::clamp(here.x, minX, maxX) : 0.5f * (minX + maxX);
+    kept.y = minY <= maxY ? std::clamp(here.y, minY, maxY) : maxY;
+    if (kept.x != here.x || kept.y != here.y) transform().SetPosition(kept);
 }
 
 void BubbleScript::Follow() {

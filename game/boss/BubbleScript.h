@@ -1,7 +1,8 @@
 #pragma once
 // The boss's speech bubble: a balloon sprite with a text, following the boss's head while it
 // talks, fading in and out, and closed by a touch on it. It never takes contacts (its collider is
-// switched off when the boss makes it).
+// switched off when the boss makes it). It stays whole on the screen, clear of the interface's top
+// row and of the open menu.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -47,6 +48,10 @@ public:
     engine::Coroutine StopFollowingBoss();
     engine::Coroutine DoneFadeInText(float time);
     engine::Coroutine DoneFadeOutText(float time);
+
+    /// Moves the bubble (whole, text included) into the part of the screen the boss may speak in:
+    /// inside the screen, below the top row of buttons, left of the open menu.
+    void KeepInRoom();
 
 private:
     void Follow();

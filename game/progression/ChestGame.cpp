@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
@@ -347,8 +348,7 @@ engine::Coroutine ChestGame::ShowOpenChestBubbleText(engine::Ref<ChestScript> ch
     if (!chest) co_return;
     if (chest->chestContentInfo) {
         RewardChest(*chest->chestContentInfo);
-        PirateSays(Text(kPrizeBefore) + separator1 + highlightOn + chest->chestContentInfo->ToString() + highlightOff +
-                   separator1 + Text(kPrizeAfter) + closingText);
+        PirateSays(PrizeLine(*chest->chestContentInfo));
     }
     UpdatePlayButton();
     gameState = Collect;
@@ -635,13 +635,26 @@ void ChestGame::UpdateFreeTokenTimerLabel() {
 void ChestGame::Say(int text) { PirateSays(Text(text)); }
 
 std::string ChestGame::Tidy(const std::string& text) {
+    // A text that starts with its own punctuation (", lucky dog!") joins the word before it.
+    static constexpr std::string_view kJoining[] = {",", ".", "\xEF\xBC\x81" /* ！ */, "\xEF\xBC\x8C" /* ， */,
+                                                    "\xE3\x80\x81" /* 、 */, "\xE3\x80\x82" /* 。 */};
     std::string tidy;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == ' ' && (tidy.empty() || tidy.back() == ' ')) continue;
+        if (!tidy.empty() && tidy.back() == ' ' &&
+            std::ranges::any_of(kJoining, [&](std::string_view mark) { return text.compare(i, mark.size(), mark) == 0; })) {
+            tidy.pop_back();
+        }
         tidy += c;
     }
     while (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
     return tidy;
+}
+
+std::string ChestGame::PrizeLine(const ChestContentInfo& prize) {
+    return Tidy(Text(kPrizeBefore) + separator1 + highlightOn + prize.ToString() + highlightOff + separator1 +
+                Text(kPrizeAfter) + closingText);
 }
 
 void ChestGame::PirateSays(const std::string& text) {

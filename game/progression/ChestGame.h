@@ -124,8 +124,11 @@ public:
     void SetFont();
     /// The pirate's intro line of each reset.
     static std::string IntroLine();
-    /// TEXT with runs of spaces made one and no space at either end.
+    /// TEXT with runs of spaces made one, no space at either end and none before a comma, a full
+    /// stop or the Asian punctuation that opens a text such as ", lucky dog!".
     static std::string Tidy(const std::string& text);
+    /// The pirate's line for an opened chest: "You found 3 hearts, lucky dog!" in the current language.
+    static std::string PrizeLine(const ChestContentInfo& prize);
 
 private:
     engine::Coroutine PlayFlyButtonSoundSoon();

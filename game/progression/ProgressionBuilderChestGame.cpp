@@ -11,6 +11,7 @@
 #include "game/progression/ChestScript.h"
 #include "game/progression/PanelMaker.h"
 #include "game/progression/ProgressionBuilder.h"
+#include "game/toolkit/TextBoxFit.h"
 
 namespace game {
 
@@ -92,6 +93,9 @@ GameObject& ProgressionBuilder::BuildChestGamePrefab(engine::Scene& scene, engin
     game->continueButtonSprite = make.Sprite(cont, PanelMaker::progressionSprites, "ContinueButton");
     game->continueLabel = make.Text(&cont, "ContinueLabel", {-0.08f, 0.0f, -0.01f}, 0.075f);
     game->continueLabel->startMaxWidth = 0.42f;
+    auto* continueFit = game->continueLabel->gameObject().AddComponent<TextBoxFit>();
+    continueFit->boxWidth = 0.42f;
+    continueFit->boxHeight = 0.17f;
     make.Sprite(&cont, "PriceIcon", "IconDiamond", {0.17f, 0.0f, -0.01f}, PanelMaker::hudSprites);
     game->continuePriceText = make.Text(&cont, "ContinuePrice", {0.22f, 0.0f, -0.01f}, 0.07f, TextAnchor::MiddleLeft);
     game->continueCountdownText = make.Text(&cont, "Countdown", {-0.42f, 0.0f, -0.01f}, 0.1f, TextAnchor::MiddleCenter,

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ListItem.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/SpriteText.h"
 #include "engine/ui/UIButton.h"
 #include "game/progression/PanelMaker.h"
 #include "game/progression/ProgressionBuilder.h"
@@ -14,6 +15,7 @@
 #include "game/progression/WorkshopItemScript.h"
 #include "game/progression/WorkshopWeaponPartItemScript.h"
 #include "game/toolkit/OrloConst.h"
+#include "game/toolkit/TextBoxFit.h"
 
 namespace game {
 
@@ -23,9 +25,18 @@ using engine::Vector3;
 
 namespace {
 constexpr float kRowHeight = 0.42f;
-constexpr float kListTop = 0.6f;
-constexpr float kListLength = 1.3f;
+// The list's window lies between the board's top and bottom bands (each 0.42 tall, drawn in
+// front of the rows); the workshop stretches both with the frame on the 4:3 layout.
+constexpr float kListTop = WorkshopHandler::listWindowHalfHeight;
+constexpr float kListLength = 2.0f * WorkshopHandler::listWindowHalfHeight;
+constexpr float kBandMiddle = 1.0f - 0.21f;
 const engine::Color kInk{0.17f, 0.18f, 0.26f, 1.0f};
+
+void Fit(engine::SpriteText& text, float width, float height) {
+    auto* fit = text.gameObject().AddComponent<TextBoxFit>();
+    fit->boxWidth = width;
+    fit->boxHeight = height;
+}
 
 WorkshopWeaponPartItemScript* PartSlot(PanelMaker& make, GameObject& row, int index, float x) {
     GameObject& slot = make.Object(&row, "PartSlot" + std::to_string(index + 1), {x, 0.02f, -0.01f});
@@ -48,10 +59,13 @@ GameObject& ProgressionBuilder::BuildWorkshopRowPrefab(engine::Scene& scene, eng
     GameObject& body = make.Object(&root, "Body", {0.0f, -kRowHeight * 0.5f, 0.0f});
     row->rowButton = make.Button(&body, "RowButton", "WorkshopRow", {0, 0, 0.02f}, {2.1f, 0.4f});
     row->weaponIcon = make.Sprite(&body, "WeaponIcon", "WeaponIcon_Chainsaw", {-0.865f, 0.0f, -0.01f}, PanelMaker::weaponSprites);
-        row->weaponNameLabel = make.Text(&body, "WeaponName", {-0.66f, 0.08f, -0.01f}, 0.075f, TextAnchor::MiddleLeft, kInk);
-    row->weaponNameLabel->startMaxWidth = 0.5f;
+    // The name keeps left of the first part slot (its left edge at -0.23), on at most two lines
+    // above the coin price.
+    row->weaponNameLabel = make.Text(&body, "WeaponName", {-0.66f, 0.075f, -0.01f}, 0.075f, TextAnchor::MiddleLeft, kInk);
+    row->weaponNameLabel->startMaxWidth = 0.4f;
+    Fit(*row->weaponNameLabel, 0.4f, 0.15f);
     row->coinIcon = make.Sprite(&body, "CoinIcon", "IconCoin", {-0.62f, -0.08f, -0.01f}, PanelMaker::hudSprites);
-    row->coinPriceLabel = make.Text(&body, "CoinPrice", {-0.57f, -0.08f, -0.01f}, 0.07f, TextAnchor::MiddleLeft, kInk);
+    row->coinPriceLabel = make.Text(&body, "CoinPrice", {-0.545f, -0.08f, -0.01f}, 0.07f, TextAnchor::MiddleLeft, kInk);
     row->partSlot1 = PartSlot(make, body, 0, -0.12f);
     row->partSlot2 = PartSlot(make, body, 1, 0.12f);
     row->partSlot3 = PartSlot(make, body, 2, 0.36f);
@@ -59,12 +73,14 @@ GameObject& ProgressionBuilder::BuildWorkshopRowPrefab(engine::Scene& scene, eng
     row->assembleButton = assemble;
     row->assembleButtonSprite = make.Sprite(assemble->gameObject(), PanelMaker::progressionSprites, "AssembleMissing");
     row->assembleLabel = make.Text(&assemble->gameObject(), "Label", {0, 0, -0.01f}, 0.07f);
-    row->assembleLabel->startMaxWidth = 0.52f;
+    row->assembleLabel->startMaxWidth = 0.5f;
+    Fit(*row->assembleLabel, 0.5f, 0.16f);
     make.Sprite(&body, "ProgressBack", "ProgressBack", {0.75f, -0.12f, -0.01f});
     row->progressBar = make.Sprite(&body, "ProgressBar", "ProgressBar", {0.569f, -0.12f, -0.02f});
     row->timerLabel = make.Text(&body, "Timer", {0.75f, -0.12f, -0.03f}, 0.045f);
     row->gotItLabel = make.Text(&body, "GotIt", {0.75f, 0.0f, -0.03f}, 0.08f, TextAnchor::MiddleCenter,
                                 engine::Color(0.24f, 0.49f, 0.35f, 1.0f));
+    Fit(*row->gotItLabel, 0.52f, 0.17f);
     return root;
 }
 
@@ -79,6 +95,9 @@ GameObject& ProgressionBuilder::BuildWorkshopPrefab(engine::Scene& scene, engine
     GameObject& sideA = make.Object(&root, "FrameSideA", {0.0f, 0.0f, 0.4f});
     GameObject& sideB = make.Object(&root, "FrameSideB", {0.0f, 0.0f, 0.4f});
     make.Sprite(&sideA, "Board", "WorkshopBoard", Vector3::zero);
+    // In front of the rows (world z 0.03), behind the title and the close button.
+    make.Sprite(&sideA, "BoardTop", "WorkshopBoardTop", {0.0f, kBandMiddle, -0.37f});
+    make.Sprite(&sideA, "BoardBottom", "WorkshopBoardBottom", {0.0f, -kBandMiddle, -0.37f});
     workshop->frameSideA = &sideA;
     workshop->frameSideB = &sideB;
     GameObject& backdrop = make.Object(&root, "ListBackdrop", {0, -0.082f, 0.304f});
@@ -92,8 +111,9 @@ GameObject& ProgressionBuilder::BuildWorkshopPrefab(engine::Scene& scene, engine
 
     GameObject& footer = make.Object(&root, "Footer", {0.0f, -0.9588f, -0.23f});
     workshop->footerGroup = &footer;
-    workshop->smallCloseButton = make.Button(&footer, "SmallCloseButton", "CloseButton", {1.4f, 0.3f, 0.0f}, {0.2f, 0.2f});
-    workshop->smallCloseButton->gameObject().GetComponent<engine::SpriteRenderer>()->scale = {0.6f, 0.6f, 1.0f};
+    // The panel has one close cross, at its top right; the small close stays wired but is neither
+    // drawn nor hit.
+    workshop->smallCloseButton = make.Button(&footer, "SmallCloseButton", "", {1.4f, 0.3f, 0.0f}, {0.0f, 0.0f});
 
     engine::ScrollList* list = make.List(&root, {0.0f, kListTop, 0.1f}, 2.15f, kListLength);
     workshop->scrollList = list;

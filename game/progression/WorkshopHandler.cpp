@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ScrollList.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
 #include "game/progression/ProgressionTexts.h"
@@ -106,8 +107,8 @@ void WorkshopHandler::ApplyLayout() {
         headerPosition = {0.0f, 0.33f, 0.0f};
         footerPosition = {0.0f, -1.5f, -0.225f};  // the small close button above the bottom edge
         frameSideAScale = frameSideBScale = {1.0f, 1.427f, 1.0f};
-        listBackdropScale = {430.0f, 380.0f, 1.0f};
-        listBackdropPosition = {0.0f, -0.42f, 0.304f};
+        listBackdropScale = {430.0f, 232.0f * 1.427f, 1.0f};
+        listBackdropPosition = {0.0f, 0.0f, 0.304f};
         popUpOpenLayoutPosition = {1.1535f, -0.95f, -0.4f};  // its last button above the screen's bottom
         popUpClosedLayoutPosition = {1.1535f, 100.0f, -0.4f};
     } else if (GameModel::hudScreenRatio == engine::ToInt(HudLayout::Normal)) {
@@ -120,6 +121,12 @@ void WorkshopHandler::ApplyLayout() {
     Scale(frameSideB.Get(), frameSideBScale);
     Scale(listBackdrop.Get(), listBackdropScale);
     Place(listBackdrop.Get(), listBackdropPosition);
+    if (scrollList) {
+        const float half = listWindowHalfHeight * frameSideAScale.y;
+        const Vector3 at = scrollList->transform().localPosition();
+        scrollList->transform().SetLocalPosition({at.x, half, at.z});
+        scrollList->viewLength = 2.0f * half;
+    }
     popUpOpenPosition = popUpOpenLayoutPosition;
     popUpClosedPosition = popUpClosedLayoutPosition;
 }

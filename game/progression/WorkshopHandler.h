@@ -60,8 +60,12 @@ public:
     engine::Vector3 footerPosition{0.0f, -0.9588f, -0.23f};
     engine::Vector3 frameSideAScale{1.0f, 1.0f, 1.0f};
     engine::Vector3 frameSideBScale{1.0f, 1.0f, 1.0f};
-    engine::Vector3 listBackdropScale{430.0f, 270.0f, 1.0f};
-    engine::Vector3 listBackdropPosition{0.0f, -0.082f, 0.304f};
+    // The backdrop fills the list's window (its 2-pixel picture at 400 pixels a unit).
+    engine::Vector3 listBackdropScale{430.0f, 232.0f, 1.0f};
+    engine::Vector3 listBackdropPosition{0.0f, 0.0f, 0.304f};
+    /// Half the list window's height at the frame's own scale: the window is centred on the
+    /// board, between its top and bottom bands, and stretches with the frame.
+    static constexpr float listWindowHalfHeight = 0.58f;
     engine::Vector3 popUpOpenLayoutPosition{1.01f, -0.4f, -0.4f};
     engine::Vector3 popUpClosedLayoutPosition{1.01f, 100.0f, -0.4f};
 

@@ -1,5 +1,6 @@
 #include "game/toolkit/Localization.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -15,9 +16,18 @@ namespace {
 
 constexpr int firstLanguageColumn = 2;
 
-std::string AmountWord(float amount, int singularId) {
-    // NaN fails the comparison and takes the plural, as any amount above 1 does.
-    return Localization::GetLocalizedString(amount <= 1.0f ? singularId : singularId + 1);
+// Rows of the currency words: the singular, the plural right after it, and the form Russian
+// takes after 2, 3 and 4 (the plural again in every other language).
+constexpr int kCoinOne = 6, kCoinFew = 260;
+constexpr int kDiamondOne = 8, kDiamondFew = 261;
+constexpr int kHeartOne = 10, kHeartFew = 262;
+
+std::string AmountWord(float amount, int singularId, int fewId) {
+    switch (Localization::PluralFormFor(GameModel::language, amount)) {
+        case Localization::PluralForm::One: return Localization::GetLocalizedString(singularId);
+        case Localization::PluralForm::Few: return Localization::GetLocalizedString(fewId);
+        default: return Localization::GetLocalizedString(singularId + 1);
+    }
 }
 
 }  // namespace
@@ -72,8 +82,23 @@ std::string Localization::GetLocalizedString(int id, Language language) {
 
 std::string Localization::GetLocalizedString(int id) { return GetLocalizedString(id, GameModel::language); }
 
-std::string Localization::GetCoinString(float amount) { return AmountWord(amount, 6); }
-std::string Localization::GetDiamondString(float amount) { return AmountWord(amount, 8); }
-std::string Localization::GetHeartString(float amount) { return AmountWord(amount, 10); }
+Localization::PluralForm Localization::PluralFormFor(Language language, float amount) {
+    if (std::isnan(amount)) return PluralForm::Many;
+    if (language != Language::Russian) {
+        return amount <= 1.0f ? PluralForm::One : PluralForm::Many;
+    }
+    const float whole = std::floor(std::fabs(amount));
+    if (whole != std::fabs(amount)) return PluralForm::Few;  // "1,5 монеты"
+    const auto n = static_cast<long long>(whole);
+    const long long last = n % 10;
+    const long long lastTwo = n % 100;
+    if (last == 1 && lastTwo != 11) return PluralForm::One;
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return PluralForm::Few;
+    return PluralForm::Many;
+}
+
+std::string Localization::GetCoinString(float amount) { return AmountWord(amount, kCoinOne, kCoinFew); }
+std::string Localization::GetDiamondString(float amount) { return AmountWord(amount, kDiamondOne, kDiamondFew); }
+std::string Localization::GetHeartString(float amount) { return AmountWord(amount, kHeartOne, kHeartFew); }
 
 }  // namespace game

@@ -36,7 +36,14 @@ public:
     static std::string GetLocalizedString(int id, Language language);
     static bool HasText(int id);
 
-    /// Currency words: the singular for amounts up to 1, the plural above (and for NaN).
+    /// Which word of a counted noun an amount takes: Russian has one (1, 21, 101), few (2 to 4,
+    /// 22 to 24; fractions too) and many (0, 5 to 20, 25...); the other languages the singular
+    /// for amounts up to 1 and the plural above (and for NaN).
+    enum class PluralForm { One, Few, Many };
+    static PluralForm PluralFormFor(Language language, float amount);
+
+    /// Currency words for AMOUNT in the current language, in the form PluralFormFor gives. Every
+    /// text that counts coins, diamonds or hearts takes its word from here.
     static std::string GetCoinString(float amount);
     static std::string GetDiamondString(float amount);
     static std::string GetHeartString(float amount);

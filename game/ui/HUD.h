@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
@@ -283,6 +284,9 @@ public:
     void InitHUDPosition();
     /// The positions for the current screen shape (the main camera's aspect and layout class).
     static HUDPositions PositionsForScreen();
+    /// The part of the screen, in pixels from the bottom left, where the boss may speak: below
+    /// the top row of buttons and counters and left of the open menu. Empty without cameras.
+    engine::Rect SpeechRoomOnScreen() const;
 
 private:
     int killCounter_ = 0;

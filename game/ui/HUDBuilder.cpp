@@ -27,6 +27,7 @@
 #include "game/ui/MultiplierBarScript.h"
 #include "game/ui/Narrator.h"
 #include "game/ui/WeaponMenuItemScript.h"
+#include "game/toolkit/TextBoxFit.h"
 
 namespace game {
 
@@ -127,6 +128,10 @@ GameObject& MakeRowPrefab(engine::Scene& scene, engine::Camera* camera) {
     labelText->startCharacterSize = 0.07f;
     labelText->startAnchor = static_cast<int>(engine::TextAnchor::MiddleCenter);
     labelText->startAlignment = static_cast<int>(engine::TextAlignment::Center);
+    // Long words ("Мастерская") are drawn smaller rather than past the row's edge.
+    auto* labelFit = label.AddComponent<TextBoxFit>();
+    labelFit->boxWidth = 0.26f;
+    labelFit->boxHeight = 0.085f;
     row->lockedLabelPrefab = &label;
     return root;
 }

@@ -1,4 +1,7 @@
 // The HUD's placement for the screen shape, run once at the start of the HUD.
+#include <algorithm>
+#include <initializer_list>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -6,6 +9,7 @@
 #include "game/state/GameModel.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/TouchTarget.h"
 #include "game/ui/HUD.h"
 
 namespace game {
@@ -66,6 +70,47 @@ void HUD::InitHUDPosition() {
         list->hitSize.y = list->viewLength;
         list->hitCenter.y = -list->viewLength * 0.5f;
     }
+}
+
+engine::Rect HUD::SpeechRoomOnScreen() const {
+    const PlayScene* play = PlayScene::instance.Get();
+    const engine::Camera* camera = play != nullptr ? play->hudCamera.Get() : nullptr;
+    if (camera == nullptr) return {};
+    const auto width = static_cast<float>(camera->pixelWidth());
+    const auto height = static_cast<float>(camera->pixelHeight());
+    float top = height;
+    // The top row: the buttons at the left, the menu button and the counters at the right.
+    for (const engine::UIButton* button : {objectiveButton.Get(), optionButton.Get(), heartButton.Get(), menuButton.Get()}) {
+        if (button == nullptr || !button->gameObject().activeInHierarchy()) continue;
+        const engine::Vector3 at = button->transform().position();
+        const float lowest = at.y + button->hitCenter.y - button->hitSize.y * 0.5f * button->transform().lossyScale().y;
+        const float onScreen = camera->WorldToScreenPoint({at.x, lowest, at.z}).y;
+        if (onScreen > height * 0.5f) top = std::min(top, onScreen);  // a button parked below counts nothing
+    }
+    // The counters under the row (the diamonds' stands lower), wherever they are on screen.
+    constexpr float kCounterHalfHeight = 0.075f;
+    for (const CoinDiamondDisplayScript* counter : {coinCounter.Get(), diamondCounter.Get()}) {
+        if (counter == nullptr || !counter->gameObject().activeInHierarchy()) continue;
+        const engine::Vector3 at = counter->transform().position();
+        const engine::Vector3 low = camera->WorldToScreenPoint({at.x, at.y - kCounterHalfHeight, at.z});
+        if (low.x >= 0.0f && low.x <= width && low.y > height * 0.5f && low.y < height) top = std::min(top, low.y);
+    }
+    float right = width;
+    // The map button hangs left of the open menu.
+    if (IsMenuOpen() && mapButton && mapButton->controlIsEnabled && mapButton->gameObject().activeInHierarchy()) {
+        const engine::Vector3 at = mapButton->transform().position();
+        const float left = at.x + mapButton->hitCenter.x - mapButton->hitSize.x * 0.5f * mapButton->transform().lossyScale().x;
+        const float onScreen = camera->WorldToScreenPoint({left, at.y, at.z}).x;
+        if (onScreen > 0.0f) right = std::min(right, onScreen);
+    }
+    if (IsMenuOpen() && touchHitBox) {
+        if (const auto* box = touchHitBox->GetComponent<engine::TouchTarget>()) {
+            const engine::Vector3 at = box->transform().position();
+            const float left = at.x + box->hitCenter.x - box->hitSize.x * 0.5f * box->transform().lossyScale().x;
+            right = std::min(right, std::clamp(camera->WorldToScreenPoint({left, at.y, at.z}).x, 0.0f, width));
+        }
+    }
+    return engine::Rect::MinMaxRect(0.0f, 0.0f, right, top);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ui/HUDPositions.h"
 
+#include <initializer_list>
+
 namespace game {
 
 using engine::Vector3;
@@ -15,6 +17,10 @@ HUDPositions HUDPositions::For(int hudLayout, int platform, float aspect) {
     } else if (hudLayout == 2) {
         p.ApplyTablet();
     }
+    // Wider than 16:9 the wide column's menu follows the screen's right edge, so the open menu
+    // reaches it and slides out from behind it (the counters keep their places).
+    constexpr float kWideColumnAspect = 16.0f / 9.0f;
+    if (hudLayout == 1 && aspect > kWideColumnAspect + 1e-3f) p.FollowRightEdge(aspect - kWideColumnAspect);
     // Every column keeps the menu button behind the open panel, which slides over it.
     p.menuButtonShownPosition.z = p.menuButtonHiddenPosition.z = menuButtonDepth;
     return p;
@@ -37,14 +43,22 @@ void HUDPositions::ApplyNarrowPhone() {
     swapWeaponButtonShownPosition = {-1.04f, 0.82f, -0.4f};
     swapWeaponButtonHiddenPosition = {-1.04f, 1.4f, -0.4f};
     coinCounterHiddenPosition = {-0.041f, 1.4f, -0.4f};
-    coinCounterMenuPosition = {-0.041f, 0.853f, -0.4f};
+    coinCounterMenuPosition = {-0.38f, 0.853f, -0.4f};
     coinCounterShownPosition = {0.922f, 0.853f, -0.4f};
-    diamondCounterMenuPosition = {-0.041f, 0.683f, -0.4f};
+    diamondCounterMenuPosition = {-0.38f, 0.683f, -0.4f};
     diamondCounterShownPosition = {0.922f, 0.683f, -0.4f};
     diamondCounterHiddenPosition = {2.8f, 0.683f, -0.4f};
     multiplierBarShownPosition = {-1.07f, 0.634f, -0.4f};
     multiplierBarHiddenPosition = {-5.03f, 0.634f, -0.4f};
     optionPanelPosition = {0.0f, 0.0f, -3.0f};
+}
+
+void HUDPositions::FollowRightEdge(float shift) {
+    rightEdgeShift = shift;
+    for (Vector3* at : {&menuShownPosition, &menuHiddenPosition, &menuButtonShownPosition, &menuButtonHiddenPosition,
+                        &closeButtonShownPosition, &closeButtonHiddenPosition}) {
+        at->x += shift;
+    }
 }
 
 // On the tablet the buttons and counters keep their places whether shown or hidden.
@@ -113,9 +127,9 @@ void HUDPositions::ApplyOtherPlatform(float a) {
     swapWeaponButtonShownPosition = {0.46f - a, 0.82f, -0.4f};
     swapWeaponButtonHiddenPosition = {0.46f - a, 1.4f, -0.4f};
     coinCounterHiddenPosition = {a - 1.53f, 1.4f, -0.4f};
-    coinCounterMenuPosition = {a - 1.53f, 0.853f, -0.4f};
+    coinCounterMenuPosition = {-0.4f, 0.853f, -0.4f};
     coinCounterShownPosition = {a - 0.58f, 0.853f, -0.4f};
-    diamondCounterMenuPosition = {a - 1.53f, 0.683f, -0.4f};
+    diamondCounterMenuPosition = {-0.4f, 0.683f, -0.4f};
     diamondCounterShownPosition = {a - 0.58f, 0.683f, -0.4f};
     diamondCounterHiddenPosition = {a + 1.0f, 0.683f, -0.4f};
     multiplierBarShownPosition = {0.43f - a, 0.634f, -0.4f};

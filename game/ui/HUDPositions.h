@@ -31,9 +31,11 @@ struct HUDPositions {
     engine::Vector3 swapWeaponButtonShownPosition{-1.313f, 0.834f, -0.4f};
     engine::Vector3 swapWeaponButtonHiddenPosition{-1.313f, 1.4f, -0.4f};
     engine::Vector3 coinCounterHiddenPosition{1.2f, 1.4f, -0.4f};
-    engine::Vector3 coinCounterMenuPosition{0.213f, 0.853f, -0.4f};
+    // With the menu open the counters stand left of the classroom's wall clock (x -0.14..0.14,
+    // y 0.61..0.89), between it and the top row's buttons.
+    engine::Vector3 coinCounterMenuPosition{-0.4f, 0.853f, -0.4f};
     engine::Vector3 coinCounterShownPosition{1.2f, 0.853f, -0.4f};
-    engine::Vector3 diamondCounterMenuPosition{0.214f, 0.683f, -0.4f};
+    engine::Vector3 diamondCounterMenuPosition{-0.4f, 0.683f, -0.4f};
     engine::Vector3 diamondCounterShownPosition{1.2f, 0.683f, -0.4f};
     engine::Vector3 diamondCounterHiddenPosition{3.1f, 0.683f, -0.4f};
     engine::Vector3 multiplierBarShownPosition{-1.35f, 0.634f, -0.4f};
@@ -63,10 +65,15 @@ struct HUDPositions {
     /// class (0 the 3:2 column, 2 the 4:3 one, 1 the defaults).
     static HUDPositions For(int hudLayout, int platform, float aspect);
 
+    /// How far the menu was moved right to follow a screen wider than 16:9 (0 up to 16:9).
+    float rightEdgeShift = 0.0f;
+
 private:
     void ApplyNarrowPhone();
     void ApplyTablet();
     void ApplyOtherPlatform(float aspect);
+    /// Moves the menu, its button and its close area SHIFT to the right.
+    void FollowRightEdge(float shift);
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/ui/MapStageScript.h"
 #include "game/ui/MapStageUnavailablePanelScript.h"
 #include "game/ui/UIMaker.h"
+#include "game/toolkit/TextBoxFit.h"
 
 namespace game {
 
@@ -64,6 +65,12 @@ void BoardInto(UIMaker& make, GameObject& root, MapStagePanelScript& panel) {
     make.Sprite(&root, "Frame", "StageFrame", {-0.42f, 0.08f, 0.0f});
     panel.stageImage = make.Sprite(&root, "StageImage", "MapStage_Classroom", {-0.42f, 0.08f, -0.01f});
     panel.closeButton = make.Button(&root, "CloseButton", "ButtonClose", {0.72f, 0.47f, -0.03f}, {0.2f, 0.2f});
+}
+
+void Fit(engine::SpriteText& text, float width, float height) {
+    auto* fit = text.gameObject().AddComponent<TextBoxFit>();
+    fit->boxWidth = width;
+    fit->boxHeight = height;
 }
 
 // A wide button with an icon, a price and a caption above it.
@@ -124,6 +131,11 @@ GameObject& LockedPanel(UIMaker& make) {
                                           panel->coinPriceLabel, &panel->buildNowLabel, &panel->coinIcon);
     panel->buildNowButton = build;
     panel->buildButtonSprite = build->gameObject().GetComponent<engine::SpriteRenderer>();
+    // What the build still needs, in words, where the button's caption stands.
+    panel->missingLabel = make.Text(&root, "MissingLabel", {-0.36f, -0.19f, -0.03f}, 0.05f, TextAnchor::MiddleCenter,
+                                    engine::Color(0.62f, 0.16f, 0.12f, 1.0f));
+    Fit(*panel->missingLabel, 0.66f, 0.11f);
+    Fit(*panel->levelCaption, 0.27f, 0.07f);
     panel->buyNowButton = PriceButton(make, root, "BuyNowButton", "ButtonBlue", {0.36f, -0.36f, -0.02f}, "IconDiamond",
                                       panel->diamondPriceLabel, &panel->buyNowLabel);
     return root;

@@ -1,6 +1,7 @@
 #include "game/ui/MapStageLockedPanelScript.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
@@ -31,6 +32,8 @@ constexpr int kRequirementsText = 95;
 constexpr int kLevelText = 96;
 constexpr int kBuyNowText = 97;
 constexpr int kBuildText = 98;
+constexpr int kNeedsWeaponText = 263;
+constexpr int kNeedsLevelText = 264;
 const engine::Color kDimmed{1.0f, 1.0f, 1.0f, 0.5f};
 const engine::Color kHidden{1.0f, 1.0f, 1.0f, 0.0f};
 
@@ -41,6 +44,12 @@ void Caption(const engine::Ref<engine::SpriteText>& label, int text, bool capita
     if (!label) return;
     const std::string value = Localization::GetLocalizedString(text);
     label->Text(capitals ? engine::ToUpper(value) : value);
+}
+std::string Replace(std::string text, std::string_view key, const std::string& value) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
+    return text;
 }
 void MoveToward(const engine::Ref<engine::GameObject>& row, const Vector3& anchor, float share) {
     if (!row) return;
@@ -71,6 +80,7 @@ void MapStageLockedPanelScript::Reflect(engine::TypeBuilder<MapStageLockedPanelS
         .Field("levelRow", &MapStageLockedPanelScript::levelRow)
         .Field("weaponRow1", &MapStageLockedPanelScript::weaponRow1)
         .Field("rowAnchor", &MapStageLockedPanelScript::rowAnchor)
+        .Field("missingLabel", &MapStageLockedPanelScript::missingLabel)
         .Field("canBuild", &MapStageLockedPanelScript::canBuild);
 }
 
@@ -84,6 +94,26 @@ void MapStageLockedPanelScript::SetFont() {
     if (lockedCaption) fonts->SetMapLockedLabelFont(lockedCaption.Get());
     if (requirementsCaption) fonts->SetMapRequirementsLabelFont(requirementsCaption.Get());
     if (levelCaption) fonts->SetMapRequirementLevelFont(levelCaption.Get());
+    if (missingLabel) fonts->SetMapRequirementsLabelFont(missingLabel.Get());
+}
+
+std::string MapStageLockedPanelScript::MissingText(const StageInfo& stage) {
+    const GameModel* model = GameModel::instance.Get();
+    if (model == nullptr) return {};
+    std::string text;
+    const auto add = [&text](std::string line) {
+        if (!text.empty()) text += "\n";
+        text += line;
+    };
+    for (const int weapon : stage.reqWeapons) {
+        const WeaponInfo* record = weapon >= 0 ? model->catalogues.GetWeaponInfo(static_cast<WeaponID>(weapon)) : nullptr;
+        if (record == nullptr || record->weaponLevel == 0 || record->weaponLevel == 1) continue;
+        add(Replace(Localization::GetLocalizedString(kNeedsWeaponText), "{item}", LocalTitle(record->weaponName)));
+    }
+    if (model->playerInfo().level < stage.reqLevel) {
+        add(Replace(Localization::GetLocalizedString(kNeedsLevelText), "{level}", std::to_string(stage.reqLevel)));
+    }
+    return text;
 }
 
 void MapStageLockedPanelScript::InitializePanel(StageID stage, MapStageScript* icon) {
@@ -140,6 +170,9 @@ void MapStageLockedPanelScript::ShowRequirements(const StageInfo& stage) {
         if (!ShowWeaponSlot(weapons[0], reqWeapon1Sprite.Get(), reqWeapon1Backing.Get())) canBuild = false;
         if (!ShowWeaponSlot(weapons[1], reqWeapon2Sprite.Get(), reqWeapon2Backing.Get())) canBuild = false;
     }
+    const std::string missing = MissingText(stage);
+    if (missingLabel) missingLabel->Text(missing);
+    if (!missing.empty() && buildNowLabel) buildNowLabel->Text("");
     if (!canBuild) {
         Tint(buildButtonSprite, kDimmed);
         Tint(coinIcon, kDimmed);

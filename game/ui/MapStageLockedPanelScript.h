@@ -14,6 +14,9 @@ public:
     bool isInitialized = false;
     engine::Ref<engine::SpriteText> diamondPriceLabel, buyNowLabel, coinPriceLabel, buildNowLabel, requiredLevelLabel;
     engine::Ref<engine::SpriteText> levelCaption, lockedCaption, requirementsCaption;
+    /// Says in words what the build still needs (the weapons by name, the level), in place of the
+    /// build button's caption while the button is greyed.
+    engine::Ref<engine::SpriteText> missingLabel;
     engine::Ref<engine::UIButton> buyNowButton, buildNowButton;
     engine::Ref<engine::SpriteRenderer> buildButtonSprite, coinIcon, levelIcon;
     engine::Ref<engine::SpriteRenderer> reqWeapon1Sprite, reqWeapon1Backing, reqWeapon2Sprite, reqWeapon2Backing;
@@ -26,6 +29,8 @@ public:
     void SetFont() override;
     void BuildNowDelegate();
     void InstantBuyDelegate();
+    /// What the build still needs, one line per missing weapon or level (empty when nothing).
+    static std::string MissingText(const StageInfo& stage);
 
 private:
     void ShowRequirements(const StageInfo& stage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
@@ -156,9 +157,21 @@ void Narrator::Update() {
     // A held line cannot be tapped away, so its bubble takes no touches: the stage under it stays
     // playable (the intro asks for a drag of the boss, who may stand behind the bubble).
     // The portrait too: the heart button the revive tutorial points at sits just above it.
-    const bool locked = isTapLocked();
+    // A bubble fading away takes no touches either: the tap was meant for the stage behind it.
+    const bool locked = isTapLocked() || isHiding;
     if (bubbleButton && bubbleButton->enabled() == locked) bubbleButton->SetEnabled(!locked);
     if (iconButton && iconButton->enabled() == locked) iconButton->SetEnabled(!locked);
+    // A line belongs to the screen it came on show on: once that screen is left (the map opened
+    // or closed, the chest game gone, a panel shut) a line nobody holds goes with it.
+    // The screen is read a frame after the line came on show, once the screens opened or closed
+    // by the same tap (the chest game's close says its farewell as it goes) are in place.
+    if (lineOnShow_ && screenPending_) {
+        lineScreen_ = ScreenOnTop();
+        screenPending_ = false;
+    } else if (lineOnShow_ && !isTapLocked() && ScreenOnTop() != lineScreen_) {
+        engine::Log::Info("narrator: line " + Id(currentMessage.narratorMessageID) + " goes with its screen");
+        speechBubbleButtonDelegate();
+    }
     // The map button hangs left of the open menu once the map is there: the bubble steps aside
     // so a finger on the button reaches it (and the player sees it).
     const bool mapButtonOnShow = hud && hud->mapButton && hud->mapButton->controlIsEnabled && HUD::IsMenuOpen();
@@ -292,9 +305,12 @@ void Narrator::FitBesideMenu() {
     if (play == nullptr || !play->hudCamera) return;
     const float halfWidth = play->hudCamera->orthographicSize * play->hudCamera->aspect();
     const HUDPositions& positions = HUD::PositionsForScreen();
-    float right = positions.menuShownPosition.x - kMenuHalfWidth;
+    // Where the menu opens on a 16:9 screen: wider screens open it further right, at their edge,
+    // and the narrator stays where it was rather than moving out over the stage.
+    const float menuX = positions.menuShownPosition.x - positions.rightEdgeShift;
+    float right = menuX - kMenuHalfWidth;
     if (besideMapButton_) {
-        right = std::min(right, positions.menuShownPosition.x + positions.mapButtonPosition.x - kMapButtonHalfWidth);
+        right = std::min(right, menuX + positions.mapButtonPosition.x - kMapButtonHalfWidth);
     }
     const float menuLeft = right - kEdgeMargin;
     const float room = menuLeft - (kEdgeMargin - halfWidth);
@@ -334,9 +350,23 @@ void Narrator::setTextToNextMessage() {
     }
     currentMessage = head;
     lineOnShow_ = true;
+    screenPending_ = true;
     if (head.IsTableLine()) linesStarted.push_back(head.narratorMessageID);
     if (head.text.empty()) engine::Log::Error("narrator: line " + Id(head.narratorMessageID) + " is empty");
     StartCoroutine(SetTextsEnum(head.text));
+}
+
+Narrator::Screen Narrator::ScreenOnTop() const {
+    if (const PlayScene* play = PlayScene::instance.Get()) {
+        if (play->playSceneCovers[static_cast<std::size_t>(PlaySceneCover::ChestGame)]) return Screen::ChestGame;
+        if (play->playSceneCovers[static_cast<std::size_t>(PlaySceneCover::WorldMap)]) return Screen::Map;
+    }
+    // The objectives panel lives under the HUD, parked far off while closed.
+    if (hud && hud->objectivePanel && std::abs(hud->objectivePanel->transform().position().x) < 100.0f) {
+        return Screen::Objectives;
+    }
+    if (HUD::IsCurrentlyShowingWorkshop()) return Screen::Workshop;
+    return Screen::Stage;
 }
 
 bool Narrator::doesMessageAppearAtBottomOfScreen(NarratorMessageID id) const {

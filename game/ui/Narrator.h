@@ -181,6 +181,12 @@ public:
     void hudMenuOpenedDelegate();
     /// True while the line last started is still up (not yet dismissed).
     bool isShowingLine() const { return lineOnShow_; }
+    /// The screens a line may belong to: the one on top when the line came on show. A line that
+    /// no tutorial holds goes when its screen is left, so it never lies over another screen.
+    enum class Screen { Stage, Workshop, Objectives, Map, ChestGame };
+    Screen ScreenOnTop() const;
+    /// The screen of the line on show.
+    Screen lineScreen() const { return lineScreen_; }
 
     // --- highlighting ------------------------------------------------------------------------
     void HighlightObject(engine::GameObject* target) { HighlightObject(target, true, true); }
@@ -223,6 +229,9 @@ private:
     bool IsHeld(NarratorMessageID line) const;
     /// Adds ACTION to what BUTTON does when pressed (the button's own action runs first).
     void Hook(engine::UIButton* button, void (Narrator::*action)());
+    /// The intro's open-menu line while it waits for the plank: it goes while the menu is open and
+    /// comes back, held, when the menu closes again.
+    void IntroOpenMenuLineFollowsMenu();
     void BossDeathTutorialHandler(bool dramatic, BossID boss, WeaponID weapon, engine::Ref<BodyPart> part);
     void Finished(const char* tutorial);
     /// Highlights TARGET again when nothing is highlighted and the menu is open; true if it did.
@@ -240,6 +249,8 @@ private:
     void ChangedLanguageHandler(Language language);
 
     bool lineOnShow_ = false;
+    Screen lineScreen_ = Screen::Stage;
+    bool screenPending_ = false;
     // The line each tutorial holds up (-1: none).
     using Holds_ = std::array<NarratorMessageID, static_cast<std::size_t>(TapHold::Count)>;
     static constexpr Holds_ NoHolds() {

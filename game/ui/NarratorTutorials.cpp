@@ -222,6 +222,7 @@ engine::Coroutine Narrator::introTutorialSequenceHelper() {
     HoldLine(TapHold::Intro, ID::IntroOpenMenu);
     PlayTableLine(ID::IntroOpenMenu);
     while (!isHudOpenPressed) co_await engine::WaitForSeconds(kPoll);
+    IntroOpenMenuLineFollowsMenu();
 
     // The plank's row, lifted out of its list, which stays still meanwhile. On a short window
     // the row may sit below it (neither drawn nor touchable), so the list first brings it in
@@ -254,6 +255,7 @@ engine::Coroutine Narrator::introTutorialSequenceHelper() {
     while (CurrentWeapon() != introWeapon && !(hud && hud->weaponSelectedFromMenu != WeaponID::NoWeapon &&
                                                CurrentWeapon() != first)) {
         co_await engine::WaitForSeconds(kPoll);
+        IntroOpenMenuLineFollowsMenu();
         if (row && PointAgainInMenu(&row->gameObject(), true, true)) PointArrowAt(FindUnder(&row->gameObject(), "Icon"));
     }
     unhighlightAll();
@@ -268,6 +270,23 @@ engine::Coroutine Narrator::introTutorialSequenceHelper() {
     co_await engine::WaitForSeconds(12.5f);
     PlayTableLine(ID::IntroMoreWeapons);
     Finished("intro");
+}
+
+void Narrator::IntroOpenMenuLineFollowsMenu() {
+    const bool lineUp = lineOnShow_ && currentMessage.narratorMessageID == ID::IntroOpenMenu;
+    if (HUD::IsMenuOpen()) {
+        if (!lineUp) return;
+        Release(TapHold::Intro);
+        RemoveMessage(ID::IntroOpenMenu);
+        return;
+    }
+    if (lineUp || messageAlreadyInQueue(ID::IntroOpenMenu)) return;
+    // Said once already, so the table's count would refuse it: queued as the line it is.
+    const GameModel* model = Model();
+    const NarratorMessageInfo* line = model != nullptr ? model->catalogues.GetNarratorMessageInfo(ID::IntroOpenMenu) : nullptr;
+    if (line == nullptr) return;
+    HoldLine(TapHold::Intro, ID::IntroOpenMenu);
+    AddMessageToQueue(line->GetMessage(), true, ID::IntroOpenMenu);
 }
 
 // --- playground ----------------------------------------------------------------------------------

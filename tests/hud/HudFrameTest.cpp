@@ -151,7 +151,9 @@ TEST(HudLayoutTest, EachScreenShapeTakesItsColumn) {
         // The wide column's menu would pass the right edge at 16:10: the edges are followed.
         {"16:10", 3, 0, 1.6f, {1.6f - 0.68f, 0, 0}, {100.0f, 0.86f, 0.1f}, {0.46f - 1.6f, 1.4f, -0.4f},
          {1.6f - 0.58f, 0.853f, -0.4f}},
-        {"21:9", 1, 0, 21.0f / 9.0f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
+        // Wider than 16:9 the menu follows the right edge.
+        {"21:9", 1, 0, 21.0f / 9.0f, defaults.menuShownPosition + engine::Vector3(21.0f / 9.0f - 16.0f / 9.0f, 0, 0),
+         defaults.menuButtonHiddenPosition + engine::Vector3(21.0f / 9.0f - 16.0f / 9.0f, 0, 0),
          defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
         {"3:2", 0, 0, 1.5f, {0.827f, 0, 0}, {100.3f, 0.86f, 0.1f}, {-1.04f, 1.4f, -0.4f}, {0.922f, 0.853f, -0.4f}},
         // On the tablet the hidden places are the shown ones: nothing leaves the screen.
@@ -159,7 +161,8 @@ TEST(HudLayoutTest, EachScreenShapeTakesItsColumn) {
          {1.182f, 1.205f, -0.4f}},
         {"other platform 16:9", 1, 1, 16.0f / 9.0f, {16.0f / 9.0f - 0.68f, 0, 0}, {100.0f, 0.86f, 0.1f},
          {0.46f - 16.0f / 9.0f, 1.4f, -0.4f}, {16.0f / 9.0f - 0.58f, 0.853f, -0.4f}},
-        {"other platform 2:1", 1, 1, 2.0f, defaults.menuShownPosition, defaults.menuButtonHiddenPosition,
+        {"other platform 2:1", 1, 1, 2.0f, defaults.menuShownPosition + engine::Vector3(2.0f - 16.0f / 9.0f, 0, 0),
+         defaults.menuButtonHiddenPosition + engine::Vector3(2.0f - 16.0f / 9.0f, 0, 0),
          defaults.heartButtonHiddenPosition, defaults.coinCounterShownPosition},
     };
     for (const LayoutCase& c : cases) {
@@ -290,7 +293,8 @@ TEST_F(HudTest, ACollectedPickupFliesToTheCoinIconWhereverItIsDrawnAndTouchesNot
         {"16:9", 16.0f / 9.0f, 1.0f, 1, 0.0f, false, {1.0f, 0.853f}},
         {"21:9 with the camera moved", 21.0f / 9.0f, 1.0f, 1, 0.4f, false, {1.0f, 0.853f}},
         {"4:3", 4.0f / 3.0f, 1.333f, 2, 0.0f, false, {0.982f / 1.333f, 1.205f / 1.333f}},
-        {"16:9, menu open", 16.0f / 9.0f, 1.0f, 1, 0.0f, true, {0.013f, 0.853f}},
+        // Left of the classroom's wall clock while the menu is open.
+        {"16:9, menu open", 16.0f / 9.0f, 1.0f, 1, 0.0f, true, {-0.6f, 0.853f}},
     };
     PlayScene* play = built_.playScene;
     for (const Case& c : cases) {

@@ -1,8 +1,11 @@
 // The narrator: queue order by priority, the typewriter and its bracket tags, the auto-advance
 // times, the tap lock, the menu dismissal and the shown counts.
+#include <functional>
 #include <vector>
 
 #include "game/state/NarratorMessageInfo.h"
+#include "game/progression/WorkshopHandler.h"
+#include "game/state/PlaySceneCover.h"
 #include "tests/hud/HudFixture.h"
 
 namespace game::testing {
@@ -135,6 +138,88 @@ TEST_F(NarratorTest, OpeningTheMenuDismissesAShowingHintOnly) {
     Narrator::PlayMessage(RareFind);
     hud_->menuButton->onPressed(*hud_->menuButton);
     EXPECT_TRUE(Queue().empty());
+}
+
+// A line belongs to the screen it came on show on: leaving that screen takes it away (counted as
+// said), a line held by a tutorial stays, and a line said as a screen closes (the chest game's
+// farewell) belongs to the screen under it.
+TEST_F(NarratorTest, ALineShowsOnlyOnItsScreen) {
+    PlayScene& play = *PlayScene::instance;
+    const auto cover = [&play](PlaySceneCover which, bool on) { play.UpdatePlaySceneCovers(which, on); };
+    const auto objectives = [this](bool open) {
+        if (open) {
+            hud_->objectiveButton->onPressed(*hud_->objectiveButton);
+        } else {
+            hud_->objectivePanel->transform().SetLocalPosition({1000.0f, 1000.0f, 0.0f});
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before, change, after;
+        bool held;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"the map opens over the stage", [] {}, [&] { cover(PlaySceneCover::WorldMap, true); },
+         [&] { cover(PlaySceneCover::WorldMap, false); }, false, false},
+        {"the objectives panel opens", [] {}, [&] { objectives(true); }, [&] { objectives(false); }, false, false},
+        {"the workshop opens", [this] {
+             player().level = 7;
+             player().workshopUnlocked = true;
+         }, [this] { hud_->ShowWorkshop(WeaponID::Chainsaw); },
+         [this] {
+             if (hud_->workshop) hud_->workshop->GetComponent<WorkshopHandler>()->CloseWorkshop();
+         }, false, false},
+        {"the chest game closes onto the map", [&] { cover(PlaySceneCover::WorldMap, true); cover(PlaySceneCover::ChestGame, true); },
+         [&] { cover(PlaySceneCover::ChestGame, false); }, [&] { cover(PlaySceneCover::WorldMap, false); }, false, false},
+        {"a held line goes along", [] {}, [&] { cover(PlaySceneCover::WorldMap, true); },
+         [&] { cover(PlaySceneCover::WorldMap, false); }, true, true},
+        {"the stage stays", [] {}, [] {}, [] {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NarratorMessageInfo& line = Line(ThrowBreakables, kInfo);
+        c.before();
+        Run(2);
+        Narrator::PlayMessage(ThrowBreakables);
+        if (c.held) narrator_->HoldLine(Narrator::TapHold::Intro, ThrowBreakables);
+        Run(10);
+        ASSERT_TRUE(narrator_->isShowingLine());
+        c.change();
+        Run(5);
+        EXPECT_EQ(narrator_->isShowingLine(), c.stays);
+        EXPECT_EQ(line.timesHasShown, c.stays ? 0 : 1);
+        narrator_->ReleaseAll();
+        narrator_->clearAllMessages();
+        c.after();
+        Run(60);
+    }
+    // Said as the chest game goes, the farewell shows on the map under it until the map closes.
+    Line(ThrowBreakables, kInfo);
+    cover(PlaySceneCover::WorldMap, true);
+    cover(PlaySceneCover::ChestGame, true);
+    Run(2);
+    Narrator::PlayMessage(ThrowBreakables);
+    cover(PlaySceneCover::ChestGame, false);
+    Run(10);
+    EXPECT_TRUE(narrator_->isShowingLine()) << "on the map";
+    EXPECT_EQ(narrator_->lineScreen(), Narrator::Screen::Map);
+    cover(PlaySceneCover::WorldMap, false);
+    Run(2);
+    EXPECT_FALSE(narrator_->isShowingLine()) << "not over the stage";
+}
+
+// While the bubble fades away it takes no touches: a tap there was meant for the stage.
+TEST_F(NarratorTest, AFadingBubbleTakesNoTaps) {
+    Line(ThrowBreakables, kInfo);
+    Narrator::PlayMessage(ThrowBreakables);
+    Run(15);
+    EXPECT_TRUE(narrator_->bubbleButton->enabled());
+    narrator_->speechBubbleButtonDelegate();
+    Run(1);
+    ASSERT_TRUE(narrator_->isHiding);
+    EXPECT_FALSE(narrator_->bubbleButton->enabled());
+    EXPECT_FALSE(narrator_->iconButton->enabled());
 }
 
 // A line counts once, when it goes away while on show: removing or clearing afterwards, or

@@ -35,7 +35,8 @@ MapStageScript* IconOf(MapPanel& map, StageID id) {
 
 TEST(MapScreenshot, MapPanelsAndCountdownOnEachScreenAndLanguage) {
     const Screen screens[] = {{"4x3", 1024, 768}, {"16x9", 1280, 720}, {"21x9", 1680, 720}};
-    const std::pair<Language, const char*> languages[] = {{Language::English, "en"}, {Language::Korean, "ko"}};
+    const std::pair<Language, const char*> languages[] = {
+        {Language::English, "en"}, {Language::Korean, "ko"}, {Language::Japanese, "ja"}, {Language::Russian, "ru"}};
     for (const Screen& screen : screens) {
         for (const auto& [language, code] : languages) {
             SCOPED_TRACE(std::string(screen.name) + " " + code);

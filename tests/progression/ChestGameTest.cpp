@@ -345,3 +345,34 @@ TEST_F(ChestGameTest, APickedRarePartShowsItsGlowOnlyWhileOpen) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The pirate names the prize with the word its count needs and a comma before the cheer.
+TEST_F(ChestGameTest, ThePrizeLineCountsItsWordAndPunctuatesTheCheer) {
+    struct Case {
+        Language language;
+        RewardType type;
+        int count;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Language::English, RewardType::Hearts, 3, "You found 3 hearts, lucky dog!"},
+        {Language::English, RewardType::Diamonds, 1, "You found 1 diamond, lucky dog!"},
+        {Language::Russian, RewardType::Hearts, 3, "Ты нашёл 3 сердца, везунчик!"},
+        {Language::Russian, RewardType::Coins, 25, "Ты нашёл 25 монет, везунчик!"},
+        {Language::French, RewardType::Hearts, 2, "Tu as trouvé 2 cœurs, veinard !"},
+        {Language::Japanese, RewardType::Hearts, 3, "見つけたのは 3 ハート！ラッキーなやつめ！"},
+        {Language::ChineseSimplified, RewardType::Coins, 50, "你找到了 50 金币！运气真好！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        GameModel::language = c.language;
+        EXPECT_EQ(ChestGame::PrizeLine(*Prize(c.type, c.count)), c.line);
+    }
+    GameModel::language = Language::English;
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -128,5 +128,29 @@ TEST(ProgressionScreenshot, WorkshopInTurkishAndChinese) {
     }
 }
 
+// Scrolled so rows stand part out of the list's window at its top and bottom.
+void WorkshopScrolledShots(GameModel&, HUD& hud, const std::function<void(int)>& run,
+                           const std::function<void(const char*)>& shot) {
+    hud.ShowWorkshop(WeaponID::Chainsaw);
+    run(70);
+    auto* workshop = hud.workshop->GetComponent<WorkshopHandler>();
+    ASSERT_NE(workshop, nullptr);
+    workshop->scrollList->SetScrollPosition(0.63f);
+    run(2);
+    shot("workshop_scrolled");
+}
+
+TEST(ProgressionScreenshot, WorkshopScrolledAtEveryShape) {
+    const std::pair<Language, const char*> languages[] = {
+        {Language::English, "en"}, {Language::Russian, "ru"}, {Language::Japanese, "ja"}, {Language::German, "de"}};
+    const Screen screens[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 2560, 1080}};
+    for (const auto& [language, code] : languages) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::string(code) + " " + screen.name);
+            WithGame(screen, language, code, WorkshopScrolledShots);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -141,6 +141,47 @@ TEST_F(TextLayoutTest, ShrunkLongWordsFitTheirLineAndTheRestKeepsItsSize) {
     EXPECT_EQ(Lay("Kerzenleuchter", plain).lineCount, 2);
 }
 
+// Japanese and Chinese lines never begin with closing punctuation, a small kana or the long-vowel
+// mark, and never end on an opening bracket, at any wrap width; no character is lost on the way.
+TEST(TextLayoutLineBreaking, NoLineStartsWithClosingPunctuationOrSmallKana) {
+    auto cjk = Font::Load(testing::kCjkFont, 32);
+    ASSERT_NE(cjk, nullptr);
+    const std::u32string noStart = U"！？。、，．：；）」』】〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョー…";
+    const std::u32string noEnd = U"（「『【〈《";
+    const char* const lines[] = {
+        "ボスをたたいてコインをゲット！",
+        "やったね！ハートを3つ見つけた！ラッキー！",
+        "メニューを開いて、武器を選んでください。",
+        "「ワークショップ」でパーツを組み立てよう。",
+        "ちょっと待って…ジャンプ、ジャンプ！",
+        "打老板赚金币！",
+        "你找到了3颗心，真幸运！",
+        "打开菜单，选择武器（免费）。",
+    };
+    for (const char* text : lines) {
+        SCOPED_TRACE(text);
+        TextStyle style;
+        const float em = TextLayout::Measure(*cjk, "あ", style).width;
+        const std::u32string whole = TextLayout::Decode(text);
+        for (int columns = 3; columns <= static_cast<int>(whole.size()); ++columns) {
+            style.maxWidth = em * (static_cast<float>(columns) + 0.5f);
+            const std::vector<std::u32string> broken = TextLayout::Lines(*cjk, text, style);
+            std::u32string joined;
+            for (std::size_t i = 0; i < broken.size(); ++i) {
+                ASSERT_FALSE(broken[i].empty()) << columns << " columns, line " << i;
+                if (i > 0) {
+                    EXPECT_EQ(noStart.find(broken[i].front()), std::u32string::npos) << columns << " columns, line " << i;
+                }
+                if (i + 1 < broken.size()) {
+                    EXPECT_EQ(noEnd.find(broken[i].back()), std::u32string::npos) << columns << " columns, line " << i;
+                }
+                joined += broken[i];
+            }
+            EXPECT_EQ(joined, whole) << columns << " columns";
+        }
+    }
+}
+
 // A shrunk word sits on the baseline of its line: its glyphs' bottoms rise above the cell's.
 TEST_F(TextLayoutTest, AShrunkWordKeepsTheBaseline) {
     TextStyle style;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -90,6 +92,58 @@ TEST_F(LocalizationTest, CurrencyWordsSwitchToThePluralAboveOne) {
         EXPECT_EQ(Localization::GetCoinString(c.amount), c.coin) << c.amount;
         EXPECT_EQ(Localization::GetDiamondString(c.amount), c.diamond) << c.amount;
         EXPECT_EQ(Localization::GetHeartString(c.amount), c.heart) << c.amount;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadTextTable() {
+    std::ifstream in(std::string(BRAKKEL_DATA_DIR) + "/tables/texts.csv", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Counted currency words from the game's own text table: Russian takes its one, few and many
+// forms by the last digits (11 to 14 are many), fractions the few form; the other languages
+// keep one word up to 1 and the plural above it.
+TEST_F(LocalizationTest, CountedWordsTakeTheFormTheirLanguageNeeds) {
+    const std::string table = ReadTextTable();
+    ASSERT_FALSE(table.empty());
+    Localization::LoadTable(table);
+    struct Case {
+        Language language;
+        float amount;
+        const char* coin;
+        const char* diamond;
+        const char* heart;
+    };
+    const Case cases[] = {
+        {Language::English, 1.0f, "coin", "diamond", "heart"},
+        {Language::English, 3.0f, "coins", "diamonds", "hearts"},
+        {Language::German, 1.0f, "Münze", "Diamant", "Herz"},
+        {Language::German, 5.0f, "Münzen", "Diamanten", "Herzen"},
+        {Language::French, 2.0f, "pièces", "diamants", "cœurs"},
+        {Language::Japanese, 3.0f, "コイン", "ダイヤ", "ハート"},
+        {Language::Russian, 1.0f, "монета", "алмаз", "сердце"},
+        {Language::Russian, 21.0f, "монета", "алмаз", "сердце"},
+        {Language::Russian, 2.0f, "монеты", "алмаза", "сердца"},
+        {Language::Russian, 3.0f, "монеты", "алмаза", "сердца"},
+        {Language::Russian, 24.0f, "монеты", "алмаза", "сердца"},
+        {Language::Russian, 1.5f, "монеты", "алмаза", "сердца"},
+        {Language::Russian, 0.0f, "монет", "алмазов", "сердец"},
+        {Language::Russian, 5.0f, "монет", "алмазов", "сердец"},
+        {Language::Russian, 11.0f, "монет", "алмазов", "сердец"},
+        {Language::Russian, 12.0f, "монет", "алмазов", "сердец"},
+        {Language::Russian, 114.0f, "монет", "алмазов", "сердец"},
+        {Language::Russian, 3000.0f, "монет", "алмазов", "сердец"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.language)) + " " + std::to_string(c.amount));
+        game::GameModel::language = c.language;
+        EXPECT_EQ(Localization::GetCoinString(c.amount), c.coin);
+        EXPECT_EQ(Localization::GetDiamondString(c.amount), c.diamond);
+        EXPECT_EQ(Localization::GetHeartString(c.amount), c.heart);
     }
 }
 
