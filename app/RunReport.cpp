@@ -52,6 +52,12 @@
 #include "game/ui/EnumLanguage.h"
 #include "game/ui/HUD.h"
 #include "game/ui/MapPanel.h"
+#include "game/stages/arcade/ArcadeBallStageObjectScript.h"
+#include "game/stages/arcade/ArcadeHoopStageObjectScript.h"
+#include "game/stages/arcade/ArcadeKit.h"
+#include "game/stages/arcade/ArcadeMoleStageObjectScript.h"
+#include "game/stages/arcade/ArcadeNames.h"
+#include "game/stages/arcade/ArcadeStageScript.h"
 #include "game/ui/MapStagePanelScript.h"
 #include "game/ui/MapStageScript.h"
 #include "game/ui/Narrator.h"
@@ -418,6 +424,49 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
     out["thrownParts"] = std::move(parts);
 }
 
+// What the arcade's machines did: the saved score, the machines ever played, the hits of each
+// machine, baskets, dunks and hangs in the hoop, and, while the arcade stands, where its machines'
+// moving parts are (the moles up now, the ball) for scripts that aim at them.
+void AddArcade(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto& tally = game::arcade::tally;
+    int played = 0;
+    for (const int slot : {game::arcade::kFireballSlot, game::arcade::kLaserSlot, game::arcade::kMoleSlot,
+                           game::arcade::kPinballSlot}) {
+        played += game::StageProps::SavedValue(game::arcade::kStage, slot) == 1 ? 1 : 0;
+    }
+    nlohmann::ordered_json block{{"score", game::ArcadeStageScript::Score()},
+                                 {"machinesPlayed", played},
+                                 {"fireballHits", tally.fireballHits},
+                                 {"superFireballs", tally.superFireballs},
+                                 {"laserHits", tally.laserHits},
+                                 {"moleHits", tally.moleHits},
+                                 {"hammerHits", tally.hammerHits},
+                                 {"baskets", tally.baskets},
+                                 {"dunks", tally.dunks},
+                                 {"hangs", tally.hangs},
+                                 {"flips", tally.flips},
+                                 {"fireballsSent", tally.fireballsSent},
+                                 {"laserShots", tally.laserShots}};
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    const auto* arcade = stage != nullptr ? stage->GetComponent<game::ArcadeStageScript>() : nullptr;
+    if (arcade != nullptr) {
+        nlohmann::ordered_json moles = nlohmann::ordered_json::array();
+        for (const auto* mole : arcade->GetComponentsInChildren<game::ArcadeMoleStageObjectScript>()) {
+            if (mole->isClickable && !mole->isEnding) moles.push_back(ScreenPoint(playScene->mainCamera.Get(), mole->transform().position()));
+        }
+        block["molesUpScreen"] = std::move(moles);
+        if (const auto* ball = arcade->GetComponentInChildren<game::ArcadeBallStageObjectScript>()) {
+            block["ballScreen"] = ScreenPoint(playScene->mainCamera.Get(), ball->transform().position());
+        }
+        if (const auto* hoop = arcade->GetComponentInChildren<game::ArcadeHoopStageObjectScript>()) {
+            block["hoopScreen"] = ScreenPoint(playScene->mainCamera.Get(), hoop->transform().position());
+            block["bossHanging"] = hoop->checkBossInHoop();
+        }
+        block["machinesFree"] = arcade->canTurnOnMachine();
+    }
+    out["arcade"] = std::move(block);
+}
+
 void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
     const game::StageScript* stage = playScene.GetCurrentStage();
     if (stage == nullptr) return;
@@ -486,6 +535,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     if (wants.Wants("/game/propsHit") || wants.Wants("/game/objectivesCompleted")) {
         AddStageProps(game::GameModel::instance.Get(), gameReport);
     }
+    if (wants.Wants("/game/arcade")) AddArcade(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);
     const game::PlayScene* playScene = game::PlayScene::instance.Get();
     if (playScene != nullptr && wants.Wants("/game/propsScreen")) AddStagePropsScreen(*playScene, gameReport);

@@ -349,6 +349,15 @@ SOUNDS = {
                                gain(noise_burst(0.06, 0.001, 0.02, 271, 0.5), 0.5)),
     "Plop": lambda: mix(gain(sweep(500, 140, 0.12, 0.001, 0.05), 0.7),
                         gain(noise_burst(0.08, 0.001, 0.03, 277, 0.3), 0.4)),
+    # The arcade
+    "FireballWhoosh": lambda: mix(gain(whoosh(0.35, 401), 0.7), gain(sweep(300, 900, 0.35, 0.02, 0.2, square), 0.08)),
+    "FireballHit": lambda: mix(gain(noise_burst(0.3, 0.001, 0.1, 409, 0.8), 0.7), gain(sweep(200, 60, 0.25, 0.001, 0.08), 0.7)),
+    "LaserZap": lambda: gain(sweep(1800, 400, 0.12, 0.001, 0.06, square), 0.12),
+    "HammerSlam": lambda: mix(gain(sweep(160, 50, 0.2, 0.001, 0.06), 0.9), gain(noise_burst(0.1, 0.001, 0.03, 419, 0.6), 0.5)),
+    "FlipperClack": lambda: mix(gain(noise_burst(0.05, 0.0005, 0.01, 421, 0.95), 0.7), gain(tone(900, 0.06, 0.001, 0.02), 0.2)),
+    "DunkSlam": lambda: mix(gain(sweep(120, 40, 0.4, 0.001, 0.12), 1.0), *[gain(tone(f, 0.5, 0.001, 0.2), 0.1) for f in (330, 495)],
+                            gain(noise_burst(0.2, 0.001, 0.05, 431, 0.6), 0.5)),
+    "BasketSwish": lambda: mix(gain(noise_burst(0.3, 0.02, 0.1, 433, 0.25), 0.6), gain(tone(1320, 0.2, 0.005, 0.08), 0.1)),
 }
 
 

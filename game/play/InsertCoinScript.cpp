@@ -1,6 +1,9 @@
 #include "game/play/InsertCoinScript.h"
 
+#include "game/boss/BossScript.h"
+#include "game/play/PlayScene.h"
 #include "game/state/GameModel.h"
+#include "game/state/PlayerInfo.h"
 #include "game/state/Sound.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -13,6 +16,16 @@ void InsertCoinScript::Reflect(engine::TypeBuilder<InsertCoinScript>& type) {
 void InsertCoinScript::InsertCoinAction() {
     if (GameModel* model = GameModel::instance.Get()) model->SpendCoins(coinPrice);
     OrloTool::PlaySound(Sound::CoinInsert);
+}
+
+bool InsertCoinScript::PayIfAffordable() {
+    const GameModel* model = GameModel::instance.Get();
+    if (model != nullptr && coinPrice < model->playerInfo().coins) {
+        InsertCoinScript::InsertCoinAction();
+        return true;
+    }
+    if (BossScript* boss = PlayScene::CurrentBoss()) boss->PlayNeedCashAction();
+    return false;
 }
 
 }  // namespace game

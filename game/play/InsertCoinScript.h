@@ -13,6 +13,11 @@ public:
 
     static void Reflect(engine::TypeBuilder<InsertCoinScript>& type);
     virtual void InsertCoinAction();
+
+    /// The coin rule every machine shares: a game is paid (InsertCoinAction of this base: the
+    /// coins spent and the coin sound) only while the price lies strictly below the coins held;
+    /// otherwise the current boss asks for cash. True when it paid.
+    bool PayIfAffordable();
 };
 
 }  // namespace game

@@ -37,7 +37,9 @@ MapTapRoute MapStageActions::RouteTap(const StageInfo* stage) {
     return MapTapRoute::Nothing;
 }
 
-bool MapStageActions::HasStageScene(StageID id) { return id == StageID::Classroom || id == StageID::Playground; }
+bool MapStageActions::HasStageScene(StageID id) {
+    return id == StageID::Classroom || id == StageID::Playground || id == StageID::Arcade;
+}
 
 bool MapStageActions::RequirementsMet(const GameModel& model, const StageInfo& stage) {
     if (model.playerInfo().level < stage.reqLevel) return false;

@@ -7,6 +7,8 @@
 //   diamonds a stage's speed-up costs (a new game earns diamonds only from level-ups, one each,
 //   too slowly for a script);
 // - playground: the player the playground's run starts as, standing in the built playground.
+// - arcade: a player standing in the classroom with the arcade built, its objectives on show
+//   and coins for every game.
 // - thrown: a player past the introductions (level 7) who owns every thrown, dropped and placed
 //   object in the weapon menu, standing in the classroom.
 // A language chosen beforehand in DIR's preferences is the save's language, as at a first start.
@@ -22,6 +24,7 @@
 #include "game/state/WeaponID.h"
 #include "game/state/WeaponInfo.h"
 #include "game/state/WeaponPartInfo.h"
+#include "tests/e2e_seed/ArcadeSeed.h"
 #include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
 
@@ -72,8 +75,8 @@ void SeedThrown(game::GameModel& model) {
 
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
-    if (save != "progression" && save != "map" && save != "playground" && save != "thrown") {
-        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown\n";
+    if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "arcade") {
+        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|arcade\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -87,6 +90,8 @@ int main(int argc, char** argv) {
         SeedThrown(model);
     } else if (save == "playground") {
         brakkel_seed::SeedPlayground(model);
+    } else if (save == "arcade") {
+        brakkel_seed::SeedArcade(model);
     } else {
         SeedMap(model);
     }

@@ -1,0 +1,36 @@
+#include "game/stages/arcade/ArcadePinballInsertCoinScript.h"
+
+#include "engine/core/GameObject.h"
+#include "game/stages/arcade/ArcadeKit.h"
+#include "game/stages/arcade/ArcadeNames.h"
+#include "game/toolkit/OrloTool.h"
+
+namespace game {
+
+void ArcadePinballInsertCoinScript::Reflect(engine::TypeBuilder<ArcadePinballInsertCoinScript>& type) {
+    type.Field("tableObject", &ArcadePinballInsertCoinScript::tableObject)
+        .Field("coverObject", &ArcadePinballInsertCoinScript::coverObject)
+        .Field("gameDuration", &ArcadePinballInsertCoinScript::gameDuration);
+}
+
+int ArcadePinballInsertCoinScript::SavedSlot() const { return arcade::kPinballSlot; }
+
+engine::Coroutine ArcadePinballInsertCoinScript::runGame() {
+    arcade::Tint(coverObject, arcade::kDark);
+    if (tableObject) {
+        OrloTool::MoveBy(*tableObject, kRaise, kRaiseTime);
+        co_await engine::WaitForSeconds(gameDuration);
+    }
+    StartCoroutine(endGame());
+}
+
+engine::Coroutine ArcadePinballInsertCoinScript::endGame() {
+    FinishGame();
+    if (tableObject) {
+        OrloTool::MoveBy(*tableObject, -kRaise, kRaiseTime);
+        co_await engine::WaitForSeconds(kRaiseTime);
+    }
+    arcade::Tint(coverObject, arcade::kLit);
+}
+
+}  // namespace game

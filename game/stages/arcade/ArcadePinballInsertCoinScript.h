@@ -1,0 +1,28 @@
+#pragma once
+// The pinball table's coin slot: a paid game (which takes the machine lock) clears the cover and
+// raises the table into play for thirty seconds, then lowers it and covers it again.
+#include "game/stages/arcade/ArcadeMachineInsertCoinScript.h"
+
+namespace game {
+
+class ArcadePinballInsertCoinScript : public ArcadeMachineInsertCoinScript {
+    BRAKKEL_COMPONENT(ArcadePinballInsertCoinScript, ArcadeMachineInsertCoinScript)
+public:
+    static constexpr float kRaiseTime = 1.0f;
+    static constexpr engine::Vector3 kRaise{0.0f, 1.0f, 0.0f};
+
+    engine::Ref<engine::GameObject> tableObject;
+    engine::Ref<engine::GameObject> coverObject;
+    float gameDuration = 30.0f;
+
+    static void Reflect(engine::TypeBuilder<ArcadePinballInsertCoinScript>& type);
+
+    engine::Coroutine endGame();
+
+protected:
+    int SavedSlot() const override;
+    bool TakesLock() const override { return true; }
+    engine::Coroutine runGame() override;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// The player the arcade's run starts as: level 12 with coins for every game, standing in the
+// classroom with the arcade built (entered from the world map), nothing in hand (the machines
+// take the touches), the arcade's objectives on show, and a score of 150 from earlier visits
+// (the run's games bring it past 200).
+#include "game/state/GameModel.h"
+#include "game/state/ObjectiveInfo.h"
+#include "game/state/PlayerInfo.h"
+#include "game/state/StageID.h"
+#include "game/state/StageInfo.h"
+
+namespace brakkel_seed {
+
+inline constexpr int kArcadeObjectives[] = {35, 36, 37, 38};
+
+inline void SeedArcade(game::GameModel& model) {
+    game::PlayerInfo& player = model.playerInfo();
+    player.level = 12;
+    player.coins = 2000.0f;
+    player.lastSelectedStage = static_cast<int>(game::StageID::Classroom);
+    player.lastSelectedWeapon = 106;  // nothing in hand
+    model.catalogues.GetStageInfo(game::StageID::Arcade)->stageState = 2;  // built
+    model.SetStageSavedVar(static_cast<int>(game::StageID::Arcade), 0, 150);
+    for (const int id : kArcadeObjectives) {
+        if (auto* info = model.catalogues.FindObjectiveInfo(id)) info->objectiveState = game::ObjectiveState::Showing;
+    }
+}
+
+}  // namespace brakkel_seed

@@ -1,0 +1,229 @@
+// The fireball cabinet and the laser gun: shots, cool-downs, the throws and the points of each.
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/boss/BossScript.h"
+#include "game/stages/arcade/ArcadeHadokenInsertCoinScript.h"
+#include "game/stages/arcade/ArcadeHadokenScript.h"
+#include "game/stages/arcade/ArcadeHadokenStageObjectScript.h"
+#include "game/stages/arcade/ArcadeLaserGunBeamColliderScript.h"
+#include "game/stages/arcade/ArcadeLaserGunInsertCoinScript.h"
+#include "game/stages/arcade/ArcadeLaserGunStageObjectScript.h"
+#include "tests/stages/ArcadeFixture.h"
+
+namespace game::testing {
+namespace {
+
+class ArcadeCabinets : public ArcadeFixture {
+protected:
+    void SetUp() override {
+        ArcadeFixture::SetUp();
+        boss_ = &MakeBoss(10000.0f);
+        SetCoins(1000.0f);
+        Step();
+    }
+    engine::Rigidbody* Torso() const { return boss_->body->GetComponent<engine::Rigidbody>(); }
+    std::vector<ArcadeHadokenScript*> Fireballs() const { return scene_->FindObjectsOfType<ArcadeHadokenScript>(); }
+    /// A fireball made from the prefab, flying from the side DIRECTION says.
+    ArcadeHadokenScript* Fireball(float direction, bool super) {
+        engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/stages/arcade/Fireball");
+        engine::GameObject* made = engine::Object::Instantiate(prefab, arcade::kParkingPoint, engine::Quaternion::identity);
+        auto* ball = made->GetComponent<ArcadeHadokenScript>();
+        ball->superChance = super ? 2.0f : -1.0f;
+        Step();
+        ball->direction = direction;
+        return ball;
+    }
+    static float Alpha(const engine::Ref<engine::GameObject>& object) {
+        return object->GetComponent<engine::SpriteRenderer>()->color.a;
+    }
+    BossScript* boss_ = nullptr;
+};
+
+TEST_F(ArcadeCabinets, TenTapsASecondApartSpendTheTenShotsAndTheScreenGoesDarkOnTheNextFrame) {
+    auto* slot = Prop<ArcadeHadokenInsertCoinScript>();
+    auto* button = Prop<ArcadeHadokenStageObjectScript>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->GetComponent<engine::Collider>()->enabled) << "no touch before a game";
+    slot->InsertCoinAction();
+    Step();
+    EXPECT_EQ(slot->shotsLeft, 10);
+    EXPECT_EQ(Alpha(slot->screenObject), 1.0f);
+    EXPECT_TRUE(button->GetComponent<engine::Collider>()->enabled);
+    for (int i = 0; i < 10; ++i) {
+        Tap(*button);
+        Tap(*button);  // within the second: nothing
+        EXPECT_EQ(slot->shotsLeft, 9 - i);
+        StepSeconds(1.05f);
+    }
+    EXPECT_EQ(button->shots, 10);
+    EXPECT_FALSE(slot->isRunning);
+    EXPECT_EQ(Alpha(slot->screenObject), 0.0f);
+    EXPECT_FALSE(button->GetComponent<engine::Collider>()->enabled);
+    Tap(*button);
+    EXPECT_EQ(button->shots, 10) << "no shot after the last";
+    const float before = Coins();
+    slot->InsertCoinAction();
+    EXPECT_LT(Coins(), before) << "paid again at once";
+}
+
+TEST_F(ArcadeCabinets, AFireballThrowsTheBossAlongItsFlightAndScoresThree) {
+    for (const float direction : {1.0f, -1.0f}) {
+        SCOPED_TRACE(direction);
+        SetSaved(arcade::kScoreSlot, 0);
+        ArcadeHadokenScript* ball = Fireball(direction, false);
+        Torso()->velocity();
+        const float hpBefore = boss_->currentHP;
+        ball->OnTriggerEnter(*boss_->body->GetComponent<engine::Collider>());
+        Step();
+        EXPECT_EQ(std::signbit(Torso()->velocity().x), direction > 0.0f) << "from the right he goes left";
+        EXPECT_GT(Torso()->velocity().y, 1.0f);
+        EXPECT_EQ(Saved(arcade::kScoreSlot), 3);
+        EXPECT_LT(boss_->currentHP, hpBefore);
+        ball->OnTriggerEnter(*boss_->body->GetComponent<engine::Collider>());
+        EXPECT_EQ(Saved(arcade::kScoreSlot), 3) << "a fireball hits once";
+        Torso()->velocity();
+        engine::Object::Destroy(&ball->gameObject());
+        Torso()->isKinematic = true;  // settle between cases
+        Step();
+        Torso()->isKinematic = false;
+    }
+}
+
+TEST_F(ArcadeCabinets, ASuperFireballHoldsPoundsSixTimesThenThrowsForTen) {
+    ArcadeHadokenScript* ball = Fireball(1.0f, true);
+    EXPECT_TRUE(ball->isSuper);
+    EXPECT_FLOAT_EQ(ball->speed, 10.0f);
+    const float hpBefore = boss_->currentHP;
+    const float coinsBefore = Coins();
+    ball->OnTriggerEnter(*boss_->body->GetComponent<engine::Collider>());
+    EXPECT_TRUE(ball->isHeld);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Saved(arcade::kScoreSlot), 0) << "the points come at the end of the combo";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(ball->isHeld);
+    EXPECT_EQ(Saved(arcade::kScoreSlot), 10);
+    EXPECT_NEAR(hpBefore - boss_->currentHP, 30.0f, 1e-3f) << "six blows of five";
+    EXPECT_NEAR(Coins() - coinsBefore, 12.0f, 1e-3f);
+    EXPECT_EQ(arcade::tally.superFireballs, 1);
+}
+
+TEST_F(ArcadeCabinets, AFireballEntersAtTheBossHeightAndIsGoneAfterItsLifetime) {
+    ArcadeHadokenScript* ball = Fireball(1.0f, false);
+    const engine::Vector3 at = ball->transform().position();
+    EXPECT_NEAR(at.y, boss_->body->transform().position().y, 1e-4f);
+    EXPECT_NEAR(std::fabs(at.x), mainCamera_->aspect(), 1e-3f);
+    EXPECT_EQ(ball->transform().parent(), &stage_->transform());
+    StepSeconds(1.0f);
+    EXPECT_LT(ball->transform().position().x, at.x - 4.0f) << "flies at five a second";
+    const engine::Ref<ArcadeHadokenScript> kept = ball;
+    StepSeconds(3.5f);
+    EXPECT_FALSE(kept) << "gone long after leaving the screen";
+    // With no lifetime a fireball stays for good (as the old cabinet's did: ten more each game).
+    ArcadeHadokenScript* forever = Fireball(-1.0f, false);
+    forever->lifetime = 0.0f;
+    const engine::Ref<ArcadeHadokenScript> stays = forever;
+    engine::Object::Destroy(&forever->gameObject(), 0.0f);
+    Step();
+    EXPECT_FALSE(stays);
+}
+
+// --- the laser gun -----------------------------------------------------------------------------
+
+TEST_F(ArcadeCabinets, TheGunAimsAtTheBossWithinFortyFiveDegreesAndClampsBeyond) {
+    struct Case {
+        float angle, turn;
+        bool atTarget;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{45, 45, true}, Case{-45, -45, true}, Case{60, 45, false},
+                         Case{-60, -45, false}, Case{170, 45, false}}) {
+        SCOPED_TRACE(c.angle);
+        const auto aim = ArcadeLaserGunStageObjectScript::AimFor(c.angle);
+        EXPECT_FLOAT_EQ(aim.turn, c.turn);
+        EXPECT_EQ(aim.atTarget, c.atTarget);
+    }
+    // In the room: the boss at 60 degrees above the gun sends the bullets along (1, 1).
+    auto* gun = Prop<ArcadeLaserGunStageObjectScript>();
+    const engine::Vector3 g = gun->transform().position();
+    const float a = 60.0f * 3.14159265f / 180.0f;
+    boss_->body->transform().SetPosition({g.x + 0.5f * std::cos(a), g.y + 0.5f * std::sin(a), -0.5f});
+    Torso()->isKinematic = true;
+    Step();
+    gun->ClickAction({}, {});
+    EXPECT_NEAR(gun->aimDirection.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(gun->aimDirection.y, -1.0f, 1e-5f);
+}
+
+TEST_F(ArcadeCabinets, AShotTakesFiveAndAHalfSecondsWithABulletEveryThreeTenths) {
+    auto* slot = Prop<ArcadeLaserGunInsertCoinScript>();
+    auto* gun = Prop<ArcadeLaserGunStageObjectScript>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_FALSE(gun->GetComponent<engine::Collider>()->enabled);
+    Torso()->isKinematic = true;  // the boss stays where the gun aims
+    slot->InsertCoinAction();
+    Step();
+    EXPECT_TRUE(gun->GetComponent<engine::Collider>()->enabled);
+    Tap(*gun);
+    EXPECT_TRUE(gun->checkFiring());
+    StepSeconds(0.9f);
+    EXPECT_EQ(gun->bulletsFired, 0) << "turning";
+    StepSeconds(3.2f);
+    EXPECT_GE(gun->bulletsFired, 10);
+    EXPECT_LE(gun->bulletsFired, 11);
+    Tap(*gun);
+    EXPECT_EQ(gun->shotsTaken, 1) << "a tap during a shot does nothing";
+    StepSeconds(1.2f);
+    EXPECT_TRUE(gun->checkFiring()) << "turning back";
+    StepSeconds(0.4f);
+    EXPECT_FALSE(gun->checkFiring());
+}
+
+TEST_F(ArcadeCabinets, AShotAt29SecondsKeepsTheScreenLitPast30WhileANewCoinIsTaken) {
+    auto* slot = Prop<ArcadeLaserGunInsertCoinScript>();
+    auto* gun = Prop<ArcadeLaserGunStageObjectScript>();
+    slot->InsertCoinAction();
+    StepSeconds(29.0f);
+    Tap(*gun);
+    StepSeconds(1.2f);
+    EXPECT_FALSE(slot->isRunning);
+    EXPECT_FALSE(gun->GetComponent<engine::Collider>()->enabled);
+    EXPECT_EQ(Alpha(slot->screenObject), 1.0f) << "lit while the shot runs";
+    StepSeconds(4.6f);
+    EXPECT_EQ(Alpha(slot->screenObject), 0.0f);
+    const float before = Coins();
+    slot->InsertCoinAction();
+    EXPECT_LT(Coins(), before);
+}
+
+TEST_F(ArcadeCabinets, ABulletOnTheBossScoresOnceAndAnyCollisionEndsIt) {
+    engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/stages/arcade/LaserBolt");
+    struct Case {
+        bool onBoss, withEffect;
+        int points;
+    };
+    for (const Case c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.onBoss) + std::to_string(c.withEffect));
+        SetSaved(arcade::kScoreSlot, 0);
+        engine::GameObject* bolt = engine::Object::Instantiate(prefab, {0, 5, -0.5f}, engine::Quaternion::identity);
+        auto* script = bolt->GetComponent<ArcadeLaserGunBeamColliderScript>();
+        if (!c.withEffect) script->hitEffectPrefab = nullptr;
+        Step();
+        engine::Collision contact;
+        contact.gameObject = c.onBoss ? &boss_->body->gameObject() : stage_->floor.Get();
+        const engine::Ref<engine::GameObject> kept = bolt;
+        script->OnCollisionEnter(contact);
+        script->OnCollisionEnter(contact);
+        EXPECT_EQ(Saved(arcade::kScoreSlot), c.points);
+        Step();
+        EXPECT_FALSE(kept);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
