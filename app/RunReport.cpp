@@ -57,6 +57,7 @@
 #include "game/stages/arcade/ArcadeKit.h"
 #include "game/stages/arcade/ArcadeMoleStageObjectScript.h"
 #include "game/stages/arcade/ArcadeNames.h"
+#include "game/stages/arcade/ArcadePinballStageObjectScript.h"
 #include "game/stages/arcade/ArcadeStageScript.h"
 #include "game/ui/MapStagePanelScript.h"
 #include "game/ui/MapStageScript.h"
@@ -463,6 +464,9 @@ void AddArcade(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
             block["bossHanging"] = hoop->checkBossInHoop();
         }
         block["machinesFree"] = arcade->canTurnOnMachine();
+        if (const auto* flipper = arcade->GetComponentInChildren<game::ArcadePinballStageObjectScript>()) {
+            block["dunking"] = flipper->isDunking();
+        }
     }
     out["arcade"] = std::move(block);
 }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchPlayScene.h"
+#include "game/boss/BodyPart.h"
 #include "game/stages/arcade/ArcadeBallStageObjectScript.h"
 #include "game/stages/arcade/ArcadeHadokenInsertCoinScript.h"
 #include "game/stages/arcade/ArcadeHadokenStageObjectScript.h"
@@ -27,7 +28,8 @@ struct ArcadeScene : bench::BenchPlayScene {
 
     ArcadeScene() : BenchPlayScene(5, true) {
         boss = OpenStageWithBoss(game::StageID::Arcade);
-        FillRingsWith(engine::Resources::LoadPrefab("prefabs/stages/arcade/LaserBolt"));
+        // Handfuls of sand (a plain weapon object) hanging over the floor in every ring.
+        FillRingsWith(engine::Resources::LoadPrefab("prefabs/stages/playground/SandThrow"));
         if (game::GameModel* model = game::GameModel::instance.Get()) model->playerInfo().SetCoins(100000.0f);
         RunFrames(10);
     }

@@ -77,7 +77,7 @@ def carpet():
 
 
 def scoreboard():
-    w, h = px(0.9), px(0.26)
+    w, h = px(0.7), px(0.24)
     body = [rect(4, 4, w - 8, h - 8, INK, OUT, 14), rect(18, 16, w - 36, h - 32, "#101020", THIN, 8)]
     body += [circle(12 + i * (w - 24) / 9, 10, 4, GOLD, NONE) for i in range(10)]
     return svg(w, h, body)

@@ -101,13 +101,13 @@ def hall():
     ]
 
 
-SCOREBOARD_AT = (-0.62, 0.72, 0.6)
+SCOREBOARD_AT = (-0.74, 0.72, 0.6)
 
 
 def scoreboard():
     return obj("Scoreboard", SCOREBOARD_AT, [sprite("Scoreboard")], children=[
         obj("Counter", (0, -0.01, -0.01), [
-            comp("TextMesh", text="000000", font="fonts/FreePlay", characterSize=0.09, kerning=True,
+            comp("TextMesh", text="000000", font="fonts/FreePlay", characterSize=0.08, kerning=True,
                  color=[1.0, 0.85, 0.3, 1.0]),
         ]),
     ])
@@ -159,7 +159,7 @@ def laser_machine():
 
 # --- whack-a-mole table -------------------------------------------------------------------------
 
-TABLE_AT = (0.42, FLOOR_TOP + 0.15, MACHINE_Z)
+TABLE_AT = (0.62, FLOOR_TOP + 0.15, MACHINE_Z)
 TABLE_W = 0.96
 HOLE_XS = (-0.3, 0.0, 0.3)
 HOLE_Y = 0.17  # the table top, above its centre
@@ -223,7 +223,9 @@ def pinball_machine():
 
 # --- the basketball hoop ------------------------------------------------------------------------
 
-HOOP_AT = (0.42, 0.42, -0.5)
+# Over the boss's spawn point, where the ball is spawned: a ball lying under the hoop goes in
+# with a throw straight up.
+HOOP_AT = (0.0, 0.45, -0.5)
 
 
 def basket():
@@ -293,20 +295,20 @@ def pieces():
     ]}
     mole = {"name": "Mole", "components": [
         deep_box(0.2, 0.26, -0.51, cy=0.17),
-        comp("ArcadeMoleStageObjectScript", moleBody=ref("Mole/MoleBody"), hammerPrefab=prefab("Hammer"),
+        comp("ArcadeMoleStageObjectScript", moleBody=ref("MoleBody"), hammerPrefab=prefab("Hammer"),
              hiddenTime=5, shownTime=2, topY=0.17, bottomY=-0.2, speedStep=0.2, maxSpeedFactor=3),
     ], "children": [obj("MoleBody", (0, 0, 0), children=[obj("Picture", (0, 0, 0.5), [sprite("Mole")])])]}
     hammer = {"name": "Hammer", "layer": 10, "components": [
         body(kinematic=True, gravity=False),
         box(0.3, 0.2, 0.3, trigger=True, center=(0, -0.2, 0)),
         comp("ArcadeMoleHammerScript", hitEffectPrefab=effect("BonkHit"), bossHitSound=sound("HitHard"),
-             slamEffectPrefab=effect("DustHit"), slamSound=sound("HammerSlam"), molePrefab=prefab("Mole")),
+             slamEffectPrefab=effect("DustHit"), slamSound=sound("HammerSlam"), moleName="Mole"),
     ], "children": [obj("Picture", (0, 0, -0.1), [sprite("Hammer")])]}
     ball = {"name": "Ball", "children": [obj("Basketball", (0, 0, 0), [
         sprite("Ball"),
         body(mass=0.6, constraints=FREEZE_Z_AND_TILT),
         sphere(0.07),
-        comp("ArcadeBallStageObjectScript", ballBody=ref("Ball/Basketball"), scoreSound=sound("BasketSwish"),
+        comp("ArcadeBallStageObjectScript", ballBody=ref("Basketball"), scoreSound=sound("BasketSwish"),
              spawnEffectPrefab=effect("Glow"), vanishEffectPrefab=effect("DustHit"), maxStreak=10, idleLifetime=10,
              isSwipeable=True),
     ])]}

@@ -23,7 +23,11 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
-FRAMES = 9000  # a ceiling: the run ends well before it, and the waits give up past their timeouts
+FRAMES = 9000
+# Frames of the pictures the run test leaves (read off a run of the script: the hall just open, a
+# super fireball or the fireballs, the laser, the moles and a hammer, a basket, the boss hanging).
+SHOTS = {"open": 420}
+SWIPE_UNITS = 0.1  # a swipe this long over two frames counts weak, which throws at full strength  # a ceiling: the run ends well before it, and the waits give up past their timeouts
 
 
 def tap(at, finger=0, delay=20):
@@ -75,6 +79,17 @@ def touches():
     # The moles: a tap on each one up, until three hammers have struck a mole.
     steps += [{"repeat": wait("/game/arcade/molesUpScreen/0", timeout=15) + tap("/game/arcade/molesUpScreen/0", delay=4),
                "until": "/game/arcade/moleHits", "atLeast": 3, "timeout": 40}]
+    # The boss put by the laser cabinet, out of the ball's way; the ball, spawned under the hoop
+    # at the minute, thrown straight up three times (a short, quick swipe throws at full strength).
+    steps += [{"delay": 20, "finger": 0, "phase": "began", "at": "/game/bossScreen"},
+              {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/LaserMachine", "dx": 120, "dy": 40},
+              {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/LaserMachine", "dx": 120, "dy": 40},
+              {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/propsScreen/LaserMachine", "dx": 120, "dy": 40}]
+    steps += wait("/game/arcade/ballScreen", timeout=70)
+    for basket in range(1, 4):
+        steps += [{"delay": 90, "finger": 0, "phase": "began", "at": "/game/arcade/ballScreen"},
+                  {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/arcade/ballScreen", "dy": "SWIPE"}]
+        steps += wait("/game/arcade/baskets", atLeast=basket, timeout=6)
     # The pinball, once the moles have left: the boss held on the flipper (finger 0) while the
     # button (finger 1) flips him until he is dunked.
     steps += wait("/game/arcade/machinesFree", equals=True, timeout=70)
@@ -84,10 +99,12 @@ def touches():
               {"delay": 6, "finger": 0, "phase": "moved", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 120},
               {"delay": 6, "finger": 0, "phase": "moved", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 50},
               {"delay": 20, "finger": 0, "phase": "moved", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 50}]
-    steps += [{"repeat": tap("/game/propsScreen/FlipButton", finger=1, delay=30), "until": "/game/arcade/dunks",
-               "atLeast": 1, "timeout": 30}]
-    steps += [{"delay": 2, "finger": 0, "phase": "ended", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 50}]
-    steps += wait("/game/arcade/hangs", atLeast=1, timeout=5)
+    # The finger lets him go as the dunk takes him.
+    steps += [{"repeat": tap("/game/propsScreen/FlipButton", finger=1, delay=30), "until": "/game/arcade/dunking",
+               "equals": True, "timeout": 30}]
+    steps += [{"delay": 1, "finger": 0, "phase": "ended", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 50}]
+    steps += wait("/game/arcade/dunks", atLeast=1, timeout=5)
+    steps += wait("/game/arcade/bossHanging", equals=True, timeout=5)
     return steps
 
 
@@ -103,10 +120,14 @@ def main():
             "weapon": "None",
             "frames": FRAMES,
             "size": size,
+            "shots": SHOTS,
         }
         path = os.path.join(SCRIPTS, "stage_arcade%s.json" % suffix)
+        # The swipe is a tenth of a unit: 360 pixels a unit on a 720-pixel screen, 270 on a 4:3 one.
+        swipe = round(SWIPE_UNITS * (270 if suffix == "_4x3" else 360))
+        text = json.dumps({"about": about, "touches": touches()}, indent=1).replace('"SWIPE"', str(swipe))
         with open(path, "w", encoding="utf-8", newline="\n") as out:
-            out.write(json.dumps({"about": about, "touches": touches()}, indent=1) + "\n")
+            out.write(text + "\n")
         print("wrote", os.path.relpath(path, ROOT))
 
 

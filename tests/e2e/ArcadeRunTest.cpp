@@ -35,15 +35,17 @@ protected:
 
     void Seed(game::Language language) {
         fs::remove_all(dir_ / "saves");
-        brakkel_seed::SeedScene seed(dir_ / "saves", about_.value("startTime", "2026-05-01T08:00:00Z"));
+        const std::string start = about_.value("startTime", "2026-05-01T08:00:00Z");
+        brakkel_seed::SeedScene seed(dir_ / "saves", start.c_str());
         brakkel_seed::SeedArcade(seed.model());
         game::GameModel::language = language;
         seed.Save();
         game::GameModel::language = game::Language::English;
     }
     /// The game block of a run of SCRIPT's `about` from the seeded save, with EXTRA on the command line.
-    json Play(const std::string& script, const std::string& extra = "") {
+    json Play(const std::string& script, const std::string& extra = "", int frames = 0) {
         about_ = json::parse(e2e::ReadText(script))["about"];
+        if (frames > 0) about_["frames"] = frames;
         const fs::path report = dir_ / "report.json";
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                     " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
@@ -69,13 +71,18 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_arcade" + shape + ".json";
         about_ = json::parse(e2e::ReadText(script))["about"];
         Seed(game::Language::English);
-        const json game = Play(script);
+        std::string at;
+        for (const auto& [name, frame] : about_.value("shots", json::object()).items()) {
+            at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
+                  (shots / ("arcade" + std::string(shape) + "_" + name + ".png")).string();
+        }
+        const json game = Play(script, at + " --screenshot " + (shots / ("arcade" + std::string(shape) + "_end.png")).string());
         ASSERT_TRUE(game.is_object());
         EXPECT_EQ(game["scriptGaveUp"], 0);
         EXPECT_EQ(game["map"]["stageEntered"], "Arcade");
         EXPECT_EQ(game["stageName"], "Arcade");
         const json& done = game["objectivesCompleted"];
-        for (const int id : {35, 36, 38}) {
+        for (const int id : {35, 36, 37, 38}) {
             EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id;
         }
         const json& arcade = game["arcade"];
@@ -86,10 +93,29 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         EXPECT_GE(arcade["moleHits"].get<int>(), 3);
         EXPECT_GE(arcade["dunks"].get<int>(), 1);
         EXPECT_GE(arcade["hangs"].get<int>(), 1);
+        EXPECT_GE(arcade["baskets"].get<int>(), 3);
         for (const char* prop : {"FireballMachine", "FireButton", "LaserMachine", "LaserGun", "MoleTable",
                                  "PinballMachine", "FlipButton"}) {
             EXPECT_GT(game["propsHit"].value(prop, 0), 0) << prop;
         }
+    }
+}
+
+// The opening in Japanese at every shape: the hall, its counter and the boss's first words.
+TEST_F(ArcadeRun, TheArcadeOpensInJapaneseOnEveryScreenShape) {
+    const fs::path shots = fs::current_path() / "build";
+    fs::create_directories(shots);
+    for (const char* shape : {"", "_4x3", "_21x9"}) {
+        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
+        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_arcade" + shape + ".json";
+        about_ = json::parse(e2e::ReadText(script))["about"];
+        Seed(game::Language::Japanese);
+        const int open = about_["shots"]["open"].get<int>();
+        const std::string shot = (shots / ("arcade" + std::string(shape) + "_open_ja.png")).string();
+        const json game = Play(script, " --screenshot-at " + std::to_string(open) + ":" + shot, open + 1);
+        EXPECT_EQ(game["language"], "Japanese");
+        EXPECT_EQ(game["map"]["stageEntered"], "Arcade");
+        EXPECT_TRUE(fs::exists(shot));
     }
 }
 

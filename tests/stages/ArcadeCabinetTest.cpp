@@ -30,11 +30,12 @@ protected:
     engine::Rigidbody* Torso() const { return boss_->body->GetComponent<engine::Rigidbody>(); }
     std::vector<ArcadeHadokenScript*> Fireballs() const { return scene_->FindObjectsOfType<ArcadeHadokenScript>(); }
     /// A fireball made from the prefab, flying from the side DIRECTION says.
-    ArcadeHadokenScript* Fireball(float direction, bool super) {
+    ArcadeHadokenScript* Fireball(float direction, bool super, float lifetime = 4.0f) {
         engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/stages/arcade/Fireball");
         engine::GameObject* made = engine::Object::Instantiate(prefab, arcade::kParkingPoint, engine::Quaternion::identity);
         auto* ball = made->GetComponent<ArcadeHadokenScript>();
         ball->superChance = super ? 2.0f : -1.0f;
+        ball->lifetime = lifetime;
         Step();
         ball->direction = direction;
         return ball;
@@ -78,7 +79,7 @@ TEST_F(ArcadeCabinets, AFireballThrowsTheBossAlongItsFlightAndScoresThree) {
         SCOPED_TRACE(direction);
         SetSaved(arcade::kScoreSlot, 0);
         ArcadeHadokenScript* ball = Fireball(direction, false);
-        Torso()->velocity();
+        Torso()->SetVelocity(engine::Vector3::zero);
         const float hpBefore = boss_->currentHP;
         ball->OnTriggerEnter(*boss_->body->GetComponent<engine::Collider>());
         Step();
@@ -88,11 +89,8 @@ TEST_F(ArcadeCabinets, AFireballThrowsTheBossAlongItsFlightAndScoresThree) {
         EXPECT_LT(boss_->currentHP, hpBefore);
         ball->OnTriggerEnter(*boss_->body->GetComponent<engine::Collider>());
         EXPECT_EQ(Saved(arcade::kScoreSlot), 3) << "a fireball hits once";
-        Torso()->velocity();
         engine::Object::Destroy(&ball->gameObject());
-        Torso()->isKinematic = true;  // settle between cases
         Step();
-        Torso()->isKinematic = false;
     }
 }
 
@@ -125,13 +123,10 @@ TEST_F(ArcadeCabinets, AFireballEntersAtTheBossHeightAndIsGoneAfterItsLifetime) 
     const engine::Ref<ArcadeHadokenScript> kept = ball;
     StepSeconds(3.5f);
     EXPECT_FALSE(kept) << "gone long after leaving the screen";
-    // With no lifetime a fireball stays for good (as the old cabinet's did: ten more each game).
-    ArcadeHadokenScript* forever = Fireball(-1.0f, false);
-    forever->lifetime = 0.0f;
-    const engine::Ref<ArcadeHadokenScript> stays = forever;
-    engine::Object::Destroy(&forever->gameObject(), 0.0f);
-    Step();
-    EXPECT_FALSE(stays);
+    // Without a lifetime a fireball would fly on for good, ten more with every game.
+    const engine::Ref<ArcadeHadokenScript> stays = Fireball(-1.0f, false, 0.0f);
+    StepSeconds(5.0f);
+    EXPECT_TRUE(stays);
 }
 
 // --- the laser gun -----------------------------------------------------------------------------

@@ -23,7 +23,8 @@ void ArcadeMoleHammerScript::Reflect(engine::TypeBuilder<ArcadeMoleHammerScript>
         .Field("slamEffectPrefab", &ArcadeMoleHammerScript::slamEffectPrefab)
         .Field("bossHitSound", &ArcadeMoleHammerScript::bossHitSound)
         .Field("slamSound", &ArcadeMoleHammerScript::slamSound)
-        .Field("molePrefab", &ArcadeMoleHammerScript::molePrefab);
+        .Field("molePrefab", &ArcadeMoleHammerScript::molePrefab)
+        .Field("moleName", &ArcadeMoleHammerScript::moleName);
 }
 
 void ArcadeMoleHammerScript::Start() {
@@ -75,12 +76,13 @@ void ArcadeMoleHammerScript::OnTriggerEnter(engine::Collider& other) {
         ++arcade::tally.hammerHits;
         return;
     }
-    if (!molePrefab || object.name().find(molePrefab->name()) == std::string::npos) return;
-    auto* mole = object.GetComponent<ArcadeMoleStageObjectScript>();
-    if (mole == nullptr) mole = object.GetComponentInParent<ArcadeMoleStageObjectScript>();
+    const std::string& mole = molePrefab ? molePrefab->name() : moleName;
+    if (mole.empty() || object.name().find(mole) == std::string::npos) return;
+    auto* struck = object.GetComponent<ArcadeMoleStageObjectScript>();
+    if (struck == nullptr) struck = object.GetComponentInParent<ArcadeMoleStageObjectScript>();
     arcade::AddScore(arcade::kMolePoints);
     ++arcade::tally.moleHits;
-    if (mole != nullptr) mole->setHit();
+    if (struck != nullptr) struck->setHit();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // The hammer a tapped mole calls down: it falls from the top, slams, and flies off; on its way
 // it scores on every mole it strikes and throws the boss once.
+#include <string>
+
 #include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
@@ -15,8 +17,11 @@ class ArcadeMoleHammerScript : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> hitEffectPrefab, slamEffectPrefab;
     arcade::Clip bossHitSound, slamSound;
-    /// Names the moles: an object whose name contains this one's is a mole.
+    /// Names the moles: an object whose name contains this one's is a mole. The mole prefab
+    /// names the hammer it drops, so the hammer's prefab names the moles by moleName instead
+    /// (a prefab cannot name one that names it back); molePrefab, when set, wins.
     engine::Ref<engine::GameObject> molePrefab;
+    std::string moleName = "Mole";
     bool hasHitBoss = false;
     engine::Vector3 startPosition;
 
