@@ -453,7 +453,9 @@ void AddArcade(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     if (arcade != nullptr) {
         nlohmann::ordered_json moles = nlohmann::ordered_json::array();
         for (const auto* mole : arcade->GetComponentsInChildren<game::ArcadeMoleStageObjectScript>()) {
-            if (mole->isClickable && !mole->isEnding) moles.push_back(ScreenPoint(playScene->mainCamera.Get(), mole->transform().position()));
+            // Where a tap takes the mole: its body, which rises out of the hole.
+            const engine::Transform& body = mole->moleBody ? mole->moleBody->transform() : mole->transform();
+            if (mole->isClickable && !mole->isEnding) moles.push_back(ScreenPoint(playScene->mainCamera.Get(), body.position()));
         }
         block["molesUpScreen"] = std::move(moles);
         if (const auto* ball = arcade->GetComponentInChildren<game::ArcadeBallStageObjectScript>()) {

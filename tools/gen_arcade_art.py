@@ -187,7 +187,7 @@ def mole_table():
 
 
 def mole_table_front():
-    h = TH - 20
+    h = px(0.42)  # from the table top down past the carpet's edge, so a sunk mole never shows
     body = [rect(4, 4, TW - 8, h - 8, GREEN_D, OUT, 8), rect(4, 4, TW - 8, 16, GREEN, THIN, 6),
             rect(TW / 2 - 50, 34, 100, 34, "#101020", THIN, 6)]
     return svg(TW, h, body)
@@ -237,7 +237,7 @@ def pinball_cover():
 
 
 def pinball_table():
-    w, h = px(0.72), px(0.95)
+    w, h = px(0.72), px(0.6)
     body = [rect(6, 6, w - 12, h - 12, "#2a3b8f", OUT, 16)]
     body += [circle(w * x, h * y, 18, c, THIN) for x, y, c in
              ((0.3, 0.45, GOLD), (0.6, 0.6, MAGENTA), (0.45, 0.75, CYAN), (0.75, 0.4, GOLD))]

@@ -142,7 +142,7 @@ GUN_Z = -0.44  # just behind the boss; its muzzle lies on his plane
 
 
 def laser_machine():
-    gun = obj("LaserGun", (0.0, 0.62, GUN_Z - MACHINE_Z), [
+    gun = obj("LaserGun", (0.0, 0.57, GUN_Z - MACHINE_Z), [
         sprite("LaserGun"),
         box(0.34, 0.14, 0.2, trigger=True, center=(0.06, 0, -0.06)),
         comp("ArcadeLaserGunStageObjectScript", laserPrefab=prefab("LaserRay"), muzzleFlashPrefab=prefab("LaserFlash"),
@@ -162,7 +162,7 @@ def laser_machine():
 TABLE_AT = (0.62, FLOOR_TOP + 0.15, MACHINE_Z)
 TABLE_W = 0.96
 HOLE_XS = (-0.3, 0.0, 0.3)
-HOLE_Y = 0.17  # the table top, above its centre
+HOLE_Y = 0.09  # a risen mole stands on the table top (0.15 above its centre), its feet behind the front
 
 
 def mole_machine():
@@ -178,7 +178,7 @@ def mole_machine():
     ], children=holes + [
         obj("Top", (0, 0.0, -0.95), [box(TABLE_W, 0.3, 0.1)], tag="Wall", layer=10),
         # The table's front is drawn over the moles, which sink behind it, and behind the boss.
-        obj("Front", (0, -0.02, -0.55), [sprite("MoleTableFront")]),
+        obj("Front", (0, -0.05, -0.55), [sprite("MoleTableFront")]),
         obj("Screen", (0, -0.04, -0.56), [sprite("ScreenMoles", DARK)]),
     ])
 
@@ -186,7 +186,7 @@ def mole_machine():
 # --- pinball table ------------------------------------------------------------------------------
 
 PINBALL_AT = (1.47, FLOOR_TOP + 0.6, MACHINE_Z)
-TABLE_REST = (-0.32, -1.35, -0.96)  # below the floor between games; a game raises it one unit
+TABLE_REST = (-0.32, -1.55, -0.96)  # below the floor between games; a game raises it one unit
 
 
 def pinball_machine():
@@ -203,7 +203,7 @@ def pinball_machine():
         obj("FlipPoint", (0.02, 0.12, 0)),
     ])
     # The table moves on the boss's plane; its picture hangs just in front of the cabinet's.
-    table = obj("Table", TABLE_REST, children=[obj("Playfield", (0.0, 0.05, 0.9), [sprite("PinballTable")]), flipper])
+    table = obj("Table", TABLE_REST, children=[obj("Playfield", (0.0, -0.28, 0.9), [sprite("PinballTable")]), flipper])
     return obj("PinballMachine", PINBALL_AT, [
         sprite("PinballCabinet"),
         deep_box(0.42, 1.2, MACHINE_Z),

@@ -38,7 +38,7 @@ protected:
     /// A ball made from the prefab, its script on its body.
     ArcadeBallStageObjectScript* Ball() {
         engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/stages/arcade/Ball");
-        engine::GameObject* made = engine::Object::Instantiate(prefab, {0, 0, -0.5f}, engine::Quaternion::identity);
+        engine::GameObject* made = engine::Object::Instantiate(prefab, {-1.0f, 0.5f, -0.5f}, engine::Quaternion::identity);
         made->transform().SetParent(&stage_->transform());
         Step();
         return made->GetComponentInChildren<ArcadeBallStageObjectScript>();
@@ -268,11 +268,12 @@ TEST_F(ArcadePinball, TheTableRisesForThirtySecondsAndTheLockComesBack) {
     auto* slot = Prop<ArcadePinballInsertCoinScript>();
     EXPECT_FALSE(stage_->canTurnOnMachine());
     EXPECT_EQ(slot->coverObject->GetComponent<engine::SpriteRenderer>()->color.a, 0.0f);
-    StepSeconds(29.5f);
+    StepSeconds(28.5f);
     EXPECT_TRUE(slot->isRunning);
-    StepSeconds(2.0f);
+    StepSeconds(1.0f);
     EXPECT_FALSE(slot->isRunning);
     EXPECT_TRUE(stage_->canTurnOnMachine());
+    StepSeconds(1.1f);
     EXPECT_EQ(slot->coverObject->GetComponent<engine::SpriteRenderer>()->color.a, 1.0f);
 }
 

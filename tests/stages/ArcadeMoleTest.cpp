@@ -102,14 +102,16 @@ TEST_F(ArcadeMoles, OneHammerARiseThatScoresOnTheMolesItStrikes) {
     EXPECT_LE(BodyY(*mole), mole->bottomY + 1e-4f) << "knocked down";
     StepSeconds(0.6f);
     EXPECT_EQ(Hammers(), 0u) << "the hammer is gone after its slam";
-    // A hammer that strikes two moles scores two.
+    // A hammer that strikes two moles scores two, each once however often it meets its box.
     engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/stages/arcade/Hammer");
     engine::GameObject* hammer = engine::Object::Instantiate(prefab, {5, 5, -0.5f}, engine::Quaternion::identity);
     Step();
     auto* script = hammer->GetComponent<ArcadeMoleHammerScript>();
     SetSaved(arcade::kScoreSlot, 0);
-    for (auto* other : Moles()) {
-        if (other != mole) script->OnTriggerEnter(*other->GetComponent<engine::Collider>());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto* other : Moles()) {
+            if (other != mole) script->OnTriggerEnter(*other->GetComponent<engine::Collider>());
+        }
     }
     EXPECT_EQ(Saved(arcade::kScoreSlot), 2);
 }

@@ -78,6 +78,10 @@ void ArcadeMoleHammerScript::OnTriggerEnter(engine::Collider& other) {
     }
     const std::string& mole = molePrefab ? molePrefab->name() : moleName;
     if (mole.empty() || object.name().find(mole) == std::string::npos) return;
+    for (const auto& struck : struckMoles) {
+        if (struck.Get() == &object) return;
+    }
+    struckMoles.emplace_back(&object);
     auto* struck = object.GetComponent<ArcadeMoleStageObjectScript>();
     if (struck == nullptr) struck = object.GetComponentInParent<ArcadeMoleStageObjectScript>();
     arcade::AddScore(arcade::kMolePoints);

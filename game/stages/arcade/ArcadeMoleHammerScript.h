@@ -2,6 +2,7 @@
 // The hammer a tapped mole calls down: it falls from the top, slams, and flies off; on its way
 // it scores on every mole it strikes and throws the boss once.
 #include <string>
+#include <vector>
 
 #include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,9 @@ public:
     std::string moleName = "Mole";
     bool hasHitBoss = false;
     engine::Vector3 startPosition;
+    /// The moles this hammer has scored on: its squash and its flight back up leave and enter a
+    /// mole's box again, which is no second blow.
+    std::vector<engine::Ref<engine::GameObject>> struckMoles;
 
     static void Reflect(engine::TypeBuilder<ArcadeMoleHammerScript>& type);
 
