@@ -167,14 +167,14 @@ HOLE_Y = 0.09  # a risen mole stands on the table top (0.15 above its centre), i
 
 def mole_machine():
     holes = [obj("Hole%d" % i, (x, HOLE_Y, -0.96)) for i, x in enumerate(HOLE_XS)]
-    return obj("MoleTable", TABLE_AT, [
+    return obj("WhackTable", TABLE_AT, [
         sprite("MoleTable"),
         # The table top carries the boss; the coin goes onto the table's front.
         deep_box(TABLE_W, 0.3, MACHINE_Z, front=FRONT - 0.02),
         coin_target(),
         comp("ArcadeMoleInsertCoinScript", coinPrice=30, gameDuration=60, molePrefab=prefab("Mole"),
-             holes=[ref("MoleTable/Hole%d" % i, "Transform") for i in range(len(HOLE_XS))],
-             moleSpawnEffectPrefab=effect("DustHit"), screenObject=ref("MoleTable/Screen")),
+             holes=[ref("WhackTable/Hole%d" % i, "Transform") for i in range(len(HOLE_XS))],
+             moleSpawnEffectPrefab=effect("DustHit"), screenObject=ref("WhackTable/Screen")),
     ], children=holes + [
         obj("Top", (0, 0.0, -0.95), [box(TABLE_W, 0.3, 0.1)], tag="Wall", layer=10),
         # The table's front is drawn over the moles, which sink behind it, and behind the boss.

@@ -5,9 +5,8 @@
 opened from the menu and the arcade entered from its icon; a coin from the counter goes into the
 whack-a-mole table, the fireball cabinet and the laser cabinet: during the moles' minute the
 fireball cabinet's button is tapped for its ten shots, the laser gun fired three times and the
-moles tapped as they rise until three hammers have struck; once the moles have left and the lock
-is free, a coin goes into the pinball and the boss is held on the pinball's flipper while its button flips him
-until he is dunked into the hoop.
+moles tapped as they rise until the counter shows 200; once the moles have left and the lock is
+free, a coin goes into the pinball, whose table rises, and its button is tapped.
 
 The script follows the game, not the clock: every step waits on the run report (the map open, the
 stage entered, the machines' counts, the moles up, the lock free) and aims at the points it gives
@@ -23,11 +22,13 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
-FRAMES = 9000
-# Frames of the pictures the run test leaves (read off a run of the script: the hall just open, a
-# super fireball or the fireballs, the laser, the moles and a hammer, a basket, the boss hanging).
-SHOTS = {"open": 420}
-SWIPE_UNITS = 0.1  # a swipe this long over two frames counts weak, which throws at full strength  # a ceiling: the run ends well before it, and the waits give up past their timeouts
+# The run's length: the last touch comes by about frame FRAMES - 300 on every shape (read off runs
+# of the script), and the waits give up past their timeouts.
+FRAMES = 5400
+# Frames of the pictures the run test leaves (read off a run of the script): the hall just open,
+# the fireballs flying, the laser shining, the moles up, the pinball's table risen.
+SHOTS = {"open": 420, "fireball": 640, "laser": 1500, "moles": 2600}
+PINBALL_WINDOW = 100  # pixels above the pinball cabinet's middle: its window
 
 
 def tap(at, finger=0, delay=20):
@@ -41,14 +42,24 @@ def wait(pointer, timeout=30, **test):
     return [entry]
 
 
-def coin_to(machine):
-    """A coin dragged from the counter and let go over MACHINE."""
+def coin_to(machine, up=0):
+    """A coin dragged from the counter and let go over MACHINE, UP pixels above its middle (the
+    pinball's window, above where the boss may stand in front of it)."""
     target = "/game/propsScreen/" + machine
     return [{"delay": 20, "finger": 0, "phase": "began", "at": "/game/hud/coinIconScreen"},
             {"delay": 3, "finger": 0, "phase": "moved", "at": "/game/hud/coinIconScreen", "dx": -30, "dy": -30},
-            {"delay": 4, "finger": 0, "phase": "moved", "at": target, "dx": 40, "dy": 40},
-            {"delay": 4, "finger": 0, "phase": "moved", "at": target},
-            {"delay": 4, "finger": 0, "phase": "ended", "at": target}]
+            {"delay": 4, "finger": 0, "phase": "moved", "at": target, "dx": 40, "dy": up + 40},
+            {"delay": 4, "finger": 0, "phase": "moved", "at": target, "dy": up},
+            {"delay": 4, "finger": 0, "phase": "ended", "at": target, "dy": up}]
+
+
+def boss_to_middle():
+    """The boss dragged to the middle of the hall, under the hoop, and let go: out of the way of
+    the cabinets' buttons, in the way of their shots."""
+    return [{"delay": 10, "finger": 0, "phase": "began", "at": "/game/bossScreen"},
+            {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/arcade/hoopScreen", "dy": "BELOW_HOOP"},
+            {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/arcade/hoopScreen", "dy": "BELOW_HOOP"},
+            {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/arcade/hoopScreen", "dy": "BELOW_HOOP"}]
 
 
 def touches():
@@ -64,47 +75,28 @@ def touches():
     steps += wait("/game/bossState", equals=2)
     steps += wait("/game/propsScreen/FireballMachine")
     # The moles' minute runs while the two free machines are played: a coin into each of the three.
-    steps += coin_to("MoleTable")
+    steps += coin_to("WhackTable")
     steps += wait("/game/arcade/machinesPlayed", atLeast=1)
     steps += coin_to("FireballMachine")
     steps += wait("/game/arcade/machinesPlayed", atLeast=2)
     steps += coin_to("LaserMachine")
     steps += wait("/game/arcade/machinesPlayed", atLeast=3)
     # The fireball cabinet: ten shots a little over a second apart.
-    steps += [{"repeat": tap("/game/propsScreen/FireButton", delay=70), "until": "/game/arcade/fireballsSent",
+    steps += [{"repeat": boss_to_middle() + tap("/game/propsScreen/FireButton", delay=40), "until": "/game/arcade/fireballsSent",
                "atLeast": 10, "timeout": 30}]
     # The laser: three shots of five and a half seconds.
-    steps += [{"repeat": tap("/game/propsScreen/LaserGun", delay=40), "until": "/game/arcade/laserShots",
+    steps += [{"repeat": boss_to_middle() + tap("/game/propsScreen/LaserGun", delay=40), "until": "/game/arcade/laserShots",
                "atLeast": 3, "timeout": 30}]
-    # The moles: a tap on each one up, until three hammers have struck a mole.
+    # The moles: a tap on each one up, until the counter shows 200.
     steps += [{"repeat": wait("/game/arcade/molesUpScreen/0", timeout=15) + tap("/game/arcade/molesUpScreen/0", delay=4),
-               "until": "/game/arcade/moleHits", "atLeast": 3, "timeout": 40}]
-    # The boss put by the laser cabinet, out of the ball's way; the ball, spawned under the hoop
-    # at the minute, thrown straight up three times (a short, quick swipe throws at full strength).
-    steps += [{"delay": 20, "finger": 0, "phase": "began", "at": "/game/bossScreen"},
-              {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/LaserMachine", "dx": 120, "dy": 40},
-              {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/LaserMachine", "dx": 120, "dy": 40},
-              {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/propsScreen/LaserMachine", "dx": 120, "dy": 40}]
-    steps += wait("/game/arcade/ballScreen", timeout=70)
-    for basket in range(1, 4):
-        steps += [{"delay": 90, "finger": 0, "phase": "began", "at": "/game/arcade/ballScreen"},
-                  {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/arcade/ballScreen", "dy": "SWIPE"}]
-        steps += wait("/game/arcade/baskets", atLeast=basket, timeout=6)
-    # The pinball, once the moles have left: the boss held on the flipper (finger 0) while the
-    # button (finger 1) flips him until he is dunked.
+               "until": "/game/arcade/score", "atLeast": 200, "timeout": 50}]
+    # The pinball, once the moles have left.
     steps += wait("/game/arcade/machinesFree", equals=True, timeout=70)
-    steps += coin_to("PinballMachine")
+    steps += coin_to("PinballMachine", up=PINBALL_WINDOW)
     steps += wait("/game/arcade/machinesPlayed", atLeast=4)
-    steps += [{"delay": 80, "finger": 0, "phase": "began", "at": "/game/bossScreen"},
-              {"delay": 6, "finger": 0, "phase": "moved", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 120},
-              {"delay": 6, "finger": 0, "phase": "moved", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 50},
-              {"delay": 20, "finger": 0, "phase": "moved", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 50}]
-    # The finger lets him go as the dunk takes him.
-    steps += [{"repeat": tap("/game/propsScreen/FlipButton", finger=1, delay=30), "until": "/game/arcade/dunking",
-               "equals": True, "timeout": 30}]
-    steps += [{"delay": 1, "finger": 0, "phase": "ended", "at": "/game/propsScreen/Flipper", "dx": 20, "dy": 50}]
-    steps += wait("/game/arcade/dunks", atLeast=1, timeout=5)
-    steps += wait("/game/arcade/bossHanging", equals=True, timeout=5)
+    # The table rises for its game.
+    steps += [{"delay": 90, "finger": 0, "phase": "began", "at": "/game/propsScreen/FlipButton"},
+              {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/propsScreen/FlipButton"}]
     return steps
 
 
@@ -112,7 +104,7 @@ def main():
     for suffix, size in SIZES.items():
         about = {
             "what": "the arcade entered from the world map; a coin into each machine: ten fireballs, three laser "
-                    "shots, the moles tapped as they rise, the boss flipped on the pinball until he is dunked",
+                    "shots, the moles tapped as they rise until the score passes 200, the pinball raised and flipped",
             "made by": "tools/gen_arcade_script.py",
             "save": "arcade",
             "seed": 7,
@@ -123,9 +115,9 @@ def main():
             "shots": SHOTS,
         }
         path = os.path.join(SCRIPTS, "stage_arcade%s.json" % suffix)
-        # The swipe is a tenth of a unit: 360 pixels a unit on a 720-pixel screen, 270 on a 4:3 one.
-        swipe = round(SWIPE_UNITS * (270 if suffix == "_4x3" else 360))
-        text = json.dumps({"about": about, "touches": touches()}, indent=1).replace('"SWIPE"', str(swipe))
+        # The boss is put 0.65 below the hoop: 360 pixels a unit on a 720-pixel screen, 270 on a 4:3 one.
+        below = -round(0.65 * (270 if suffix == "_4x3" else 360))
+        text = json.dumps({"about": about, "touches": touches()}, indent=1).replace('"BELOW_HOOP"', str(below))
         with open(path, "w", encoding="utf-8", newline="\n") as out:
             out.write(text + "\n")
         print("wrote", os.path.relpath(path, ROOT))

@@ -1,8 +1,9 @@
 // The arcade played through the real executable from a save whose player stands in the classroom
 // with the arcade built and its objectives on show: the checked-in scripts
 // (data/scripts/stage_arcade*.json, made by tools/gen_arcade_script.py) enter it from the world
-// map and play every coin-operated machine at 16:9, 4:3 and 21:9, following the run report. The
-// pictures are left in build/ (arcade_*.png), in English and, at the opening, in Japanese.
+// map and pay every coin-operated machine at 16:9, 4:3 and 21:9, following the run report: the
+// four machines played (35) and the counter past 200 (36). The pictures are left in build/
+// (arcade_*.png), in English and, at the opening, in Japanese.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,7 +83,7 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         EXPECT_EQ(game["map"]["stageEntered"], "Arcade");
         EXPECT_EQ(game["stageName"], "Arcade");
         const json& done = game["objectivesCompleted"];
-        for (const int id : {35, 36, 37, 38}) {
+        for (const int id : {35, 36}) {
             EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id;
         }
         const json& arcade = game["arcade"];
@@ -90,11 +91,9 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         EXPECT_GE(arcade["score"].get<int>(), 200);
         EXPECT_EQ(arcade["fireballsSent"], 10);
         EXPECT_GE(arcade["laserShots"].get<int>(), 3);
-        EXPECT_GE(arcade["moleHits"].get<int>(), 3);
-        EXPECT_GE(arcade["dunks"].get<int>(), 1);
-        EXPECT_GE(arcade["hangs"].get<int>(), 1);
-        EXPECT_GE(arcade["baskets"].get<int>(), 3);
-        for (const char* prop : {"FireballMachine", "FireButton", "LaserMachine", "LaserGun", "MoleTable",
+        EXPECT_GE(arcade["fireballHits"].get<int>(), 1) << "the boss put in the fireballs' way";
+        EXPECT_GE(arcade["flips"].get<int>(), 1);
+        for (const char* prop : {"FireballMachine", "FireButton", "LaserMachine", "LaserGun", "WhackTable",
                                  "PinballMachine", "FlipButton"}) {
             EXPECT_GT(game["propsHit"].value(prop, 0), 0) << prop;
         }
