@@ -9,15 +9,20 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
+#include "game/play/PlayCounters.h"
 #include "game/play/PlayScene.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/play/WeaponScript.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/toolkit/effects/destroyThisTimed.h"
+#include "game/weapons/guns/GunRunStats.h"
 #include "game/weapons/guns/GunWeaponScript.h"
 
 namespace game {
@@ -278,6 +283,7 @@ void GunWeaponManager::ReloadGun() {
     justReloaded = true;
     bulletsLeft = clipSize[level];
     cooldownTimer = reloadTime[level];
+    GunRunStats::RecordReload(weaponID);
     if (magazine) {
         StartCoroutine(executeReloadAnimation(reloadTime[level]));
     } else {
@@ -290,8 +296,10 @@ engine::Coroutine GunWeaponManager::WaitAndPlayReloadSound(float delay) {
     PlayAt(reloadSound, transform().position());
 }
 
-engine::Coroutine GunWeaponManager::executeReloadAnimation(float time) {
-    engine::Ref<GameObject> real = magazine;
+engine::Coroutine GunWeaponManager::executeReloadAnimation(float time) { return DropPart(magazine, time, 1.0f); }
+
+engine::Coroutine GunWeaponManager::DropPart(engine::Ref<GameObject> real, float time, float push) {
+    if (!real) co_return;
     engine::Ref<GameObject> copy = engine::Object::Instantiate(real.Get());
     const Vector3 rest = real->transform().localPosition();
     if (copy) {
@@ -317,7 +325,7 @@ engine::Coroutine GunWeaponManager::executeReloadAnimation(float time) {
         copy->transform().SetParent(nullptr, true);
         const Vector3 scatter{engine::Random::Range(-kShellScatter, kShellScatter),
                               engine::Random::Range(-kShellScatter, kShellScatter), 0.0f};
-        body->AddForce((GunAxis() - scatter) * magazineDropForce);
+        body->AddForce((GunAxis() - scatter) * (push * magazineDropForce));
     }
     co_await engine::WaitForSeconds(kMagazineBack * time);
     if (real) real->transform().SetLocalPosition(rest);
@@ -377,6 +385,24 @@ void GunWeaponManager::WaitAndPump() {
     } else {
         pumpTransform->SetLocalPosition(pumpRestPosition);
         pumpStartTime = -1.0f;
+    }
+}
+
+// --- beams ----------------------------------------------------------------------------------
+
+void GunWeaponManager::BeamHitBoss(BodyPart& part, float damage, float coins, WoundID wound, bool react) const {
+    BossScript* owner = part.boss.Get();
+    if (owner == nullptr) return;
+    PlayCounters::RecordHit(*owner, damage, weaponID, coins);
+    owner->AttackBoss(damage, coins, wound, weaponID, &part, react);
+}
+
+void GunWeaponManager::PushAround(const Vector3& point, float force, float radius, float upwardsModifier) {
+    for (const auto& collider : engine::Physics::OverlapSphere(point, radius)) {
+        if (!collider) continue;
+        if (auto* body = collider->gameObject().GetComponent<engine::Rigidbody>()) {
+            body->AddExplosionForce(force, point, radius, upwardsModifier);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/ResourceRef.h"
 #include "game/play/WeaponManager.h"
+#include "game/state/WoundID.h"
 
 namespace engine {
 class GameObject;
@@ -21,6 +22,7 @@ class Transform;
 
 namespace game {
 
+class BodyPart;
 class BossScript;
 
 class GunWeaponManager : public WeaponManager {
@@ -103,6 +105,9 @@ public:
     engine::GameObject* PopStationaryBulletShell(const engine::Vector3& at);
     engine::Coroutine WaitAndPlayReloadSound(float delay);
     engine::Coroutine executeReloadAnimation(float time);
+    /// The reload's drop of a gun part: a loose copy falls out at 0.2 of TIME, pushed along the
+    /// gun's axis by PUSH x magazineDropForce (negative: the other way), and the part is back at 0.7.
+    engine::Coroutine DropPart(engine::Ref<engine::GameObject> part, float time, float push);
 
     /// A rotation about z only: the look rotation of DIRECTION with UP, its x and y parts dropped.
     static engine::Quaternion TurnAboutZ(const engine::Vector3& direction, const engine::Vector3& up);
@@ -134,6 +139,10 @@ protected:
                                    float force, const engine::Vector3& offset);
     /// Spawns the level's muzzle flash turned along V.
     engine::GameObject* SpawnMuzzleFlash(engine::GameObject* prefab, const engine::Vector3& v);
+    /// A beam's strike on a boss part: the hit is counted for the run and sent to the part's boss.
+    void BeamHitBoss(BodyPart& part, float damage, float coins, WoundID wound, bool react = true) const;
+    /// A beam's blast: every body within RADIUS of POINT is pushed away from it.
+    static void PushAround(const engine::Vector3& point, float force, float radius, float upwardsModifier);
     /// Whether a per-level array was given at all (an empty one switches its effect off).
     static bool HasData(const std::vector<float>& values) { return !values.empty(); }
 };
