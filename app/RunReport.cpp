@@ -16,6 +16,7 @@
 #include "game/boss/CustomBossImageCropperScript.h"
 #include "game/boss/FaceEditorTouchRelay.h"
 #include "game/play/PlayCounters.h"
+#include "game/weapons/guns/GunRunStats.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageDropItemScript.h"
 #include "game/play/InsertCoinScript.h"
@@ -105,6 +106,25 @@ void AddLanguage(const game::GameModel& model, const game::PlayScene* playScene,
     const game::BossScript* boss = playScene->GetCurrentBoss();
     const auto bossInfo = boss != nullptr ? model.catalogues.GetBossInfo(boss->bossID) : nullptr;
     if (bossInfo != nullptr && index < bossInfo->title.size()) out["bossName"] = bossInfo->title[index];
+}
+
+// What the guns did: reloads by weapon and the counts of their own events.
+nlohmann::ordered_json GunsBlock() {
+    using game::GunRunStats;
+    nlohmann::ordered_json block;
+    block["reloadsByWeapon"] = GunRunStats::reloadsByWeapon;
+    block["iceSpikes"] = GunRunStats::iceSpikes;
+    block["portalTeleports"] = GunRunStats::portalTeleports;
+    block["dartsDropped"] = GunRunStats::dartsDropped;
+    block["discBounces"] = GunRunStats::discBounces;
+    block["dirtyBrushes"] = GunRunStats::dirtyBrushes;
+    block["seedsEaten"] = GunRunStats::seedsEaten;
+    block["brainSpurts"] = GunRunStats::brainSpurts;
+    block["boltShocks"] = GunRunStats::boltShocks;
+    block["stakesAlive"] = GunRunStats::stakesAlive;
+    block["stakesAliveMax"] = GunRunStats::stakesAliveMax;
+    block["bossTinted"] = GunRunStats::bossTints > 0;
+    return block;
 }
 
 void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out) {
@@ -527,6 +547,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     gameReport["stageResets"] = game::PlayScene::stageResets;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     if (wants.Wants("/game/thrownParts")) AddThrownParts(game::PlayScene::instance.Get(), gameReport);
+    gameReport["guns"] = GunsBlock();
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
                                {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};
     const auto& pinatas = game::PinataWeaponScript::tally;

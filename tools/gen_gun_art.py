@@ -349,6 +349,306 @@ ART = {
 }
 
 
+# --- the touch-point guns of the second round ----------------------------------------------------
+
+ICE, ICE_L = "#7fd3f0", "#e6f7fd"
+ORANGE, ORANGE_D = "#f28c28", "#c8661a"
+PURPLE, PURPLE_D = "#8c5bd9", "#6a3fb0"
+PINK = "#ff8fb1"
+BROWN = "#6b4a2b"
+
+
+def pump_shotgun():
+    return upright(340, 120, [
+        rect(140, 30, 190, 18, METAL),                 # barrel
+        rect(140, 50, 160, 14, METAL_D),               # magazine tube
+        rect(50, 24, 100, 42, DARK),                   # receiver
+        grip(50, 60, WOOD_D),
+        poly([(6, 30), (56, 26), (56, 62), (12, 74)], WOOD),  # stock
+    ])
+
+
+def shotgun_pump():
+    return svg(40, 80, [rect(6, 6, 28, 68, WOOD, rx=6)])
+
+
+def shotgun_cover():
+    return svg(30, 40, [rect(4, 4, 22, 32, DARK_D, rx=3, stroke=4)])
+
+
+def ice_gun():
+    return upright(320, 140, [
+        rect(170, 40, 120, 20, ICE),                   # emitter tube
+        circle(296, 50, 16, ICE_L),
+        rect(60, 24, 120, 52, METAL),                  # body
+        circle(120, 50, 18, ICE),
+        grip(70, 72, DARK),
+        rect(16, 34, 48, 30, DARK_D),
+    ])
+
+
+def ice_tint():
+    return svg(60, 40, [rect(6, 6, 48, 28, WHITE, rx=8, stroke=4)])
+
+
+def ice_spike():
+    return svg(80, 160, [poly([(10, 156), (40, 6), (70, 156)], ICE), poly([(30, 150), (40, 60), (50, 150)], ICE_L, stroke=0)])
+
+
+def ice_impact():
+    return svg(60, 60, [poly([(30, 4), (38, 22), (56, 30), (38, 38), (30, 56), (22, 38), (4, 30), (22, 22)], ICE_L)])
+
+
+def mirror_pistol():
+    return upright(240, 110, [
+        rect(100, 24, 130, 24, METAL),
+        rect(30, 20, 90, 36, PURPLE),
+        grip(40, 52, PURPLE_D),
+        line(40, 28, 220, 28, METAL_D, 4),
+    ])
+
+
+def nerf_gun():
+    return upright(300, 130, [
+        rect(140, 30, 150, 24, ORANGE),
+        rect(60, 22, 110, 44, "#4d8fcc"),
+        grip(70, 62, ORANGE_D),
+        rect(14, 30, 50, 30, ORANGE_D),
+    ])
+
+
+def nerf_barrel():
+    return svg(40, 30, [rect(4, 4, 32, 22, GOLD, rx=6, stroke=4)])
+
+
+def foam_dart():
+    return svg(24, 80, [rect(6, 20, 12, 56, "#4d8fcc", rx=4, stroke=4), rect(3, 4, 18, 18, ORANGE, rx=8, stroke=4)])
+
+
+def portal_gun():
+    return upright(300, 140, [
+        rect(160, 36, 110, 28, WHITE),
+        circle(280, 50, 20, CYAN),
+        rect(50, 24, 130, 52, METAL),
+        grip(70, 72, DARK),
+        rect(14, 34, 40, 30, DARK_D),
+    ])
+
+
+def portal_ring(colour):
+    return svg(200, 60, ['<ellipse cx="100" cy="30" rx="94" ry="24" fill="%s" stroke="%s" stroke-width="6"/>'
+                         % (colour, INK), '<ellipse cx="100" cy="30" rx="70" ry="12" fill="%s"/>' % DARK_D])
+
+
+def portal_shot():
+    return svg(30, 30, [circle(15, 15, 11, CYAN, stroke=4)])
+
+
+def charge_light():
+    return svg(24, 24, [circle(12, 12, 8, GOLD, stroke=3)])
+
+
+def rocket_launcher():
+    return upright(360, 150, [
+        rect(40, 40, 300, 44, GREEN),                  # the tube
+        rect(320, 34, 30, 56, GREEN_D),
+        rect(30, 34, 30, 56, GREEN_D),
+        grip(150, 80, DARK),
+        rect(200, 20, 50, 24, DARK),                   # sight
+    ])
+
+
+def rocket():
+    return svg(40, 110, [rect(10, 20, 20, 70, METAL), poly([(10, 22), (20, 2), (30, 22)], RED),
+                         poly([(10, 80), (2, 106), (18, 90)], RED_D, stroke=4), poly([(30, 80), (38, 106), (22, 90)], RED_D, stroke=4)])
+
+
+def cocking_part():
+    return svg(40, 30, [rect(4, 4, 32, 22, METAL_D, rx=4, stroke=4)])
+
+
+def water_gun():
+    return upright(300, 150, [
+        rect(150, 40, 130, 18, ORANGE),
+        rect(50, 28, 120, 44, "#4d8fcc"),
+        grip(60, 66, ORANGE_D),
+        rect(160, 60, 70, 14, ORANGE_D),               # pump rail
+    ])
+
+
+def water_tank():
+    return svg(70, 70, [circle(35, 35, 28, CYAN_L), line(25, 25, 25, 45, WHITE, 5)])
+
+
+def special_tank():
+    return svg(70, 70, [circle(35, 35, 28, PINK)])
+
+
+def pump_handle():
+    return svg(60, 30, [rect(4, 4, 52, 22, ORANGE, rx=8, stroke=4)])
+
+
+def droplet(colour):
+    return svg(24, 30, [poly([(12, 3), (21, 18), (12, 27), (3, 18)], colour, stroke=3)])
+
+
+def sound_gun():
+    return upright(300, 160, [
+        poly([(200, 20), (290, 4), (290, 96), (200, 80)], GOLD),   # horn
+        rect(60, 30, 150, 40, DARK),
+        circle(110, 50, 16, METAL_D),
+        grip(70, 66, DARK_D),
+        rect(14, 36, 50, 28, DARK_D),
+    ])
+
+
+def sound_wave():
+    return svg(30, 80, ['<path d="M8,6 Q26,40 8,74" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round"/>' % WHITE])
+
+
+def spinfuser():
+    return upright(320, 160, [
+        rect(170, 20, 130, 60, DARK),
+        circle(240, 50, 26, METAL_D),
+        rect(60, 30, 120, 40, DARK_D),
+        grip(70, 66, DARK),
+    ])
+
+
+def disc():
+    return svg(60, 60, [circle(30, 30, 24, METAL), circle(30, 30, 10, CYAN, stroke=4)])
+
+
+def tesla_gun():
+    return upright(300, 160, [
+        rect(150, 40, 120, 20, METAL_D),
+        circle(282, 50, 18, CYAN_L),
+        rect(50, 26, 110, 48, DARK),
+        *[circle(70 + i * 30, 50, 10, GOLD_D, stroke=3) for i in range(3)],
+        grip(60, 70, DARK_D),
+    ])
+
+
+def tesla_ball():
+    return svg(36, 36, [circle(18, 18, 13, CYAN_L, stroke=4), line(10, 18, 26, 18, CYAN, 3)])
+
+
+def tesla_rod():
+    return upright(280, 140, [
+        rect(120, 40, 140, 20, GOLD),
+        circle(264, 50, 14, CYAN_L),
+        rect(40, 26, 100, 48, DARK),
+        grip(50, 70, DARK_D),
+    ])
+
+
+def lightning():
+    return svg(60, 300, [poly([(34, 2), (14, 120), (34, 120), (10, 298), (50, 150), (28, 150), (48, 2)], CYAN_L, stroke=4)])
+
+
+def brush_launcher():
+    return upright(300, 140, [
+        rect(140, 34, 150, 32, WHITE),
+        rect(50, 28, 100, 44, "#4d8fcc"),
+        grip(60, 66, DARK),
+        rect(12, 34, 42, 30, DARK_D),
+    ])
+
+
+def brush_launcher_fired():
+    return upright(300, 140, [
+        rect(140, 34, 150, 32, METAL),
+        rect(50, 28, 100, 44, "#4d8fcc"),
+        grip(60, 66, DARK),
+        rect(12, 34, 42, 30, DARK_D),
+    ])
+
+
+def toilet_brush(head):
+    return svg(40, 120, [rect(16, 40, 8, 76, WHITE, rx=3, stroke=4), rect(6, 4, 28, 40, head, rx=10, stroke=4)])
+
+
+def dirt_splat():
+    return svg(60, 50, [poly([(8, 24), (20, 6), (34, 14), (52, 8), (50, 30), (36, 44), (18, 40)], BROWN, stroke=3)])
+
+
+def nutcracker():
+    return upright(300, 150, [
+        rect(130, 36, 150, 28, RED),
+        rect(40, 20, 110, 60, WOOD),
+        circle(90, 50, 14, GOLD),
+        grip(50, 76, WOOD_D),
+    ])
+
+
+def nut():
+    return svg(36, 36, [circle(18, 18, 13, WOOD, stroke=4), line(18, 6, 18, 30, WOOD_D, 3)])
+
+
+def trigger_lever():
+    return svg(30, 60, [rect(8, 4, 14, 52, GOLD_D, rx=5, stroke=4)])
+
+
+def pumpkin_gun():
+    return upright(300, 140, [
+        rect(150, 40, 130, 18, GREEN),
+        rect(50, 28, 110, 44, DARK),
+        grip(60, 66, DARK_D),
+    ])
+
+
+def pumpkin():
+    return svg(90, 80, ['<ellipse cx="45" cy="44" rx="40" ry="30" fill="%s" stroke="%s" stroke-width="6"/>' % (ORANGE, INK),
+                        line(45, 18, 45, 70, ORANGE_D, 4), rect(40, 4, 10, 16, GREEN, rx=3, stroke=4)])
+
+
+def seed():
+    return svg(20, 30, ['<ellipse cx="10" cy="15" rx="7" ry="12" fill="#f3e6c4" stroke="%s" stroke-width="3"/>' % INK])
+
+
+def stake_gun():
+    return upright(320, 140, [
+        rect(150, 34, 150, 30, WOOD_D),
+        rect(50, 26, 110, 46, DARK),
+        line(60, 36, 150, 36, RED_D, 6),
+        grip(60, 68, DARK_D),
+    ])
+
+
+def stake(colour):
+    return svg(30, 120, [poly([(8, 116), (8, 30), (15, 4), (22, 30), (22, 116)], WOOD), rect(8, 30, 14, 30, colour, rx=2, stroke=0)])
+
+
+def brain():
+    return svg(50, 40, ['<ellipse cx="25" cy="20" rx="21" ry="15" fill="%s" stroke="%s" stroke-width="4"/>' % (PINK, INK),
+                        line(25, 8, 25, 32, RED_D, 3)])
+
+
+def brain_second():
+    return svg(50, 40, ['<ellipse cx="25" cy="22" rx="19" ry="13" fill="%s" stroke="%s" stroke-width="4"/>' % (PINK, INK),
+                        line(14, 16, 36, 26, RED_D, 3)])
+
+
+ART.update({
+    "pump_shotgun": pump_shotgun, "shotgun_pump": shotgun_pump, "shotgun_cover": shotgun_cover,
+    "ice_gun": ice_gun, "ice_tint": ice_tint, "ice_spike": ice_spike, "ice_impact": ice_impact,
+    "mirror_pistol": mirror_pistol, "nerf_gun": nerf_gun, "nerf_barrel": nerf_barrel, "foam_dart": foam_dart,
+    "portal_gun": portal_gun, "portal_blue": lambda: portal_ring(CYAN), "portal_orange": lambda: portal_ring(ORANGE),
+    "portal_shot": portal_shot, "charge_light": charge_light,
+    "rocket_launcher": rocket_launcher, "rocket": rocket, "cocking_part": cocking_part,
+    "water_gun": water_gun, "water_tank": water_tank, "special_tank": special_tank, "pump_handle": pump_handle,
+    "water_drop": lambda: droplet(CYAN), "sound_gun": sound_gun, "sound_wave": sound_wave,
+    "spinfuser": spinfuser, "disc": disc, "tesla_gun": tesla_gun, "tesla_ball": tesla_ball,
+    "tesla_rod": tesla_rod, "lightning": lightning,
+    "brush_launcher": brush_launcher, "brush_launcher_fired": brush_launcher_fired,
+    "toilet_brush": lambda: toilet_brush(WHITE), "toilet_brush_dirty": lambda: toilet_brush(BROWN), "dirt_splat": dirt_splat,
+    "nutcracker": nutcracker, "nut": nut, "trigger_lever": trigger_lever,
+    "pumpkin_gun": pumpkin_gun, "pumpkin": pumpkin, "seed": seed,
+    "stake_gun": stake_gun, "stake": lambda: stake(WOOD), "stake_bloody": lambda: stake(RED),
+    "stake_gory": lambda: stake(RED_D), "brain": brain, "brain_second": brain_second,
+})
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art", "weapons", "guns")

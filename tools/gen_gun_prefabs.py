@@ -64,6 +64,55 @@ SPRITES = {
     "Barrel": ("barrel", (150, 30), (0.97, 0.5)),
     "Wheel": ("wheel", (40, 40), (0.5, 0.5)),
     "Cannonball": ("cannonball", (40, 40), (0.5, 0.5)),
+    "PumpShotgun": ("pump_shotgun", (120, 340), (0.5, 0.3)),
+    "ShotgunPump": ("shotgun_pump", (40, 80), (0.5, 0.5)),
+    "ShotgunCover": ("shotgun_cover", (30, 40), (0.5, 0.5)),
+    "IceGun": ("ice_gun", (140, 320), (0.5, 0.3)),
+    "IceTint": ("ice_tint", (60, 40), (0.5, 0.5)),
+    "IceSpike": ("ice_spike", (80, 160), (0.5, 0.0)),
+    "IceImpact": ("ice_impact", (60, 60), (0.5, 0.5)),
+    "MirrorPistol": ("mirror_pistol", (110, 240), (0.5, 0.3)),
+    "NerfGun": ("nerf_gun", (130, 300), (0.5, 0.3)),
+    "NerfBarrel": ("nerf_barrel", (40, 30), (0.5, 0.5)),
+    "FoamDart": ("foam_dart", (24, 80), (0.5, 0.5)),
+    "PortalGun": ("portal_gun", (140, 300), (0.5, 0.3)),
+    "PortalBlue": ("portal_blue", (200, 60), (0.5, 0.5)),
+    "PortalOrange": ("portal_orange", (200, 60), (0.5, 0.5)),
+    "PortalShot": ("portal_shot", (30, 30), (0.5, 0.5)),
+    "ChargeLight": ("charge_light", (24, 24), (0.5, 0.5)),
+    "RocketLauncher": ("rocket_launcher", (150, 360), (0.5, 0.3)),
+    "Rocket": ("rocket", (40, 110), (0.5, 0.5)),
+    "CockingPart": ("cocking_part", (40, 30), (0.5, 0.5)),
+    "WaterGun": ("water_gun", (150, 300), (0.5, 0.3)),
+    "WaterTank": ("water_tank", (70, 70), (0.5, 0.5)),
+    "SpecialTank": ("special_tank", (70, 70), (0.5, 0.5)),
+    "PumpHandle": ("pump_handle", (60, 30), (0.5, 0.5)),
+    "WaterDrop": ("water_drop", (24, 30), (0.5, 0.5)),
+    "SoundGun": ("sound_gun", (160, 300), (0.5, 0.3)),
+    "SoundWave": ("sound_wave", (30, 80), (0.5, 0.5)),
+    "Spinfuser": ("spinfuser", (160, 320), (0.5, 0.3)),
+    "Disc": ("disc", (60, 60), (0.5, 0.5)),
+    "TeslaGun": ("tesla_gun", (160, 300), (0.5, 0.3)),
+    "TeslaBall": ("tesla_ball", (36, 36), (0.5, 0.5)),
+    "TeslaBolt": ("tesla_rod", (140, 280), (0.5, 0.3)),
+    "Lightning": ("lightning", (60, 300), (0.5, 0.0)),
+    "ToiletBrushLauncher": ("brush_launcher", (140, 300), (0.5, 0.3)),
+    "ToiletBrushLauncherFired": ("brush_launcher_fired", (140, 300), (0.5, 0.3)),
+    "ToiletBrush": ("toilet_brush", (40, 120), (0.5, 0.5)),
+    "ToiletBrushDirty": ("toilet_brush_dirty", (40, 120), (0.5, 0.5)),
+    "DirtSplat": ("dirt_splat", (60, 50), (0.5, 0.5)),
+    "Nutcracker": ("nutcracker", (150, 300), (0.5, 0.3)),
+    "Nut": ("nut", (36, 36), (0.5, 0.5)),
+    "TriggerLever": ("trigger_lever", (30, 60), (0.5, 0.8)),
+    "PumpkinSeedGun": ("pumpkin_gun", (140, 300), (0.5, 0.3)),
+    "Pumpkin": ("pumpkin", (90, 80), (0.5, 0.5)),
+    "Seed": ("seed", (20, 30), (0.5, 0.5)),
+    "VampireStakeGun": ("stake_gun", (140, 320), (0.5, 0.3)),
+    "Stake": ("stake", (30, 120), (0.5, 0.5)),
+    "StakeBloody": ("stake_bloody", (30, 120), (0.5, 0.5)),
+    "StakeGory": ("stake_gory", (30, 120), (0.5, 0.5)),
+    "Brain0": ("brain", (50, 40), (0.5, 0.5)),
+    "Brain1": ("brain_second", (50, 40), (0.5, 0.5)),
 }
 
 
@@ -478,6 +527,347 @@ def third_family():
                                                    "weaponPrefab": {"prefab": "prefabs/weapons/guns/Tank"}}}]})
 
 
+# --- the touch-point guns of the second round -------------------------------------------------
+
+ICE = "#7fd3f0"
+BEAM_LAYERS = 1  # the stage, its props and the boss
+SND = "sounds/"
+
+
+def child(name, position, art=None, components=None, children=None, scale=None, anchor_z=0.0):
+    node = {"name": name, "transform": {"position": [position[0], position[1], position[2] if len(position) > 2 else anchor_z]}}
+    if scale:
+        node["transform"]["scale"] = scale
+    comps = ([sprite(art)] if art else []) + (components or [])
+    if comps:
+        node["components"] = comps
+    if children:
+        node["children"] = children
+    return node
+
+
+def beam_line(name, colour, width):
+    return child(name, (0, 0), components=[{"type": "LineRenderer", "fields": {
+        "useWorldSpace": True, "startWidth": width, "endWidth": width * 0.7,
+        "startColor": colour, "endColor": colour}}])
+
+
+def looping(name, clip, volume=0.6):
+    return child(name, (0, 0), components=[{"type": "AudioSource", "fields": {
+        "clip": SND + clip, "loop": True, "volume": volume}}])
+
+
+def sound_list(*names):
+    return [SND + n for n in names]
+
+
+def touch_gun(weapon, script, art, fields, muzzle_y, children=(), projectile=None, shell=None, flash=True):
+    """A gun at the touch point: its picture, muzzle and shell point, and its tuning."""
+    base = {"weaponID": weapon, "holdLaunchEnabled": True, "holdDelay": 0.05,
+            "muzzle": {"object": "Muzzle"}, "shellEjectPoint": {"object": "ShellEject"},
+            "reloadSound": "sounds/Reload", "reloadDoneSound": "sounds/ReloadDone",
+            "kickDistance": [0.03, 0.03], "kickTime": [0.08, 0.08]}
+    if projectile:
+        base["weaponPrefab"] = {"prefab": f"prefabs/weapons/guns/{projectile}"}
+    if flash:
+        base["muzzleFlashPrefabs"] = [{"prefab": "prefabs/effects/MuzzleFlash"}] * 2
+    if shell:
+        base["shellPrefab"] = {"prefab": f"prefabs/weapons/guns/{shell}"}
+    base.update(fields)
+    nodes = [child("Body", (0, 0), art), child("Muzzle", (0, muzzle_y)), child("ShellEject", (-0.03, 0.05))]
+    write(f"prefabs/weapons/managers/{weapon}Manager",
+          {"name": f"{weapon}Manager", "components": [{"type": script, "fields": base}], "children": nodes + list(children)})
+
+
+def effect(name, components):
+    write(f"prefabs/effects/{name}", {"name": name, "components": components})
+
+
+def fourth_family():
+    splash = ["#ffffff", "#bde8f7", "#5bc0eb", "#5bc0eb", "#5bc0eb00"]
+    ice = ["#ffffff", "#e6f7fd", "#7fd3f0", "#7fd3f0", "#7fd3f000"]
+    particle_effect("IceBurst", ice, (80, 120), (0.02, 0.05), (0.2, 0.4), (1.0, 1.0, 0), 0.8)
+    particle_effect("WaterSplash", ["#ffffff", "#ffd0dc", "#ff8fb1", "#ff8fb1", "#ff8fb100"], (50, 70),
+                    (0.02, 0.04), (0.15, 0.3), (0.6, 0.6, 0), 0.5)
+    particle_effect("DirtPuff", ["#c9a47a", "#8a6a45", "#6b4a2b", "#6b4a2b", "#6b4a2b00"], (80, 120),
+                    (0.02, 0.05), (0.25, 0.45), (1.0, 1.0, 0), 0.9)
+    particle_effect("SeedChew", ["#ffffff", "#ffd8a8", "#f28c28", "#f28c28", "#f28c2800"], (40, 60),
+                    (0.015, 0.03), (0.2, 0.35), (0.6, 0.6, 0), 0.6)
+    particle_effect("PortalSwirl", ["#ffffff", "#bde8f7", "#5bc0eb", "#f28c28", "#f28c2800"], (120, 160),
+                    (0.02, 0.05), (0.2, 0.4), (1.2, 1.2, 0), 0.8)
+    particle_effect("SonicBurst", ["#ffffff", "#fff7c0", "#f6c453", "#f6c453", "#f6c45300"], (60, 90),
+                    (0.02, 0.05), (0.15, 0.3), (1.0, 1.0, 0), 0.6)
+    # Live beam ends: they stay while the gun lives, so they carry no timer of their own.
+    for name, art, colours in (("IceImpact", "IceImpact", ice), ("SonicImpact", "SoundWave", splash)):
+        write(f"prefabs/effects/{name}", {"name": name, "components": [sprite(art)], "children": [
+            {"name": "Sparks", "components": [{"type": "ParticleEmitter", "fields": {
+                "minEmission": 40, "maxEmission": 60, "minSize": 0.015, "maxSize": 0.035, "minEnergy": 0.15,
+                "maxEnergy": 0.3, "rndVelocity": [0.8, 0.8, 0], "doesAnimateColor": True,
+                "colorAnimation": colours}}]}]})
+    write("prefabs/effects/IceMuzzle", {"name": "IceMuzzle", "components": [{"type": "ParticleEmitter", "fields": {
+        "minEmission": 30, "maxEmission": 40, "minSize": 0.02, "maxSize": 0.04, "minEnergy": 0.1, "maxEnergy": 0.2,
+        "rndVelocity": [0.3, 0.3, 0], "doesAnimateColor": True, "colorAnimation": ice}}]})
+    write("prefabs/effects/WaterStream", {"name": "WaterStream", "components": [
+        {"type": "ParticleSystem", "fields": {"startLifetime": 0.25, "startSpeed": 10, "startSize": 0.03,
+                                              "startColor": "#5bc0eb", "emissionRate": 60, "coneAngle": 6,
+                                              "gravityModifier": 0.5}},
+        {"type": "destroyThisTimed", "fields": {"destroyTime": 0.4}}],
+        "children": [{"name": "Spray", "components": [{"type": "ParticleSystem", "fields": {
+            "startLifetime": 0.2, "startSpeed": 2, "startSize": 0.05, "startColor": "#bde8f7", "emissionRate": 30,
+            "coneAngle": 30}}]}]})
+    write("prefabs/effects/RocketSmoke", {"name": "RocketSmoke", "components": [{"type": "ParticleSystem", "fields": {
+        "startLifetime": 0.6, "startSpeed": 1.5, "startSize": 0.6, "startColor": "#c9d1d9", "emissionRate": 80,
+        "coneAngle": 25, "playOnAwake": False}}]})
+    write("prefabs/weapons/guns/IceSpike", {"name": "IceSpike", "components": [
+        {"type": "BoxCollider", "fields": {"size": [units(60), units(150), 0.3], "center": [0, units(75), 0],
+                                           "isTrigger": True}},
+        {"type": "IceGunSpikeScript", "fields": {"hitEffect": {"prefab": "prefabs/effects/IceBurst"}}}],
+        "children": [child("Picture", (0, 0), "IceSpike")]})
+    write("prefabs/weapons/guns/WaterStain", {"name": "WaterStain", "components": [
+        sprite("SpecialTank"), {"type": "destroyThisTimed", "fields": {"destroyTime": 6}}],
+        "transform": {"position": [0, 0, 0], "scale": [0.4, 0.4, 1]}})
+    write("prefabs/weapons/guns/DirtSplat", {"name": "DirtSplat", "components": [
+        sprite("DirtSplat"), {"type": "destroyThisTimed", "fields": {"destroyTime": 10}}]})
+    write("prefabs/weapons/guns/SoundWave", {"name": "SoundWave", "components": [sprite("SoundWave")]})
+    write("prefabs/weapons/guns/Brain", {"name": "Brain", "layer": BRASS_LAYER, "components": [
+        {"type": "Rigidbody", "fields": {"mass": 0.2, "constraints": 56}},
+        {"type": "SphereCollider", "fields": {"radius": units(18)}},
+        sprite("Brain0"), {"type": "destroyThisTimed", "fields": {"destroyTime": 3}}]})
+
+    # Projectiles.
+    projectile("ShotgunPellet", "ShotgunWeaponScript", "Pellet", "Shotgun", [2, 3], [0.3, 0.45], 0.018, None,
+               lifetime=1.5, drop=("destroyOnHit", "screenBloodOnHit"))
+    projectile("MirrorBullet", "MirroredGunWeaponScript", "Bullet", "MirroredGun", [3, 4], [0.4, 0.6], 0.02,
+               "sounds/GunShot", extra={"screenBloodOnHit": False})
+    sticking = {"destroyAfterHit": False, "lifetime": 10.0}
+    projectile("FoamDart", "NerfGunWeaponScript", "FoamDart", "NerfGun", [2, 3], [0.3, 0.45], 0.02, "sounds/Pop",
+               gravity=True, extra=dict(sticking, stickChance=0.5), drop=("destroyOnHit", "screenBloodOnHit"))
+    write("prefabs/weapons/guns/Portal", {
+        "name": "Portal", "tag": "Weapon", "layer": PROJECTILE_LAYER, "components": [
+            {"type": "Rigidbody", "fields": {"mass": 0.05, "useGravity": False, "constraints": 56}},
+            {"type": "BoxCollider", "fields": {"size": [units(190), units(70), 0.2]}},
+            {"type": "PortalWeaponScript", "fields": {
+                "weaponID": "PortalGun", "damage": [4, 6], "coins": [0.6, 0.9], "lifetime": 0, "woundType": "Bruise",
+                "destroyOnHit": False, "screenBloodOnHit": False, "bulletHoles": False,
+                "spawnSound": ["sounds/Whoosh"], "bossHitSound": ["sounds/HitSoft"], "wallHitSound": [],
+                "exitPoint": {"object": "ExitPoint"}, "portalSound": "sounds/PortalWarp",
+                "horizontalEffectPrefab": {"prefab": "prefabs/effects/PortalSwirl"},
+                "verticalEffectPrefab": {"prefab": "prefabs/effects/PortalSwirl"},
+                "horizontalVisual": {"object": "FloorPicture"}, "verticalVisual": {"object": "WallPicture"}}},
+            {"type": "PortalCollider", "fields": {"portal": {"object": "", "component": "PortalWeaponScript"}}}],
+        "children": [child("Shot", (0, 0), "PortalShot"), child("ExitPoint", (0, -0.35)),
+                     child("FloorPicture", (0, 0), "PortalBlue"), child("WallPicture", (0, 0), "PortalOrange")]})
+    projectile("Rocket", "RPGWeaponScript", "Rocket", "RocketLauncher", [20, 30], [3.0, 4.5], 0.03, "sounds/RocketLaunch",
+               lifetime=6.0, drop=("destroyOnHit", "screenBloodOnHit"),
+               extra={"blastEffectPrefabs": [{"prefab": "prefabs/effects/BoltBlast"}] * 2, "severChance": [0.2, 0.35],
+                      "explosionForce": 150, "explosionRadius": 0.6, "explosionSound": ["sounds/Explosion"],
+                      "woundType": "Scorch"})
+    projectile("WaterDrop", "WaterGunWeaponScript", "WaterDrop", "WaterGun", [1, 1.5], [0.15, 0.22], 0.02, None,
+               gravity=True, lifetime=2.0,
+               extra={"woundType": "Bruise", "screenBloodOnHit": False, "bulletHoles": False,
+                      "stainPrefab": {"prefab": "prefabs/weapons/guns/WaterStain"},
+                      "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/TeaSplash"}] * 2,
+                      "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/TeaSplash"}] * 2,
+                      "bossHitSound": ["sounds/Splash"], "wallHitSound": []})
+    projectile("Disc", "SpinfuserWeaponScript", "Disc", "Spinfuser", [8, 12], [1.0, 1.5], 0.03, None, lifetime=12.0,
+               extra={"destroyOnHit": False, "bounceSound": "sounds/DiscBounce", "bossHitSound": ["sounds/HitHard"],
+                      "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/SparkBurst"}] * 2,
+                      "explosionForce": 40, "explosionRadius": 0.4, "woundType": "Gash"})
+    projectile("TeslaBall", "TeslaBallWeaponScript", "TeslaBall", "TeslaGun", [2, 3], [0.3, 0.45], 0.025,
+               "sounds/TeslaZap", lifetime=2.0, extra={"woundType": "Scorch",
+                                                        "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2})
+    brush = {"destroyAfterHit": False, "lifetime": 5.0, "woundType": "Bruise",
+             "brushSprite": {"object": "", "component": "SpriteRenderer"},
+             "dirtSplatPrefabs": [{"prefab": "prefabs/weapons/guns/DirtSplat"}],
+             "dirtyHitEffectPrefab": {"prefab": "prefabs/effects/DirtPuff"},
+             "explosionPrefabs": [{"prefab": "prefabs/effects/BoltBlast"}] * 2, "severChances": [0.1, 0.2],
+             "countdownTime": 0.3, "explosionForce": 60, "explosionTorque": 10, "explosionRadius": 0.4,
+             "explosionSound": ["sounds/Explosion"], "bossHitSound": ["sounds/HitHard"], "wallHitSound": ["sounds/Thud"],
+             "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2}
+    projectile("ToiletBrush", "ToiletBrushArrowWeaponScript", "ToiletBrush", "ToiletBrushLauncher", [6, 9], [0.9, 1.35],
+               0.035, "sounds/BrushLaunch", gravity=True, extra=brush, drop=("destroyOnHit", "screenBloodOnHit"))
+    projectile("Nut", "GunWeaponScript", "Nut", "Nutcracker", [3, 4.5], [0.45, 0.7], 0.02, "sounds/NutCrack",
+               gravity=True, lifetime=2.0, extra={"woundType": "Bruise", "bossHitSound": ["sounds/HitSoft"]})
+    projectile("Seed", "PumpkinSeedGunWeaponScript", "Seed", "PumpkinSeedGun", [1.5, 2.2], [0.25, 0.35], 0.015, None,
+               gravity=True, lifetime=10.0, drop=("destroyOnHit", "screenBloodOnHit"),
+               extra={"destroyEffectPrefab": {"prefab": "prefabs/effects/SeedChew"},
+                      "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/PumpkinBurst"}] * 2})
+    projectile("Stake", "VampireStakeWeaponScript", "Stake", "VampireStakeGun", [6, 9], [0.9, 1.35], 0.025,
+               "sounds/StakeShot", lifetime=8.0, drop=("destroyOnHit", "screenBloodOnHit"),
+               extra={"stickToBoss": False, "stickChance": 0.5, "destroyAfterHit": False,
+                      "pictureObject": {"object": ""}, "bloodyImageName": "StakeBloody", "goryImageName": "StakeGory",
+                      "brainPrefab": {"prefab": "prefabs/weapons/guns/Brain"}, "woundType": "Stab"})
+    stake = json.load(open(os.path.join(DATA, "prefabs/weapons/guns/Stake.prefab.json"), encoding="utf-8"))
+    for c in stake["components"]:
+        if c["type"] == "SphereCollider":
+            c["fields"]["isTrigger"] = True  # a stake works through its trigger contacts
+    write("prefabs/weapons/guns/Stake", stake)
+
+    # Managers.
+    touch_gun("Shotgun", "ShotgunWeaponManager", "PumpShotgun", {
+        "clipSize": [6, 8], "reloadTime": [1.0, 0.8], "shellLoadTime": [0.35, 0.28], "holdCooldown": [0.6, 0.5],
+        "tapCooldown": [0.3, 0.3], "launchForce": 800, "spreadAngle": [16, 12], "pelletsPerShot": 4,
+        "pumpDelay": [0.15, 0.12], "pumpTime": [0.3, 0.25], "pumpObject": {"object": "Pump"}, "pumpDistance": 0.03,
+        "cover": {"object": "Cover"}, "shellLoadSound": "sounds/ShellLoad", "shotSound": "sounds/ShotgunBlast",
+        "reloadSound": "sounds/PumpAction", "kickDistance": [0.06, 0.06], "kickTime": [0.15, 0.15]},
+        muzzle_y=units(240), projectile="ShotgunPellet", shell="ShotgunShell",
+        children=[child("Pump", (units(14), units(150), -0.001), "ShotgunPump"),
+                  child("Cover", (units(-12), units(90), -0.002), "ShotgunCover")])
+    touch_gun("IceGun", "IceGunWeaponManager", "IceGun", {
+        "clipSize": [40, 60], "reloadTime": [2.0, 1.6], "holdCooldown": [0.12, 0.1], "tapCooldown": [0.2, 0.2],
+        "beamDamage": [1.5, 2.2], "beamCoins": [0.2, 0.3], "beamLayerMask": BEAM_LAYERS, "impactForce": 150,
+        "spikeChance": 0.5,
+        "impactEffectPrefabs": [{"prefab": "prefabs/effects/IceImpact"}] * 2,
+        "muzzleEffectPrefabs": [{"prefab": "prefabs/effects/IceMuzzle"}] * 2,
+        "beamRenderers": [{"object": "Beam0", "component": "LineRenderer"}, {"object": "Beam1", "component": "LineRenderer"}],
+        "aimPoint": {"object": "AimPoint"}, "muzzleEffectAnchor": {"object": "Muzzle"},
+        "beamAudio": {"object": "BeamSound", "component": "AudioSource"}, "beamOffSound": "sounds/FreezeOff",
+        "tintedSprite": {"object": "Tint"}, "tintByLevel": ["#7fd3f0", "#4d8fcc"],
+        "spikePrefab": {"prefab": "prefabs/weapons/guns/IceSpike"}, "kickDistance": [], "kickTime": []},
+        muzzle_y=units(290), flash=False,
+        children=[child("AimPoint", (0, units(400))), beam_line("Beam0", "#bde8f7", 0.035),
+                  beam_line("Beam1", "#ffffff", 0.05), looping("BeamSound", "FreezeBeam"),
+                  child("Tint", (0, units(120), -0.001), "IceTint")])
+    mirrored = {
+        "weaponID": "MirroredGun", "weaponPrefab": {"prefab": "prefabs/weapons/guns/MirrorBullet"},
+        "holdLaunchEnabled": True, "holdDelay": 0.05, "holdCooldown": [0.3, 0.24], "tapCooldown": [0.3, 0.3],
+        "launchForce": 800, "clipSize": [16, 24], "reloadTime": [1.6, 1.3], "reloadSound": "sounds/Reload",
+        "muzzleFlashPrefabs": [{"prefab": "prefabs/effects/MuzzleFlash"}] * 2, "spread": [3, 2],
+        "shellPrefab": {"prefab": "prefabs/weapons/guns/Shell"}, "frontPlane": True}
+    sides = []
+    for prefix, x, flip in (("First", -0.55, 1), ("Second", 0.55, -1)):
+        mirrored.update({f"{prefix.lower()}Gun": {"object": f"{prefix}Gun"},
+                         f"{prefix.lower()}Magazine": {"object": f"{prefix}Gun/Magazine"},
+                         f"{prefix.lower()}Muzzle": {"object": f"{prefix}Gun/Muzzle"},
+                         f"{prefix.lower()}Ejector": {"object": f"{prefix}Gun/Ejector"}})
+        sides.append(child(f"{prefix}Gun", (x, 0), "MirrorPistol", scale=[flip, 1, 1], children=[
+            child("Muzzle", (0, units(160))), child("Ejector", (-0.03, 0.05)),
+            child("Magazine", (units(6), units(-10), 0.001), "Magazine")]))
+    write("prefabs/weapons/managers/MirroredGunManager", {"name": "MirroredGunManager", "components": [
+        {"type": "MirroredGunWeaponManager", "fields": mirrored}], "children": sides})
+    touch_gun("NerfGun", "NerfGunWeaponManager", "NerfGun", {
+        "clipSize": [12, 18], "reloadTime": [1.5, 1.2], "holdCooldown": [0.25, 0.2], "tapCooldown": [0.2, 0.2],
+        "launchForce": 550, "spreadAngle": [4, 3], "fireOnRelease": True, "hammer": {"object": "Barrel"},
+        "hammerAngle": 0, "dartSprite": {"object": "LoadedDart"}, "loadSound": "sounds/Reload"},
+        muzzle_y=units(220), projectile="FoamDart", flash=False,
+        children=[child("Barrel", (0, units(200), -0.001), "NerfBarrel"),
+                  child("LoadedDart", (0, units(150), -0.002), "FoamDart")])
+    lights = [child(f"Light{i}", (units(-50), units(-40 + i * 24), -0.001), "ChargeLight") for i in range(6)]
+    touch_gun("PortalGun", "PortalWeaponManager", "PortalGun", {
+        "clipSize": [4, 6], "reloadTime": [1.2, 1.0], "holdCooldown": [0.6, 0.5], "tapCooldown": [0.4, 0.4],
+        "launchForce": 450, "fireOnRelease": True, "chargeLights": [{"object": f"Light{i}"} for i in range(6)],
+        "chargeSound": "sounds/ChargeBeep", "kickDistance": [0.02, 0.02]},
+        muzzle_y=units(230), projectile="Portal", flash=False, children=lights)
+    touch_gun("RocketLauncher", "RPGWeaponManager", "RocketLauncher", {
+        "clipSize": [1, 1], "reloadTime": [1.5, 1.2], "holdCooldown": [0.5, 0.4], "tapCooldown": [0.4, 0.4],
+        "launchForce": 350, "fireOnRelease": True, "smokeSource": {"prefab": "prefabs/effects/RocketSmoke"},
+        "smokeAnchor": {"object": "SmokeAnchor"}, "kickDistance": [0.08, 0.08], "kickTime": [0.2, 0.2]},
+        muzzle_y=units(300), projectile="Rocket", flash=True,
+        children=[child("CockingPart", (units(-30), units(120), -0.001), "CockingPart"),
+                  child("SmokeAnchor", (0, units(-30)))])
+    # The loaded rocket is drawn on the muzzle object.
+    launcher = json.load(open(os.path.join(DATA, "prefabs/weapons/managers/RocketLauncherManager.prefab.json"), encoding="utf-8"))
+    for node in launcher["children"]:
+        if node["name"] == "Muzzle":
+            node["components"] = [sprite("Rocket")]
+            node["transform"]["position"][2] = -0.001
+    write("prefabs/weapons/managers/RocketLauncherManager", launcher)
+    touch_gun("WaterGun", "WaterGunWeaponManager", "WaterGun", {
+        "clipSize": [30, 45], "reloadTime": [2.5, 2.0], "holdCooldown": [0.06, 0.05], "tapCooldown": [0.1, 0.1],
+        "launchForce": 400, "spreadAngle": [6, 6], "kickDistance": [], "kickTime": [], "pumpDistance": 0.03,
+        "muzzleFlashPrefabs": [{"prefab": "prefabs/effects/WaterStream"}] * 2,
+        "pumpHandle": {"object": "PumpHandle"}, "tankSprite": {"object": "SpecialTank", "component": "SpriteRenderer"},
+        "specialMuzzlePrefab": {"prefab": "prefabs/effects/WaterSplash"},
+        "pumpUpSound": "sounds/PumpUp", "pumpDownSound": "sounds/PumpDown", "reloadSound": "sounds/WaterSquirt"},
+        muzzle_y=units(220), projectile="WaterDrop", flash=False,
+        children=[child("PumpHandle", (units(20), units(150), -0.001), "PumpHandle"),
+                  child("Tank", (units(-20), units(60), -0.001), "WaterTank"),
+                  {"name": "SpecialTank", "transform": {"position": [units(-20), units(60), -0.002]},
+                   "components": [{"type": "SpriteRenderer", "fields": {"collection": GUNS, "spriteName": "SpecialTank",
+                                                                        "color": "#ffffff00"}}]}])
+    touch_gun("SoundGun", "SoundGunWeaponManager", "SoundGun", {
+        "clipSize": [40, 60], "reloadTime": [2.0, 1.6], "holdCooldown": [0.12, 0.1], "tapCooldown": [0.2, 0.2],
+        "levelDamage": [1.5, 2.2], "levelCoins": [0.2, 0.3], "rayLayerMask": BEAM_LAYERS, "blastForce": 150,
+        "levelBeams": [{"object": "Beam0", "component": "LineRenderer"}, {"object": "Beam1", "component": "LineRenderer"}],
+        "aimPoint": {"object": "AimPoint"}, "beamLoopSource": {"object": "BeamSound", "component": "AudioSource"},
+        "beamStopSound": "sounds/FreezeOff", "levelTintObject": {"object": "Tint"}, "levelTints": ["#f6c453", "#d7263d"],
+        "segmentPrefabs": [{"prefab": "prefabs/weapons/guns/SoundWave"}] * 2,
+        "levelImpactPrefabs": [{"prefab": "prefabs/effects/SonicImpact"}] * 2,
+        "emitter": {"object": "Waves", "component": "ParticleEmitter"}, "kickDistance": [], "kickTime": []},
+        muzzle_y=units(290), flash=False,
+        children=[child("AimPoint", (0, units(400))), beam_line("Beam0", "#fff7c0", 0.02),
+                  beam_line("Beam1", "#ff9aa8", 0.03), looping("BeamSound", "SonicDrone"),
+                  child("Tint", (0, units(120), -0.001), "IceTint"),
+                  child("Waves", (0, units(280)), components=[{"type": "ParticleEmitter", "fields": {
+                      "minEmission": 0, "maxEmission": 0, "minSize": 0.02, "maxSize": 0.05, "minEnergy": 0.2,
+                      "maxEnergy": 0.4, "localVelocity": [0, 1.5, 0], "rndVelocity": [0.4, 0.4, 0],
+                      "colorAnimation": ["#ffffff", "#fff7c0", "#f6c453", "#d7263d", "#d7263d00"]}}])])
+    touch_gun("Spinfuser", "SpinfuserWeaponManagerScript", "Spinfuser", {
+        "clipSize": [6, 9], "reloadTime": [1.8, 1.5], "holdCooldown": [0.7, 0.6], "tapCooldown": [0.5, 0.5],
+        "launchForce": 350, "launchSound": "sounds/DiscLaunch",
+        "spinEmitter": {"object": "Spin", "component": "ParticleEmitter"}, "kickDistance": [0.04, 0.04]},
+        muzzle_y=units(250), projectile="Disc",
+        children=[child("Spin", (0, units(250)), components=[{"type": "ParticleEmitter", "fields": {
+            "minEmission": 60, "maxEmission": 80, "minSize": 0.01, "maxSize": 0.025, "minEnergy": 0.1,
+            "maxEnergy": 0.2, "rndVelocity": [1.0, 1.0, 0], "doesAnimateColor": True, "colorAnimation": splash}}])])
+    touch_gun("TeslaGun", "TeslaGunWeaponManager", "TeslaGun", {
+        "clipSize": [10, 14], "reloadTime": [2.0, 1.6], "holdCooldown": [0.4, 0.32], "tapCooldown": [0.3, 0.3],
+        "launchForce": 500, "spreadAngle": [20, 16], "pelletsPerShot": [3, 4], "pelletSpacing": 0.04,
+        "chargeIndicator": {"object": "Charge"}, "rechargeSound": "sounds/TeslaHum",
+        "muzzleFlashPrefabs": [{"prefab": "prefabs/effects/SparkBurst"}] * 2},
+        muzzle_y=units(270), projectile="TeslaBall", flash=False,
+        children=[child("Charge", (0, units(140), -0.001), "ChargeLight")])
+    relay = lambda: {"type": "ColliderDelegate", "fields": {}}
+    kinematic = {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}
+    touch_gun("TeslaBolt", "TeslaBoltWeaponManagerScript", "TeslaBolt", {
+        "clipSize": [1, 1], "reloadTime": [0.5, 0.5], "holdCooldown": [0.2, 0.2], "tapCooldown": [0.2, 0.2],
+        "contactRelay": {"object": "Contact", "component": "ColliderDelegate"},
+        "shockRelay": {"object": "Muzzle/Bolt", "component": "ColliderDelegate"},
+        "bolt": {"object": "Muzzle/Bolt"}, "kickDistance": [], "kickTime": []},
+        muzzle_y=units(260), flash=False,
+        children=[child("Contact", (0, 0), components=[kinematic, {"type": "SphereCollider", "fields": {
+            "radius": 0.05, "isTrigger": True}}, relay()])])
+    bolt = json.load(open(os.path.join(DATA, "prefabs/weapons/managers/TeslaBoltManager.prefab.json"), encoding="utf-8"))
+    for node in bolt["children"]:
+        if node["name"] == "Muzzle":
+            node["children"] = [child("Bolt", (0, 0, -0.002), "Lightning", components=[
+                kinematic, {"type": "BoxCollider", "fields": {"size": [units(50), units(300), 0.3],
+                                                              "center": [0, units(150), 0], "isTrigger": True}},
+                relay()])]
+    write("prefabs/weapons/managers/TeslaBoltManager", bolt)
+    touch_gun("ToiletBrushLauncher", "ToiletBrushLauncherWeaponManagerScript", "ToiletBrushLauncher", {
+        "clipSize": [4, 6], "reloadTime": [1.6, 1.3], "holdCooldown": [0.5, 0.4], "tapCooldown": [0.4, 0.4],
+        "launchForce": 500, "pumpTime": [0.5, 0.4], "launchSound": "sounds/BrushLaunch",
+        "launcherImage": {"object": "Body"}, "loadedImageName": "ToiletBrushLauncher",
+        "firedImageName": "ToiletBrushLauncherFired", "dirtyChance": 0.4,
+        "cleanBrushShown": {"object": "CleanBrush", "component": "SpriteRenderer"},
+        "dirtyBrushShown": {"object": "DirtyBrush", "component": "SpriteRenderer"}},
+        muzzle_y=units(230), projectile="ToiletBrush", flash=False,
+        children=[child("CleanBrush", (0, units(200), -0.001), "ToiletBrush"),
+                  {"name": "DirtyBrush", "transform": {"position": [0, units(200), -0.002]}, "components": [
+                      {"type": "SpriteRenderer", "fields": {"collection": GUNS, "spriteName": "ToiletBrushDirty",
+                                                            "enabled": False}}]}])
+    touch_gun("Nutcracker", "NutcrackerWeaponManagerScript", "Nutcracker", {
+        "clipSize": [1, 1], "reloadTime": [1.0, 1.0], "holdCooldown": [0.3, 0.25], "tapCooldown": [0.25, 0.25],
+        "launchForce": 600, "spreadAngle": [4, 3], "fireOnRelease": True, "hammer": {"object": "Trigger"},
+        "hammerAngle": 25, "loadedNut": {"object": "LoadedNut"}},
+        muzzle_y=units(220), projectile="Nut", flash=False,
+        children=[child("Trigger", (units(20), units(60), -0.001), "TriggerLever"),
+                  child("LoadedNut", (0, units(200), -0.002), "Nut")])
+    touch_gun("PumpkinSeedGun", "PumpkinSeedGunWeaponManagerScript", "PumpkinSeedGun", {
+        "clipSize": [8, 12], "reloadTime": [2.0, 1.6], "holdCooldown": [0.35, 0.3], "tapCooldown": [0.3, 0.3],
+        "launchForce": 550, "spreadAngle": [14, 12], "pelletsPerShot": [3, 4], "pelletSpacing": 0.04,
+        "magazine": {"object": "Magazine"}, "pumpkinPart": {"object": "Pumpkin"}},
+        muzzle_y=units(220), projectile="Seed", flash=False,
+        children=[child("Magazine", (units(10), units(30), 0.001), "Magazine"),
+                  child("Pumpkin", (units(-10), units(110), -0.002), "Pumpkin")])
+    touch_gun("VampireStakeGun", "VampireStakeWeaponManagerScript", "VampireStakeGun", {
+        "clipSize": [1, 1], "reloadTime": [1.0, 1.0], "holdCooldown": [0.35, 0.3], "tapCooldown": [0.3, 0.3],
+        "launchForce": 600, "fireOnRelease": True, "stakePicture": {"object": "LoadedStake"}},
+        muzzle_y=units(240), projectile="Stake", flash=False,
+        children=[child("LoadedStake", (0, units(220), -0.002), "Stake")])
+
+
 def main():
     sprite_collection()
     effects()
@@ -485,6 +875,7 @@ def main():
     managers()
     second_family()
     third_family()
+    fourth_family()
 
 
 if __name__ == "__main__":

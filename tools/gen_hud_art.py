@@ -343,10 +343,21 @@ def held_gun_art(name):
     return art if art and os.path.exists(art) else None
 
 
+# Guns of the second touch-point round show the gun itself: their projectiles are too small to tell apart.
+GUN_ICON_ART = {
+    "Shotgun": "pump_shotgun", "IceGun": "ice_gun", "MirroredGun": "mirror_pistol", "NerfGun": "nerf_gun",
+    "PortalGun": "portal_gun", "RocketLauncher": "rocket_launcher", "WaterGun": "water_gun", "SoundGun": "sound_gun",
+    "Spinfuser": "spinfuser", "TeslaGun": "tesla_gun", "TeslaBolt": "tesla_rod",
+    "ToiletBrushLauncher": "brush_launcher", "Nutcracker": "nutcracker", "PumpkinSeedGun": "pumpkin_gun",
+    "VampireStakeGun": "stake_gun",
+}
+
+
 def own_art(name):
     """The weapon's own in-game art turned to lie across the tile, when it has some."""
     import re
-    art = held_gun_art(name) or prefab_art(name) or os.path.join(ROOT, "data", "art", "weapons", name.lower() + ".svg")
+    gun = GUN_ICON_ART.get(name)
+    art = (os.path.join(ROOT, "data", "art", "weapons", "guns", gun + ".svg") if gun else None) or held_gun_art(name) or prefab_art(name) or os.path.join(ROOT, "data", "art", "weapons", name.lower() + ".svg")
     if not os.path.exists(art):
         return None
     text = open(art, encoding="utf-8").read()

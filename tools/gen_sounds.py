@@ -437,6 +437,33 @@ CLASSROOM_SOUNDS = {
 }
 SOUNDS.update(CLASSROOM_SOUNDS)
 
+# The touch-point guns of the second round: the pump shotgun's shells and pump, the freeze ray's
+# hum, portals, the rocket's whoosh, the water gun's squirt and pump, the sonic drone, discs,
+# tesla crackle, the brush's thunk, the nutcracker's crack and the stake's thwack.
+GUN_SOUNDS = {
+    "ShellLoad": lambda: mix(gain(noise_burst(0.05, 0.0005, 0.012, 401, 0.85), 0.5),
+                             gain(tone(2200, 0.05, 0.0005, 0.015), 0.12), offsets=[0, 0.02]),
+    "PumpAction": lambda: mix(gain(noise_burst(0.07, 0.0005, 0.02, 409, 0.8), 0.6),
+                              gain(noise_burst(0.06, 0.0005, 0.02, 419, 0.7), 0.6), offsets=[0, 0.14]),
+    "FreezeBeam": lambda: mix(gain(sweep(900, 1100, 0.5, 0.02, 0.6), 0.12), gain(noise_burst(0.5, 0.02, 0.5, 421, 0.97), 0.2)),
+    "FreezeOff": lambda: gain(sweep(1100, 300, 0.25, 0.005, 0.1), 0.3),
+    "PortalWarp": lambda: mix(gain(sweep(200, 1400, 0.35, 0.01, 0.2), 0.3), gain(whoosh(0.35, 431), 0.4)),
+    "ChargeBeep": lambda: gain(tone(1568, 0.08, 0.002, 0.03), 0.3),
+    "RocketLaunch": lambda: mix(gain(whoosh(0.6, 433), 0.9), gain(noise_burst(0.25, 0.001, 0.08, 439, 0.4), 0.6)),
+    "WaterSquirt": lambda: gain(noise_burst(0.12, 0.003, 0.04, 443, 0.75), 0.45),
+    "PumpUp": lambda: gain(sweep(300, 600, 0.15, 0.01, 0.06), 0.3),
+    "PumpDown": lambda: gain(sweep(600, 250, 0.15, 0.01, 0.06), 0.3),
+    "SonicDrone": lambda: mix(gain(tone(220, 0.5, 0.02, 0.6, square), 0.1), gain(tone(330, 0.5, 0.02, 0.6), 0.15)),
+    "DiscLaunch": lambda: mix(gain(whoosh(0.3, 449), 0.7), gain(sweep(500, 1500, 0.2, 0.005, 0.1), 0.15)),
+    "DiscBounce": lambda: mix(*[gain(tone(f, 0.2, 0.0005, 0.06), 0.15) for f in (1320, 2100)]),
+    "TeslaZap": lambda: mix(gain(buzz_tone(0.25), 0.5), gain(noise_burst(0.2, 0.001, 0.06, 457, 0.9), 0.4)),
+    "TeslaHum": lambda: gain(buzz_tone(0.3), 0.25),
+    "BrushLaunch": lambda: mix(gain(sweep(180, 80, 0.15, 0.001, 0.05), 0.7), gain(whoosh(0.2, 461), 0.4)),
+    "NutCrack": lambda: mix(gain(noise_burst(0.06, 0.0003, 0.012, 463, 0.9), 0.8), gain(sweep(400, 150, 0.08, 0.001, 0.02), 0.4)),
+    "StakeShot": lambda: mix(gain(sweep(260, 90, 0.12, 0.001, 0.03), 0.7), gain(noise_burst(0.05, 0.0005, 0.015, 467, 0.7), 0.5)),
+}
+SOUNDS.update(GUN_SOUNDS)
+
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

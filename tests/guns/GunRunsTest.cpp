@@ -63,6 +63,25 @@ protected:
     fs::path dir_;
 };
 
+// The second touch-point round on the same held finger: every gun but the two below hits the
+// boss; the mirrored pair shoots at the finger (left of the boss) and only reloads there, and
+// the tesla bolt hurts nothing of its own but shocks him.
+TEST_F(GunRuns, SecondRoundGunsFireReloadAndHitTheBoss) {
+    ExpectEveryGunHits({"Shotgun", "IceGun", "NerfGun", "PortalGun", "RocketLauncher", "WaterGun", "SoundGun",
+                        "Spinfuser", "TeslaGun", "ToiletBrushLauncher", "Nutcracker", "PumpkinSeedGun",
+                        "VampireStakeGun"},
+                       kHold);
+    const json pair = Run("MirroredGun", kHold);
+    ASSERT_TRUE(pair.is_object());
+    EXPECT_EQ(pair["log"]["error"], 0);
+    EXPECT_GE(pair["game"]["guns"]["reloadsByWeapon"]["MirroredGun"].get<int>(), 1);
+    const json bolt = Run("TeslaBolt", kHold);
+    ASSERT_TRUE(bolt.is_object());
+    EXPECT_EQ(bolt["log"]["error"], 0);
+    EXPECT_GE(bolt["game"]["guns"]["boltShocks"].get<int>(), 1);
+    EXPECT_FALSE(bolt["game"]["guns"]["reloadsByWeapon"].contains("TeslaBolt")) << "the bolt never reloads";
+}
+
 TEST_F(GunRuns, AutomaticAndSpreadGunsHitTheBoss) {
     ExpectEveryGunHits({"ChainGun", "AutoShotgun", "Flamethrower", "FlakCannon", "BBGun"}, kHold);
 }

@@ -1,8 +1,12 @@
 #include "game/weapons/guns/SpinfuserWeaponScript.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
@@ -17,6 +21,18 @@ void SpinfuserWeaponScript::Reflect(engine::TypeBuilder<SpinfuserWeaponScript>& 
     type.Field("bounceSound", &SpinfuserWeaponScript::bounceSound)
         .Field("minSpeed", &SpinfuserWeaponScript::minSpeed)
         .Field("maxBounces", &SpinfuserWeaponScript::maxBounces);
+}
+
+void SpinfuserWeaponScript::Awake() {
+    GunWeaponScript::Awake();
+    // A disc keeps its speed off every surface (the stage's own surfaces have no bounce).
+    if (auto* collider = GetComponent<engine::Collider>(); collider != nullptr && !collider->material) {
+        collider->material = std::make_shared<engine::PhysicMaterial>();
+        collider->material->bounciness = 1.0f;
+        collider->material->dynamicFriction = 0.0f;
+        collider->material->bounceCombine = engine::PhysicMaterialCombine::Maximum;
+        collider->material->frictionCombine = engine::PhysicMaterialCombine::Minimum;
+    }
 }
 
 void SpinfuserWeaponScript::Update() {

@@ -20,6 +20,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<SpinfuserWeaponScript>& type);
 
+    void Awake() override;
     void OnCollisionEnter(const engine::Collision& contact) override;
     void Update() override;
 

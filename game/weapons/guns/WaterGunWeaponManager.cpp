@@ -36,7 +36,7 @@ void WaterGunWeaponManager::Reflect(engine::TypeBuilder<WaterGunWeaponManager>& 
         .Field("pumpDownSound", &WaterGunWeaponManager::pumpDownSound)
         .Field("tabletStreamPrefab", &WaterGunWeaponManager::tabletStreamPrefab)
         .Field("strokesPerReload", &WaterGunWeaponManager::strokesPerReload)
-        .Field("pumpDelay", &WaterGunWeaponManager::pumpDelay)
+        .Field("strokeDelay", &WaterGunWeaponManager::strokeDelay)
         .Field("streamSpeed", &WaterGunWeaponManager::streamSpeed)
         .Field("weakStreamFraction", &WaterGunWeaponManager::weakStreamFraction)
         .Field("specialChance", &WaterGunWeaponManager::specialChance);
@@ -114,7 +114,7 @@ void WaterGunWeaponManager::LaunchWeapon(WeaponScript* droplet, const Vector3& d
 
 void WaterGunWeaponManager::ReloadGun() {
     const auto level = static_cast<std::size_t>(GetWeaponLevel());
-    pumpDelayTimer = pumpDelay;
+    pumpDelayTimer = strokeDelay;
     pumping = true;
     specialClip = false;
     if (GameModel::IsRatedR()) {
@@ -158,7 +158,7 @@ void WaterGunWeaponManager::Update() {
         strokeRunning = false;
         if (strokesDone < strokesPerReload) {
             const float reload = reloadTime[static_cast<std::size_t>(GetWeaponLevel())];
-            strokeTimer = (reload - pumpDelay) / (2.0f * static_cast<float>(strokesPerReload));
+            strokeTimer = (reload - strokeDelay) / (2.0f * static_cast<float>(strokesPerReload));
         } else {
             strokesDone = 0;
             pumping = false;

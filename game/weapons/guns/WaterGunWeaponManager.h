@@ -32,7 +32,8 @@ public:
     int strokesPerReload = 3;
     int strokesDone = 0;
     float pumpDelayTimer = 0.0f;
-    float pumpDelay = 1.0f;
+    /// Pause at the start of a reload before the first stroke (seconds).
+    float strokeDelay = 1.0f;
     float streamSpeed = 10.0f;
     float streamStrength = 1.0f;
     float weakStreamFraction = 0.3f;
