@@ -194,7 +194,10 @@ engine::Coroutine WaterGunWeaponManager::ChangeColorBack() {
 void WaterGunWeaponManager::OnDestroy() {
     // The gun going while the boss is tinted gives him his colour back: nothing else would.
     if (bossRecoloured) {
-        if (BossScript* boss = PlayScene::CurrentBoss()) boss->changeEntireBossColour(normalBossColour, 0.5f, true);
+        BossScript* boss = PlayScene::CurrentBoss();
+        if (boss != nullptr && !boss->gameObject().IsMarkedForDestroy()) {
+            boss->changeEntireBossColour(normalBossColour, 0.5f, true);
+        }
         SetRecoloured(false);
     }
     GunWeaponManager::OnDestroy();
