@@ -27,6 +27,7 @@
 #include "game/play/BundleHandler.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageHandler.h"
+#include "game/play/StageScript.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/guns/GunWeaponScript.h"

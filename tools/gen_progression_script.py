@@ -153,6 +153,9 @@ def tap_menu_row(game, script, frame, weapon):
     sys.exit("the %s row never came on screen" % weapon)
 
 
+SETTLE = 90  # frames for the workshop list to stop on the opened weapon
+
+
 def open_workshop(game, script, frame):
     """Taps the chainsaw's menu row: the workshop opens on the chainsaw (it may close again only
     1 s after its rows are built)."""
@@ -164,7 +167,9 @@ def open_workshop(game, script, frame):
 
 
 def buy_missing_part(game, script, frame):
-    """Taps the chainsaw's blade slot and buys it in the pop-up."""
+    """Taps the chainsaw's blade slot and buys it in the pop-up, once the list has settled on the
+    chainsaw (a long list of workshop weapons scrolls for a while)."""
+    frame += SETTLE
     state = game.report(script, frame)
     row = state["progression"]["workshopRowsScreen"]["Chainsaw"]
     frame = tap(script, frame, row["parts"]["Blade"]) + GAP
