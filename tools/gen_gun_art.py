@@ -480,7 +480,7 @@ def water_tank():
     return svg(70, 70, [circle(35, 35, 28, CYAN_L), line(25, 25, 25, 45, WHITE, 5)])
 
 
-def special_tank():
+def tinted_tank():
     return svg(70, 70, [circle(35, 35, 28, PINK)])
 
 
@@ -636,7 +636,7 @@ ART.update({
     "portal_gun": portal_gun, "portal_blue": lambda: portal_ring(CYAN), "portal_orange": lambda: portal_ring(ORANGE),
     "portal_shot": portal_shot, "charge_light": charge_light,
     "rocket_launcher": rocket_launcher, "rocket": rocket, "cocking_part": cocking_part,
-    "water_gun": water_gun, "water_tank": water_tank, "special_tank": special_tank, "pump_handle": pump_handle,
+    "water_gun": water_gun, "water_tank": water_tank, "tinted_tank": tinted_tank, "pump_handle": pump_handle,
     "water_drop": lambda: droplet(CYAN), "sound_gun": sound_gun, "sound_wave": sound_wave,
     "spinfuser": spinfuser, "disc": disc, "tesla_gun": tesla_gun, "tesla_ball": tesla_ball,
     "tesla_rod": tesla_rod, "lightning": lightning,

@@ -85,7 +85,7 @@ SPRITES = {
     "CockingPart": ("cocking_part", (40, 30), (0.5, 0.5)),
     "WaterGun": ("water_gun", (150, 300), (0.5, 0.3)),
     "WaterTank": ("water_tank", (70, 70), (0.5, 0.5)),
-    "SpecialTank": ("special_tank", (70, 70), (0.5, 0.5)),
+    "TintedTank": ("tinted_tank", (70, 70), (0.5, 0.5)),
     "PumpHandle": ("pump_handle", (60, 30), (0.5, 0.5)),
     "WaterDrop": ("water_drop", (24, 30), (0.5, 0.5)),
     "SoundGun": ("sound_gun", (160, 300), (0.5, 0.3)),
@@ -624,7 +624,7 @@ def fourth_family():
         {"type": "IceGunSpikeScript", "fields": {"hitEffect": {"prefab": "prefabs/effects/IceBurst"}}}],
         "children": [child("Picture", (0, 0), "IceSpike")]})
     write("prefabs/weapons/guns/WaterStain", {"name": "WaterStain", "components": [
-        sprite("SpecialTank"), {"type": "destroyThisTimed", "fields": {"destroyTime": 6}}],
+        sprite("TintedTank"), {"type": "destroyThisTimed", "fields": {"destroyTime": 6}}],
         "transform": {"position": [0, 0, 0], "scale": [0.4, 0.4, 1]}})
     write("prefabs/weapons/guns/DirtSplat", {"name": "DirtSplat", "components": [
         sprite("DirtSplat"), {"type": "destroyThisTimed", "fields": {"destroyTime": 10}}]})
@@ -776,14 +776,14 @@ def fourth_family():
         "clipSize": [30, 45], "reloadTime": [2.5, 2.0], "holdCooldown": [0.06, 0.05], "tapCooldown": [0.1, 0.1],
         "launchForce": 400, "spreadAngle": [6, 6], "kickDistance": [], "kickTime": [], "pumpDistance": 0.03,
         "muzzleFlashPrefabs": [{"prefab": "prefabs/effects/WaterStream"}] * 2,
-        "pumpHandle": {"object": "PumpHandle"}, "tankSprite": {"object": "SpecialTank", "component": "SpriteRenderer"},
+        "pumpHandle": {"object": "PumpHandle"}, "tankSprite": {"object": "TintedTank", "component": "SpriteRenderer"},
         "specialMuzzlePrefab": {"prefab": "prefabs/effects/WaterSplash"},
         "pumpUpSound": "sounds/PumpUp", "pumpDownSound": "sounds/PumpDown", "reloadSound": "sounds/WaterSquirt"},
         muzzle_y=units(220), projectile="WaterDrop", flash=False,
         children=[child("PumpHandle", (units(20), units(150), -0.001), "PumpHandle"),
                   child("Tank", (units(-20), units(60), -0.001), "WaterTank"),
-                  {"name": "SpecialTank", "transform": {"position": [units(-20), units(60), -0.002]},
-                   "components": [{"type": "SpriteRenderer", "fields": {"collection": GUNS, "spriteName": "SpecialTank",
+                  {"name": "TintedTank", "transform": {"position": [units(-20), units(60), -0.002]},
+                   "components": [{"type": "SpriteRenderer", "fields": {"collection": GUNS, "spriteName": "TintedTank",
                                                                         "color": "#ffffff00"}}]}])
     touch_gun("SoundGun", "SoundGunWeaponManager", "SoundGun", {
         "clipSize": [40, 60], "reloadTime": [2.0, 1.6], "holdCooldown": [0.12, 0.1], "tapCooldown": [0.2, 0.2],
