@@ -182,6 +182,12 @@ bool GunWeaponManager::HandleTouchPhase(const Vector3& start, const Vector3& cur
     return fire;
 }
 
+void GunWeaponManager::LowerHammer() {
+    if (!hammer || hammerDown) return;
+    hammer->transform().Rotate(0.0f, 0.0f, -facing * std::fabs(hammerAngle));
+    hammerDown = true;
+}
+
 void GunWeaponManager::RaiseHammer() {
     if (!hammer || !hammerDown) return;
     hammer->transform().Rotate(0.0f, 0.0f, facing * std::fabs(hammerAngle));
@@ -216,10 +222,7 @@ void GunWeaponManager::WeaponManagerAction(GameObject* touched, const Vector3& s
     }
     if (fire) {
         bulletsLeft -= 1;
-        if (hammer && !hammerDown) {
-            hammer->transform().Rotate(0.0f, 0.0f, -facing * std::fabs(hammerAngle));
-            hammerDown = true;
-        }
+        LowerHammer();
         if (!FireProjectiles(touched, current, type)) return;
         AfterShot(current);
     }

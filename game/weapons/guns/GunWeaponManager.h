@@ -125,6 +125,8 @@ protected:
     bool HandleTouchPhase(const engine::Vector3& start, const engine::Vector3& current, TouchType type);
     /// Began: the gun goes down next to the finger facing the boss's head.
     void PlaceGun(const engine::Vector3& start);
+    /// The hammer goes down for a shot when it is up.
+    void LowerHammer();
     /// The hammer goes back up when it is down.
     void RaiseHammer();
     /// What a shot does after its projectiles: pump, kick and shell.

@@ -87,10 +87,7 @@ void IceGunWeaponManager::WeaponManagerAction(GameObject*, const Vector3& start,
     if (fire) {
         bulletsLeft -= 1;
         BeamStrike();
-        if (hammer && !hammerDown) {
-            hammer->transform().Rotate(0.0f, 0.0f, -facing * std::fabs(hammerAngle));
-            hammerDown = true;
-        }
+        LowerHammer();
         AfterShot(current);
     }
     if (type == TouchType::Ended) ParkGun();

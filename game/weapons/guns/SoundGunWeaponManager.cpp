@@ -114,10 +114,7 @@ void SoundGunWeaponManager::WeaponManagerAction(GameObject*, const Vector3& star
     if (fire) {
         bulletsLeft -= 1;
         BeamStrike();
-        if (hammer && !hammerDown) {
-            hammer->transform().Rotate(0.0f, 0.0f, -facing * std::fabs(hammerAngle));
-            hammerDown = true;
-        }
+        LowerHammer();
         AfterShot(current);
     }
     if (type == TouchType::Ended) {

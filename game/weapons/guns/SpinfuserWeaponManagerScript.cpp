@@ -108,10 +108,7 @@ void SpinfuserWeaponManagerScript::WeaponManagerAction(engine::GameObject* touch
             }
         }
         bulletsLeft -= 1;
-        if (hammer && !hammerDown) {
-            hammer->transform().Rotate(0.0f, 0.0f, -facing * std::fabs(hammerAngle));
-            hammerDown = true;
-        }
+        LowerHammer();
         if (CreateWeapon(touched, transform().position(), current, launchForce, type) != nullptr) {
             if (HasData(pumpDelay)) DoPump(AtLevel(pumpDelay, GetWeaponLevel()));
             if (shellPrefab && shellEjectPoint) PopBulletShell(shellEjectPoint->position());

@@ -50,10 +50,7 @@ int VampireStakeWeaponManagerScript::LiveStakes() const {
 void VampireStakeWeaponManagerScript::WeaponManagerAction(engine::GameObject* touched, const engine::Vector3& start,
                                                           const engine::Vector3& current, TouchType type) {
     if (HandleTouchPhase(start, current, type)) {
-        if (hammer && !hammerDown) {
-            hammer->transform().Rotate(0.0f, 0.0f, -facing * std::fabs(hammerAngle));
-            hammerDown = true;
-        }
+        LowerHammer();
         if (WeaponScript* stake = CreateWeapon(touched, transform().position(), current, launchForce, type)) {
             KeepInRing(stake->gameObject());
             AfterShot(current);
