@@ -1,28 +1,141 @@
-// Cost of drawing one frame of 2,000 sprites (about 64 x 64 pixels, rotated, some mirrored) and
-// 200 text labels at 1280 x 720: off-screen (our rasteriser and SDL's software renderer), and in
-// a window with each backend when a display is available (run under xvfb-run for a virtual one).
+// Cost of drawing frames on the CPU.
+//
+// RealFrame: the built game's frame as a player sees it in a fight: the furnished classroom, the
+// boss, the HUD with the weapon menu open, the narrator's greeting being typed and a dozen hit
+// effects in the air, drawn at 1280 x 720 and 2560 x 1080 with our rasteriser, on the calling
+// thread alone and with worker threads (threads = 0: the default a window would use). The game
+// is stepped once before timing and then frozen, so every iteration draws the same picture; the
+// CPU column is the whole process (workers included).
+//
+// Sprites: 2,000 rotated sprites and 200 labels at 1280 x 720, a stress test of the span loops,
+// off-screen (our rasteriser and SDL's software renderer), and in a window with each backend
+// when a display is available (run under xvfb-run for a virtual one); RealFrameWindow shows the
+// real frame in such a window.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/SpriteCollection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
+#include "game/play/PlayScene.h"
+#include "game/ui/HUD.h"
+#include "tests/common/DrawnGame.h"
+#include "tests/play/GameFolders.h"
 
 namespace {
 
 using namespace engine;
+
+// --- the real frame -----------------------------------------------------------------------------
+
+// The built game at WIDTH x HEIGHT in the state a fight with the menu open shows.
+class RealFrame {
+public:
+    RealFrame(int width, int height)
+        : folders_("bench_render", 3), game_(width, height, "bench", game::Language::English) {
+        if (!game_.ready()) return;
+        game_.Run(70);  // the narrator's greeting is being typed by now
+        if (game::HUD* hud = game::HUD::Find()) hud->OpenMenu();
+        game_.Run(25);  // the menu has slid out
+        SpawnEffects();
+        game_.Run(6);  // the effects are in full swing
+    }
+    bool ready() const { return game_.ready(); }
+
+private:
+    void SpawnEffects() {
+        static constexpr std::array<const char*, 12> kEffects = {
+            "BloodSquirt", "SparkBurst", "DustHit", "HitSpark",  "ChalkPuff", "MacheteBlood",
+            "BonkStar",    "WoodHit",    "Glow",    "TeaSteam", "BloodHit",  "SplitFlash"};
+        Vector3 centre{0.0f, 0.2f, -0.5f};
+        if (const Transform* body = game::PlayScene::instance ? game::PlayScene::instance->GetBossBodyTransform() : nullptr) {
+            centre = body->position();
+        }
+        for (std::size_t i = 0; i < kEffects.size(); ++i) {
+            GameObject* prefab = Resources::LoadPrefab(std::string("prefabs/effects/") + kEffects[i]);
+            if (prefab == nullptr) continue;
+            const float dx = -0.6f + 0.11f * static_cast<float>(i);
+            const float dy = (i % 3 == 0 ? -0.3f : i % 3 == 1 ? 0.0f : 0.3f);
+            Object::Instantiate(prefab, centre + Vector3{dx, dy, -0.05f}, Quaternion::identity);
+        }
+    }
+
+    game::testing::GameFolders folders_;
+    game::testing::DrawnGame game_;
+};
+
+void RealFrameOffscreen(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const int threads = static_cast<int>(state.range(2));
+    RealFrame frame(width, height);
+    auto canvas = Canvas::CreateOffscreen(width, height);
+    if (!frame.ready() || canvas == nullptr) {
+        state.SkipWithError("no off-screen canvas");
+        return;
+    }
+    canvas->SetDrawThreads(threads);
+    for (auto _ : state) {
+        RenderWorld::Main().Render(*canvas);
+        canvas->EndFrame();
+    }
+    state.counters["draw_calls"] = canvas->drawCalls();
+    state.counters["renderers"] = RenderWorld::Main().lastDrawnCount();
+    state.counters["threads"] = canvas->drawThreads();
+}
+BENCHMARK(RealFrameOffscreen)
+    ->ArgNames({"w", "h", "threads"})
+    ->Args({1280, 720, 1})
+    ->Args({1280, 720, 0})
+    ->Args({2560, 1080, 1})
+    ->Args({2560, 1080, 0})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The real frame shown in a window with BACKEND: the draw, the copy to the window and the swap.
+void RealFrameWindow(benchmark::State& state, CanvasBackend backend) {
+    RealFrame frame(1280, 720);
+    auto window = frame.ready() ? Window::Open("bench", 1280, 720, backend) : nullptr;
+    if (window == nullptr) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    for (auto _ : state) {
+        window->PumpEvents();
+        RenderWorld::Main().Render(window->canvas());
+        window->canvas().EndFrame();
+    }
+    state.counters["draw_calls"] = window->canvas().drawCalls();
+    state.counters["threads"] = window->canvas().drawThreads();
+}
+BENCHMARK_CAPTURE(RealFrameWindow, software, CanvasBackend::Software)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RealFrameWindow, automatic, CanvasBackend::Automatic)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// --- the sprite stress scene --------------------------------------------------------------------
 
 struct Scene {
     RenderWorld world;

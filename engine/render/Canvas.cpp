@@ -93,6 +93,11 @@ std::unique_ptr<Canvas> Canvas::CreateForWindow(SDL_Window* window, CanvasBacken
         backend = IsAccelerated(canvas->renderer_) ? CanvasBackend::SdlRenderer : CanvasBackend::Software;
     }
     if (backend == CanvasBackend::Software) {
+        // Nobody sees a dummy display: extra threads would only add to the process's load there.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver != nullptr ? driver : "";
+        canvas->drawThreads_ = name == "dummy" || name == "offscreen" ? 1 : SoftwareRasterizer::DefaultWindowThreads();
+        canvas->UseWindowSurface();
         canvas->EnsureRaster();
     }
     if (canvas->raster_ == nullptr) {
@@ -119,38 +124,108 @@ Canvas::~Canvas() {
     }
 }
 
+void Canvas::UseWindowSurface() {
+    // A renderer that does not draw on a graphics card (SDL's own, or OpenGL on a driver that
+    // rasterises on the processor) would spend a whole extra pass on the processor copying our
+    // frame through a texture: the window's own surface takes the pixels directly instead.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (SDL_GetWindowSurface(window_) != nullptr) {
+        return;
+    }
+    Log::Info(std::string("window surface unavailable (") + SDL_GetError() + "); presenting through a renderer", "render");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
+}
+
+void Canvas::OutputSize(int& w, int& h) const {
+    w = 0;
+    h = 0;
+    if (renderer_ != nullptr) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    } else if (window_ != nullptr) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    } else {
+        w = raster_->width();
+        h = raster_->height();
+    }
+}
+
 void Canvas::EnsureRaster() {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    OutputSize(w, h);
     if (raster_ != nullptr && raster_->width() == w && raster_->height() == h) {
         return;
     }
     raster_ = std::make_unique<SoftwareRasterizer>(w, h);
+    raster_->SetThreads(drawThreads_);
     if (presentTexture_ != nullptr) {
         SDL_DestroyTexture(presentTexture_);
+        presentTexture_ = nullptr;
     }
-    presentTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, raster_->width(),
-                                        raster_->height());
+    if (renderer_ != nullptr) {
+        presentTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                            raster_->width(), raster_->height());
+    }
 }
 
-int Canvas::width() const {
-    if (renderer_ == nullptr) {
-        return raster_->width();
+void Canvas::PresentToWindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        return;
     }
+    const int w = std::min(surface->w, raster_->width());
+    const int h = std::min(surface->h, raster_->height());
+    const std::uint8_t* source = raster_->pixels().data();
+    const int sourcePitch = raster_->width() * 4;
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_LockSurface(surface);
+    }
+    auto* target = static_cast<std::uint8_t*>(surface->pixels);
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        // Red and blue change places; the loop is simple enough for the compiler to vectorise.
+        for (int y = 0; y < h; ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(y) * sourcePitch);
+            auto* to = reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = from[x];
+                to[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            }
+        }
+    } else {
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, source, sourcePitch, format, target, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void Canvas::SetDrawThreads(int threads) {
+    drawThreads_ = threads > 0 ? threads : SoftwareRasterizer::DefaultWindowThreads();
+    if (raster_ != nullptr) {
+        raster_->SetThreads(drawThreads_);
+    }
+}
+
+int Canvas::drawThreads() const { return raster_ != nullptr ? raster_->threads() : 0; }
+
+int Canvas::width() const {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    OutputSize(w, h);
     return w;
 }
 
 int Canvas::height() const {
-    if (renderer_ == nullptr) {
-        return raster_->height();
-    }
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    OutputSize(w, h);
     return h;
 }
 
@@ -162,7 +237,11 @@ void Canvas::BeginFrame(const Color& color) {
             EnsureRaster();
         }
         raster_->SetClip({0, 0, 0, 0});
-        raster_->Fill({0, 0, raster_->width(), raster_->height()}, {0, 0, 0, 255});
+        const bool whole = gameArea_.x <= 0 && gameArea_.y <= 0 && gameArea_.x + gameArea_.w >= raster_->width() &&
+                           gameArea_.y + gameArea_.h >= raster_->height();
+        if (!whole) {  // the bars beside a letterboxed game area
+            raster_->Fill({0, 0, raster_->width(), raster_->height()}, {0, 0, 0, 255});
+        }
         raster_->Fill(gameArea_, {c.r, c.g, c.b, 255});
         return;
     }
@@ -268,9 +347,11 @@ void Canvas::EndFrame() {
         if (window_ != nullptr && presentTexture_ != nullptr) {
             SDL_UpdateTexture(presentTexture_, nullptr, raster_->pixels().data(), raster_->width() * 4);
             SDL_RenderCopy(renderer_, presentTexture_, nullptr, nullptr);
+        } else if (window_ != nullptr && renderer_ == nullptr) {
+            PresentToWindowSurface();
         }
     }
-    if (window_ != nullptr) {
+    if (window_ != nullptr && renderer_ != nullptr) {
         SDL_RenderPresent(renderer_);
     }
 }

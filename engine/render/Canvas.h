@@ -77,6 +77,13 @@ public:
     /// Writes the output as a PNG; false with an error logged on failure.
     bool SavePng(const std::string& path);
 
+    /// Threads our rasteriser draws a frame on, the calling one included. Off-screen canvases
+    /// (screenshots, tests) draw on the calling thread alone; a window's canvas takes
+    /// SoftwareRasterizer::DefaultWindowThreads(), or 1 on a display nobody sees (SDL's dummy and
+    /// off-screen video drivers). THREADS 0 or less picks the window default.
+    void SetDrawThreads(int threads);
+    int drawThreads() const;
+
     /// Draw calls issued in the last frame (for benchmarks).
     int drawCalls() const { return drawCalls_; }
 
@@ -85,8 +92,14 @@ private:
     SDL_Texture* BindTexture(Texture* texture);
     /// Makes the software raster match the output size (the window may have been resized).
     void EnsureRaster();
+    /// Our rasteriser in a window: drops the renderer and shows frames through the window's
+    /// surface (a software renderer stays when there is none).
+    void UseWindowSurface();
+    void PresentToWindowSurface();
+    void OutputSize(int& w, int& h) const;
 
     std::unique_ptr<SoftwareRasterizer> raster_;
+    int drawThreads_ = 1;
     SDL_Surface* target_ = nullptr;  // off-screen surface of the SDL software renderer
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* presentTexture_ = nullptr;

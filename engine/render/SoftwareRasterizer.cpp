@@ -1,10 +1,14 @@
 #include "engine/render/SoftwareRasterizer.h"
 
+#include "engine/base/Log.h"
+
 #include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -149,6 +153,11 @@ BRAKKEL_AVX2 __m256i Mul255Wide(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
+// FU + FDU * I with the wrap-around of the vector lanes.
+inline std::int32_t FixedAt(std::int32_t fu, std::int32_t fdu, int i) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(fu) + static_cast<std::uint32_t>(fdu) * static_cast<std::uint32_t>(i));
+}
+
 // The same span eight pixels at a time (AVX2), for the processors that have it.
 __attribute__((target("avx2"))) int SpanTexturedWide(const SoftwareRasterizer::Source& s, std::int32_t fu,
                                                        std::int32_t fv, std::int32_t fdu, std::int32_t fdv,
@@ -170,20 +179,52 @@ __attribute__((target("avx2"))) int SpanTexturedWide(const SoftwareRasterizer::S
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(fv), _mm256_mullo_epi32(step, vfdv));
     const __m256i u8 = _mm256_slli_epi32(vfdu, 3);
     const __m256i v8 = _mm256_slli_epi32(vfdv, 3);
+    // A span along a texture row (no rotation) reads the same two rows throughout: eight pixels
+    // then take their texels from sixteen neighbours loaded whole instead of gathered one by one.
+    const bool alongRow = fdv == 0;
+    const int rowTexel0 = std::clamp(fv >> 16, 0, s.height - 1) * (s.pitch / 4);
+    const int rowTexel1 = std::clamp((fv >> 16) + 1, 0, s.height - 1) * (s.pitch / 4);
+    const __m256i seven = _mm256_set1_epi32(7);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i tx = _mm256_srai_epi32(u, 16);
         const __m256i ty = _mm256_srai_epi32(v, 16);
         const __m256i wx = Spread(_mm256_and_si256(_mm256_srli_epi32(u, 8), byteMask));
         const __m256i wy = Spread(_mm256_and_si256(_mm256_srli_epi32(v, 8), byteMask));
-        const __m256i x0 = _mm256_min_epi32(_mm256_max_epi32(tx, zero), maxX);
-        const __m256i x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(tx, one), zero), maxX);
-        const __m256i r0 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(ty, zero), maxY), pitch);
-        const __m256i r1 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ty, one), zero), maxY), pitch);
-        const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4);
-        const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4);
-        const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4);
-        const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4);
+        __m256i p00;
+        __m256i p10;
+        __m256i p01;
+        __m256i p11;
+        const std::int32_t firstX = FixedAt(fu, fdu, i) >> 16;
+        const std::int32_t lastX = FixedAt(fu, fdu, i + 7) >> 16;
+        const std::int32_t lowX = std::min(firstX, lastX);
+        const std::int32_t highX = std::max(firstX, lastX) + 1;
+        if (alongRow && lowX >= 0 && highX < s.width && highX - lowX < 16 && lowX + 16 <= s.width) {
+            // Every texel and its right neighbour lies inside the row: no clamping is needed.
+            const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
+            const __m256i index1 = _mm256_add_epi32(index, one);
+            const __m256i high = _mm256_cmpgt_epi32(index, seven);
+            const __m256i high1 = _mm256_cmpgt_epi32(index1, seven);
+            const auto* row0 = reinterpret_cast<const __m256i*>(base + rowTexel0 + lowX);
+            const auto* row1 = reinterpret_cast<const __m256i*>(base + rowTexel1 + lowX);
+            const __m256i a0 = _mm256_loadu_si256(row0);
+            const __m256i b0 = _mm256_loadu_si256(row0 + 1);
+            const __m256i a1 = _mm256_loadu_si256(row1);
+            const __m256i b1 = _mm256_loadu_si256(row1 + 1);
+            p00 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a0, index), _mm256_permutevar8x32_epi32(b0, index), high);
+            p10 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a0, index1), _mm256_permutevar8x32_epi32(b0, index1), high1);
+            p01 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a1, index), _mm256_permutevar8x32_epi32(b1, index), high);
+            p11 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a1, index1), _mm256_permutevar8x32_epi32(b1, index1), high1);
+        } else {
+            const __m256i x0 = _mm256_min_epi32(_mm256_max_epi32(tx, zero), maxX);
+            const __m256i x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(tx, one), zero), maxX);
+            const __m256i r0 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(ty, zero), maxY), pitch);
+            const __m256i r1 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ty, one), zero), maxY), pitch);
+            p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4);
+            p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4);
+            p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4);
+            p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4);
+        }
         __m256i texel = LerpWide(LerpWide(p00, p10, wx), LerpWide(p01, p11, wx), wy);
         if (!white) {
             const __m256i rb = Mul255Wide(_mm256_mullo_epi16(_mm256_and_si256(texel, lanes), tintRb));
@@ -192,13 +233,21 @@ __attribute__((target("avx2"))) int SpanTexturedWide(const SoftwareRasterizer::S
         }
         // Source over: weight a + a/128 (0..256) for the source, the rest for the destination.
         __m256i alpha = _mm256_srli_epi32(texel, 24);
-        alpha = _mm256_add_epi32(alpha, _mm256_srli_epi32(alpha, 7));
-        const __m256i a16 = Spread(alpha);
         auto* target = reinterpret_cast<__m256i*>(d + i);
-        const __m256i dst = _mm256_loadu_si256(target);
-        // Blending toward an opaque source alpha gives a + d * (1 - a), the covered alpha.
         const __m256i opaque = _mm256_or_si256(texel, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
-        _mm256_storeu_si256(target, LerpWide(dst, opaque, a16));
+        // Weight 256 gives the source exactly and weight 0 the destination: eight opaque pixels
+        // are stored as they are, eight clear ones leave the target alone.
+        const int opaqueMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, byteMask)));
+        const int clearMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, zero)));
+        if (opaqueMask == 0xff) {
+            _mm256_storeu_si256(target, opaque);
+        } else if (clearMask != 0xff) {
+            alpha = _mm256_add_epi32(alpha, _mm256_srli_epi32(alpha, 7));
+            const __m256i a16 = Spread(alpha);
+            const __m256i dst = _mm256_loadu_si256(target);
+            // Blending toward an opaque source alpha gives a + d * (1 - a), the covered alpha.
+            _mm256_storeu_si256(target, LerpWide(dst, opaque, a16));
+        }
         u = _mm256_add_epi32(u, u8);
         v = _mm256_add_epi32(v, v8);
     }
@@ -292,8 +341,9 @@ void SoftwareRasterizer::Triangles(const Source* source, const SDL_Vertex* verti
 
 namespace {
 
-// Worker threads kept for the life of the program; each Execute hands out bands of rows
-// through an atomic counter, so a worker that the system pauses holds up only its own band.
+// Worker threads kept for the life of the program, made when a canvas first asks for them; each
+// Execute hands out bands of rows through an atomic counter, so a worker that the system pauses
+// holds up only its own band. The pool grows to the largest count asked for.
 class BandPool {
 public:
     static BandPool& Instance() {
@@ -301,29 +351,28 @@ public:
         return pool;
     }
 
-    void Run(int bandCount, const std::function<void(int)>& work) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            work_ = &work;
-            bandCount_ = bandCount;
-            next_.store(0);
-            done_ = 0;
-            ++generation_;
+    /// Runs WORK(band) for every band on the caller and WORKERS pool threads.
+    void Run(int bandCount, int workers, const std::function<void(int)>& work) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (static_cast<int>(workers_.size()) < workers) {
+            workers_.emplace_back([this, index = static_cast<int>(workers_.size())] { Loop(index); });
         }
+        work_ = &work;
+        bandCount_ = bandCount;
+        active_ = workers;
+        next_.store(0);
+        done_ = 0;
+        ++generation_;
+        lock.unlock();
         wake_.notify_all();
         Drain();
-        std::unique_lock<std::mutex> lock(mutex_);
-        finished_.wait(lock, [&] { return done_ == static_cast<int>(workers_.size()); });
+        lock.lock();
+        finished_.wait(lock, [&] { return done_ == active_; });
         work_ = nullptr;
     }
 
 private:
-    BandPool() {
-        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 31);
-        for (int i = 0; i < count; ++i) {
-            workers_.emplace_back([this] { Loop(); });
-        }
-    }
+    BandPool() = default;
     ~BandPool() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -341,12 +390,13 @@ private:
         }
     }
 
-    void Loop() {
+    void Loop(int index) {
         std::uint64_t seen = 0;
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+                // A worker beyond this run's count sleeps through it.
+                wake_.wait(lock, [&] { return stop_ || (generation_ != seen && index < active_); });
                 if (stop_) {
                     return;
                 }
@@ -368,179 +418,255 @@ private:
     const std::function<void(int)>* work_ = nullptr;
     std::atomic<int> next_{0};
     int bandCount_ = 0;
+    int active_ = 0;
     int done_ = 0;
     std::uint64_t generation_ = 0;
     bool stop_ = false;
 };
 
+constexpr int kBandRows = 16;
+constexpr int kMaxThreads = 16;
+
 }  // namespace
+
+void SoftwareRasterizer::SetThreads(int threads) { threads_ = std::clamp(threads, 1, kMaxThreads); }
+
+int SoftwareRasterizer::DefaultWindowThreads() {
+    if (const char* text = std::getenv("BRAKKEL_DRAW_THREADS")) {
+        char* end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && value >= 1 && value <= kMaxThreads) {
+            return static_cast<int>(value);
+        }
+        Log::Warning(std::string("BRAKKEL_DRAW_THREADS must be 1 to ") + std::to_string(kMaxThreads) + ", not \"" +
+                         text + "\"; using the default",
+                     "render");
+    }
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores / 2, 1, 4);
+}
 
 void SoftwareRasterizer::Execute() {
     if (commands_.empty()) {
         return;
     }
-    constexpr int kBandRows = 16;
-    const int bands = (height_ + kBandRows - 1) / kBandRows;
-    const std::function<void(int)> work = [this](int band) {
-        RunBand(band * kBandRows, std::min(height_, (band + 1) * kBandRows));
-    };
-    BandPool::Instance().Run(bands, work);
+    Prepare();
+    const int bands = static_cast<int>(bandSetups_.size());
+    const int threads = std::min(threads_, bands);
+    if (threads <= 1) {
+        for (int band = 0; band < bands; ++band) {
+            RunBand(band);
+        }
+    } else {
+        const std::function<void(int)> work = [this](int band) { RunBand(band); };
+        BandPool::Instance().Run(bands, threads - 1, work);
+    }
     commands_.clear();
     vertices_.clear();
     indices_.clear();
 }
 
-void SoftwareRasterizer::RunBand(int top, int bottom) const {
-    for (const Command& command : commands_) {
-        if (command.kind == Kind::Triangles) {
-            RunTriangles(command, top, bottom);
-        } else {
-            RunRect(command, top, bottom);
-        }
+void SoftwareRasterizer::Prepare() {
+    const int bands = (height_ + kBandRows - 1) / kBandRows;
+    bandSetups_.resize(static_cast<std::size_t>(bands));
+    for (std::vector<int>& list : bandSetups_) {
+        list.clear();
     }
-}
-
-void SoftwareRasterizer::RunRect(const Command& command, int top, int bottom) const {
-    const SDL_Rect area = Intersect(Intersect(command.rect, command.clip), {0, top, width_, bottom - top});
-    auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        std::uint8_t* d = pixels + (static_cast<std::ptrdiff_t>(y) * width_ + area.x) * 4;
-        for (int x = 0; x < area.w; ++x, d += 4) {
-            if (command.kind == Kind::Fill) {
-                d[0] = command.color.r;
-                d[1] = command.color.g;
-                d[2] = command.color.b;
-                d[3] = command.color.a;
-            } else {
-                BlendPixel(d, command.color.r, command.color.g, command.color.b, command.color.a);
-            }
-        }
-    }
-}
-
-void SoftwareRasterizer::RunTriangles(const Command& command, int top, int bottom) const {
-    const SDL_Rect band = Intersect(command.clip, {0, top, width_, bottom - top});
-    if (band.w <= 0 || band.h <= 0) {
-        return;
-    }
-    auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
-    for (int t = command.firstIndex; t + 2 < command.firstIndex + command.indexCount + 0; t += 3) {
-        const SDL_Vertex* v[3] = {&vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t)])],
-                                  &vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t + 1)])],
-                                  &vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t + 2)])]};
-        const float minY = std::min({v[0]->position.y, v[1]->position.y, v[2]->position.y});
-        const float maxY = std::max({v[0]->position.y, v[1]->position.y, v[2]->position.y});
-        const int y0 = std::max(band.y, static_cast<int>(std::ceil(minY - 0.5f)));
-        const int y1 = std::min(band.y + band.h - 1, static_cast<int>(std::floor(maxY - 0.5f)));
-        if (y0 > y1) {
+    setups_.clear();
+    for (Command& command : commands_) {
+        if (command.kind != Kind::Triangles) {
             continue;
         }
-        const SDL_FPoint p[3] = {v[0]->position, v[1]->position, v[2]->position};
-        const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-        if (std::fabs(area) < 1e-6f) {
-            continue;
-        }
-        const float inverseArea = 1.0f / area;
-        const float sign = area > 0.0f ? 1.0f : -1.0f;
-        // Edge i runs from p[i] to p[i+1]; inside means sign * edge(x, y) >= 0 for all three.
-        // The line is computed from its endpoints in one fixed order, whichever triangle owns
-        // it, so two triangles sharing an edge get coefficients that are exact negations of
-        // each other: a pixel centre on the shared edge then goes to exactly one of them,
-        // instead of rounding leaving it to neither (a seam) or to both.
-        float ea[3];
-        float eb[3];
-        float ec[3];
-        bool inclusive[3];
-        for (int i = 0; i < 3; ++i) {
-            const SDL_FPoint& a = p[i];
-            const SDL_FPoint& b = p[(i + 1) % 3];
-            const bool reversed = b.y < a.y || (b.y == a.y && b.x < a.x);
-            const SDL_FPoint& from = reversed ? b : a;
-            const SDL_FPoint& to = reversed ? a : b;
-            const float lineA = -(to.y - from.y);
-            const float lineB = to.x - from.x;
-            const float lineC = -(lineA * from.x + lineB * from.y);
-            const float facing = reversed ? -sign : sign;
-            ea[i] = lineA * facing;
-            eb[i] = lineB * facing;
-            ec[i] = lineC * facing;
-            // Pixels exactly on an edge shared by two triangles go to one of them only.
-            inclusive[i] = ea[i] > 0.0f || (ea[i] == 0.0f && eb[i] > 0.0f);
-        }
-        const float us[3] = {v[0]->tex_coord.x, v[1]->tex_coord.x, v[2]->tex_coord.x};
-        const float vs[3] = {v[0]->tex_coord.y, v[1]->tex_coord.y, v[2]->tex_coord.y};
-        const Gradient gu = MakeGradient(p, us, inverseArea);
-        const Gradient gv = MakeGradient(p, vs, inverseArea);
-        const bool flat = std::memcmp(&v[0]->color, &v[1]->color, sizeof(SDL_Color)) == 0 &&
-                          std::memcmp(&v[0]->color, &v[2]->color, sizeof(SDL_Color)) == 0;
-        Gradient gc[4];
-        if (!flat) {
-            for (int c = 0; c < 4; ++c) {
-                const float values[3] = {static_cast<float>((&v[0]->color.r)[c]), static_cast<float>((&v[1]->color.r)[c]),
-                                         static_cast<float>((&v[2]->color.r)[c])};
-                gc[c] = MakeGradient(p, values, inverseArea);
-            }
-        }
-        const SDL_Color flatColor = v[0]->color;
-        const float clipLeft = static_cast<float>(band.x);
-        const float clipRight = static_cast<float>(band.x + band.w - 1);
-        for (int y = y0; y <= y1; ++y) {
-            const float py = static_cast<float>(y) + 0.5f;
-            float lo = clipLeft;
-            float hi = clipRight;
-            bool empty = false;
-            for (int i = 0; i < 3 && !empty; ++i) {
-                const float rowC = eb[i] * py + ec[i];
-                if (ea[i] == 0.0f) {
-                    empty = inclusive[i] ? rowC < 0.0f : rowC <= 0.0f;
-                    continue;
-                }
-                // Pixel centre px = x + 0.5 is inside when ea * px + rowC >= 0 (or > 0).
-                const float t = -rowC / ea[i] - 0.5f;
-                if (ea[i] > 0.0f) {
-                    lo = std::max(lo, inclusive[i] ? std::ceil(t) : std::floor(t) + 1.0f);
-                } else {
-                    hi = std::min(hi, inclusive[i] ? std::floor(t) : std::ceil(t) - 1.0f);
-                }
-            }
-            if (empty || lo > hi) {
+        command.firstSetup = static_cast<int>(setups_.size());
+        const int clipTop = command.clip.y;
+        const int clipBottom = command.clip.y + command.clip.h - 1;
+        for (int t = command.firstIndex; t + 2 < command.firstIndex + command.indexCount; t += 3) {
+            Setup setup{};
+            if (!SetUp(vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t)])],
+                       vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t + 1)])],
+                       vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t + 2)])], setup)) {
                 continue;
             }
-            const int x0 = static_cast<int>(lo);
-            const int x1 = static_cast<int>(hi);
-            const float px0 = static_cast<float>(x0) + 0.5f;
-            float u = gu.At(px0, py);
-            float tv = gv.At(px0, py);
-            float color[4] = {0, 0, 0, 0};
-            if (!flat) {
-                for (int c = 0; c < 4; ++c) {
-                    color[c] = gc[c].At(px0, py);
-                }
+            const int y0 = std::max(setup.yMin, clipTop);
+            const int y1 = std::min(setup.yMax, clipBottom);
+            if (y0 > y1) {
+                continue;
             }
-            auto* d = reinterpret_cast<std::uint32_t*>(pixels + (static_cast<std::ptrdiff_t>(y) * width_ + x0) * 4);
-            const int count = x1 - x0 + 1;
-            if (command.textured && flat) {
-                SpanTextured(command.source, u, tv, gu.dx, gv.dx, flatColor, d, count);
-            } else if (flat) {
-                SpanFlat(flatColor, d, count);
+            const int id = static_cast<int>(setups_.size());
+            setups_.push_back(setup);
+            for (int band = y0 / kBandRows; band <= y1 / kBandRows; ++band) {
+                bandSetups_[static_cast<std::size_t>(band)].push_back(id);
+            }
+        }
+        command.setupCount = static_cast<int>(setups_.size()) - command.firstSetup;
+    }
+}
+
+bool SoftwareRasterizer::SetUp(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, Setup& setup) const {
+    const SDL_Vertex* v[3] = {&v0, &v1, &v2};
+    const float minY = std::min({v[0]->position.y, v[1]->position.y, v[2]->position.y});
+    const float maxY = std::max({v[0]->position.y, v[1]->position.y, v[2]->position.y});
+    if (!(minY == minY) || !(maxY == maxY)) {
+        return false;  // a corner that is not a number covers nothing
+    }
+    // Rows outside the buffer are clamped away here so the conversions stay in range.
+    const float lowest = -1.0f;
+    const auto highest = static_cast<float>(height_);
+    setup.yMin = static_cast<int>(std::ceil(std::clamp(minY - 0.5f, lowest, highest)));
+    setup.yMax = static_cast<int>(std::floor(std::clamp(maxY - 0.5f, lowest, highest)));
+    if (setup.yMin > setup.yMax) {
+        return false;
+    }
+    const SDL_FPoint p[3] = {v[0]->position, v[1]->position, v[2]->position};
+    const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+    if (!(std::fabs(area) >= 1e-6f)) {
+        return false;
+    }
+    const float inverseArea = 1.0f / area;
+    const float sign = area > 0.0f ? 1.0f : -1.0f;
+    // Edge i runs from p[i] to p[i+1]; inside means sign * edge(x, y) >= 0 for all three.
+    // The line is computed from its endpoints in one fixed order, whichever triangle owns
+    // it, so two triangles sharing an edge get coefficients that are exact negations of
+    // each other: a pixel centre on the shared edge then goes to exactly one of them,
+    // instead of rounding leaving it to neither (a seam) or to both.
+    for (int i = 0; i < 3; ++i) {
+        const SDL_FPoint& a = p[i];
+        const SDL_FPoint& b = p[(i + 1) % 3];
+        const bool reversed = b.y < a.y || (b.y == a.y && b.x < a.x);
+        const SDL_FPoint& from = reversed ? b : a;
+        const SDL_FPoint& to = reversed ? a : b;
+        const float lineA = -(to.y - from.y);
+        const float lineB = to.x - from.x;
+        const float lineC = -(lineA * from.x + lineB * from.y);
+        const float facing = reversed ? -sign : sign;
+        setup.ea[i] = lineA * facing;
+        setup.eb[i] = lineB * facing;
+        setup.ec[i] = lineC * facing;
+        // Pixels exactly on an edge shared by two triangles go to one of them only.
+        setup.inclusive[i] = setup.ea[i] > 0.0f || (setup.ea[i] == 0.0f && setup.eb[i] > 0.0f);
+    }
+    const float us[3] = {v[0]->tex_coord.x, v[1]->tex_coord.x, v[2]->tex_coord.x};
+    const float vs[3] = {v[0]->tex_coord.y, v[1]->tex_coord.y, v[2]->tex_coord.y};
+    const Gradient gu = MakeGradient(p, us, inverseArea);
+    const Gradient gv = MakeGradient(p, vs, inverseArea);
+    setup.gu[0] = gu.base;
+    setup.gu[1] = gu.dx;
+    setup.gu[2] = gu.dy;
+    setup.gv[0] = gv.base;
+    setup.gv[1] = gv.dx;
+    setup.gv[2] = gv.dy;
+    setup.flat = std::memcmp(&v[0]->color, &v[1]->color, sizeof(SDL_Color)) == 0 &&
+                 std::memcmp(&v[0]->color, &v[2]->color, sizeof(SDL_Color)) == 0;
+    if (!setup.flat) {
+        for (int c = 0; c < 4; ++c) {
+            const float values[3] = {static_cast<float>((&v[0]->color.r)[c]), static_cast<float>((&v[1]->color.r)[c]),
+                                     static_cast<float>((&v[2]->color.r)[c])};
+            const Gradient g = MakeGradient(p, values, inverseArea);
+            setup.gc[c][0] = g.base;
+            setup.gc[c][1] = g.dx;
+            setup.gc[c][2] = g.dy;
+        }
+    }
+    setup.flatColor = v[0]->color;
+    return true;
+}
+
+void SoftwareRasterizer::RunBand(int band) const {
+    const int top = band * kBandRows;
+    const int bottom = std::min(height_, top + kBandRows);
+    const std::vector<int>& list = bandSetups_[static_cast<std::size_t>(band)];
+    std::size_t next = 0;
+    for (const Command& command : commands_) {
+        if (command.kind != Kind::Triangles) {
+            RunRect(command, top, bottom);
+            continue;
+        }
+        const int end = command.firstSetup + command.setupCount;
+        const SDL_Rect clip = Intersect(command.clip, {0, top, width_, bottom - top});
+        for (; next < list.size() && list[next] < end; ++next) {
+            if (clip.w > 0 && clip.h > 0) {
+                RunTriangle(command, setups_[static_cast<std::size_t>(list[next])], clip);
+            }
+        }
+    }
+}
+
+void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band) const {
+    auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
+    const int y0 = std::max(band.y, setup.yMin);
+    const int y1 = std::min(band.y + band.h - 1, setup.yMax);
+    const float* ea = setup.ea;
+    const float* eb = setup.eb;
+    const float* ec = setup.ec;
+    const bool* inclusive = setup.inclusive;
+    const Gradient gu{setup.gu[0], setup.gu[1], setup.gu[2]};
+    const Gradient gv{setup.gv[0], setup.gv[1], setup.gv[2]};
+    const bool flat = setup.flat;
+    Gradient gc[4];
+    if (!flat) {
+        for (int c = 0; c < 4; ++c) {
+            gc[c] = {setup.gc[c][0], setup.gc[c][1], setup.gc[c][2]};
+        }
+    }
+    const SDL_Color flatColor = setup.flatColor;
+    const float clipLeft = static_cast<float>(band.x);
+    const float clipRight = static_cast<float>(band.x + band.w - 1);
+    for (int y = y0; y <= y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        float lo = clipLeft;
+        float hi = clipRight;
+        bool empty = false;
+        for (int i = 0; i < 3 && !empty; ++i) {
+            const float rowC = eb[i] * py + ec[i];
+            if (ea[i] == 0.0f) {
+                empty = inclusive[i] ? rowC < 0.0f : rowC <= 0.0f;
+                continue;
+            }
+            // Pixel centre px = x + 0.5 is inside when ea * px + rowC >= 0 (or > 0).
+            const float t = -rowC / ea[i] - 0.5f;
+            if (ea[i] > 0.0f) {
+                lo = std::max(lo, inclusive[i] ? std::ceil(t) : std::floor(t) + 1.0f);
             } else {
-                for (int x = 0; x < count; ++x) {
-                    std::uint32_t c[4];
-                    for (int k = 0; k < 4; ++k) {
-                        c[k] = static_cast<std::uint32_t>(std::clamp(color[k], 0.0f, 255.0f));
-                        color[k] += gc[k].dx;
-                    }
-                    if (command.textured) {
-                        std::uint32_t texel[4];
-                        Bilinear(command.source, u, tv, texel);
-                        for (int k = 0; k < 4; ++k) {
-                            c[k] = Mul255(c[k], texel[k]);
-                        }
-                        u += gu.dx;
-                        tv += gv.dx;
-                    }
-                    BlendPixel(reinterpret_cast<std::uint8_t*>(d + x), c[0], c[1], c[2], c[3]);
+                hi = std::min(hi, inclusive[i] ? std::floor(t) : std::ceil(t) - 1.0f);
+            }
+        }
+        if (empty || lo > hi) {
+            continue;
+        }
+        const int x0 = static_cast<int>(lo);
+        const int x1 = static_cast<int>(hi);
+        const float px0 = static_cast<float>(x0) + 0.5f;
+        float u = gu.At(px0, py);
+        float tv = gv.At(px0, py);
+        float color[4] = {0, 0, 0, 0};
+        if (!flat) {
+            for (int c = 0; c < 4; ++c) {
+                color[c] = gc[c].At(px0, py);
+            }
+        }
+        auto* d = reinterpret_cast<std::uint32_t*>(pixels + (static_cast<std::ptrdiff_t>(y) * width_ + x0) * 4);
+        const int count = x1 - x0 + 1;
+        if (command.textured && flat) {
+            SpanTextured(command.source, u, tv, gu.dx, gv.dx, flatColor, d, count);
+        } else if (flat) {
+            SpanFlat(flatColor, d, count);
+        } else {
+            for (int x = 0; x < count; ++x) {
+                std::uint32_t c[4];
+                for (int k = 0; k < 4; ++k) {
+                    c[k] = static_cast<std::uint32_t>(std::clamp(color[k], 0.0f, 255.0f));
+                    color[k] += gc[k].dx;
                 }
+                if (command.textured) {
+                    std::uint32_t texel[4];
+                    Bilinear(command.source, u, tv, texel);
+                    for (int k = 0; k < 4; ++k) {
+                        c[k] = Mul255(c[k], texel[k]);
+                    }
+                    u += gu.dx;
+                    tv += gv.dx;
+                }
+                BlendPixel(reinterpret_cast<std::uint8_t*>(d + x), c[0], c[1], c[2], c[3]);
             }
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws textured, vertex-coloured triangles with alpha blending into an RGBA pixel buffer on the
-// CPU. Commands are recorded during the frame and run at Execute, split into horizontal bands
-// drawn in parallel; each band runs every command in order, so the result matches a serial draw.
+// CPU. Commands are recorded during the frame and run at Execute, split into horizontal bands;
+// each band runs every command in order, so the picture is the same whatever the thread count.
+// Each triangle is set up once per Execute and listed in the bands it touches.
 
 #include <SDL.h>
 
@@ -39,6 +40,13 @@ public:
     /// Runs the recorded commands.
     void Execute();
 
+    /// Threads that draw the bands at Execute, the calling one included (at least 1).
+    void SetThreads(int threads);
+    int threads() const { return threads_; }
+    /// The thread count a window's canvas uses: BRAKKEL_DRAW_THREADS when set (1 to 16), else
+    /// half the processor's cores, at most 4.
+    static int DefaultWindowThreads();
+
 private:
     enum class Kind : std::uint8_t { Fill, Blend, Triangles };
     struct Command {
@@ -50,11 +58,27 @@ private:
         bool textured;
         int firstIndex;
         int indexCount;
+        int firstSetup = 0;  // this command's triangles in setups_, filled by Prepare
+        int setupCount = 0;
     };
 
-    void RunBand(int top, int bottom) const;
+    /// A triangle's edges and attribute planes, worked out once per Execute.
+    struct Setup {
+        float ea[3], eb[3], ec[3];
+        bool inclusive[3];
+        bool flat;
+        int yMin, yMax;  // rows whose pixel centres the triangle may cover, before clipping
+        SDL_Color flatColor;
+        float gu[3], gv[3];  // base, dx, dy
+        float gc[4][3];
+    };
+
+    void Prepare();
+    /// Fills SETUP for the triangle V0 V1 V2; false when it covers no pixel centre.
+    bool SetUp(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, Setup& setup) const;
+    void RunBand(int band) const;
     void RunRect(const Command& command, int top, int bottom) const;
-    void RunTriangles(const Command& command, int top, int bottom) const;
+    void RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band) const;
 
     int width_;
     int height_;
@@ -63,6 +87,11 @@ private:
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    int threads_ = 1;
+    // Rebuilt at every Execute, their storage kept from frame to frame.
+    std::vector<Setup> setups_;
+    std::vector<int> commandOfSetup_;
+    std::vector<std::vector<int>> bandSetups_;  // per band, the setups touching it, in order
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -138,6 +139,159 @@ TEST(SoftwareRasterizer, ClipLimitsDrawing) {
     const auto counts = Touched(raster);
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_EQ(counts.begin()->second, 25);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A W x H texture of partly transparent colours whose columns repeat every PERIOD texels, so a
+// span sampling columns [a, b) draws exactly what one sampling [a + PERIOD, b + PERIOD) draws.
+std::vector<std::uint8_t> StripedTexture(int width, int height, int period) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int k = x % period;
+            const auto alpha = static_cast<std::uint8_t>(k % 5 == 0 ? 0 : k % 5 == 1 ? 255 : 40 * k);
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(17 * k + 3 * y), static_cast<std::uint8_t>(250 - 9 * k),
+                                         static_cast<std::uint8_t>(11 * y + 5 * k), alpha});
+        }
+    }
+    return pixels;
+}
+
+// An axis-aligned quad over PIXELS_X x PIXELS_Y pixels at (x, y) sampling texels [u0, u1) x [v0, v1).
+void DrawTexels(SoftwareRasterizer& raster, const SoftwareRasterizer::Source& texture, float x, float y, float w, float h,
+                float u0, float u1, float v0, float v1, SDL_Color color) {
+    const float tw = static_cast<float>(texture.width);
+    const float th = static_cast<float>(texture.height);
+    SDL_Vertex v[4] = {{{x, y + h}, color, {u0 / tw, v1 / th}},
+                       {{x + w, y + h}, color, {u1 / tw, v1 / th}},
+                       {{x + w, y}, color, {u1 / tw, v0 / th}},
+                       {{x, y}, color, {u0 / tw, v0 / th}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    raster.Triangles(&texture, v, 4, indices, 6);
+}
+
+// A span along a texture row loads its texels whole where they lie inside the row and gathers
+// them where they reach its end: both must give the same pixels, at every scale the sprites
+// are drawn at (magnified, one to one, shrunk), mirrored or not, tinted or not.
+TEST(SoftwareRasterizer, RowSpansDrawTheSamePixelsInsideAndAtTheEndOfATextureRow) {
+    // Sizes and coordinates are powers of two and their sums, so both placements of the quad
+    // interpolate exactly the same fractions.
+    constexpr int kPeriod = 16;
+    constexpr int kWidth = 128;
+    const std::vector<std::uint8_t> pixels = StripedTexture(kWidth, 8, kPeriod);
+    const SoftwareRasterizer::Source texture{pixels.data(), kWidth, 8, kWidth * 4};
+    struct Case {
+        const char* name;
+        float texelsPerPixel;
+        bool mirrored;
+        SDL_Color color;
+    };
+    const Case cases[] = {{"magnified", 0.375f, false, {255, 255, 255, 255}},
+                          {"one to one", 1.0f, false, {255, 255, 255, 255}},
+                          {"shrunk", 1.5f, false, {255, 255, 255, 255}},
+                          {"mirrored", 0.75f, true, {255, 255, 255, 255}},
+                          {"tinted", 1.25f, false, {200, 120, 255, 180}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same columns of the pattern: well inside the row (loaded whole) and ending two
+        // texels before its end (the last eight pixels gathered).
+        const float width = 16.0f;
+        const float span = width * c.texelsPerPixel;
+        const float late = static_cast<float>(kWidth) - 2.0f - span;
+        const float early = late - 5.0f * kPeriod;
+        const auto draw = [&](SoftwareRasterizer& raster, float first) {
+            raster.Fill({0, 0, 32, 24}, kBackground);
+            const float u0 = c.mirrored ? first + span : first;
+            const float u1 = c.mirrored ? first : first + span;
+            DrawTexels(raster, texture, 4.0f, 2.0f, width, 16.0f, u0, u1, 2.0f, 6.0f, c.color);
+            raster.Execute();
+        };
+        SoftwareRasterizer a(32, 24);
+        SoftwareRasterizer b(32, 24);
+        draw(a, early);
+        draw(b, late);
+        EXPECT_EQ(a.pixels(), b.pixels());
+        EXPECT_GT(Touched(a).size(), 3u) << "the quad was drawn";
+    }
+}
+
+// Random fills, blends, clips and triangles of every kind: the picture does not depend on how
+// many threads draw its bands.
+TEST(SoftwareRasterizer, ThreadCountDoesNotChangeThePicture) {
+    const std::vector<std::uint8_t> pixels = StripedTexture(64, 64, 13);
+    const SoftwareRasterizer::Source texture{pixels.data(), 64, 64, 64 * 4};
+    const auto draw = [&](SoftwareRasterizer& raster) {
+        std::uint32_t seed = 12345;
+        const auto next = [&seed](int range) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+        };
+        raster.Fill({0, 0, 300, 170}, kBackground);
+        for (int i = 0; i < 300; ++i) {
+            const auto channel = [&] { return static_cast<std::uint8_t>(next(256)); };
+            const SDL_Color color{channel(), channel(), channel(), static_cast<std::uint8_t>(i % 7 == 0 ? 255 : next(256))};
+            switch (i % 10) {
+                case 0:
+                    raster.Blend({next(300) - 20, next(170) - 20, next(120), next(90)}, color);
+                    break;
+                case 1:
+                    raster.SetClip(i % 20 == 1 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{next(200), next(100), 40 + next(150), 20 + next(90)});
+                    break;
+                default: {
+                    SDL_Vertex v[3];
+                    for (SDL_Vertex& vertex : v) {
+                        vertex.position = {static_cast<float>(next(400) - 50) + 0.37f, static_cast<float>(next(260) - 45) + 0.61f};
+                        vertex.color = i % 3 == 0 ? SDL_Color{channel(), channel(), channel(), channel()} : color;
+                        vertex.tex_coord = {static_cast<float>(next(100)) / 100.0f, static_cast<float>(next(100)) / 100.0f};
+                    }
+                    const int indices[3] = {0, 1, 2};
+                    raster.Triangles(i % 4 == 0 ? nullptr : &texture, v, 3, indices, 3);
+                }
+            }
+        }
+        raster.Execute();
+    };
+    SoftwareRasterizer single(300, 170);
+    draw(single);
+    for (const int threads : {2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        SoftwareRasterizer several(300, 170);
+        several.SetThreads(threads);
+        EXPECT_EQ(several.threads(), threads);
+        draw(several);
+        EXPECT_EQ(single.pixels(), several.pixels());
+    }
+    SoftwareRasterizer again(300, 170);
+    draw(again);
+    EXPECT_EQ(single.pixels(), again.pixels()) << "a second frame of the same commands";
+}
+
+// Opaque blends are fills, clear ones change nothing, and half-clear ones mix.
+TEST(SoftwareRasterizer, RectanglesFillBlendOrLeaveThePixels) {
+    struct Case {
+        const char* name;
+        SDL_Color color;
+        std::array<std::uint8_t, 4> expected;
+    };
+    const Case cases[] = {{"opaque", {10, 20, 30, 255}, {10, 20, 30, 255}},
+                          {"clear", {10, 20, 30, 0}, {40, 50, 60, 255}},
+                          {"half", {240, 20, 30, 128}, {140, 35, 45, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareRasterizer raster(40, 40);
+        raster.Fill({0, 0, 40, 40}, kBackground);
+        raster.Blend({-5, 30, 20, 20}, c.color);
+        raster.Execute();
+        const std::uint8_t* inside = raster.pixels().data() + (35 * 40 + 3) * 4;
+        const std::uint8_t* outside = raster.pixels().data() + (29 * 40 + 3) * 4;
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(inside[k], c.expected[static_cast<std::size_t>(k)], 1) << k;
+        EXPECT_EQ(outside[0], kBackground.r);
+    }
 }
 
 }  // namespace
