@@ -591,6 +591,31 @@ void SoftwareRasterizer::RunBand(int band) const {
     }
 }
 
+void SoftwareRasterizer::RunRect(const Command& command, int top, int bottom) const {
+    const SDL_Rect area = Intersect(Intersect(command.rect, command.clip), {0, top, width_, bottom - top});
+    const SDL_Color c = command.color;
+    if (area.w <= 0 || area.h <= 0 || (command.kind == Kind::Blend && c.a == 0)) {
+        return;
+    }
+    auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
+    // An opaque blend is a fill: the source replaces the pixel, alpha 255 included.
+    if (command.kind == Kind::Fill || c.a == 255) {
+        const std::uint32_t word = static_cast<std::uint32_t>(c.r) | (static_cast<std::uint32_t>(c.g) << 8) |
+                                   (static_cast<std::uint32_t>(c.b) << 16) | (static_cast<std::uint32_t>(c.a) << 24);
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            auto* d = reinterpret_cast<std::uint32_t*>(pixels + (static_cast<std::ptrdiff_t>(y) * width_ + area.x) * 4);
+            std::fill_n(d, area.w, word);
+        }
+        return;
+    }
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::uint8_t* d = pixels + (static_cast<std::ptrdiff_t>(y) * width_ + area.x) * 4;
+        for (int x = 0; x < area.w; ++x, d += 4) {
+            BlendPixel(d, c.r, c.g, c.b, c.a);
+        }
+    }
+}
+
 void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band) const {
     auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
     const int y0 = std::max(band.y, setup.yMin);
