@@ -123,7 +123,7 @@ def chalk_and_brush():
 def alarm():
     z = 0.0  # the normal layout re-places it at depth 0
     return obj("FireAlarm", (-1.12, 0.6, z), [
-        sprite("AlarmLight"), reach_box(0.26, 0.32, z),
+        sprite("AlarmLight", color="#00000000"), reach_box(0.26, 0.32, z),  # lit only while ringing
         comp("AudioRepeatScript", clip=sound("AlarmBell"), repeatInterval=0.5, volume=0.6),
         comp("HighSchoolAlarmScript", sirenSound=sound("AlarmSiren"), bellSound=sound("AlarmBell"),
              puddleSpot1=ref("PuddleSpot1", "Transform"), puddleSpot2=ref("PuddleSpot2", "Transform"),

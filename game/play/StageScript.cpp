@@ -1,5 +1,7 @@
 #include "game/play/StageScript.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -98,6 +100,23 @@ void StageScript::RecordRoofY() {
     if (!roof) return;
     const auto* box = roof->GetComponent<engine::BoxCollider>();
     roofY_ = roof->transform().position().y - (box != nullptr ? box->size.y / 2.0f : 0.0f);
+}
+
+bool StageScript::KeepInRoom(Vector3& point) const {
+    const auto face = [](const engine::Ref<GameObject>& wall, bool high, int axis, float& out) {
+        const auto* collider = wall ? wall->GetComponent<engine::Collider>() : nullptr;
+        if (collider == nullptr) return false;
+        const engine::Bounds b = collider->bounds();
+        out = high ? b.max()[axis] : b.min()[axis];
+        return true;
+    };
+    const Vector3 before = point;
+    float at = 0.0f;
+    if (face(leftWall, true, 0, at)) point.x = std::max(point.x, at);
+    if (face(rightWall, false, 0, at)) point.x = std::min(point.x, at);
+    if (face(floor, true, 1, at)) point.y = std::max(point.y, at);
+    if (face(roof, false, 1, at)) point.y = std::min(point.y, at);
+    return point.x != before.x || point.y != before.y;
 }
 
 bool StageScript::IsBackWall(const Vector3& point) {

@@ -40,6 +40,9 @@ public:
     virtual engine::Coroutine SetFloorYSoon();
 
     void SetWallLocations();
+    /// Moves POINT inside the room the side walls, the floor and the roof close (their inner
+    /// faces, as they stand now); true when it had to move. A missing wall bounds nothing.
+    bool KeepInRoom(engine::Vector3& point) const;
     /// Some back-wall collider (layer 16) lies within 0.01 of (x, y, 1.0).
     static bool IsBackWall(const engine::Vector3& point);
 

@@ -17,6 +17,7 @@
 #include "game/progression/WorkshopHandler.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/ServerHandler.h"
+#include "game/services/StatsHandler.h"
 #include "game/state/BossExpression.h"
 #include "game/state/BossTextID.h"
 #include "game/state/GameModel.h"
@@ -594,6 +595,7 @@ void HUD::BuyHearts() {
     model->AddHearts(heartPackHearts, IncomeType::HeartPurchase);
     model->SpendDiamonds(heartPackPrice);
     OrloTool::PlaySound(Sound::CoinInsert);
+    StatsHandler::IncrementDiamondSpentRevive(heartPackPrice);
 }
 
 void HUD::StartPulsatingIconHelper() {

@@ -140,6 +140,25 @@ TEST_F(CounterTest, ADiamondPaysDiamonds) {
     EXPECT_EQ(player().coins, coins);
 }
 
+// Hearts bought from the menu cost 25 diamonds and count as revive spending; a balance of exactly
+// the price is refused and nothing is spent or counted.
+TEST_F(CounterTest, BoughtHeartsCountAsReviveSpending) {
+    for (const float balance : {26.0f, 60.0f, 25.0f}) {
+        SCOPED_TRACE(balance);
+        const bool buys = balance > 25.0f;
+        player().SetDiamonds(balance);
+        const int hearts = player().revives;
+        const float revive = model_->saveFile.diamondsSpentRevive;
+        const float total = model_->saveFile.diamondsSpentTotal;
+        hud_->heartBuyingButton->onPressed(*hud_->heartBuyingButton);
+        Run(2);
+        EXPECT_EQ(player().diamonds, buys ? balance - 25.0f : balance);
+        EXPECT_EQ(player().revives, hearts + (buys ? 15 : 0));
+        EXPECT_FLOAT_EQ(model_->saveFile.diamondsSpentRevive, revive + (buys ? 25.0f : 0.0f));
+        EXPECT_FLOAT_EQ(model_->saveFile.diamondsSpentTotal, total + (buys ? 25.0f : 0.0f));
+    }
+}
+
 // A coin pressed on the counter's icon, dragged and let go: the trail runs from the icon to the
 // finger; over a coin machine the coin pays the machine's price once; anywhere else, or on a later
 // plain tap on the machine, nothing is paid.

@@ -1,6 +1,9 @@
 // The classroom's props on the stage spawned from its prefab: each prop's gesture and effect,
 // the objectives they complete, the saved door and brush across a save and a load, and the
 // frogs' live count however a frog goes, and the broken left speaker on its hinge.
+#include <string>
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
@@ -20,6 +23,10 @@
 #include "game/stages/classroom/HighSchoolRightDeskScript.h"
 #include "game/stages/classroom/HighSchoolRightDoorScript.h"
 #include "game/stages/classroom/HighSchoolRightSpeakerScript.h"
+#include "game/stages/classroom/HighSchoolSpeakerScript.h"
+#include "engine/physics/Physics.h"
+#include "game/play/WeaponScript.h"
+#include "game/boss/BodyPart.h"
 #include "game/stages/classroom/HighSchoolStageScript.h"
 #include "game/stages/classroom/HighSchoolVPScript.h"
 #include "game/stages/classroom/HighSchoolWaterScript.h"
@@ -377,6 +384,69 @@ TEST_F(ClassroomPropsTest, TheLeftSpeakerHangsStillUntilItBreaksThenSwingsOnItsH
     StepSeconds(8.0f);
     EXPECT_LT(std::abs(hinge->angle()), 5.0f) << "it comes to hang straight down again";
     EXPECT_TRUE(right->GetComponent<engine::Rigidbody>()->isKinematic) << "the right one stays on its wall";
+}
+
+// The speakers hang on the walls and are no shelf: a boss stood on one and a bomb laid on one
+// both come down to the floor, and the speaker meets them again afterwards.
+TEST_F(ClassroomPropsTest, NothingStaysOnTopOfAWallSpeaker) {
+    engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
+    const engine::GameObject* bombPrefab = engine::Resources::LoadPrefab("prefabs/weapons/thrown/CartoonBombWeapon");
+    ASSERT_NE(bombPrefab, nullptr);
+    for (const char* speaker : {"LeftSpeaker", "RightSpeaker"}) {
+        for (const bool boss : {true, false}) {
+            SCOPED_TRACE(std::string(speaker) + (boss ? " boss" : " bomb"));
+            StageScript* stage = Classroom();
+            ASSERT_NE(stage, nullptr);
+            auto* prop = Prop<HighSchoolSpeakerScript>(speaker);
+            ASSERT_NE(prop, nullptr);
+            const engine::Bounds top = prop->GetComponent<engine::Collider>()->bounds();
+            const float floorTop = Find("Floor")->GetComponent<engine::Collider>()->bounds().max().y;
+            std::vector<engine::Ref<engine::Rigidbody>> bodies;
+            engine::Ref<engine::GameObject> bomb;
+            if (boss) {
+                BossScript* spawned = bossHandler_->SpawnBoss(BossID::Principal, {0.0f, 0.0f, -0.5f}, true, 200.0f);
+                ASSERT_NE(spawned, nullptr);
+                // His feet on the speaker's top, the rest of him above.
+                const float feet = std::min(spawned->leftFoot->transform().position().y, spawned->rightFoot->transform().position().y);
+                const engine::Vector3 shift{top.center.x, top.max().y + 0.05f - feet, 0.0f};
+                for (const auto& part : spawned->bodyParts) {
+                    part->transform().SetPosition(part->transform().position() + shift);
+                }
+                bodies = {spawned->leftFoot->GetComponent<engine::Rigidbody>(), spawned->rightFoot->GetComponent<engine::Rigidbody>()};
+            } else {
+                bomb = engine::Object::Instantiate(bombPrefab, {top.center.x, top.max().y + 0.08f, -0.5f}, engine::Quaternion::identity);
+                ASSERT_TRUE(bomb);
+                bomb->GetComponent<WeaponScript>()->SetEnabled(false);  // no fuse: it only lies there
+                bodies.emplace_back(bomb->GetComponent<engine::Rigidbody>());
+            }
+            StepSeconds(2.5f);
+            for (const auto& body : bodies) {
+                ASSERT_TRUE(body);
+                EXPECT_LT(body->transform().position().y, floorTop + 0.15f) << body->gameObject().name() << " is down";
+            }
+            EXPECT_TRUE(prop->letThrough.empty()) << "clear of it, everything meets the speaker again";
+            if (bomb) engine::Object::Destroy(bomb.Get());
+            bossHandler_->RemoveBoss(bossHandler_->currentBoss.Get(), true);
+            stageHandler_->RemoveCurrentStage();
+            Step();
+        }
+    }
+}
+
+// Every screen shape shows the same board: it counts as full with the same chalk for its size.
+TEST_F(ClassroomPropsTest, TheBoardIsFullWithTheSameChalkOnEveryScreenShape) {
+    std::vector<float> perArea;
+    for (const ScreenLayout layout : {ScreenLayout::Normal, ScreenLayout::Wide, ScreenLayout::FourByThree}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        ASSERT_NE(Classroom(layout), nullptr);
+        const auto* chalk = Prop<HighSchoolChalkStickScript>("ChalkTray/ChalkStick");
+        ASSERT_NE(chalk, nullptr);
+        const float area = (chalk->boardMaxX - chalk->boardMinX) * (chalk->boardMaxY - chalk->boardMinY);
+        perArea.push_back(static_cast<float>(chalk->maxChalkParticles) / area);
+        stageHandler_->RemoveCurrentStage();
+        Step();
+    }
+    for (const float density : perArea) EXPECT_NEAR(density / perArea.front(), 1.0f, 0.01f);
 }
 
 TEST_F(ClassroomPropsTest, PiecesArePlacedByTheLayoutKind) {

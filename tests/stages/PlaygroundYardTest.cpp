@@ -4,6 +4,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/stages/playground/PlaygroundPoopMakerScript.h"
 #include "game/stages/playground/PlaygroundPoopMakerWeaponInterceptorScript.h"
@@ -217,6 +220,39 @@ TEST_F(PlaygroundYard, TheMakerDropsOnePoopPerHalfSecondAndABulletSetsOffAShower
         const engine::Transform* on = poop->transform().parent();
         EXPECT_TRUE(on == nullptr || on->gameObject().GetComponent<PlaygroundPoopScript>() == nullptr)
             << "a poop stuck on another in the air";
+    }
+}
+
+// A poop flung against a side wall or the roof does not stick there (on a wide screen it would
+// hang in the open yard): it falls on and lands on the ground.
+TEST_F(PlaygroundYard, APoopThatHitsASideWallOrTheRoofFallsOnToTheGround) {
+    engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
+    engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/stages/playground/Poop");
+    ASSERT_NE(prefab, nullptr);
+    const float left = stage_->leftWall->GetComponent<engine::Collider>()->bounds().max().x;
+    const float right = stage_->rightWall->GetComponent<engine::Collider>()->bounds().min().x;
+    const float roof = stage_->roof->GetComponent<engine::Collider>()->bounds().min().y;
+    struct Case {
+        const char* what;
+        engine::Vector3 from, velocity;
+        const engine::GameObject* first;  // the bound it hits
+    };
+    const Case cases[] = {
+        {"right wall", {right - 0.1f, 0.4f, -0.5f}, {4.0f, 0.0f, 0.0f}, stage_->rightWall.Get()},
+        {"left wall", {left + 0.1f, 0.4f, -0.5f}, {-4.0f, 0.0f, 0.0f}, stage_->leftWall.Get()},
+        {"roof", {-0.3f, roof - 0.15f, -0.5f}, {0.0f, 6.0f, 0.0f}, stage_->roof.Get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* poop = engine::Object::Instantiate(prefab, c.from, engine::Quaternion::identity)->GetComponent<PlaygroundPoopScript>();
+        ASSERT_NE(poop, nullptr);
+        poop->GetComponent<engine::Rigidbody>()->SetVelocity(c.velocity);
+        StepSeconds(2.5f);
+        ASSERT_TRUE(poop->hasLanded);
+        const engine::Transform* on = poop->transform().parent();
+        ASSERT_NE(on, nullptr);
+        EXPECT_NE(&on->gameObject(), c.first) << "stuck on " << on->gameObject().name();
+        EXPECT_LT(poop->transform().position().y, stage_->floorY() + 0.2f) << "down on the ground";
     }
 }
 

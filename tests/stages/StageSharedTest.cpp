@@ -1,5 +1,12 @@
 // What every stage's props share: pieces placed by the layout kind, the per-prop hit counts of
-// the run report, and a weapon part lying on a stage collected by a tap.
+// the run report, a weapon part lying on a stage collected by a tap, and the bits of a hit kept
+// inside the room.
+#include <string>
+#include <vector>
+
+#include "engine/base/EnumInfo.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/play/StageDropItemWeaponPartScript.h"
 #include "game/play/StageProps.h"
@@ -23,6 +30,41 @@ protected:
         play_scene_->TouchEnded(0, Screen(x, y), Screen(x, y));
     }
 };
+
+// The bits a hit throws (splinters, sparks, stars) stay inside the room on both stages: a wide
+// screen shows the picture past the invisible side walls, where they would fly on.
+TEST_F(StageSharedTest, TheBitsOfAHitStayInsideTheRoom) {
+    for (const StageID id : {StageID::Classroom, StageID::Playground}) {
+        for (const char* effect : {"Splinter", "Spark", "BonkStar"}) {
+            SCOPED_TRACE(std::string(engine::EnumName(id)) + " " + effect);
+            StageScript* stage = Spawn(id, ScreenLayout::Wide);
+            ASSERT_NE(stage, nullptr);
+            const engine::GameObject* prefab = engine::Resources::LoadPrefab(std::string("prefabs/effects/") + effect);
+            ASSERT_NE(prefab, nullptr);
+            const float right = stage->rightWall->GetComponent<engine::Collider>()->bounds().min().x;
+            const float left = stage->leftWall->GetComponent<engine::Collider>()->bounds().max().x;
+            std::vector<engine::Ref<engine::GameObject>> bits;
+            for (int i = 0; i < 16; ++i) {
+                const float x = i % 2 == 0 ? right - 0.02f : left + 0.02f;
+                // Turned so that their own up points at the wall next to them.
+                const float turn = i % 2 == 0 ? -90.0f : 90.0f;
+                bits.emplace_back(engine::Object::Instantiate(prefab, {x, 0.0f, -0.6f}, engine::Quaternion::Euler(0, 0, turn)));
+            }
+            for (int frame = 0; frame < 20; ++frame) {
+                Step();
+                for (const auto& bit : bits) {
+                    if (!bit) continue;
+                    const float x = bit->transform().position().x;
+                    EXPECT_LE(x, right + 1e-4f);
+                    EXPECT_GE(x, left - 1e-4f);
+                }
+            }
+            for (const auto& bit : bits) engine::Object::Destroy(bit.Get());
+            stageHandler_->RemoveCurrentStage();
+            Step();
+        }
+    }
+}
 
 TEST_F(StageSharedTest, PiecesMoveOnlyWhenThereIsAPieceToMove) {
     engine::GameObject& piece = MakeBox("Piece", 0.5f, 0.2f);

@@ -1,5 +1,7 @@
 #include "game/stages/classroom/HighSchoolChalkStickScript.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,9 +38,15 @@ void HighSchoolChalkStickScript::Reflect(engine::TypeBuilder<HighSchoolChalkStic
 
 void HighSchoolChalkStickScript::Start() {
     if (StageLayout::IsFourThree()) {
-        maxChalkParticles = 5000;
+        // The 4:3 view shows the same board, only lower on the screen: it is full with as much
+        // chalk for its size as on the other shapes (a fixed count there took twice the writing).
+        const float area = (boardMaxX - boardMinX) * (boardMaxY - boardMinY);
         boardMinY = -0.6f;
         boardMaxY = 0.03f;
+        const float fourThreeArea = (boardMaxX - boardMinX) * (boardMaxY - boardMinY);
+        if (area > 0.0f) {
+            maxChalkParticles = static_cast<int>(std::lround(static_cast<float>(maxChalkParticles) * fourThreeArea / area));
+        }
     }
     homePosition = transform().localPosition();
     homePosition.z = 1.0f;

@@ -1,9 +1,14 @@
 #include "game/stages/classroom/HighSchoolSpeakerScript.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/PlayScene.h"
@@ -20,7 +25,9 @@ void HighSchoolSpeakerScript::Reflect(engine::TypeBuilder<HighSchoolSpeakerScrip
         .Field("brokenEffectPrefab", &HighSchoolSpeakerScript::brokenEffectPrefab)
         .Field("hitsToBreak", &HighSchoolSpeakerScript::hitsToBreak)
         .Field("hitCooldown", &HighSchoolSpeakerScript::hitCooldown)
-        .Field("minHitSpeedSqr", &HighSchoolSpeakerScript::minHitSpeedSqr);
+        .Field("minHitSpeedSqr", &HighSchoolSpeakerScript::minHitSpeedSqr)
+        .Field("restTime", &HighSchoolSpeakerScript::restTime)
+        .Field("restSpeed", &HighSchoolSpeakerScript::restSpeed);
 }
 
 void HighSchoolSpeakerScript::Start() {
@@ -42,6 +49,60 @@ void HighSchoolSpeakerScript::OnCollisionEnter(const engine::Collision& collisio
     if (hitSound) OrloTool::PlaySound(hitSound.shared(), transform().position());
     StartCoroutine(DelayAllowHit(hitCooldown));
     if (hitsLeft == 0) DestroyWorkingSpeaker();
+}
+
+// A body lying still on the speaker's upper half would stay there: the boss stood on the left
+// one near the ceiling, bombs came to rest there. After restTime such a collider passes through
+// and falls on. What only bumps or slides over it (a swung boss, a thrown bomb) meets it as before.
+void HighSchoolSpeakerScript::OnCollisionStay(const engine::Collision& collision) {
+    engine::Collider* other = collision.collider.Get();
+    const engine::Rigidbody* body = collision.rigidbody.Get();
+    if (other == nullptr) return;
+    const auto entry = std::find_if(resting.begin(), resting.end(), [other](const auto& r) { return r.first.Get() == other; });
+    bool onTop = false;
+    if (body != nullptr && !body->isKinematic && body->velocity().sqrMagnitude() < restSpeed * restSpeed) {
+        for (const engine::ContactPoint& contact : collision.contacts) {
+            const engine::Collider* mine = contact.thisCollider.Get();
+            if (mine != nullptr && contact.point.y > mine->bounds().center.y) onTop = true;
+        }
+    }
+    const float now = engine::Time::time();
+    if (!onTop) {
+        if (entry != resting.end()) resting.erase(entry);
+        return;
+    }
+    if (entry == resting.end()) {
+        resting.emplace_back(other, now);
+    } else if (now - entry->second >= restTime) {
+        resting.erase(entry);
+        LetThrough(*other);
+    }
+}
+
+void HighSchoolSpeakerScript::OnCollisionExit(const engine::Collision& collision) {
+    const engine::Collider* other = collision.collider.Get();
+    std::erase_if(resting, [other](const auto& r) { return !r.first || r.first.Get() == other; });
+}
+
+void HighSchoolSpeakerScript::LetThrough(engine::Collider& other) {
+    for (engine::Collider* mine : GetComponents<engine::Collider>()) engine::Physics::IgnoreCollision(*mine, other, true);
+    letThrough.emplace_back(&other);
+}
+
+void HighSchoolSpeakerScript::FixedUpdate() {
+    if (letThrough.empty()) return;
+    const auto colliders = GetComponents<engine::Collider>();
+    std::erase_if(letThrough, [&](const engine::Ref<engine::Collider>& held) {
+        engine::Collider* other = held.Get();
+        if (other == nullptr) return true;
+        engine::Bounds theirs = other->bounds();
+        theirs.Expand(0.04f);
+        for (const engine::Collider* mine : colliders) {
+            if (mine->bounds().Intersects(theirs)) return false;
+        }
+        for (engine::Collider* mine : colliders) engine::Physics::IgnoreCollision(*mine, *other, false);
+        return true;
+    });
 }
 
 void HighSchoolSpeakerScript::OnBrokenCollisionEnter(const engine::Collision&) {}

@@ -1,7 +1,10 @@
 #pragma once
 // A classroom loudspeaker: shows sound waves when the stage mumbles; hard hits wear it down and
-// after five it breaks.
+// after five it breaks. It hangs on a wall and is no shelf: whatever comes to lie on top of it
+// passes through it until it is clear again.
 #include <string>
+#include <utility>
+#include <vector>
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/ResourceRef.h"
 #include "game/play/StageObjectScript.h"
@@ -27,7 +30,10 @@ public:
 
     void Start() override;
     void Update() override { StageObjectScript::Update(); }
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
     virtual void OnBrokenCollisionEnter(const engine::Collision& collision);
     virtual void DestroyWorkingSpeaker();
 
@@ -35,6 +41,17 @@ public:
     bool IsBroken() const { return isBroken; }
     void SwitchToBrokenImage();
     engine::Coroutine DelayAllowHit(float seconds);
+
+    /// A body lying this long on top (slower than restSpeed) is let through.
+    float restTime = 0.5f;
+    float restSpeed = 1.0f;
+    /// Colliders let through for lying on top; each meets the speaker again once clear of it.
+    std::vector<engine::Ref<engine::Collider>> letThrough;
+    /// Colliders lying on top now, with the time they came to rest there.
+    std::vector<std::pair<engine::Ref<engine::Collider>, float>> resting;
+
+private:
+    void LetThrough(engine::Collider& other);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/boss/BossScript.h"
 #include "game/play/DetonatableObjectScript.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageScript.h"
 #include "game/toolkit/CameraScript.h"
 
 namespace game {
@@ -41,9 +42,19 @@ void PlaygroundPoopScript::Start() {
     }
 }
 
+// The side walls and the roof are invisible on a wide screen (the yard goes on past them): a
+// poop stuck there would hang in the air. It slides down them and lands on what it meets next.
+bool PlaygroundPoopScript::IsRoomBound(const engine::GameObject& hit) {
+    const PlayScene* scene = PlayScene::instance.Get();
+    const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    if (stage == nullptr) return false;
+    return &hit == stage->leftWall.Get() || &hit == stage->rightWall.Get() || &hit == stage->roof.Get();
+}
+
 void PlaygroundPoopScript::OnCollisionEnter(const engine::Collision& collision) {
     if (hasLanded || !collision.gameObject) return;
     engine::GameObject& hit = *collision.gameObject;
+    if (IsRoomBound(hit)) return;
     transform().SetParent(&hit.transform(), true);
     if (auto* body = GetComponent<engine::Rigidbody>()) Destroy(body);
     for (auto* collider : gameObject().GetComponents<engine::Collider>()) collider->isTrigger = true;

@@ -1,5 +1,5 @@
 #pragma once
-// One poop: it sticks where it lands (on the boss it surprises him); a boss part touching it
+// One poop: it sticks where it lands (never on the room's side walls or roof) (on the boss it surprises him); a boss part touching it
 // later spins him and leaves a stain; a blast that sets it off stains the screen.
 #include <string>
 #include <vector>
@@ -38,6 +38,9 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void DetonationExplosion();
     engine::Coroutine spinBoss();
+
+    /// A side wall or the roof of the stage played: nothing a poop sticks to.
+    static bool IsRoomBound(const engine::GameObject& hit);
 
 private:
     void StickStain(bool onHead);

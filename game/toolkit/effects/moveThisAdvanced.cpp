@@ -4,6 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/play/PlayScene.h"
+#include "game/play/StageScript.h"
 
 namespace game {
 
@@ -24,7 +26,8 @@ void moveThisAdvanced::Reflect(engine::TypeBuilder<moveThisAdvanced>& type) {
         .Field("damping", &moveThisAdvanced::damping)
         .Field("elapsed", &moveThisAdvanced::elapsed)
         .Field("stopThreshold", &moveThisAdvanced::stopThreshold)
-        .Field("fallSpeed", &moveThisAdvanced::fallSpeed);
+        .Field("fallSpeed", &moveThisAdvanced::fallSpeed)
+        .Field("keepInRoom", &moveThisAdvanced::keepInRoom);
 }
 
 void moveThisAdvanced::Start() {
@@ -43,6 +46,11 @@ void moveThisAdvanced::Update() {
     transform().Translate(speed * dt, engine::Space::Self);
     fallSpeed += gravity * dt;
     transform().Translate(engine::Vector3(0.0f, fallSpeed * dt, 0.0f), engine::Space::World);
+    if (!keepInRoom) return;
+    const PlayScene* scene = PlayScene::instance.Get();
+    const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    engine::Vector3 at = transform().position();
+    if (stage != nullptr && stage->KeepInRoom(at)) transform().SetPosition(at);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // Moves its object with a per-axis speed (own axes) that accelerates and is damped, plus a
 // fall under gravity along the scene's y axis. Speeds and accelerations get a random spread at
-// Start.
+// Start. Bits of a hit (splinters, sparks) can be kept inside the stage's room, so that none
+// shows past an invisible wall on a wide screen.
 
 #include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
@@ -31,6 +32,8 @@ public:
     float stopThreshold = 0.001f;
     /// Current fall speed, units per second.
     float fallSpeed = 0.0f;
+    /// Stays within the current stage's walls, floor and roof.
+    bool keepInRoom = false;
 
     void Start() override;
     void Update() override;
