@@ -1,11 +1,15 @@
 #include "RunReport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 #include <fstream>
 #include <set>
 #include <string>
 #include <iostream>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/EnumInfo.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -511,6 +515,32 @@ void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_jso
     out["propsScreen"] = std::move(props);
 }
 
+// Every clip played, counted by name, and the weapon hits no clip started with (within two
+// frames of the hit), with the hits' times for a check of the written sound.
+void AddSounds(const game::PlayCounters* counters, nlohmann::ordered_json& out) {
+    const std::vector<engine::PlayedSound> played = engine::Audio::Played();
+    std::map<std::string, int> byName;
+    std::vector<double> starts;
+    starts.reserve(played.size());
+    for (const engine::PlayedSound& sound : played) {
+        byName[sound.clip] += 1;
+        starts.push_back(sound.time);
+    }
+    out["soundsPlayed"] = byName;
+    nlohmann::ordered_json silent = nlohmann::ordered_json::array();
+    nlohmann::ordered_json times = nlohmann::ordered_json::array();
+    if (counters != nullptr) {
+        constexpr double kNear = 2.0 / 60.0;
+        for (const game::PlayCounters::Hit& hit : counters->hits) {
+            times.push_back(hit.time);
+            const auto from = std::lower_bound(starts.begin(), starts.end(), hit.time - kNear);
+            if (from == starts.end() || *from > hit.time + kNear) silent.push_back({{"time", hit.time}, {"weapon", hit.weapon}});
+        }
+    }
+    out["hitTimes"] = std::move(times);
+    out["silentHits"] = std::move(silent);
+}
+
 }  // namespace
 
 void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, const engine::ReportWants& wants) {
@@ -538,6 +568,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     gameReport["idleActions"] = game::BossScript::idleActionCount;
     gameReport["linesSpoken"] = game::BossScript::linesSpokenCount;
     gameReport["voicesPlayed"] = game::BossScript::voicesPlayedCount;
+    if (wants.Wants("/game/soundsPlayed") || wants.Wants("/game/silentHits")) AddSounds(game::PlayCounters::instance.Get(), gameReport);
     // Every boss operation the weapons and stages call is built; scripts still check the field.
     gameReport["pendingOperations"] = 0;
     gameReport["bursts"] = game::BossScript::burstCount;

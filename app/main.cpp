@@ -11,7 +11,9 @@
 
 #include "RunReport.h"
 #include "game/services/ServerSettings.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/Mixdown.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -138,11 +140,16 @@ int main(int argc, char** argv) {
     game::SaveLoad::SetBackgroundWrites(true);
     // The report is written here rather than by the application, once the quit save is on disk.
     const std::string reportPath = std::exchange(options.reportPath, std::string());
+    const std::string audioOut = options.audioOutPath;
     engine::Application app(std::move(options));
     AttachModules(app);
     int status = app.Run();
     // A run whose last save (the quit save) failed has lost progress: it failed.
     if (!game::SaveLoad::FinishWrites() || game::SaveLoad::LastWriteFailed()) status = status == 0 ? 1 : status;
+    if (!audioOut.empty()) {
+        const double end = app.finalReport().value("unscaledTime", 0.0);
+        if (!engine::Mixdown::WriteWav(audioOut, engine::Mixdown::Render(engine::Audio::Played(), end))) status = 1;
+    }
     if (reportPath.empty()) return status;
     nlohmann::ordered_json report = app.finalReport();
     RunReport::AddSavedGame(report);

@@ -31,6 +31,8 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     std::string screenshotPath;
+    /// Where a headless run writes its sound as a WAV file (empty: nowhere).
+    std::string audioOutPath;
     /// A picture of one frame, taken after that frame's LateUpdate (frames count from 1).
     struct FrameShot {
         int frame = 0;

@@ -23,7 +23,7 @@ std::optional<N> ParseInteger(std::string_view text) {
 
 enum class Flag {
     Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, ScreenshotAt, Photo, Weapon,
-    Server, Size, Help
+    Server, Size, AudioOut, Help
 };
 
 struct FlagSpec {
@@ -42,6 +42,7 @@ constexpr FlagSpec kFlags[] = {
     {"--photo", Flag::Photo, true},        {"--weapon", Flag::Weapon, true},
     {"--server", Flag::Server, true},
     {"--size", Flag::Size, true},
+    {"--audio-out", Flag::AudioOut, true},
     {"--help", Flag::Help, false},         {"-h", Flag::Help, false},
 };
 
@@ -97,6 +98,7 @@ std::optional<std::string> Apply(AppOptions& options, Flag flag, std::string_vie
             break;
         }
         case Flag::Photo: options.photoPath = std::string(value); break;
+        case Flag::AudioOut: options.audioOutPath = std::string(value); break;
         case Flag::Weapon: options.weapon = std::string(value); break;
         case Flag::Server: options.serverUrl = std::string(value); break;
         case Flag::Size: {
@@ -173,6 +175,7 @@ std::string CommandLine::Usage() {
   --weapon NAME         start with this weapon
   --server URL          talk to the game server at URL (https, or http to this machine)
   --size WxH            window (or headless canvas) size in pixels (default: 1280x720)
+  --audio-out FILE      write the sound of a headless run as a WAV file at exit
   --help                show this text
 
 Exit status: 0 when the run ended normally, 1 when it failed, 2 for bad arguments.

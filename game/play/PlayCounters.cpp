@@ -5,6 +5,7 @@
 
 #include "engine/base/EnumInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
@@ -89,6 +90,7 @@ void PlayCounters::RecordHit(const BossScript& boss, float damage, WeaponID weap
     const std::string key = name.empty() ? std::to_string(engine::ToInt(weapon)) : std::string(name);
     counters->damageByWeapon[key] += damage;
     counters->coinsByWeapon[key] += coins;
+    counters->hits.push_back({engine::Time::unscaledTimeAsDouble(), key});
 }
 
 void PlayCounters::RecordPickup(int, float) {

@@ -45,6 +45,12 @@ public:
     /// The same damage, and the coins those hits paid, by the weapon's WeaponID name.
     std::map<std::string, float> damageByWeapon;
     std::map<std::string, float> coinsByWeapon;
+    /// Each weapon hit: its real time (seconds since the start, as the sound's clock) and weapon.
+    struct Hit {
+        double time = 0.0;
+        std::string weapon;
+    };
+    std::vector<Hit> hits;
     /// Coins credited since loading (spending not subtracted).
     float coinsEarned = 0.0f;
     /// Pickups collected and paid, of any kind.
