@@ -152,7 +152,7 @@ def speakers():
     # Low enough on the walls to stay clear of the interface's corner buttons.
     for side, x, y, kind in (("Left", -1.33, 0.25, "HighSchoolLeftSpeakerScript"),
                              ("Right", 1.32, 0.55, "HighSchoolRightSpeakerScript")):
-        fields = dict(isClickable=False, waveAnchor=ref(side + "Speaker/WaveAnchor", "Transform"),
+        fields = dict(isClickable=False, waveAnchor=ref(side + "Speaker/WaveAnchor", "Transform"), restTime=1.5,
                       hitSound=sound("SpeakerThump"), soundWavePrefab={"prefab": "prefabs/stages/classroom/SoundWave"},
                       brokenSprite="SpeakerBroken", brokenEffectPrefab={"prefab": "prefabs/effects/SparkBurst"})
         body = [comp("Rigidbody", isKinematic=True, useGravity=False)]

@@ -419,7 +419,7 @@ TEST_F(ClassroomPropsTest, NothingStaysOnTopOfAWallSpeaker) {
                 bomb->GetComponent<WeaponScript>()->SetEnabled(false);  // no fuse: it only lies there
                 bodies.emplace_back(bomb->GetComponent<engine::Rigidbody>());
             }
-            StepSeconds(2.5f);
+            StepSeconds(prop->restTime + 2.0f);  // at rest that long on top, then the fall
             for (const auto& body : bodies) {
                 ASSERT_TRUE(body);
                 EXPECT_LT(body->transform().position().y, floorTop + 0.15f) << body->gameObject().name() << " is down";
