@@ -48,6 +48,8 @@
 #include "game/weapons/thrown/PinataWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/weapons/thrown/VortexWeaponScript.h"
+#include "game/weapons/summoned/SummonedTally.h"
+#include "game/weapons/summoned/turret/SpinningTurretWeaponScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
 #include "game/ui/CoinDiamondDisplayScript.h"
@@ -586,6 +588,30 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                              {"candyHits", pinatas.candyHits}};
     const auto& vortices = game::VortexWeaponScript::tally;
     gameReport["vortices"] = {{"bodiesPulled", vortices.bodiesPulled}, {"bossPartsPulled", vortices.bossPartsPulled}};
+    const auto& summoned = game::SummonedTally::Get();
+    gameReport["summoned"] = {{"tankShots", summoned.tankShots},
+                              {"tankDrivesOut", summoned.tankDrivesOut},
+                              {"dragonFlights", summoned.dragonFlights},
+                              {"headSnatches", summoned.headSnatches},
+                              {"sharkLunges", summoned.sharkLunges},
+                              {"toyBites", summoned.toyBites},
+                              {"turretVolleys", summoned.turretVolleys},
+                              {"turretBudget", {{"gathered", summoned.turretDamageGathered},
+                                                {"paid", summoned.turretDamagePaid},
+                                                {"shortHits", summoned.turretShortHits}}},
+                              {"autoTurretBursts", summoned.autoTurretBursts},
+                              {"torchBurns", summoned.torchBurns},
+                              {"hypnoses", summoned.hypnoses},
+                              {"nitrogenDrops", summoned.nitrogenDrops}};
+    if (const game::PlayScene* scene = game::PlayScene::instance.Get()) {
+        // Where the newest spinning turret stands, for a script that spins it by dragging.
+        const auto turrets = scene->gameObject().scene().FindObjectsOfType<game::SpinningTurretWeaponScript>();
+        for (const auto* turret : turrets) {
+            if (turret->gameObject().IsMarkedForDestroy()) continue;
+            gameReport["summoned"]["spinningTurretScreen"] =
+                ScreenPoint(scene->mainCamera.Get(), turret->transform().position());
+        }
+    }
     const game::HUD* hud = game::HUD::Find();
     if (hud != nullptr && wants.Wants("/game/hud")) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/map")) AddMap(hud, game::PlayScene::instance.Get(), gameReport);

@@ -464,6 +464,28 @@ GUN_SOUNDS = {
 }
 SOUNDS.update(GUN_SOUNDS)
 
+# The summoned creatures, vehicles and spells.
+SUMMONED_SOUNDS = {
+    "TankEngine": lambda: gain(engine_loop(0.5, 18, 401), 0.6),
+    "TankShot": lambda: mix(gain(noise_burst(0.5, 0.001, 0.16, 403, 0.5), 0.9), gain(sweep(120, 40, 0.4, 0.001, 0.15), 0.8)),
+    "DragonRoar": lambda: mix(gain(buzz(160, 90, 0.9, 6, 409), 0.7), gain(noise_burst(0.9, 0.05, 0.4, 411, 0.3), 0.4)),
+    "FireBreath": lambda: gain(noise_burst(0.45, 0.04, 0.3, 419, 0.25), 0.7),
+    "DragonBite": lambda: mix(gain(noise_burst(0.08, 0.001, 0.02, 421, 0.8), 0.8), gain(sweep(300, 120, 0.1, 0.001, 0.04), 0.5)),
+    "SharkLunge": lambda: mix(gain(noise_burst(0.6, 0.01, 0.25, 431, 0.4), 0.8), gain(sweep(200, 70, 0.4, 0.005, 0.2), 0.5)),
+    "TeethChatter": lambda: mix(*[gain(noise_burst(0.03, 0.001, 0.008, 433 + k, 0.9), 0.6) for k in range(6)],
+                                offsets=[k * 0.05 for k in range(6)]),
+    "TurretSpinUp": lambda: gain(sweep(120, 520, 0.6, 0.05, 0.8, square), 0.12),
+    "TurretSpinDown": lambda: gain(sweep(520, 90, 0.7, 0.01, 0.5, square), 0.12),
+    "TurretSpinLoop": lambda: gain(tone(520, 0.4, 0.01, 2.0, square), 0.08),
+    "TurretShot": lambda: mix(gain(noise_burst(0.12, 0.001, 0.04, 439, 0.7), 0.7), gain(sweep(900, 300, 0.08, 0.001, 0.03), 0.3)),
+    "MinigunShot": lambda: gain(noise_burst(0.05, 0.001, 0.015, 443, 0.8), 0.6),
+    "TorchBurn": lambda: mix(gain(noise_burst(0.35, 0.02, 0.2, 449, 0.3), 0.6), gain(sweep(500, 200, 0.3, 0.01, 0.15), 0.15)),
+    "HypnoHum": lambda: mix(gain(sweep(300, 600, 0.8, 0.1, 0.6), 0.25), gain(sweep(450, 225, 0.8, 0.1, 0.6), 0.25)),
+    "NitrogenHiss": lambda: gain(noise_burst(0.4, 0.03, 0.25, 457, 0.9), 0.35),
+    "NitrogenDrip": lambda: mix(gain(sweep(1400, 600, 0.1, 0.001, 0.04), 0.5), gain(noise_burst(0.06, 0.001, 0.02, 461, 0.9), 0.3)),
+}
+SOUNDS.update(SUMMONED_SOUNDS)
+
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

@@ -113,7 +113,11 @@ void WeaponManager::InitWeaponManager(WeaponID id) {
         }
         return;
     }
-    if (engine::Event<int>* changed = LevelChangedEvent(id)) {
+    // Vehicle and creature managers initialise again for every new actor: one subscription
+    // is enough, or a level change would reach this manager once per actor it ever made.
+    engine::Event<int>* changed = levelSubscribed_ ? nullptr : LevelChangedEvent(id);
+    if (changed != nullptr) {
+        levelSubscribed_ = true;
         // Bound to this manager: the subscription ends with it, so the record never calls a
         // manager that is gone.
         changed->Subscribe(*this, [this](int newLevel) {

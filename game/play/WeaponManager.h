@@ -111,6 +111,7 @@ protected:
 
 private:
     bool subscribed_ = false;
+    bool levelSubscribed_ = false;
     std::vector<engine::Ref<WeaponScript>> live_;
 };
 

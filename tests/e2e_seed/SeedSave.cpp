@@ -11,6 +11,8 @@
 //   and coins for every game.
 // - thrown: a player past the introductions (level 7) who owns every thrown, dropped and placed
 //   object in the weapon menu, standing in the classroom.
+// - summoned: the same player owning the tank, dragon, shark, teeth, both turrets, torch, hypnosis
+//   and nitrogen, with the hypnosis and burning objectives showing.
 // A language chosen beforehand in DIR's preferences is the save's language, as at a first start.
 #include <filesystem>
 #include <iostream>
@@ -20,6 +22,7 @@
 #include "game/state/GameModel.h"
 #include "game/state/NarratorMessageID.h"
 #include "game/state/NarratorMessageInfo.h"
+#include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/WeaponID.h"
 #include "game/state/WeaponInfo.h"
@@ -71,12 +74,30 @@ void SeedThrown(game::GameModel& model) {
     }
 }
 
+void SeedSummoned(game::GameModel& model) {
+    game::PlayerInfo& player = model.playerInfo();
+    player.level = 7;
+    player.coins = 3000.0f;
+    for (const game::WeaponID weapon :
+         {game::WeaponID::Tank, game::WeaponID::Dragon, game::WeaponID::Shark, game::WeaponID::TeethToy,
+          game::WeaponID::SpinningTurret, game::WeaponID::AutoTurret, game::WeaponID::SpinningTorch,
+          game::WeaponID::Hypnosis, game::WeaponID::LiquidNitrogen}) {
+        model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
+    }
+    for (const int objective : {45, 58}) {
+        if (auto* info = model.objectives.GetObjectiveInfo(static_cast<game::ObjectiveID>(objective))) {
+            info->objectiveState = game::ObjectiveState::Showing;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
-    if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "arcade") {
-        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|arcade\n";
+    if (save != "progression" && save != "map" && save != "playground" && save != "thrown" &&
+        save != "arcade" && save != "summoned") {
+        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|arcade|summoned\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -88,6 +109,8 @@ int main(int argc, char** argv) {
         SeedProgression(model);
     } else if (save == "thrown") {
         SeedThrown(model);
+    } else if (save == "summoned") {
+        SeedSummoned(model);
     } else if (save == "playground") {
         brakkel_seed::SeedPlayground(model);
     } else if (save == "arcade") {

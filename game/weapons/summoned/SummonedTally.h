@@ -1,0 +1,30 @@
+#pragma once
+// What the summoned creatures, vehicles and spells did in this run, for the run report: counted
+// where each one acts, never read by the game itself.
+
+namespace game {
+
+struct SummonedTally {
+    int tankShots = 0;
+    int tankDrivesOut = 0;
+    int dragonFlights = 0;
+    int headSnatches = 0;
+    int sharkLunges = 0;
+    int toyBites = 0;
+    int turretVolleys = 0;
+    /// The spinning turrets' damage budget: damage put in, handed out, and hits that found it short.
+    float turretDamageGathered = 0.0f;
+    float turretDamagePaid = 0.0f;
+    int turretShortHits = 0;
+    int autoTurretBursts = 0;
+    int torchBurns = 0;
+    int hypnoses = 0;
+    int nitrogenDrops = 0;
+
+    static SummonedTally& Get() {
+        static SummonedTally tally;
+        return tally;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Writes data/scripts/summoned_first.json: from the seeded save that owns them (e2e_seed_save DIR
+summoned), each summoned weapon is taken from its tab in the weapon menu (the menu button, the
+Creatures or Magic tab, its row) and used with its own touches until the report shows it hurting
+the boss; the tank is put away (it drives off) and taken again at the end, when it must fire anew.
+
+    python3 tools/gen_summoned_script.py [data-folder]
+"""
+import json
+import math
+import os
+import sys
+
+FRAMES = 9000
+HUD = "/game/hud/"
+DAMAGE = "/game/run/damageByWeapon/"
+SUMMONED = "/game/summoned/"
+BOSS = "/game/bossScreen"
+HEAD = "/game/bossHeadScreen"
+
+
+def touch(phase, delay, at=None, x=0, y=0, dx=0, dy=0):
+    entry = {"delay": delay, "finger": 0, "phase": phase, "x": x, "y": y}
+    if at:
+        entry["at"] = at
+        if dx or dy:
+            entry["dx"], entry["dy"] = dx, dy
+    return entry
+
+
+def tap(at=None, x=0, y=0, delay=2, dx=0, dy=0):
+    return [touch("began", delay, at, x, y, dx, dy), touch("ended", 2, at, x, y, dx, dy)]
+
+
+def take_from_menu(weapon, tab):
+    return (tap(HUD + "menuButtonScreen", delay=20) +
+            [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
+            tap(HUD + "categoriesScreen/" + tab, delay=20) +
+            [{"wait": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 5, "delay": 20}] +
+            tap(HUD + "rowsScreen/" + weapon, delay=20) +
+            [{"wait": HUD + "weaponSelectedFromMenu", "equals": weapon, "timeout": 5, "delay": 1}])
+
+
+def hold(at, frames, dx=0, dy=0, every=4):
+    """A finger put down at AT (offset by dx, dy) and held there, a moved event every few frames."""
+    out = [touch("began", 2, at, dx=dx, dy=dy)]
+    out += [touch("moved", every, at, dx=dx, dy=dy) for _ in range(frames // every)]
+    return out + [touch("ended", 2, at, dx=dx, dy=dy)]
+
+
+def until(cycle, path, at_least, timeout):
+    return [{"repeat": cycle, "until": path, "atLeast": at_least, "timeout": timeout, "delay": 1}]
+
+
+def hurt(weapon, cycle, timeout=30):
+    return until(cycle, DAMAGE + weapon, 0.001, timeout)
+
+
+PAUSE = [{"wait": "/game/stageName", "delay": 30}]
+
+
+def spin_turret():
+    """Down on the turret, then round and round beside it for three seconds: the drag spins it."""
+    at = SUMMONED + "spinningTurretScreen"
+    out = [touch("began", 2, at)]
+    for i in range(1, 91):
+        angle = i * 2 * math.pi / 30
+        out.append(touch("moved", 2, at, dx=round(40 * math.cos(angle)), dy=round(30 * math.sin(angle))))
+    return out + [touch("ended", 2, at)]
+
+
+def run():
+    out = []
+    # The tank: a finger held over the boss's head; shots fly once a second. It goes on until the
+    # magazine is spent and the tank has driven off once (then exactly five shells have flown).
+    out += take_from_menu("Tank", "Creatures")
+    out += hurt("Tank", hold(HEAD, 120, dy=60))
+    out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankDrivesOut", 1, 20)
+    # The spinning turret: placed beside the boss, then spun by dragging until its bullets hurt.
+    out += take_from_menu("SpinningTurret", "Creatures")
+    out += tap(BOSS, dx=-220, dy=-40, delay=10)
+    out += [{"wait": SUMMONED + "spinningTurretScreen/0", "atLeast": 0, "timeout": 3, "delay": 20}]
+    out += hurt("SpinningTurret", spin_turret())
+    # The auto turret fights by itself: placed, then waited on.
+    out += take_from_menu("AutoTurret", "Creatures")
+    out += tap(BOSS, dx=220, dy=-40, delay=10)
+    out += [{"wait": DAMAGE + "AutoTurret", "atLeast": 0.001, "timeout": 8, "delay": 1}]
+    # The shark: a tap brings one; another every few seconds until a lunge's jaws bite.
+    out += take_from_menu("Shark", "Creatures")
+    out += hurt("Shark", tap(BOSS, dy=-80, delay=10) + PAUSE * 5, timeout=40)
+    # The dragon: a finger held under the boss's head while it flies.
+    out += take_from_menu("Dragon", "Creatures")
+    out += hurt("Dragon", hold(HEAD, 90, dy=-30), timeout=25)
+    # The chattering teeth: put down beside his feet.
+    out += take_from_menu("TeethToy", "Creatures")
+    out += hurt("TeethToy", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 3)
+    # Hypnosis on his head.
+    out += take_from_menu("Hypnosis", "Magic")
+    out += hurt("Hypnosis", tap(HEAD, delay=10) + PAUSE)
+    # The spinning torch at his side, again and again until the flames have burnt him for ten
+    # seconds in all.
+    out += take_from_menu("SpinningTorch", "Magic")
+    out += hurt("SpinningTorch", tap(BOSS, dx=-60, delay=10) + PAUSE * 2)
+    # The nitrogen can held over him.
+    out += take_from_menu("LiquidNitrogen", "Magic")
+    out += hurt("LiquidNitrogen", hold(HEAD, 60, dy=120))
+    # The tank again: it comes back and fires.
+    out += take_from_menu("Tank", "Creatures")
+    out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankShots", 6, 20)
+    return out
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
+    name = "summoned_first.json"
+    script = {
+        "about": {
+            "what": "takes the tank, the turrets, the shark, the dragon, the teeth, hypnosis, the torch and the nitrogen "
+                    "from their tabs in turn and uses each until it hurts the boss, then takes the tank again",
+            "seed": 5,
+            "startTime": "2026-05-01T08:00:00Z",
+            "save": "summoned",
+            "weapon": "Machete",
+            "frames": FRAMES,
+            "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
+                      f"{FRAMES} --save-dir A_COPY_OF_THE_SEEDED_SAVE --script data/scripts/{name} --weapon Machete",
+        },
+        "touches": run(),
+    }
+    with open(os.path.join(data, "scripts", name), "w", encoding="utf-8", newline="\n") as out:
+        out.write(json.dumps(script, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
