@@ -59,6 +59,7 @@ protected:
 
     /// An empty stage of identity ID as the current stage.
     StageScript& Stage(int id) {
+        Step();  // the play scene's start has chosen its stage: this one replaces it
         engine::GameObject& root = scene_->CreateGameObject("Stage");
         auto* stage = root.AddComponent<StageScript>();
         stage->stageID = static_cast<StageID>(id);

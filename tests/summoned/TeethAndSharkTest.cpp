@@ -103,7 +103,7 @@ TEST_F(TeethAndSharkTest, WithoutGravityTheToyHopsStraightAtTheBoss) {
     auto& toy = Spawn<TeethToyWeaponScript>("TeethToy", {-0.6f, -0.4f, -0.54f});
     auto* body = toy.GetComponent<engine::Rigidbody>();
     StepSeconds(1.0f);
-    fprintf(stderr, "DBG stage=%d cur=%d inst=%d id=%d\n", PlayScene::CurrentStageID(), (bool)stageHandler_->currentStage, PlayScene::instance.Get() == play_scene_, stageHandler_->GetCurrentStageID());
+    ASSERT_EQ(PlayScene::CurrentStageID(), TeethToyWeaponScript::kNoGravityStage);
     const Vector3 toward = boss.bodyTransform()->position() - toy.transform().position();
     Step(2);
     const Vector3 v = body->velocity();
