@@ -13,6 +13,7 @@ DATA = os.path.join(ROOT, "data")
 PPU = 900
 WEAPON_LAYER = 12
 PROJECTILE_LAYER = 13
+UNPICKED_LAYER = 10
 SUMMONED = "sprites/Summoned"
 FRONT = -0.54
 # Rigid-body locks: the play plane (position z, rotation x and y), and the same with no turning.
@@ -177,6 +178,7 @@ def dragon():
                    obj("GrabPoint", (0, 0.24, 0))])
     write("prefabs/weapons/summoned/Dragon", {
         "name": "Dragon", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "transform": {"position": [0, 0, 0], "scale": [1.5, 1.5, 1]},
         "components": [
             comp("Rigidbody", isKinematic=True, useGravity=False),
             comp("SphereCollider", radius=0.16, isTrigger=True),
@@ -255,11 +257,12 @@ def shark():
 # --- turrets -------------------------------------------------------------------------------------
 
 def spinner(name, art, children=(), mass=0.2, drag=0.35, radius=0.08):
-    return obj(name, (0, 0.05, -0.002), [
+    # On the layer no finger picks: a touch on the wheel lands on the placed object and drags it.
+    return dict(obj(name, (0, 0.05, -0.002), [
         comp("Rigidbody", mass=mass, useGravity=False, angularDrag=drag, constraints=PLANE),
         comp("SphereCollider", radius=radius, isTrigger=True),
         comp("HingeJoint", axis=[0, 0, 1], connectedBody={"object": ""}),
-        sprite(art)], children=children)
+        sprite(art)], children=children), layer=UNPICKED_LAYER)
 
 
 def turrets():

@@ -48,6 +48,11 @@ def hold(at, frames, dx=0, dy=0, every=4):
     return out + [touch("ended", 2, at, dx=dx, dy=dy)]
 
 
+def swipe(at, dx0, dx1):
+    """A quick swipe toward AT from DX0 to DX1 pixels beside it: the spell flies on through it."""
+    return [touch("began", 10, at, dx=dx0), touch("moved", 2, at, dx=(dx0 + dx1) // 2), touch("ended", 2, at, dx=dx1)]
+
+
 def until(cycle, path, at_least, timeout):
     return [{"repeat": cycle, "until": path, "atLeast": at_least, "timeout": timeout, "delay": 1}]
 
@@ -83,24 +88,24 @@ def run():
     out += hurt("SpinningTurret", spin_turret())
     # The auto turret fights by itself: placed, then waited on.
     out += take_from_menu("AutoTurret", "Creatures")
-    out += tap(BOSS, dx=220, dy=-40, delay=10)
-    out += [{"wait": DAMAGE + "AutoTurret", "atLeast": 0.001, "timeout": 8, "delay": 1}]
+    out += tap(x=300, y=200, delay=10)
+    out += [{"wait": DAMAGE + "AutoTurret", "atLeast": 0.001, "timeout": 15, "delay": 1}]
     # The shark: a tap brings one; another every few seconds until a lunge's jaws bite.
     out += take_from_menu("Shark", "Creatures")
     out += hurt("Shark", tap(BOSS, dy=-80, delay=10) + PAUSE * 5, timeout=40)
     # The dragon: a finger held under the boss's head while it flies.
     out += take_from_menu("Dragon", "Creatures")
-    out += hurt("Dragon", hold(HEAD, 90, dy=-30), timeout=25)
+    out += hurt("Dragon", hold(HEAD, 90, dx=260, dy=-120), timeout=25)
     # The chattering teeth: put down beside his feet.
     out += take_from_menu("TeethToy", "Creatures")
     out += hurt("TeethToy", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 3)
     # Hypnosis on his head.
     out += take_from_menu("Hypnosis", "Magic")
-    out += hurt("Hypnosis", tap(HEAD, delay=10) + PAUSE)
+    out += hurt("Hypnosis", swipe(HEAD, -260, -120) + PAUSE)
     # The spinning torch at his side, again and again until the flames have burnt him for ten
     # seconds in all.
     out += take_from_menu("SpinningTorch", "Magic")
-    out += hurt("SpinningTorch", tap(BOSS, dx=-60, delay=10) + PAUSE * 2)
+    out += hurt("SpinningTorch", tap(BOSS, dx=-110, dy=-50, delay=10) + PAUSE * 2)
     # The nitrogen can held over him.
     out += take_from_menu("LiquidNitrogen", "Magic")
     out += hurt("LiquidNitrogen", hold(HEAD, 60, dy=120))

@@ -75,6 +75,9 @@ void DragonScript::Start() {
     const engine::Ref<engine::GameObject> chosen = ice ? iceBreathPrefab : fireBreathPrefab;
     if (mouth) {
         breath = PlayScene::InstantiateManaged(chosen.Get(), mouth->position(), engine::Quaternion::identity);
+        // The breath is the dragon's own for its whole flight, not a passing effect: refused by the
+        // effect budget (a busy moment as it arrives), the dragon would never breathe.
+        if (!breath && chosen) breath = engine::Object::Instantiate(chosen.Get(), mouth->position(), engine::Quaternion::identity);
         if (breath) breath->transform().SetParent(mouth.Get(), true);
         if (!fromLeft) mouth->SetLocalScale({-1.0f, 1.0f, 1.0f});
     }
