@@ -174,9 +174,10 @@ TEST_F(TurretsTest, TheAutoTurretStartsAfterTwoSecondsAndRestsBetweenBursts) {
     ASSERT_EQ(turrets.size(), 1u);
     AutoTurretWeaponScript& turret = *turrets[0];
     const float placed = engine::Time::time();
+    const engine::Ref<AutoTurretWeaponScript> kept = &turret;
     std::vector<float> shots;
     bool idleWhileResting = true;
-    while (engine::Time::time() - placed < 16.0f) {
+    while (kept && engine::Time::time() - placed < 16.0f) {
         const int ammo = turret.ammo;
         Step();
         const float now = engine::Time::time() - placed;
@@ -186,6 +187,7 @@ TEST_F(TurretsTest, TheAutoTurretStartsAfterTwoSecondsAndRestsBetweenBursts) {
             idleWhileResting &= !turret.muzzle->GetComponent<engine::ParticleEmitter>()->emit;
         }
     }
+    ASSERT_TRUE(kept) << "its own bullets never push the turret out";
     ASSERT_FALSE(shots.empty());
     EXPECT_NEAR(shots.front(), 2.0f, 0.1f);
     float longest = 0.0f;

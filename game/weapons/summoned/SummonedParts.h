@@ -7,6 +7,7 @@
 #include "engine/base/Vector3.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/play/WeaponManagerHandler.h"
 
 namespace game::summoned {
 
@@ -37,6 +38,15 @@ inline engine::Quaternion FlatLook(const engine::Vector3& d) {
     q.x = 0.0f;
     q.y = 0.0f;
     return q;
+}
+
+/// A shot of a weapon that fires streams of them, kept in the ring of small objects: in the
+/// weapons' ring, a burst of a hundred would push out the oldest weapon there, the turret firing it.
+inline engine::GameObject* MakeShot(engine::GameObject* prefab) {
+    if (prefab == nullptr) return nullptr;
+    engine::GameObject* made = engine::Object::Instantiate(prefab);
+    game::WeaponManagerHandler::RegisterMiscGO(made);
+    return made;
 }
 
 /// Negates the x of OBJECT's local scale.

@@ -86,7 +86,7 @@ void AutoTurretWeaponScript::Aim() {
 void AutoTurretWeaponScript::Fire() {
     if (!muzzle) return;
     if (ammo == magazineSize) ++SummonedTally::Get().autoTurretBursts;
-    engine::GameObject* made = bulletPrefab ? WeaponManagerHandler::InstantiateWeapon(bulletPrefab.Get()) : nullptr;
+    engine::GameObject* made = summoned::MakeShot(bulletPrefab.Get());
     --ammo;
     if (made == nullptr) return;
     const engine::Transform& m = muzzle->transform();

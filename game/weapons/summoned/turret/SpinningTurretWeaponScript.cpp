@@ -105,7 +105,7 @@ void SpinningTurretWeaponScript::DoShot() {
             const engine::Quaternion turn = muzzle->rotation();
             Vector3 direction = turn * Vector3::up;
             if (muzzleFlashPrefab) PlayScene::InstantiateManaged(muzzleFlashPrefab.Get(), muzzle->position(), turn);
-            engine::GameObject* made = WeaponManagerHandler::InstantiateWeapon(bulletPrefab.Get());
+            engine::GameObject* made = summoned::MakeShot(bulletPrefab.Get());
             if (made == nullptr) continue;
             made->transform().SetRotation(turn);
             if (auto* bullet = made->GetComponent<SpinningTurretBulletWeaponScript>()) {
