@@ -52,7 +52,9 @@ void AutoTurretWeaponScript::Update() {
         if (now - lastShotTime <= fireInterval) return;
         lastShotTime = engine::Time::time();
         Aim();
-        if (now - lastEffectTime > effectInterval) {
+        // The last shots always bring the idle look and the reload: a renewal every effectInterval
+        // alone may fall on none of them, leaving the flash on and the rest twice as long.
+        if (now - lastEffectTime > effectInterval || (ammo <= 2 && !reloading_)) {
             lastEffectTime = engine::Time::time();
             StartCoroutine("MinigunHelper");
         }
@@ -121,8 +123,11 @@ engine::Coroutine AutoTurretWeaponScript::MinigunHelper() {
         co_return;
     }
     SetFiringLook(false);
+    if (reloading_) co_return;
+    reloading_ = true;
     co_await engine::WaitForSeconds(reloadDelay);
     ammo = magazineSize;
+    reloading_ = false;
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ private:
     void Aim();
     void Fire();
     void SetFiringLook(bool on);
+
+    bool reloading_ = false;  // a reload is under way: another run of MinigunHelper adds none
 };
 
 }  // namespace game
