@@ -49,6 +49,7 @@
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/weapons/thrown/VortexWeaponScript.h"
 #include "game/weapons/summoned/SummonedTally.h"
+#include "game/weapons/summoned/dragon/DragonScript.h"
 #include "game/weapons/summoned/turret/SpinningTurretWeaponScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
@@ -602,7 +603,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                               {"autoTurretBursts", summoned.autoTurretBursts},
                               {"torchBurns", summoned.torchBurns},
                               {"hypnoses", summoned.hypnoses},
-                              {"nitrogenDrops", summoned.nitrogenDrops}};
+                              {"nitrogenDrops", summoned.nitrogenDrops},
+                              {"firstFrames", summoned.firstFrames}};
     if (const game::PlayScene* scene = game::PlayScene::instance.Get()) {
         // Where the newest spinning turret stands, for a script that spins it by dragging.
         const auto turrets = scene->gameObject().scene().FindObjectsOfType<game::SpinningTurretWeaponScript>();
@@ -610,6 +612,16 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
             if (turret->gameObject().IsMarkedForDestroy()) continue;
             gameReport["summoned"]["spinningTurretScreen"] =
                 ScreenPoint(scene->mainCamera.Get(), turret->transform().position());
+        }
+        // Where the dragon flies while it is on screen, and whether it may still snatch the head: a
+        // script drags the boss's head into it.
+        const engine::Camera* camera = scene->mainCamera.Get();
+        for (const auto* dragon : scene->gameObject().scene().FindObjectsOfType<game::DragonScript>()) {
+            if (dragon->gameObject().IsMarkedForDestroy() || camera == nullptr) continue;
+            gameReport["summoned"]["dragonCanSnatch"] = !dragon->grabJoint && dragon->timeLeft > dragon->flightTime / 2.0f;
+            const engine::Vector3 at = camera->WorldToScreenPoint(dragon->transform().position());
+            if (at.x < 0.0f || at.y < 0.0f || at.x > camera->pixelWidth() || at.y > camera->pixelHeight()) continue;
+            gameReport["summoned"]["dragonScreen"] = ScreenPoint(camera, dragon->transform().position());
         }
     }
     const game::HUD* hud = game::HUD::Find();

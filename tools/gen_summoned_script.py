@@ -74,6 +74,25 @@ def spin_turret():
     return out + [touch("ended", 2, at)]
 
 
+def breathe():
+    """A finger put down beside the boss (a touch on him would take him), then moved onto his body
+    and held there: the breath follows it."""
+    out = [touch("began", 2, HEAD, dx=260, dy=-120)]
+    out += [touch("moved", 4, BOSS) for _ in range(25)]
+    return out + [touch("ended", 2, BOSS)]
+
+
+def snatch():
+    """Once the dragon flies on screen in the first half of its flight, the boss's head taken by a
+    finger and dragged after it until it snatches the head."""
+    dragon = SUMMONED + "dragonScreen"
+    out = [{"wait": SUMMONED + "dragonCanSnatch", "equals": True, "timeout": 5, "delay": 1},
+           {"wait": dragon + "/0", "atLeast": 0, "timeout": 5, "delay": 1},
+           touch("began", 2, HEAD)]
+    out += until([touch("moved", 4, dragon)], SUMMONED + "headSnatches", 1, 6)
+    return out + [touch("ended", 2, dragon)]
+
+
 def run():
     out = []
     # The tank: a finger held over the boss's head; shots fly once a second. It goes on until the
@@ -81,21 +100,24 @@ def run():
     out += take_from_menu("Tank", "Creatures")
     out += hurt("Tank", hold(HEAD, 120, dy=60))
     out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankDrivesOut", 1, 20)
-    # The spinning turret: placed beside the boss, then spun by dragging until its bullets hurt.
-    out += take_from_menu("SpinningTurret", "Creatures")
-    out += tap(BOSS, dx=-220, dy=-40, delay=10)
-    out += [{"wait": SUMMONED + "spinningTurretScreen/0", "atLeast": 0, "timeout": 3, "delay": 20}]
-    out += hurt("SpinningTurret", spin_turret())
     # The auto turret fights by itself: placed, then waited on.
     out += take_from_menu("AutoTurret", "Creatures")
     out += tap(x=300, y=200, delay=10)
     out += [{"wait": DAMAGE + "AutoTurret", "atLeast": 0.001, "timeout": 15, "delay": 1}]
+    # The spinning turret, while the auto turret still fires: placed beside the boss, then spun by
+    # dragging until its bullets hurt.
+    out += take_from_menu("SpinningTurret", "Creatures")
+    out += tap(BOSS, dx=-330, dy=0, delay=10)
+    out += [{"wait": SUMMONED + "spinningTurretScreen/0", "atLeast": 0, "timeout": 3, "delay": 20}]
+    out += hurt("SpinningTurret", spin_turret())
     # The shark: a tap brings one; another every few seconds until a lunge's jaws bite.
     out += take_from_menu("Shark", "Creatures")
     out += hurt("Shark", tap(BOSS, dy=-80, delay=10) + PAUSE * 5, timeout=40)
-    # The dragon: a finger held under the boss's head while it flies.
+    # The dragon: a finger on the boss's body while it breathes, then, still early in its flight,
+    # his head dragged into it so that it snatches the head.
     out += take_from_menu("Dragon", "Creatures")
-    out += hurt("Dragon", hold(HEAD, 90, dx=260, dy=-120), timeout=25)
+    out += hurt("Dragon", breathe(), timeout=25)
+    out += snatch()
     # The chattering teeth: put down beside his feet.
     out += take_from_menu("TeethToy", "Creatures")
     out += hurt("TeethToy", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 3)

@@ -30,6 +30,7 @@
 #include "tests/e2e_seed/ArcadeSeed.h"
 #include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
+#include "tests/e2e_seed/SummonedSeed.h"
 
 namespace {
 
@@ -74,23 +75,6 @@ void SeedThrown(game::GameModel& model) {
     }
 }
 
-void SeedSummoned(game::GameModel& model) {
-    game::PlayerInfo& player = model.playerInfo();
-    player.level = 7;
-    player.coins = 3000.0f;
-    for (const game::WeaponID weapon :
-         {game::WeaponID::Tank, game::WeaponID::Dragon, game::WeaponID::Shark, game::WeaponID::TeethToy,
-          game::WeaponID::SpinningTurret, game::WeaponID::AutoTurret, game::WeaponID::SpinningTorch,
-          game::WeaponID::Hypnosis, game::WeaponID::LiquidNitrogen}) {
-        model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
-    }
-    for (const int objective : {45, 58}) {
-        if (auto* info = model.objectives.GetObjectiveInfo(static_cast<game::ObjectiveID>(objective))) {
-            info->objectiveState = game::ObjectiveState::Showing;
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +94,7 @@ int main(int argc, char** argv) {
     } else if (save == "thrown") {
         SeedThrown(model);
     } else if (save == "summoned") {
-        SeedSummoned(model);
+        brakkel_seed::SeedSummoned(model);
     } else if (save == "playground") {
         brakkel_seed::SeedPlayground(model);
     } else if (save == "arcade") {

@@ -1,6 +1,10 @@
 #pragma once
 // What the summoned creatures, vehicles and spells did in this run, for the run report: counted
 // where each one acts, never read by the game itself.
+#include <map>
+#include <string>
+
+#include "engine/core/Time.h"
 
 namespace game {
 
@@ -20,11 +24,20 @@ struct SummonedTally {
     int torchBurns = 0;
     int hypnoses = 0;
     int nitrogenDrops = 0;
+    /// The frame of the first of each count (by its report name) and of a few other moments: the
+    /// run tests time their pictures by them.
+    std::map<std::string, int> firstFrames;
 
     static SummonedTally& Get() {
         static SummonedTally tally;
         return tally;
     }
+    /// One more of COUNTER, named NAME in the report.
+    static void Count(int SummonedTally::*counter, const char* name) {
+        SummonedTally& tally = Get();
+        if ((tally.*counter)++ == 0) Mark(name);
+    }
+    static void Mark(const char* moment) { Get().firstFrames.emplace(moment, engine::Time::frameCount()); }
 };
 
 }  // namespace game

@@ -87,7 +87,7 @@ void AutoTurretWeaponScript::Aim() {
 
 void AutoTurretWeaponScript::Fire() {
     if (!muzzle) return;
-    if (ammo == magazineSize) ++SummonedTally::Get().autoTurretBursts;
+    if (ammo == magazineSize) SummonedTally::Count(&SummonedTally::autoTurretBursts, "autoTurretBursts");
     engine::GameObject* made = summoned::MakeShot(bulletPrefab.Get());
     --ammo;
     if (made == nullptr) return;

@@ -62,7 +62,7 @@ void DragonScript::Start() {
     flightTime = timeLeft;
     lifetime = flightTime + 1.0f;
     WeaponScript::Start();
-    ++SummonedTally::Get().dragonFlights;
+    SummonedTally::Count(&SummonedTally::dragonFlights, "dragonFlights");
     engine::GameObject* self = &gameObject();
     if (auto* found = summoned::FindPart(self, mouthName)) mouth = &found->transform();
     if (auto* found = summoned::FindPart(self, grabPointName)) grabPoint = &found->transform();
@@ -243,7 +243,7 @@ void DragonScript::OnTriggerEnter(engine::Collider& other) {
     if (!fromLeft) holder.SetEulerAngles(pose);
     head->SetLocalScale({kHeldHeadScale, kHeldHeadScale, kHeldHeadScale});
     heldHead_ = &head->gameObject();
-    ++SummonedTally::Get().headSnatches;
+    SummonedTally::Count(&SummonedTally::headSnatches, "headSnatches");
     const float carry = timeLeft - flightTime / 10.0f * 3.0f;
     if (GameModel::IsRatedR()) boss->SeverBossHeadOffScreen(kRegrowAfterRelease + carry);
     StartCoroutine("ReleaseBoss", engine::MessageArg(carry));

@@ -14,6 +14,11 @@ void HypnosisWeaponScript::Reflect(engine::TypeBuilder<HypnosisWeaponScript>& ty
     type.Field("hypnosisTime", &HypnosisWeaponScript::hypnosisTime);
 }
 
+void HypnosisWeaponScript::Start() {
+    PassThroughWeaponScript::Start();
+    SummonedTally::Mark("hypnosisCast");
+}
+
 void HypnosisWeaponScript::OnTriggerEnter(engine::Collider& other) {
     if (isHitCoolingDown || !other.gameObject().CompareTag(OrloConst::bossTag)) return;
     if (isDestroyed || gameObject().IsMarkedForDestroy()) return;
@@ -23,7 +28,7 @@ void HypnosisWeaponScript::OnTriggerEnter(engine::Collider& other) {
     if (BossScript* boss = PlayScene::CurrentBoss()) {
         boss->PlayHypnotisedAction(hypnosisTime);
         boss->PlaySound(BossSound::Ouch3);
-        ++SummonedTally::Get().hypnoses;
+        SummonedTally::Count(&SummonedTally::hypnoses, "hypnoses");
     }
     StopCoroutine("RunHitCoolDownTimer");
     StartCoroutine("RunHitCoolDownTimer");

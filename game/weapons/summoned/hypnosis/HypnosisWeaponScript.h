@@ -13,6 +13,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<HypnosisWeaponScript>& type);
 
+    void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 };
 

@@ -91,7 +91,7 @@ void LiquidNitrogenWeaponManager::ApplyTouchRule(engine::GameObject* touched, co
 
 void LiquidNitrogenWeaponManager::Fire(engine::GameObject* touched, const Vector3& start, TouchType type) {
     const Vector3 from = nozzle ? nozzle->position() : transform().position();
-    if (CreateWeapon(touched, start, from, 0.0f, type) != nullptr) ++SummonedTally::Get().nitrogenDrops;
+    if (CreateWeapon(touched, start, from, 0.0f, type) != nullptr) SummonedTally::Count(&SummonedTally::nitrogenDrops, "nitrogenDrops");
 }
 
 engine::Coroutine LiquidNitrogenWeaponManager::startAnimation() {

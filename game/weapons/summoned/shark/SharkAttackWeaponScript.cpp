@@ -56,7 +56,7 @@ void SharkAttackWeaponScript::OnTriggerEnter(engine::Collider& other) {
     lastHopTime = engine::Time::time();
     const Vector3 at = hit.transform().position();
     SendBossDamage(other);
-    ++SummonedTally::Get().toyBites;
+    SummonedTally::Count(&SummonedTally::toyBites, "toyBites");
     const BossScript* boss = PlayScene::CurrentBoss();
     const engine::Transform* head = boss != nullptr ? boss->headTransform() : nullptr;
     if (head != nullptr && &head->gameObject() == &hit && GameModel::IsRatedR() &&
@@ -75,7 +75,7 @@ void SharkAttackWeaponScript::OnTriggerStay(engine::Collider& other) {
     isBiteDone = true;
     const Vector3 at = hit.transform().position();
     SendBossDamage(other);
-    ++SummonedTally::Get().toyBites;
+    SummonedTally::Count(&SummonedTally::toyBites, "toyBites");
     StartCoroutine("RunSharkHitCoolDownTimer");
     if (engine::GameObject* effect = GetExplosionPrefabOnBoss()) {
         DoExplosion(effect, explosionForce, explosionTorque, explosionRadius, explosionUpwardsModifier, at);
@@ -92,7 +92,7 @@ engine::Coroutine SharkAttackWeaponScript::SharkEatHead() {
     engine::Ref<BossScript> boss = PlayScene::CurrentBoss();
     if (!boss) co_return;
     boss->SeverBossHeadOffScreen(kHeadRegrowDelay);
-    ++SummonedTally::Get().headSnatches;
+    SummonedTally::Count(&SummonedTally::headSnatches, "headSnatches");
     engine::Transform* headTransform = boss->headTransform();
     const engine::Ref<engine::GameObject> head = headTransform != nullptr ? &headTransform->gameObject() : nullptr;
     if (!head) co_return;

@@ -120,7 +120,7 @@ void SharkWeaponScript::SharkAttack() {
         if (jaws != nullptr) jaws->transform().SetPosition(at);
     }
     isActive = false;
-    ++SummonedTally::Get().sharkLunges;
+    SummonedTally::Count(&SummonedTally::sharkLunges, "sharkLunges");
     if (attackSound) OrloTool::PlaySound(attackSound.shared());
     DoExplosion(GetExplosionPrefabOnBoss(), explosionForce, explosionTorque, explosionRadius, explosionUpwardsModifier,
                 transform().position());

@@ -140,7 +140,7 @@ void TankWeaponScript::doShot(Vector3 direction) {
     const Vector3 point{muzzle->position().x, muzzle->position().y, kFrontDepth};
     GameObject* shell = WeaponManagerHandler::InstantiateWeapon(shellPrefab.Get());
     if (shell == nullptr) return;
-    ++SummonedTally::Get().tankShots;
+    SummonedTally::Count(&SummonedTally::tankShots, "tankShots");
     shell->transform().SetRotation(muzzle->rotation());
     if (auto* script = shell->GetComponent<WeaponScript>()) script->InitWeaponScript(point, level());
     direction.z = 0.0f;
@@ -218,7 +218,7 @@ engine::Coroutine TankWeaponScript::driveIntoPosition() {
 engine::Coroutine TankWeaponScript::driveOutOfPosition() {
     isDrivingOut = true;
     isMoving = true;
-    ++SummonedTally::Get().tankDrivesOut;
+    SummonedTally::Count(&SummonedTally::tankDrivesOut, "tankDrivesOut");
     if (isMirrored) {
         startTreadsCounterClockwise();
     } else {

@@ -96,7 +96,7 @@ void TeethToyWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     StartCoroutine("RunHitCoolDownTimer");
     const Vector3 partPosition = other->transform().position();
     SendBossDamage(contact);
-    ++SummonedTally::Get().toyBites;
+    SummonedTally::Count(&SummonedTally::toyBites, "toyBites");
     PlayClipSet(bossHitSound, transform().position());
     if (engine::GameObject* effect = GetExplosionPrefabOnBoss()) {
         DoExplosion(effect, explosionForce, explosionTorque, explosionRadius, explosionUpwardsModifier, partPosition);

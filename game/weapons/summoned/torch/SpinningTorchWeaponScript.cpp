@@ -85,7 +85,7 @@ void SpinningTorchWeaponScript::FlameTriggerHelper(engine::Collider& other) {
             body->AddTorque({0.0f, 0.0f, burnSpinImpulse}, engine::ForceMode::Impulse);
         }
         SendBossDamage(hit.GetComponent<BodyPart>());
-        ++SummonedTally::Get().torchBurns;
+        SummonedTally::Count(&SummonedTally::torchBurns, "torchBurns");
         damageTimer = damageCooldown[static_cast<std::size_t>(weaponLevelInInt())];
         DoExplosion(GetExplosionPrefabOnBoss(), explosionForce, explosionTorque, explosionRadius,
                     explosionUpwardsModifier, partPosition);

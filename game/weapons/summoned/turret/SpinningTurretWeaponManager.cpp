@@ -44,7 +44,7 @@ float SpinningTurretWeaponManager::getDamage() {
     if (damagePool < chunk) {
         taken = damagePool < 1.0f ? 1.0f : damagePool;
         damagePool = 0.0f;
-        ++SummonedTally::Get().turretShortHits;
+        SummonedTally::Count(&SummonedTally::turretShortHits, "turretShortHits");
     } else {
         damagePool -= chunk;
     }

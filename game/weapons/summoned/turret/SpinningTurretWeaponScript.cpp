@@ -97,7 +97,7 @@ engine::Coroutine SpinningTurretWeaponScript::waitAndStartAudioRepeat(float seco
 
 void SpinningTurretWeaponScript::DoShot() {
     ResetDestroyTimer(lifetime);
-    ++SummonedTally::Get().turretVolleys;
+    SummonedTally::Count(&SummonedTally::turretVolleys, "turretVolleys");
     if (bulletPrefab) {
         if (shotSound) OrloTool::PlaySound(shotSound.shared(), transform().position());
         for (const auto& muzzle : muzzles) {
