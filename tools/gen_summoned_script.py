@@ -104,15 +104,15 @@ def run():
     out += take_from_menu("AutoTurret", "Creatures")
     out += tap(x=300, y=200, delay=10)
     out += [{"wait": DAMAGE + "AutoTurret", "atLeast": 0.001, "timeout": 15, "delay": 1}]
-    # The spinning turret, while the auto turret still fires: placed beside the boss, then spun by
+    # The spinning turret, while the auto turret still fires: placed left of the middle, then spun by
     # dragging until its bullets hurt.
     out += take_from_menu("SpinningTurret", "Creatures")
-    out += tap(BOSS, dx=-330, dy=0, delay=10)
+    out += tap(x=560, y=300, delay=10)
     out += [{"wait": SUMMONED + "spinningTurretScreen/0", "atLeast": 0, "timeout": 3, "delay": 20}]
     out += hurt("SpinningTurret", spin_turret())
-    # The shark: a tap brings one; another every few seconds until a lunge's jaws bite.
+    # The shark: a tap above the floor brings one; another every few seconds until a lunge's jaws bite.
     out += take_from_menu("Shark", "Creatures")
-    out += hurt("Shark", tap(BOSS, dy=-80, delay=10) + PAUSE * 5, timeout=40)
+    out += hurt("Shark", tap(x=420, y=420, delay=10) + PAUSE * 5, timeout=40)
     # The dragon: a finger on the boss's body while it breathes, then, still early in its flight,
     # his head dragged into it so that it snatches the head.
     out += take_from_menu("Dragon", "Creatures")

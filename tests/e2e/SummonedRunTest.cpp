@@ -1,0 +1,166 @@
+// The summoned creatures, vehicles and spells played through the real executable on the checked-in
+// script (data/scripts/summoned_first.json, made by tools/gen_summoned_script.py) from a save that
+// owns them: each is taken from its tab in the weapon menu and used until it hurts the boss, the
+// tank is put away and taken again, and the report's summoned block shows what each one did.
+// The same run in Chinese at 16:9, 21:9 and 4:3 leaves pictures of each at work, and of the two
+// tabs, in build/ (summoned_*.png).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/state/GameModel.h"
+#include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e/SeededScriptRun.h"
+#include "tests/e2e_seed/SeedScene.h"
+#include "tests/e2e_seed/SummonedSeed.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/summoned_first.json";
+constexpr const char* kWeapons[] = {"Tank",         "SpinningTurret", "AutoTurret", "Shark",         "Dragon",
+                                    "TeethToy",     "Hypnosis",       "SpinningTorch", "LiquidNitrogen"};
+
+void ExpectEveryWeaponHurtTheBoss(const json& game) {
+    EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << "every wait held";
+    const json& byWeapon = game["run"]["damageByWeapon"];
+    for (const char* weapon : kWeapons) EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
+}
+
+class SummonedRun : public e2e::SeededScriptRun {
+protected:
+    SummonedRun() : SeededScriptRun(kScript) {}
+};
+
+TEST_F(SummonedRun, EachWeaponFromItsTabHurtsTheBossAndTheReportShowsWhatEachDid) {
+    const json game = Play();
+    ASSERT_TRUE(game.is_object());
+    ExpectEveryWeaponHurtTheBoss(game);
+    const json& summoned = game["summoned"];
+    // The tank's five shells, its drive out with the magazine spent and its drive out when put
+    // away; taken again, it came back and fired.
+    EXPECT_GE(summoned["tankShots"].get<int>(), 6) << summoned.dump();
+    EXPECT_GE(summoned["tankDrivesOut"].get<int>(), 2);
+    EXPECT_GE(summoned["dragonFlights"].get<int>(), 1);
+    EXPECT_GE(summoned["headSnatches"].get<int>(), 1) << "the dragon snatched the head dragged into it";
+    EXPECT_GE(summoned["sharkLunges"].get<int>(), 1);
+    EXPECT_GE(summoned["toyBites"].get<int>(), 1);
+    EXPECT_GE(summoned["turretVolleys"].get<int>(), 1);
+    const json& budget = summoned["turretBudget"];
+    EXPECT_GT(budget["gathered"].get<double>(), 0.0);
+    EXPECT_GT(budget["paid"].get<double>(), 0.0);
+    EXPECT_LE(budget["paid"].get<double>(), budget["gathered"].get<double>()) << "never more paid than gathered";
+    EXPECT_GE(budget["shortHits"].get<int>(), 0);
+    EXPECT_GE(summoned["autoTurretBursts"].get<int>(), 1);
+    EXPECT_GE(summoned["torchBurns"].get<int>(), 1);
+    EXPECT_GE(summoned["hypnoses"].get<int>(), 1);
+    EXPECT_GE(summoned["nitrogenDrops"].get<int>(), 1);
+    const json& done = game["objectivesCompleted"];
+    for (const int id : brakkel_seed::kSummonedObjectives) {
+        EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id << " " << done.dump();
+    }
+    EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "Tank") << "the tank was taken again last";
+}
+
+// The run in Chinese at every screen shape. A first pass gives the frame of each weapon's first
+// deed; the second, the same run on the same seed, takes its pictures a moment after each.
+class SummonedPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_summoned_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        about_ = json::parse(e2e::ReadText(kScript))["about"];
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Seed() {
+        fs::remove_all(dir_ / "saves");
+        brakkel_seed::SeedScene seed(dir_ / "saves", about_["startTime"].get<std::string>().c_str());
+        brakkel_seed::SeedSummoned(seed.model());
+        game::GameModel::language = game::Language::ChineseSimplified;
+        seed.Save();
+        game::GameModel::language = game::Language::English;
+    }
+    json Play(const std::string& size, const std::string& extra = "") {
+        Seed();
+        const fs::path report = dir_ / "report.json";
+        const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
+                                    " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
+                                    about_["startTime"].get<std::string>() + " --frames " +
+                                    std::to_string(about_["frames"].get<int>()) + " --weapon " +
+                                    about_["weapon"].get<std::string>() + " --size " + size + " --save-dir " +
+                                    (dir_ / "saves").string() + " --script " + kScript + " --report " +
+                                    report.string() + extra;
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        const std::string text = e2e::ReadText(report);
+        return text.empty() ? json() : json::parse(text)["game"];
+    }
+
+    fs::path dir_;
+    json about_;
+};
+
+struct Moment {
+    const char* picture;
+    const char* after;  // the first frame of this in the report
+    int frames;         // how long after it
+};
+
+// The tabs are shot while the menu shows the row about to be taken: the dragon comes at its
+// selection, the spell a few frames after.
+constexpr Moment kMoments[] = {
+    {"creatures_tab", "dragonFlights", -6}, {"magic_tab", "hypnosisCast", -16}, {"tank_firing", "tankShots", 2},
+    {"dragon_head", "headSnatches", 45},    {"lunge", "sharkLunges", 15},       {"bite", "toyBites", 1},
+    {"turrets", "turretVolleys", 10},       {"torch", "torchBurns", 5},         {"hypnotised", "hypnoses", 60},
+    {"mist", "nitrogenDrops", 5}};
+
+TEST_F(SummonedPictures, InChineseOnEveryScreenShapeEachWeaponAtWork) {
+    const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
+    fs::create_directories(shots);
+    // The script's touches are made for 16:9 and hold at 21:9; at 4:3 the boss lies elsewhere by
+    // the shark's turn and its jaws miss him, so only the pictures are asked for there.
+    struct Shape {
+        const char* name;
+        const char* size;
+        bool wholeRun;
+    };
+    for (const Shape& shape : {Shape{"16x9", "1280x720", true}, {"21x9", "1680x720", true}, {"4x3", "960x720", false}}) {
+        SCOPED_TRACE(shape.name);
+        const json first = Play(shape.size);
+        ASSERT_TRUE(first.is_object());
+        EXPECT_EQ(first["language"], "ChineseSimplified");
+        if (shape.wholeRun) ExpectEveryWeaponHurtTheBoss(first);
+        const json& frames = first["summoned"]["firstFrames"];
+        std::string at;
+        for (const Moment& moment : kMoments) {
+            if (!frames.contains(moment.after)) {
+                EXPECT_FALSE(shape.wholeRun) << moment.after << " " << frames.dump();
+                continue;
+            }
+            const fs::path picture = shots / ("summoned_" + std::string(shape.name) + "_" + moment.picture + ".png");
+            fs::remove(picture);
+            at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" +
+                  picture.string();
+        }
+        const json second = Play(shape.size, at);
+        ASSERT_TRUE(second.is_object());
+        EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
+        for (const Moment& moment : kMoments) {
+            if (!frames.contains(moment.after)) continue;
+            EXPECT_TRUE(fs::exists(shots / ("summoned_" + std::string(shape.name) + "_" + moment.picture + ".png")))
+                << moment.picture;
+        }
+    }
+}
+
+}  // namespace
