@@ -486,6 +486,33 @@ SUMMONED_SOUNDS = {
 }
 SOUNDS.update(SUMMONED_SOUNDS)
 
+# The hallway's props: the lockers' clang, slam and lock, the school bell, the nerd's voice; and the
+# garage's: the car's dents and glass, the lift's motor and the car landing on it.
+STAGE_SOUNDS = {
+    "LockerClang": lambda: mix(*[gain(tone(f, 0.35, 0.001, d), 0.2) for f, d in ((380, 0.15), (910, 0.08), (1530, 0.04))],
+                               gain(noise_burst(0.05, 0.0005, 0.012, 503, 0.6), 0.4)),
+    "LockerSlam": lambda: mix(gain(sweep(160, 60, 0.22, 0.001, 0.06), 0.8),
+                              *[gain(tone(f, 0.3, 0.001, 0.07), 0.15) for f in (520, 1180)]),
+    "LockerUnlock": lambda: mix(gain(noise_burst(0.03, 0.0005, 0.008, 509, 0.9), 0.5),
+                                gain(tone(2400, 0.05, 0.0005, 0.015, square), 0.12), offsets=[0, 0.08]),
+    "SchoolBell": lambda: mix(*[gain(tone(f, 0.45, 0.002, 0.3), 0.16) for f in (1180, 1770, 2950)],
+                              *[gain(noise_burst(0.02, 0.0005, 0.006, 521 + k, 0.9), 0.15) for k in range(6)],
+                              offsets=[0, 0, 0] + [k * 0.07 for k in range(6)]),
+    "NerdYelp": lambda: gain(sweep(420, 760, 0.22, 0.01, 0.1, square), 0.2),
+    "NerdHuh": lambda: gain(sweep(330, 470, 0.25, 0.02, 0.12, square), 0.18),
+    "NerdGiggle": lambda: mix(*[gain(sweep(520 + 40 * (k % 2), 440, 0.09, 0.005, 0.04, square), 0.14) for k in range(4)],
+                              offsets=[k * 0.1 for k in range(4)]),
+    "CarDent": lambda: mix(gain(sweep(200, 70, 0.25, 0.001, 0.07), 0.8),
+                           *[gain(tone(f, 0.4, 0.001, 0.1), 0.12) for f in (640, 1460)],
+                           gain(noise_burst(0.06, 0.0005, 0.015, 541, 0.5), 0.4)),
+    "CarGlass": lambda: mix(gain(noise_burst(0.3, 0.0005, 0.08, 547, 0.95), 0.6),
+                            *[gain(tone(f, 0.25, 0.001, 0.06), 0.1) for f in (3100, 4400, 5900)]),
+    "LiftMotor": lambda: mix(gain(tone(70, 2.0, 0.1, 1.5, square), 0.12), gain(tone(140, 2.0, 0.1, 1.5), 0.1),
+                             gain(noise_burst(2.0, 0.1, 1.5, 557, 0.05), 0.15)),
+    "CarLand": lambda: mix(gain(sweep(110, 40, 0.4, 0.001, 0.12), 1.0), gain(noise_burst(0.2, 0.001, 0.05, 563, 0.3), 0.5)),
+}
+SOUNDS.update(STAGE_SOUNDS)
+
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

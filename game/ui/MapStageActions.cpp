@@ -38,7 +38,7 @@ MapTapRoute MapStageActions::RouteTap(const StageInfo* stage) {
 }
 
 bool MapStageActions::HasStageScene(StageID id) {
-    return id == StageID::Classroom || id == StageID::Playground || id == StageID::Arcade;
+    return id == StageID::Classroom || id == StageID::Playground || id == StageID::Arcade || id == StageID::Hallway;
 }
 
 bool MapStageActions::RequirementsMet(const GameModel& model, const StageInfo& stage) {

@@ -94,7 +94,10 @@ TEST_F(MapStage, IconLookAndTapRouteByState) {
     EXPECT_EQ(MapStageActions::RouteTap(classroom), MapTapRoute::EnterStage);
     StageInfo* hallway = model->catalogues.GetStageInfo(StageID::Hallway);
     hallway->stageState = kUnlocked;
-    EXPECT_EQ(MapStageActions::RouteTap(hallway), MapTapRoute::ComingSoon);  // no scene yet
+    EXPECT_EQ(MapStageActions::RouteTap(hallway), MapTapRoute::EnterStage);
+    StageInfo* diner = model->catalogues.GetStageInfo(StageID::FastFood);
+    diner->stageState = kUnlocked;
+    EXPECT_EQ(MapStageActions::RouteTap(diner), MapTapRoute::ComingSoon);  // no scene yet
 }
 
 TEST_F(MapStage, UnavailableStageBecomesAvailableOnlyAtOpenOnceItsRequirementIsUnlocked) {

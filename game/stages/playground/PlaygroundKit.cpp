@@ -4,14 +4,9 @@
 #include "game/play/StageProps.h"
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveState.h"
-#include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
 
 namespace game::playground {
-
-void PlayAt(const Clip& clip, const engine::Vector3& position, float volume) {
-    if (clip) OrloTool::PlaySound(clip.shared(), position, volume);
-}
 
 bool CompleteIfShowing(ObjectiveID id) { return StageProps::CompleteIfShowing(static_cast<int>(id)); }
 
@@ -19,8 +14,6 @@ bool IsShowing(ObjectiveID id) {
     const GameModel* model = GameModel::instance.Get();
     return model != nullptr && model->objectives.GetObjectiveState(id) == ObjectiveState::Showing;
 }
-
-bool IsBossPart(const engine::GameObject& object) { return object.tag() == OrloConst::bossTag; }
 
 engine::Coroutine DoScaleBigAndSmall(engine::Ref<engine::GameObject> target, Pulse pulse, float times) {
     for (int i = 0; static_cast<float>(i) < times; ++i) {
