@@ -60,6 +60,7 @@
 #include "game/ui/EnumLanguage.h"
 #include "game/ui/HUD.h"
 #include "game/ui/MapPanel.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/stages/arcade/ArcadeBallStageObjectScript.h"
 #include "game/stages/arcade/ArcadeHoopStageObjectScript.h"
 #include "game/stages/arcade/ArcadeKit.h"
@@ -67,6 +68,9 @@
 #include "game/stages/arcade/ArcadeNames.h"
 #include "game/stages/arcade/ArcadePinballStageObjectScript.h"
 #include "game/stages/arcade/ArcadeStageScript.h"
+#include "game/stages/hallway/HallwayDoorScript.h"
+#include "game/stages/hallway/HallwayLockerScript.h"
+#include "game/stages/hallway/HallwayNames.h"
 #include "game/ui/MapStagePanelScript.h"
 #include "game/ui/MapStageScript.h"
 #include "game/ui/Narrator.h"
@@ -500,6 +504,59 @@ void AddArcade(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     out["arcade"] = std::move(block);
 }
 
+// What the hallway's props did (the nerd sent away and blown up, the bell rung, the door's throws,
+// the fountain's jets, the lockers unlocked and opened), the saved bell and nerd count, and, while
+// the hallway stands, where a script finds its lockers (with their states), the nerd, the key, the
+// bell and its mount.
+void AddHallway(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto& tally = game::hallway::tally;
+    nlohmann::ordered_json block{{"nerdsSentAway", tally.nerdsSentAway},
+                                 {"nerdBooms", tally.nerdBooms},
+                                 {"bellRings", tally.bellRings},
+                                 {"doorThrows", tally.doorThrows},
+                                 {"fountainShots", tally.fountainShots},
+                                 {"lockersUnlocked", tally.lockersUnlocked},
+                                 {"lockersOpened", tally.lockersOpened},
+                                 {"bellHung", game::StageProps::SavedValue(game::hallway::kStage, game::hallway::kBellSlot)},
+                                 {"nerdSavedCount", game::StageProps::SavedValue(game::hallway::kStage, game::hallway::kNerdSlot)}};
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    if (stage != nullptr && stage->stageID == game::hallway::kStage) {
+        const engine::Camera* camera = playScene->mainCamera.Get();
+        auto lockers = stage->GetComponentsInChildren<game::HallwayLockerScript>();
+        std::sort(lockers.begin(), lockers.end(),
+                  [](const auto* a, const auto* b) { return a->transform().position().x < b->transform().position().x; });
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const auto* locker : lockers) {
+            const engine::BoxCollider* box = locker->GetComponent<engine::BoxCollider>();
+            const engine::Vector3 centre = locker->transform().position() + (box != nullptr ? box->center : engine::Vector3::zero);
+            rows.push_back({{"screen", ScreenPoint(camera, {centre.x, centre.y, -0.5f})},
+                            {"state", engine::ToInt(locker->state)},
+                            {"nerd", static_cast<bool>(locker->nerd)},
+                            {"nerdsLocker", locker == game::HallwayLockerScript::nerdLocker.Get()},
+                            {"key", static_cast<bool>(locker->hiddenKey)},
+                            {"bell", static_cast<bool>(locker->hiddenBell)},
+                            {"animating", locker->isAnimating}});
+            if (locker->nerd) block["nerdScreen"] = ScreenPoint(camera, locker->nerd->transform().position());
+            if (locker->hiddenKey && locker->state == game::LockerState::Open) {
+                block["keyScreen"] = ScreenPoint(camera, locker->hiddenKey->transform().position());
+            }
+            if (locker->hiddenBell && locker->state == game::LockerState::Open && locker->hiddenBell->transform().position().x < 100.0f) {
+                block["bellScreen"] = ScreenPoint(camera, locker->hiddenBell->transform().position());
+            }
+        }
+        block["lockers"] = std::move(rows);
+        if (const engine::Transform* mount = stage->transform().Find(game::hallway::kBellMountName)) {
+            block["mountScreen"] = ScreenPoint(camera, mount->position());
+        }
+        if (const auto* door = stage->GetComponentInChildren<game::HallwayDoorScript>()) {
+            block["doorScreen"] = ScreenPoint(camera, door->transform().position());
+            block["doorOpen"] = !door->isClosed;
+            block["throwing"] = door->IsThrowing();
+        }
+    }
+    out["hallway"] = std::move(block);
+}
+
 void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
     const game::StageScript* stage = playScene.GetCurrentStage();
     if (stage == nullptr) return;
@@ -632,6 +689,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
         AddStageProps(game::GameModel::instance.Get(), gameReport);
     }
     if (wants.Wants("/game/arcade")) AddArcade(game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/hallway")) AddHallway(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);
     const game::PlayScene* playScene = game::PlayScene::instance.Get();
     if (playScene != nullptr && wants.Wants("/game/propsScreen")) AddStagePropsScreen(*playScene, gameReport);

@@ -9,6 +9,8 @@
 // - playground: the player the playground's run starts as, standing in the built playground.
 // - arcade: a player standing in the classroom with the arcade built, its objectives on show
 //   and coins for every game.
+// - hallway: a player standing in the classroom with the hallway and the garage built, the
+//   hallway's objectives on show and the grenade owned.
 // - thrown: a player past the introductions (level 7) who owns every thrown, dropped and placed
 //   object in the weapon menu, standing in the classroom.
 // - summoned: the same player owning the tank, dragon, shark, teeth, both turrets, torch, hypnosis
@@ -28,6 +30,7 @@
 #include "game/state/WeaponInfo.h"
 #include "game/state/WeaponPartInfo.h"
 #include "tests/e2e_seed/ArcadeSeed.h"
+#include "tests/e2e_seed/HallwaySeed.h"
 #include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
 #include "tests/e2e_seed/SummonedSeed.h"
@@ -80,8 +83,9 @@ void SeedThrown(game::GameModel& model) {
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
     if (save != "progression" && save != "map" && save != "playground" && save != "thrown" &&
-        save != "arcade" && save != "summoned") {
-        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|arcade|summoned\n";
+        save != "arcade" && save != "summoned" && save != "hallway") {
+        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|arcade|summoned|hallway
+";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -99,6 +103,8 @@ int main(int argc, char** argv) {
         brakkel_seed::SeedPlayground(model);
     } else if (save == "arcade") {
         brakkel_seed::SeedArcade(model);
+    } else if (save == "hallway") {
+        brakkel_seed::SeedHallway(model);
     } else {
         SeedMap(model);
     }

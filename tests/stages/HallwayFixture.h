@@ -39,6 +39,16 @@ protected:
         return stage_.Get();
     }
 
+    /// The hallway on a screen of ASPECT (width over height).
+    StageScript* SpawnHallwayAt(float aspect) {
+        mainCamera_->SetAspect(aspect);
+        Step();
+        stageHandler_->SpawnStage(StageID::Hallway);
+        Step(3);
+        stage_ = play_scene_->GetCurrentStage();
+        return stage_.Get();
+    }
+
     std::vector<HallwayLockerScript*> Lockers() const {
         auto lockers = stage_ ? stage_->GetComponentsInChildren<HallwayLockerScript>() : std::vector<HallwayLockerScript*>{};
         std::sort(lockers.begin(), lockers.end(),

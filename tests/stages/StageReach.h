@@ -3,7 +3,7 @@
 // swept row by row over the stage's room on both weapon planes, meeting only what the weapon
 // layer collides with; the props whose colliders it never touched are listed by name. A prop is
 // an active object below the stage root with a StageObjectScript or an InsertCoinScript; a
-// collider on it or on any of its children counts for it.
+// collider on it or on any of its children (a child prop's too) counts for it.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -64,7 +64,14 @@ struct StageReach {
                 for (float x = left; x <= right; x += step) {
                     for (const auto& collider : engine::Physics::OverlapSphere({x, y, depth}, radius, mask)) {
                         if (!collider || !collider->enabled) continue;
-                        if (const engine::GameObject* prop = PropOf(collider->gameObject(), props)) touched.insert(prop);
+                        // The prop hit and every prop above it (a spot that made its prop is reached with it).
+                        for (const engine::Transform* at = &collider->gameObject().transform(); at != nullptr;
+                             at = at->parent()) {
+                            if (const engine::GameObject* prop = PropOf(at->gameObject(), props)) {
+                                touched.insert(prop);
+                                at = &prop->transform();
+                            }
+                        }
                     }
                 }
             }
