@@ -40,7 +40,7 @@ NOT_BELL = {NERD_LOCKER}  # the bell never hides behind the lock only the key op
 
 DOOR_AT = (-1.53, FLOOR_TOP + 0.48, 0.0)
 FOUNTAIN_AT = (-1.12, FLOOR_TOP + 0.34, 0.0)
-MOUNT_AT = (-1.33, 0.62, 1.2)
+MOUNT_AT = (1.0, 0.5, 1.2)  # on the wall above the lockers, clear of the counters
 HUNG_BELL_Z = 0.5   # behind the hall's picture until it rings
 HALL_Z = 1.5
 
@@ -151,7 +151,9 @@ def nerd():
 
 
 def nerd_figure():
-    return {"name": "NerdFigure", "transform": {"position": [0.095, 0.12, -0.001]}, "components": [sprite("NerdFigure")]}
+    # Placed from the locker's origin onto the middle of its door, just in front of it.
+    return {"name": "NerdFigure", "transform": {"position": [LOCKER_CENTRE_X, 0.16, DOOR_Z - 0.001]},
+            "components": [sprite("NerdFigure")]}
 
 
 def key():
