@@ -55,6 +55,36 @@ function(brakkel_module name)
   endif()
 endfunction()
 
+# brakkel_test_paths(TARGET): BRAKKEL_SOURCE_DIR, BRAKKEL_DATA_DIR and BRAKKEL_TEST_OUTPUT_DIR for a
+# test or benchmark executable, as paths relative to its own folder, where it always runs (ctest starts
+# it there; StartInOwnFolder.cpp moves there otherwise). Relative, the compile commands are the same in
+# every clone, so a fresh clone's build hits the compiler cache for the tests too.
+function(brakkel_test_paths target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/StartInOwnFolder.cpp)
+  set(here "$<TARGET_FILE_DIR:${target}>")
+  target_compile_definitions(${target} PRIVATE
+    BRAKKEL_SOURCE_DIR="$<PATH:RELATIVE_PATH,${CMAKE_SOURCE_DIR},${here}>"
+    BRAKKEL_DATA_DIR="$<PATH:RELATIVE_PATH,${CMAKE_SOURCE_DIR}/data,${here}>"
+    BRAKKEL_TEST_OUTPUT_DIR="$<PATH:RELATIVE_PATH,${CMAKE_BINARY_DIR}/test-output,${here}>")
+endfunction()
+
+# brakkel_test_exe(TARGET MACRO EXECUTABLE): MACRO names EXECUTABLE's file for TARGET's code, relative
+# to TARGET's folder as brakkel_test_paths does.
+function(brakkel_test_exe target macro executable)
+  add_dependencies(${target} ${executable})
+  target_compile_definitions(${target} PRIVATE
+    ${macro}="$<PATH:RELATIVE_PATH,$<TARGET_FILE:${executable}>,$<TARGET_FILE_DIR:${target}>>")
+endfunction()
+
+# brakkel_test_optimisation(TARGET): under the sanitizers a test's own sources build without
+# optimisation: they are more than half of that build's compile time, -O0 compiles them about a
+# quarter faster, and the time a test runs is spent in the game's libraries, which keep theirs.
+function(brakkel_test_optimisation target)
+  if(BRAKKEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # brakkel_test(LABEL [TIMEOUT seconds] LIBS lib...): one GoogleTest executable of every .cpp in this folder,
 # each test labelled LABEL for `ctest -L LABEL`.
 function(brakkel_test label)
@@ -68,13 +98,10 @@ function(brakkel_test label)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  # Tests find the data and write their pictures through these paths, never through the working
-  # folder, so ctest may start anywhere.
-  target_compile_definitions(${target} PRIVATE
-    BRAKKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRAKKEL_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-    BRAKKEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+  brakkel_test_paths(${target})
   brakkel_warnings(${target})
   brakkel_common(${target})
+  brakkel_test_optimisation(${target})
   # TIMEOUT (seconds) replaces the test run's default for each test of this label.
   set(timeout_property)
   if(T_TIMEOUT)
@@ -89,8 +116,7 @@ function(brakkel_bench name)
   cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
   add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_link_libraries(bench_${name} PRIVATE ${B_LIBS} benchmark::benchmark)
-  target_compile_definitions(bench_${name} PRIVATE BRAKKEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    BRAKKEL_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  brakkel_test_paths(bench_${name})
   brakkel_warnings(bench_${name})
   brakkel_common(bench_${name})
 endfunction()
