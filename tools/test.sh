@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: every test under the sanitizers, then each fuzz target
-# for a bounded time, then the benchmarks' release build (built, not run). Prints how long each
-# phase took at the end (docs/building.md keeps the figures).
+# for a bounded time, and the benchmarks' release build (built, not run). The fuzz and benchmark
+# builds run at the lowest priority beside the tests, on the cores the tests leave idle. Prints how
+# long each phase took at the end (docs/building.md keeps the figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -19,13 +20,64 @@ print_phases() {
   echo "== phase times ($jobs cores)"
   printf '%s\n' "${phases[@]}"
 }
-trap 'status=$?; [ "$status" -eq 0 ] || print_phases; exit "$status"' EXIT
+side_dir=$(mktemp -d)
+side_pid=
+stop_side_builds() {
+  if [ -n "$side_pid" ] && kill -0 "$side_pid" 2>/dev/null; then
+    kill -- -"$side_pid" 2>/dev/null || kill "$side_pid" 2>/dev/null || true
+    wait "$side_pid" 2>/dev/null || true
+  fi
+}
+trap 'status=$?; stop_side_builds; rm -rf "$side_dir"; [ "$status" -eq 0 ] || print_phases; exit "$status"' EXIT
+
+# side_build NAME PRESET [TARGET]: configures and builds one preset at the lowest priority, its log
+# in side_dir/NAME.log, then NAME.status (exit status) and NAME.seconds.
+side_build() {
+  local name=$1 preset=$2 target=${3:-} start status=0
+  start=$(date +%s)
+  {
+    cmake --preset "$preset" >/dev/null &&
+      nice -n 19 cmake --build --preset "$preset" -j "$jobs" ${target:+--target "$target"}
+  } >"$side_dir/$name.log" 2>&1 || status=$?
+  echo $(($(date +%s) - start)) >"$side_dir/$name.seconds"
+  echo "$status" >"$side_dir/$name.status"
+}
+# await_side_build NAME LABEL: waits for a side build, records its own time as a phase, and stops
+# the run with its log's end if it failed.
+await_side_build() {
+  local name=$1 label=$2
+  while [ ! -e "$side_dir/$name.status" ]; do
+    if ! kill -0 "$side_pid" 2>/dev/null && [ ! -e "$side_dir/$name.status" ]; then
+      echo "the $label stopped without a result"; exit 1
+    fi
+    sleep 1
+  done
+  phase_done "waiting for the $label"
+  phases+=("$(printf '%-28s %5d s' "  ($label, beside)" "$(cat "$side_dir/$name.seconds")")")
+  if [ "$(cat "$side_dir/$name.status")" != 0 ]; then
+    tail -n 80 "$side_dir/$name.log"
+    echo "the $label failed"; exit 1
+  fi
+}
 
 echo "== tests (address and undefined-behaviour sanitizers)"
 cmake --preset asan >/dev/null
 phase_done "configure (sanitizers)"
 cmake --build --preset asan -j "$jobs"
 phase_done "build (sanitizers)"
+# The other two builds start now, beside the tests: a machine with little memory builds them after.
+mem_kb=$(awk '/^MemTotal:/ { print $2 }' /proc/meminfo)
+side_builds() {
+  side_build fuzz fuzz fuzzers
+  side_build bench bench
+}
+if [ "${mem_kb:-0}" -ge $((12 * 1024 * 1024)) ]; then
+  echo "== fuzz and benchmark builds start beside the tests (lowest priority; logs kept until they end)"
+  set -m
+  side_builds &
+  side_pid=$!
+  set +m
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -49,10 +101,14 @@ phase_done "tests (sanitizers)"
 
 echo "== fuzz targets (${fuzz_seconds} s each, side by side)"
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
+if [ -z "$side_pid" ]; then
+  set -m
+  side_builds &
+  side_pid=$!
+  set +m
+fi
+await_side_build fuzz "fuzz targets' build"
 mkdir -p build/fuzz/artifacts
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target fuzzers
-phase_done "build (fuzz targets)"
 # Each target is one process on one core for its own fuzz_seconds; they run side by side, as
 # many at once as there are cores.
 fuzz_dir=$(mktemp -d)
@@ -67,14 +123,17 @@ run_fuzzer() {  # run_fuzzer PATH: fuzzes one target, leaving its log and exit s
   echo "$status" >"$fuzz_dir/$name.status"
   rm -rf "$work"
 }
-running=0
+# Only the fuzzers are waited for here: the benchmarks' build may still be running beside them.
+fuzz_pids=()
 for fuzzer in build/fuzz/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   run_fuzzer "$fuzzer" &
-  running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  fuzz_pids+=($!)
+  if [ "$(jobs -rp | grep -cxFf <(printf '%s\n' "${fuzz_pids[@]}"))" -ge "$jobs" ]; then
+    wait -n "${fuzz_pids[@]}" || true
+  fi
 done
-wait
+wait "${fuzz_pids[@]}" || true
 fuzz_failed=0
 for status_file in "$fuzz_dir"/*.status; do
   name=$(basename "$status_file" .status)
@@ -92,9 +151,7 @@ phase_done "fuzzing"
 [ "$fuzz_failed" -eq 0 ] || exit 1
 
 echo "== benchmarks (release build)"
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$jobs"
-phase_done "build (benchmarks, release)"
+await_side_build bench "benchmarks' release build"
 print_phases
 echo "All tests passed."
 echo "tests: $((total - failed)) passed, ${failed:-0} failed"
