@@ -13,7 +13,7 @@ phases=()
 phase_start=$(date +%s)
 phase_done() {  # phase_done NAME: records the time since the last phase ended
   local now; now=$(date +%s)
-  phases+=("$(printf '%-28s %5d s' "$1" $((now - phase_start)))")
+  phases+=("$(printf '%-38s %5d s' "$1" $((now - phase_start)))")
   phase_start=$now
 }
 print_phases() {
@@ -53,7 +53,7 @@ await_side_build() {
     sleep 1
   done
   phase_done "waiting for the $label"
-  phases+=("$(printf '%-28s %5d s' "  ($label, beside)" "$(cat "$side_dir/$name.seconds")")")
+  phases+=("$(printf '%-38s %5d s' "  ($label beside the tests)" "$(cat "$side_dir/$name.seconds")")")
   if [ "$(cat "$side_dir/$name.status")" != 0 ]; then
     tail -n 80 "$side_dir/$name.log"
     echo "the $label failed"; exit 1
@@ -107,7 +107,7 @@ if [ -z "$side_pid" ]; then
   side_pid=$!
   set +m
 fi
-await_side_build fuzz "fuzz targets' build"
+await_side_build fuzz "fuzz build"
 mkdir -p build/fuzz/artifacts
 # Each target is one process on one core for its own fuzz_seconds; they run side by side, as
 # many at once as there are cores.
@@ -151,7 +151,7 @@ phase_done "fuzzing"
 [ "$fuzz_failed" -eq 0 ] || exit 1
 
 echo "== benchmarks (release build)"
-await_side_build bench "benchmarks' release build"
+await_side_build bench "benchmark build"
 print_phases
 echo "All tests passed."
 echo "tests: $((total - failed)) passed, ${failed:-0} failed"
