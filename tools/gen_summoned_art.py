@@ -90,6 +90,18 @@ def tank_wheel():
     return svg(44, 44, [circle(22, 22, 18, METAL_D), circle(22, 22, 7, DARK, stroke=4), line(22, 6, 22, 14, INK, 4)])
 
 
+def tank_whole():
+    """The whole tank, barrel forward, for its menu icon (in play the parts are sprites of their own)."""
+    def inner(drawing):
+        return drawing[drawing.index(">") + 1:drawing.rindex("</svg>")]
+    return svg(320, 200, [
+        f'<g transform="translate(150 8)">{inner(tank_turret())}</g>',
+        f'<g transform="translate(0 24)">{inner(tank_barrel())}</g>',
+        f'<g transform="translate(20 66)">{inner(tank_hull())}</g>',
+        f'<g transform="translate(20 66)">{inner(tank_tread(0))}</g>',
+    ])
+
+
 def tank_shell():
     return svg(30, 60, [path("M6 56 L6 24 Q6 4 15 2 Q24 4 24 24 L24 56 Z", GOLD), rect(4, 44, 22, 12, GOLD_D, rx=2, stroke=4)])
 
@@ -270,8 +282,11 @@ DRAWINGS = {
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    svg_art.write_collection(DRAWINGS, os.path.join(root, "data", "art", "weapons", "summoned"),
-                             os.path.join(root, "data", "sprites", "Summoned.sprites.json"), PPU, root)
+    folder = os.path.join(root, "data", "art", "weapons", "summoned")
+    svg_art.write_collection(DRAWINGS, folder, os.path.join(root, "data", "sprites", "Summoned.sprites.json"), PPU, root)
+    # Not a sprite: the menu icon's drawing (tools/gen_hud_art.py).
+    with open(os.path.join(folder, "tank_whole.svg"), "w", encoding="utf-8", newline="\n") as out:
+        out.write(tank_whole())
 
 
 if __name__ == "__main__":

@@ -117,17 +117,20 @@ def run():
     # his head dragged into it so that it snatches the head.
     out += take_from_menu("Dragon", "Creatures")
     out += hurt("Dragon", breathe(), timeout=25)
-    out += snatch()
+    out += snatch() + PAUSE * 2
     # The chattering teeth: put down beside his feet.
     out += take_from_menu("TeethToy", "Creatures")
     out += hurt("TeethToy", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 3)
     # Hypnosis on his head.
     out += take_from_menu("Hypnosis", "Magic")
     out += hurt("Hypnosis", swipe(HEAD, -260, -120) + PAUSE)
-    # The spinning torch at his side, again and again until the flames have burnt him for ten
-    # seconds in all.
+    # The spinning torch at his side until its flames hurt him.
     out += take_from_menu("SpinningTorch", "Magic")
-    out += hurt("SpinningTorch", tap(BOSS, dx=-110, dy=-50, delay=10) + PAUSE * 2)
+    torch = tap(BOSS, dx=-110, dy=-50, delay=10) + PAUSE * 2
+    out += hurt("SpinningTorch", torch)
+    # A torch burns toward the objective from its first touch of him to its last: fewer, longer-lived
+    # torches, one every few seconds, until one has burnt him for ten.
+    out += [{"repeat": PAUSE * 8 + torch, "until": "/game/objectivesCompleted", "contains": 58, "timeout": 60, "delay": 1}]
     # The nitrogen can held over him.
     out += take_from_menu("LiquidNitrogen", "Magic")
     out += hurt("LiquidNitrogen", hold(HEAD, 60, dy=120))

@@ -120,8 +120,8 @@ struct Moment {
 // selection, the spell a few frames after.
 constexpr Moment kMoments[] = {
     {"creatures_tab", "dragonFlights", -6}, {"magic_tab", "hypnosisCast", -16}, {"tank_firing", "tankShots", 2},
-    {"dragon_head", "headSnatches", 45},    {"lunge", "sharkLunges", 15},       {"bite", "toyBites", 1},
-    {"turrets", "turretVolleys", 10},       {"torch", "torchBurns", 5},         {"hypnotised", "hypnoses", 60},
+    {"dragon_head", "headSnatches", 40},    {"lunge", "sharkLunges", 15},       {"bite", "toyBites", 1},
+    {"turrets", "turretVolleys", 10},       {"torch", "torchBurns", 5},         {"hypnotised", "hypnoses", 20},
     {"mist", "nitrogenDrops", 5}};
 
 TEST_F(SummonedPictures, InChineseOnEveryScreenShapeEachWeaponAtWork) {

@@ -176,6 +176,31 @@ TEST_F(DragonTest, AnUpgradedDragonCarriesAHeadSnatchedAt20sLeftUntil9sLeft) {
     }
 }
 
+// Snatched while it looked ahead, the head is held under the mouth, where the dragon carries it
+// looking down, on either side (a quarter of a second on).
+TEST_F(DragonTest, TheSnatchedHeadIsHeldUnderTheMouthOnEitherSide) {
+    bool seen[2] = {false, false};
+    for (int i = 0; i < 8 && !(seen[0] && seen[1]); ++i) {
+        BossScript& boss = StillBoss(0.0f, 3.0f);  // above the flight: only the snatch below reaches him
+        DragonScript& dragon = Dragon();
+        SCOPED_TRACE(dragon.fromLeft ? "from the left" : "from the right");
+        seen[dragon.fromLeft ? 0 : 1] = true;
+        StepSeconds(1.0f);
+        boss.head->GetComponent<engine::Rigidbody>()->isKinematic = false;  // free to be carried
+        dragon.OnTriggerEnter(ColliderOf(boss.head.Get()));
+        ASSERT_TRUE(dragon.isCarryingHead);
+        Step(15);
+        const Vector3 held = boss.head->transform().position() - dragon.grabPoint->position();
+        EXPECT_LT(Vector3(held.x, held.y, 0.0f).magnitude(), 0.08f) << "the head hangs away from the mouth";
+        EXPECT_LT(dragon.grabPoint->position().y, dragon.dragonHead->transform().position().y) << "looking down";
+        engine::Object::Destroy(&dragon.gameObject());
+        engine::Object::Destroy(&boss.gameObject());
+        bossHandler_->currentBoss = nullptr;
+        Step();
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
 TEST_F(DragonTest, ADragonGoneWhileHoldingTheHeadGivesItBackAtItsSize) {
     BossScript& boss = StillBoss();
     DragonScript& dragon = Dragon();

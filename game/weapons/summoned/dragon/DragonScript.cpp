@@ -115,17 +115,23 @@ void DragonScript::MoveDragonAcrossScreen() {
 void DragonScript::Update() {
     timeLeft -= engine::Time::deltaTime();
     if (!dragonHead) return;
+    TurnHead(isCarryingHead);
+}
+
+// The dragon's head toward aimTarget (straight down while it carries the boss's head), chewing
+// when asked.
+void DragonScript::TurnHead(bool chew) {
     engine::Transform& head = dragonHead->transform();
     if (isCarryingHead) aimTarget = head.position() - Vector3{0.0f, 1.0f, 0.0f};
     const Vector3 d = aimTarget - head.position();
     if (fromLeft) {
-        if (isCarryingHead) Chew();
+        if (chew) Chew();
         head.SetRotation(summoned::FlatLook(d));
         return;
     }
     summoned::MirrorX(transform());
     head.SetRotation(summoned::FlatLook({-d.x, d.y, d.z}));
-    if (isCarryingHead) Chew();
+    if (chew) Chew();
     if (breath) breath->transform().SetRotation(summoned::FlatLook(d));
     summoned::MirrorX(transform());
 }
@@ -234,6 +240,9 @@ void DragonScript::OnTriggerEnter(engine::Collider& other) {
     isCarryingHead = true;
     jawClosing = true;
     StopBreathing();
+    // Looking down first, as it does all through the carry: the head is held where the mouth is
+    // then, not where it was while the dragon still looked ahead.
+    TurnHead(false);
     head->SetPosition({grabPoint->position().x, grabPoint->position().y, head->position().z});
     engine::Transform& holder = dragonHead->transform();
     const Vector3 pose = holder.eulerAngles();

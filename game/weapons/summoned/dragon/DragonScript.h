@@ -92,6 +92,7 @@ private:
     void StartBreathing();
     void StopBreathing();
     void Chew();
+    void TurnHead(bool chew);
     void RestoreHead();
     engine::Ref<engine::GameObject> heldHead_;
 };
