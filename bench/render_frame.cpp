@@ -96,6 +96,13 @@ void RealFrameOffscreen(benchmark::State& state) {
         RenderWorld::Main().Render(*canvas);
         canvas->EndFrame();
     }
+    // BRAKKEL_BENCH_SHOTS=DIR keeps the drawn frame as a PNG there, to compare the pixels of two
+    // builds of the rasteriser.
+    if (const char* folder = std::getenv("BRAKKEL_BENCH_SHOTS")) {
+        RenderWorld::Main().Render(*canvas);
+        canvas->SavePng(std::string(folder) + "/real_" + std::to_string(width) + "x" + std::to_string(height) + "_" +
+                        std::to_string(threads) + ".png");
+    }
     state.counters["draw_calls"] = canvas->drawCalls();
     state.counters["renderers"] = RenderWorld::Main().lastDrawnCount();
     state.counters["threads"] = canvas->drawThreads();

@@ -320,7 +320,7 @@ void Canvas::Flush() {
             SDL_Surface* surface = batchTexture_ != nullptr ? batchTexture_->surface() : nullptr;
             if (surface != nullptr) {
                 const SoftwareRasterizer::Source source{static_cast<const std::uint8_t*>(surface->pixels), surface->w,
-                                                        surface->h, surface->pitch};
+                                                        surface->h, surface->pitch, batchTexture_->contentId()};
                 raster_->Triangles(&source, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                                    static_cast<int>(indices_.size()));
             } else if (batchTexture_ == nullptr) {

@@ -5,6 +5,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -111,10 +112,11 @@ inline std::uint32_t OverPacked(std::uint32_t src, std::uint32_t dst) {
     a += a >> 7;  // 0..256
     const std::uint32_t inv = 256 - a;
     const std::uint32_t rb = (((src & kLanes) * a + (dst & kLanes) * inv) >> 8) & kLanes;
-    // The alpha lane takes the source alpha's share over the destination's.
+    // Alpha blends toward 255 like the colours toward the source (the eight-pixel loop does the
+    // same), so an opaque target stays opaque and a span's pixels never depend on where it starts.
     const std::uint32_t g = ((((src >> 8) & 0xffu) * a + ((dst >> 8) & 0xffu) * inv) >> 8) & 0xffu;
-    const std::uint32_t outA = (src >> 24) + (((dst >> 24) * inv) >> 8);
-    return rb | (g << 8) | (std::min<std::uint32_t>(outA, 255u) << 24);
+    const std::uint32_t outA = (255u * a + (dst >> 24) * inv) >> 8;
+    return rb | (g << 8) | (outA << 24);
 }
 
 inline std::uint32_t Modulate(std::uint32_t texel, SDL_Color c) {
@@ -259,25 +261,39 @@ bool HasAvx2() {
     return has;
 }
 
-// A textured span in 16.16 fixed point texel coordinates with bilinear filtering.
-void SpanTextured(const SoftwareRasterizer::Source& s, float u, float v, float du, float dv, SDL_Color color,
-                  std::uint32_t* d, int count) {
-    const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+// A textured span's texel coordinates in 16.16 fixed point at its first pixel and per pixel.
+struct FixedSpan {
+    std::int32_t fu, fv, fdu, fdv;
+
+    /// The same span from its pixel AT on: the steps are whole numbers, so this is exactly
+    /// where walking the span would be.
+    FixedSpan From(int at) const { return {FixedAt(fu, fdu, at), FixedAt(fv, fdv, at), fdu, fdv}; }
+};
+
+FixedSpan ToFixed(const SoftwareRasterizer::Source& s, float u, float v, float du, float dv) {
     const float sw = static_cast<float>(s.width) * 65536.0f;
     const float sh = static_cast<float>(s.height) * 65536.0f;
-    auto fu = static_cast<std::int32_t>(u * sw - 32768.0f);
-    auto fv = static_cast<std::int32_t>(v * sh - 32768.0f);
-    const auto fdu = static_cast<std::int32_t>(du * sw);
-    const auto fdv = static_cast<std::int32_t>(dv * sh);
+    return {static_cast<std::int32_t>(u * sw - 32768.0f), static_cast<std::int32_t>(v * sh - 32768.0f),
+            static_cast<std::int32_t>(du * sw), static_cast<std::int32_t>(dv * sh)};
+}
+
+// A textured span with bilinear filtering.
+void SpanTextured(const SoftwareRasterizer::Source& s, const FixedSpan& span, SDL_Color color, std::uint32_t* d,
+                  int count) {
+    const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    std::int32_t fu = span.fu;
+    std::int32_t fv = span.fv;
+    const std::int32_t fdu = span.fdu;
+    const std::int32_t fdv = span.fdv;
     const int maxX = s.width - 1;
     const int maxY = s.height - 1;
     int i = 0;
     if (HasAvx2() && count >= 8) {
         i = SpanTexturedWide(s, fu, fv, fdu, fdv, color, white, d, count);
-        fu += fdu * i;
-        fv += fdv * i;
+        fu = FixedAt(fu, fdu, i);
+        fv = FixedAt(fv, fdv, i);
     }
-    for (; i < count; ++i, fu += fdu, fv += fdv) {
+    for (; i < count; ++i, fu = FixedAt(fu, fdu, 1), fv = FixedAt(fv, fdv, 1)) {
         const int tx = fu >> 16;
         const int ty = fv >> 16;
         const auto wx = static_cast<std::uint32_t>((fu >> 8) & 0xff);
@@ -424,8 +440,65 @@ private:
     bool stop_ = false;
 };
 
-constexpr int kBandRows = 16;
+constexpr int kBandRows = SoftwareRasterizer::kBandRows;
 constexpr int kMaxThreads = 16;
+// A band weighs each span against this many occluders at most: the largest are kept.
+constexpr std::size_t kMaxBandOccluders = 8;
+// Smaller opaque quads are not worth weighing spans against.
+constexpr int kMinOccluderWidth = 16;
+constexpr int kMinOccluderHeight = 8;
+// A texture's opaque runs are dropped when no frame has asked for them this long.
+constexpr std::uint64_t kRunsKeptFrames = 600;
+
+// Calls DRAW(first, last) for the runs of columns X0..X1 of pixel row Y that no occluder in
+// [LATER, END) covers.
+template <class Occluder, class Draw>
+void ForVisible(const Occluder* later, const Occluder* end, int y, int x0, int x1, const Draw& draw) {
+    const int row = y % kBandRows;
+    std::array<std::pair<int, int>, kMaxBandOccluders> cuts{};
+    std::size_t count = 0;
+    for (const Occluder* o = later; o != end && count < cuts.size(); ++o) {
+        const int from = o->x0[row];
+        const int to = o->x1[row];
+        if (from <= x1 && to >= x0 && from <= to) {
+            // Kept in order of their left ends.
+            std::size_t at = count++;
+            for (; at > 0 && cuts[at - 1].first > from; --at) {
+                cuts[at] = cuts[at - 1];
+            }
+            cuts[at] = {from, to};
+        }
+    }
+    if (count == 0) {
+        draw(x0, x1);
+        return;
+    }
+    int from = x0;
+    for (std::size_t k = 0; k < count && from <= x1; ++k) {
+        if (cuts[k].first > from) {
+            draw(from, std::min(cuts[k].first - 1, x1));
+        }
+        from = std::max(from, cuts[k].second + 1);
+    }
+    if (from <= x1) {
+        draw(from, x1);
+    }
+}
+
+// Whether one occluder in [LATER, END) covers columns X0..X1 of pixel rows Y0..Y1 (one band) whole.
+template <class Occluder>
+bool Hidden(const Occluder* later, const Occluder* end, int x0, int y0, int x1, int y1) {
+    for (const Occluder* o = later; o != end; ++o) {
+        bool covers = true;
+        for (int y = y0; y <= y1 && covers; ++y) {
+            covers = o->x0[y % kBandRows] <= x0 && o->x1[y % kBandRows] >= x1;
+        }
+        if (covers) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -467,39 +540,261 @@ void SoftwareRasterizer::Execute() {
 }
 
 void SoftwareRasterizer::Prepare() {
+    ++frame_;
     const int bands = (height_ + kBandRows - 1) / kBandRows;
     bandSetups_.resize(static_cast<std::size_t>(bands));
+    bandOccluders_.resize(static_cast<std::size_t>(bands));
+    bandOccluderAreas_.resize(static_cast<std::size_t>(bands));
+    for (std::vector<std::int64_t>& list : bandOccluderAreas_) {
+        list.clear();
+    }
     for (std::vector<int>& list : bandSetups_) {
         list.clear();
     }
+    for (std::vector<Occluder>& list : bandOccluders_) {
+        list.clear();
+    }
     setups_.clear();
+    const SDL_Rect full{0, 0, width_, height_};
+    int order = 0;
     for (Command& command : commands_) {
         if (command.kind != Kind::Triangles) {
+            command.order = order++;
+            // A fill replaces what is under it, and so does an opaque blend.
+            const SDL_Rect area = Intersect(Intersect(command.rect, command.clip), full);
+            if ((command.kind == Kind::Fill || command.color.a == 255) && area.w > 0 && area.h > 0) {
+                const std::vector<int> left(static_cast<std::size_t>(area.h), area.x);
+                const std::vector<int> right(static_cast<std::size_t>(area.h), area.x + area.w - 1);
+                AddOccluder(command.order, area.y, area.y + area.h - 1, left.data(), right.data());
+            }
             continue;
         }
         command.firstSetup = static_cast<int>(setups_.size());
         const int clipTop = command.clip.y;
         const int clipBottom = command.clip.y + command.clip.h - 1;
-        for (int t = command.firstIndex; t + 2 < command.firstIndex + command.indexCount; t += 3) {
+        const int end = command.firstIndex + command.indexCount;
+        int previousSetup = -1;  // the setup of the triangle before, when it had one
+        for (int t = command.firstIndex; t + 2 < end; t += 3) {
+            const int* corner = &indices_[static_cast<std::size_t>(t)];
             Setup setup{};
-            if (!SetUp(vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t)])],
-                       vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t + 1)])],
-                       vertices_[static_cast<std::size_t>(indices_[static_cast<std::size_t>(t + 2)])], setup)) {
-                continue;
-            }
-            const int y0 = std::max(setup.yMin, clipTop);
-            const int y1 = std::min(setup.yMax, clipBottom);
-            if (y0 > y1) {
+            const bool covers = SetUp(vertices_[static_cast<std::size_t>(corner[0])],
+                                      vertices_[static_cast<std::size_t>(corner[1])],
+                                      vertices_[static_cast<std::size_t>(corner[2])], setup) &&
+                                std::max(setup.yMin, clipTop) <= std::min(setup.yMax, clipBottom);
+            if (!covers) {
+                previousSetup = -1;
                 continue;
             }
             const int id = static_cast<int>(setups_.size());
+            setup.order = order++;
             setups_.push_back(setup);
+            const int y0 = std::max(setup.yMin, clipTop);
+            const int y1 = std::min(setup.yMax, clipBottom);
             for (int band = y0 / kBandRows; band <= y1 / kBandRows; ++band) {
                 bandSetups_[static_cast<std::size_t>(band)].push_back(id);
             }
+            // Quads arrive as the triangles A B C and A C D.
+            const bool secondOfQuad = (t - command.firstIndex) % 6 == 3 && previousSetup == id - 1 &&
+                                      corner[0] == corner[-3] && corner[1] == corner[-1];
+            if (secondOfQuad) {
+                const int quad[4] = {corner[-3], corner[-2], corner[-1], corner[2]};
+                AddQuadOccluder(command, quad, previousSetup);
+            }
+            previousSetup = id;
         }
         command.setupCount = static_cast<int>(setups_.size()) - command.firstSetup;
     }
+    for (std::vector<Occluder>& list : bandOccluders_) {
+        std::sort(list.begin(), list.end(), [](const Occluder& a, const Occluder& b) { return a.order < b.order; });
+    }
+    for (auto entry = opaqueRuns_.begin(); entry != opaqueRuns_.end();) {
+        entry = frame_ - entry->second.usedAt > kRunsKeptFrames ? opaqueRuns_.erase(entry) : std::next(entry);
+    }
+}
+
+void SoftwareRasterizer::AddQuadOccluder(const Command& command, const int corners[4], int first) {
+    const SDL_Vertex* v[4];
+    for (int k = 0; k < 4; ++k) {
+        v[k] = &vertices_[static_cast<std::size_t>(corners[k])];
+    }
+    const SDL_Color c = v[0]->color;
+    for (int k = 1; k < 4; ++k) {
+        if (std::memcmp(&v[k]->color, &c, sizeof c) != 0) {
+            return;
+        }
+    }
+    if (c.a != 255 || (command.textured && command.source.contentId == 0)) {
+        return;
+    }
+    // An upright rectangle: each side joins two corners on one column or one row.
+    constexpr float kSlack = 0.01f;
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= kSlack; };
+    const SDL_FPoint& a = v[0]->position;
+    const SDL_FPoint& b = v[1]->position;
+    const SDL_FPoint& cc = v[2]->position;
+    const SDL_FPoint& d = v[3]->position;
+    const bool across = near(a.y, b.y) && near(cc.y, d.y) && near(b.x, cc.x) && near(d.x, a.x);
+    const bool down = near(a.x, b.x) && near(cc.x, d.x) && near(b.y, cc.y) && near(d.y, a.y);
+    if (!across && !down) {
+        return;
+    }
+    // Pixels whose centres lie at least half a pixel inside every side (columns LEFT to
+    // RIGHT - 1): the two triangles cover them whatever the rounding of their edges.
+    const float left = std::max(std::min(a.x, cc.x), std::min(b.x, d.x));
+    const float right = std::min(std::max(a.x, cc.x), std::max(b.x, d.x));
+    const float top = std::max(std::min(a.y, cc.y), std::min(b.y, d.y));
+    const float bottom = std::min(std::max(a.y, cc.y), std::max(b.y, d.y));
+    const SDL_Rect limit = Intersect(command.clip, {0, 0, width_, height_});
+    const float lowX = std::max(left, static_cast<float>(limit.x));
+    const float highX = std::min(right - 1.0f, static_cast<float>(limit.x + limit.w - 1));
+    const float lowY = std::max(top, static_cast<float>(limit.y));
+    const float highY = std::min(bottom - 1.0f, static_cast<float>(limit.y + limit.h - 1));
+    if (!(highX - lowX >= kMinOccluderWidth) || !(highY - lowY >= kMinOccluderHeight)) {
+        return;
+    }
+    const int x0 = static_cast<int>(std::ceil(lowX));
+    const int x1 = static_cast<int>(std::floor(highX));
+    const int y0 = static_cast<int>(std::ceil(lowY));
+    const int y1 = static_cast<int>(std::floor(highY));
+    std::vector<int>& from = occluderLeft_;
+    std::vector<int>& to = occluderRight_;
+    from.assign(static_cast<std::size_t>(y1 - y0 + 1), x0);
+    to.assign(static_cast<std::size_t>(y1 - y0 + 1), x1);
+    if (command.textured) {
+        // Each row keeps the columns whose four texels are opaque in every texel row the row may
+        // read, by both triangles' planes, with room for the fixed-point steps' drift.
+        const Source& source = command.source;
+        const OpaqueRuns& runs = RunsOf(source);
+        const float sw = static_cast<float>(source.width);
+        const float sh = static_cast<float>(source.height);
+        constexpr float kDrift = 0.1f;
+        const Setup* planes[2] = {&setups_[static_cast<std::size_t>(first)], &setups_[static_cast<std::size_t>(first) + 1]};
+        for (int y = y0; y <= y1; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            float vLow = 1e30f;
+            float vHigh = -1e30f;
+            float uLow = 1e30f;
+            float uHigh = -1e30f;
+            for (const Setup* plane : planes) {
+                for (const int x : {x0, x1}) {
+                    const float px = static_cast<float>(x) + 0.5f;
+                    const float tv = (plane->gv[0] + plane->gv[1] * px + plane->gv[2] * py) * sh - 0.5f;
+                    const float tu = (plane->gu[0] + plane->gu[1] * px + plane->gu[2] * py) * sw - 0.5f;
+                    vLow = std::min(vLow, tv);
+                    vHigh = std::max(vHigh, tv);
+                    uLow = std::min(uLow, tu);
+                    uHigh = std::max(uHigh, tu);
+                }
+            }
+            // Texel rows and columns beyond the texture read its edge.
+            const auto clampTo = [](float t, int size) {
+                return std::clamp(static_cast<int>(std::floor(std::clamp(t, -2.0f, 1e7f))), 0, size - 1);
+            };
+            const int row0 = clampTo(vLow - kDrift, source.height);
+            const int row1 = clampTo(vHigh + kDrift + 1.0f, source.height);
+            // The opaque texel columns [open, close] every one of those rows shares.
+            int open = clampTo(uLow - kDrift, source.width);
+            int close = clampTo(uHigh + kDrift + 1.0f, source.width);
+            for (int r = row0; r <= row1 && open <= close; ++r) {
+                int bestOpen = 1;
+                int bestClose = 0;
+                for (int k = runs.rowStart[static_cast<std::size_t>(r)]; k < runs.rowStart[static_cast<std::size_t>(r) + 1]; ++k) {
+                    const auto [runOpen, runClose] = runs.runs[static_cast<std::size_t>(k)];
+                    const int o = std::max(open, runOpen);
+                    const int e = std::min(close, runClose);
+                    if (e - o > bestClose - bestOpen) {
+                        bestOpen = o;
+                        bestClose = e;
+                    }
+                }
+                open = bestOpen;
+                close = bestClose;
+            }
+            // Pixel columns whose taps (t and t + 1, t = u * width - 0.5) stay inside: t from
+            // OPEN to CLOSE - 1, less the drift, by both planes.
+            int firstColumn = x0;
+            int lastColumn = x1;
+            for (const Setup* plane : planes) {
+                const float du = plane->gu[1] * sw;
+                const float atZero = (plane->gu[0] + plane->gu[2] * py) * sw - 0.5f;  // t at px = 0
+                if (!(std::fabs(du) > 1e-6f) || open > close - 1) {
+                    firstColumn = 1;
+                    lastColumn = 0;
+                    break;
+                }
+                const float lowT = static_cast<float>(open) + kDrift;
+                const float highT = static_cast<float>(close) - kDrift;  // t < CLOSE keeps t + 1 <= CLOSE
+                float pxA = (lowT - atZero) / du;
+                float pxB = (highT - atZero) / du;
+                if (pxA > pxB) {
+                    std::swap(pxA, pxB);
+                }
+                // Half a pixel of room at each end for the rounding of this sum.
+                firstColumn = std::max(firstColumn, static_cast<int>(std::ceil(std::clamp(pxA, -1.0f, 1e7f))));
+                lastColumn = std::min(lastColumn, static_cast<int>(std::floor(std::clamp(pxB - 1.0f, -2.0f, 1e7f))));
+            }
+            from[static_cast<std::size_t>(y - y0)] = firstColumn;
+            to[static_cast<std::size_t>(y - y0)] = lastColumn;
+        }
+    }
+    AddOccluder(setups_[static_cast<std::size_t>(first)].order, y0, y1, from.data(), to.data());
+}
+
+void SoftwareRasterizer::AddOccluder(int order, int top, int bottom, const int* x0, const int* x1) {
+    for (int band = top / kBandRows; band <= bottom / kBandRows; ++band) {
+        Occluder occluder{order, {}, {}};
+        std::int64_t area = 0;
+        for (int r = 0; r < kBandRows; ++r) {
+            const int y = band * kBandRows + r;
+            const bool inside = y >= top && y <= bottom && x0[y - top] <= x1[y - top];
+            occluder.x0[r] = inside ? x0[y - top] : 1;
+            occluder.x1[r] = inside ? x1[y - top] : 0;
+            area += inside ? x1[y - top] - x0[y - top] + 1 : 0;
+        }
+        if (area < kMinOccluderWidth * kMinOccluderHeight / 2) {
+            continue;
+        }
+        std::vector<Occluder>& list = bandOccluders_[static_cast<std::size_t>(band)];
+        std::vector<std::int64_t>& areas = bandOccluderAreas_[static_cast<std::size_t>(band)];
+        if (list.size() < kMaxBandOccluders) {
+            list.push_back(occluder);
+            areas.push_back(area);
+            continue;
+        }
+        const auto smallest = std::min_element(areas.begin(), areas.end());
+        if (*smallest < area) {
+            list[static_cast<std::size_t>(smallest - areas.begin())] = occluder;
+            *smallest = area;
+        }
+    }
+}
+
+const SoftwareRasterizer::OpaqueRuns& SoftwareRasterizer::RunsOf(const Source& source) {
+    OpaqueRuns& runs = opaqueRuns_[source.contentId];
+    runs.usedAt = frame_;
+    if (!runs.rowStart.empty()) {
+        return runs;
+    }
+    runs.rowStart.reserve(static_cast<std::size_t>(source.height) + 1);
+    for (int y = 0; y < source.height; ++y) {
+        runs.rowStart.push_back(static_cast<int>(runs.runs.size()));
+        const std::uint8_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
+        for (int x = 0; x < source.width;) {
+            if (row[x * 4 + 3] != 255) {
+                ++x;
+                continue;
+            }
+            const int open = x;
+            while (x < source.width && row[x * 4 + 3] == 255) {
+                ++x;
+            }
+            if (x - open >= 2) {
+                runs.runs.emplace_back(open, x - 1);
+            }
+        }
+    }
+    runs.rowStart.push_back(static_cast<int>(runs.runs.size()));
+    return runs;
 }
 
 bool SoftwareRasterizer::SetUp(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, Setup& setup) const {
@@ -517,6 +812,13 @@ bool SoftwareRasterizer::SetUp(const SDL_Vertex& v0, const SDL_Vertex& v1, const
     if (setup.yMin > setup.yMax) {
         return false;
     }
+    const float minX = std::min({v[0]->position.x, v[1]->position.x, v[2]->position.x});
+    const float maxX = std::max({v[0]->position.x, v[1]->position.x, v[2]->position.x});
+    if (!(minX == minX) || !(maxX == maxX)) {
+        return false;
+    }
+    setup.xMin = static_cast<int>(std::floor(std::clamp(minX - 0.5f, -1.0f, static_cast<float>(width_))));
+    setup.xMax = static_cast<int>(std::ceil(std::clamp(maxX - 0.5f, -1.0f, static_cast<float>(width_))));
     const SDL_FPoint p[3] = {v[0]->position, v[1]->position, v[2]->position};
     const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
     if (!(std::fabs(area) >= 1e-6f)) {
@@ -575,48 +877,63 @@ void SoftwareRasterizer::RunBand(int band) const {
     const int top = band * kBandRows;
     const int bottom = std::min(height_, top + kBandRows);
     const std::vector<int>& list = bandSetups_[static_cast<std::size_t>(band)];
+    const std::vector<Occluder>& occluders = bandOccluders_[static_cast<std::size_t>(band)];
+    const Occluder* later = occluders.data();  // the occluders drawn after the primitive at hand
+    const Occluder* end = occluders.data() + occluders.size();
     std::size_t next = 0;
     for (const Command& command : commands_) {
         if (command.kind != Kind::Triangles) {
-            RunRect(command, top, bottom);
+            while (later != end && later->order <= command.order) {
+                ++later;
+            }
+            RunRect(command, top, bottom, later, end);
             continue;
         }
-        const int end = command.firstSetup + command.setupCount;
+        const int last = command.firstSetup + command.setupCount;
         const SDL_Rect clip = Intersect(command.clip, {0, top, width_, bottom - top});
-        for (; next < list.size() && list[next] < end; ++next) {
-            if (clip.w > 0 && clip.h > 0) {
-                RunTriangle(command, setups_[static_cast<std::size_t>(list[next])], clip);
+        for (; next < list.size() && list[next] < last; ++next) {
+            const Setup& setup = setups_[static_cast<std::size_t>(list[next])];
+            while (later != end && later->order <= setup.order) {
+                ++later;
             }
+            if (clip.w <= 0 || clip.h <= 0 ||
+                Hidden(later, end, std::max(setup.xMin, clip.x), std::max(setup.yMin, clip.y),
+                       std::min(setup.xMax, clip.x + clip.w - 1), std::min(setup.yMax, clip.y + clip.h - 1))) {
+                continue;
+            }
+            RunTriangle(command, setup, clip, later, end);
         }
     }
 }
 
-void SoftwareRasterizer::RunRect(const Command& command, int top, int bottom) const {
+void SoftwareRasterizer::RunRect(const Command& command, int top, int bottom, const Occluder* later,
+                                 const Occluder* end) const {
     const SDL_Rect area = Intersect(Intersect(command.rect, command.clip), {0, top, width_, bottom - top});
     const SDL_Color c = command.color;
     if (area.w <= 0 || area.h <= 0 || (command.kind == Kind::Blend && c.a == 0)) {
         return;
     }
-    auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
+    auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(pixels_.data()));  // bands never overlap
     // An opaque blend is a fill: the source replaces the pixel, alpha 255 included.
-    if (command.kind == Kind::Fill || c.a == 255) {
-        const std::uint32_t word = static_cast<std::uint32_t>(c.r) | (static_cast<std::uint32_t>(c.g) << 8) |
-                                   (static_cast<std::uint32_t>(c.b) << 16) | (static_cast<std::uint32_t>(c.a) << 24);
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            auto* d = reinterpret_cast<std::uint32_t*>(pixels + (static_cast<std::ptrdiff_t>(y) * width_ + area.x) * 4);
-            std::fill_n(d, area.w, word);
-        }
-        return;
-    }
+    const bool fill = command.kind == Kind::Fill || c.a == 255;
+    const std::uint32_t word = static_cast<std::uint32_t>(c.r) | (static_cast<std::uint32_t>(c.g) << 8) |
+                               (static_cast<std::uint32_t>(c.b) << 16) | (static_cast<std::uint32_t>(c.a) << 24);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        std::uint8_t* d = pixels + (static_cast<std::ptrdiff_t>(y) * width_ + area.x) * 4;
-        for (int x = 0; x < area.w; ++x, d += 4) {
-            BlendPixel(d, c.r, c.g, c.b, c.a);
-        }
+        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width_;
+        ForVisible(later, end, y, area.x, area.x + area.w - 1, [&](int x0, int x1) {
+            if (fill) {
+                std::fill(row + x0, row + x1 + 1, word);
+                return;
+            }
+            for (int x = x0; x <= x1; ++x) {
+                BlendPixel(reinterpret_cast<std::uint8_t*>(row + x), c.r, c.g, c.b, c.a);
+            }
+        });
     }
 }
 
-void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band) const {
+void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band,
+                                     const Occluder* later, const Occluder* end) const {
     auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
     const int y0 = std::max(band.y, setup.yMin);
     const int y1 = std::min(band.y + band.h - 1, setup.yMax);
@@ -672,10 +989,14 @@ void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup,
         auto* d = reinterpret_cast<std::uint32_t*>(pixels + (static_cast<std::ptrdiff_t>(y) * width_ + x0) * 4);
         const int count = x1 - x0 + 1;
         if (command.textured && flat) {
-            SpanTextured(command.source, u, tv, gu.dx, gv.dx, flatColor, d, count);
+            const FixedSpan span = ToFixed(command.source, u, tv, gu.dx, gv.dx);
+            ForVisible(later, end, y, x0, x1, [&](int first, int last) {
+                SpanTextured(command.source, span.From(first - x0), flatColor, d + (first - x0), last - first + 1);
+            });
         } else if (flat) {
-            SpanFlat(flatColor, d, count);
-        } else {
+            ForVisible(later, end, y, x0, x1, [&](int first, int last) { SpanFlat(flatColor, d + (first - x0), last - first + 1); });
+        } else if (!Hidden(later, end, x0, y, x1, y)) {
+            // Shaded spans step their colours in floating point: drawn whole, or not at all.
             for (int x = 0; x < count; ++x) {
                 std::uint32_t c[4];
                 for (int k = 0; k < 4; ++k) {

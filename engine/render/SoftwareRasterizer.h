@@ -2,11 +2,14 @@
 // Draws textured, vertex-coloured triangles with alpha blending into an RGBA pixel buffer on the
 // CPU. Commands are recorded during the frame and run at Execute, split into horizontal bands;
 // each band runs every command in order, so the picture is the same whatever the thread count.
-// Each triangle is set up once per Execute and listed in the bands it touches.
+// Each triangle is set up once per Execute and listed in the bands it touches. Opaque rectangles
+// (fills, and sprite quads whose texels are all opaque) hide what was drawn before them: a band
+// skips the pixels a later one covers, which changes no pixel of the picture.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,7 +22,13 @@ public:
         int width = 0;
         int height = 0;
         int pitch = 0;
+        /// Names the pixels' content: different whenever they change, 0 when unknown. With it
+        /// the rasteriser learns once which parts of the texture are opaque.
+        std::uint64_t contentId = 0;
     };
+
+    /// Rows in a band: the unit the frame is split into and shared out among threads.
+    static constexpr int kBandRows = 16;
 
     SoftwareRasterizer(int width, int height);
 
@@ -60,6 +69,7 @@ private:
         int indexCount;
         int firstSetup = 0;  // this command's triangles in setups_, filled by Prepare
         int setupCount = 0;
+        int order = 0;  // a rectangle's place in drawing order, filled by Prepare
     };
 
     /// A triangle's edges and attribute planes, worked out once per Execute.
@@ -68,17 +78,42 @@ private:
         bool inclusive[3];
         bool flat;
         int yMin, yMax;  // rows whose pixel centres the triangle may cover, before clipping
+        int xMin, xMax;  // columns it may cover, before clipping
+        int order;       // its place in drawing order among triangles and rectangles
         SDL_Color flatColor;
         float gu[3], gv[3];  // base, dx, dy
         float gc[4][3];
     };
 
+    /// The pixels of one band that the primitive at ORDER covers with opaque results, hiding
+    /// whatever earlier primitives put there: columns x0[r] to x1[r] of the band's row r (none
+    /// where x0 > x1).
+    struct Occluder {
+        int order;
+        int x0[kBandRows];
+        int x1[kBandRows];
+    };
+
+    /// The runs of opaque texels in each row of a texture (first and last column).
+    struct OpaqueRuns {
+        std::vector<int> rowStart;  // runs of row y: [rowStart[y], rowStart[y + 1])
+        std::vector<std::pair<int, int>> runs;
+        std::uint64_t usedAt = 0;
+    };
+
     void Prepare();
     /// Fills SETUP for the triangle V0 V1 V2; false when it covers no pixel centre.
     bool SetUp(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, Setup& setup) const;
+    /// The quad whose triangles are setups FIRST and FIRST + 1 (corners A B C D) as an occluder
+    /// where it is an upright rectangle drawn opaque.
+    void AddQuadOccluder(const Command& command, const int corners[4], int first);
+    /// Adds the rows TOP to BOTTOM (columns X0[y - TOP] to X1[y - TOP]) of the primitive at ORDER.
+    void AddOccluder(int order, int top, int bottom, const int* x0, const int* x1);
+    const OpaqueRuns& RunsOf(const Source& source);
     void RunBand(int band) const;
-    void RunRect(const Command& command, int top, int bottom) const;
-    void RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band) const;
+    void RunRect(const Command& command, int top, int bottom, const Occluder* later, const Occluder* end) const;
+    void RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band, const Occluder* later,
+                     const Occluder* end) const;
 
     int width_;
     int height_;
@@ -92,6 +127,12 @@ private:
     std::vector<Setup> setups_;
     std::vector<int> commandOfSetup_;
     std::vector<std::vector<int>> bandSetups_;  // per band, the setups touching it, in order
+    std::vector<std::vector<Occluder>> bandOccluders_;  // per band, in drawing order
+    std::vector<std::vector<std::int64_t>> bandOccluderAreas_;  // their pixel counts
+    std::vector<int> occluderLeft_;  // scratch rows of the quad being looked at
+    std::vector<int> occluderRight_;
+    std::unordered_map<std::uint64_t, OpaqueRuns> opaqueRuns_;  // by texture content
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -107,6 +108,11 @@ void Texture::Blit(SDL_Surface* source, int x, int y) {
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(source, nullptr, surface_, &target);
     Apply();
+}
+
+std::uint64_t Texture::NextContentId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
 }
 
 void Texture::ReleaseUpload() {

@@ -39,7 +39,10 @@ public:
     /// Copies SOURCE into this texture with its top-left corner at (x, y) in top-down pixel rows.
     void Blit(SDL_Surface* source, int x, int y);
     /// Marks the pixels changed after direct edits through surface().
-    void Apply() { ++version_; }
+    void Apply() { version_ = NextContentId(); }
+    /// Names the pixels' present content: it changes whenever they do and no two textures share
+    /// one, so caches of what the pixels hold can key on it.
+    std::uint64_t contentId() const { return version_; }
 
     /// The CPU pixels: RGBA bytes, rows top-down.
     SDL_Surface* surface() const { return surface_; }
@@ -49,9 +52,10 @@ public:
 
 private:
     void ReleaseUpload();
+    static std::uint64_t NextContentId();
 
     SDL_Surface* surface_ = nullptr;
-    std::uint64_t version_ = 1;
+    std::uint64_t version_ = NextContentId();
     SDL_Texture* uploaded_ = nullptr;
     std::uint64_t uploadedVersion_ = 0;
     std::uint64_t uploadedCanvas_ = 0;

@@ -271,6 +271,85 @@ TEST(SoftwareRasterizer, ThreadCountDoesNotChangeThePicture) {
     EXPECT_EQ(single.pixels(), again.pixels()) << "a second frame of the same commands";
 }
 
+// A panel: opaque inside, with clear rounded corners, a half-clear rim and, when HOLE, a clear
+// window in the middle.
+std::vector<std::uint8_t> PanelTexture(int size, bool hole) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int edge = std::min({x, y, size - 1 - x, size - 1 - y});
+            const int corner = std::min(x, size - 1 - x) + std::min(y, size - 1 - y);
+            const bool window = hole && std::abs(x - size / 2) < size / 6 && std::abs(y - size / 2) < size / 6;
+            std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4];
+            p[0] = static_cast<std::uint8_t>(40 + x * 3);
+            p[1] = static_cast<std::uint8_t>(200 - y * 2);
+            p[2] = static_cast<std::uint8_t>((x * y) & 0xff);
+            p[3] = corner < 6 || window ? 0 : edge < 2 ? 128 : 255;
+        }
+    }
+    return pixels;
+}
+
+// Opaque parts of later sprites and fills hide what is under them, and the rasteriser skips
+// drawing it: the picture must be byte for byte the one drawn without skipping (textures
+// without a content id are never looked into). Spans are cut left, right and in the middle;
+// a panel with a window, a half-clear tint, a shaded quad, a rotated one, a clip and a quad
+// reaching past the texture all take part.
+TEST(SoftwareRasterizer, OpaqueSpritesHideWhatIsUnderThemWithoutChangingThePicture) {
+    constexpr int kPanel = 48;
+    const std::vector<std::uint8_t> panel = PanelTexture(kPanel, false);
+    const std::vector<std::uint8_t> windowed = PanelTexture(kPanel, true);
+    const std::vector<std::uint8_t> stripes = StripedTexture(64, 64, 11);
+    const auto draw = [&](SoftwareRasterizer& raster, bool known) {
+        const SoftwareRasterizer::Source solid{panel.data(), kPanel, kPanel, kPanel * 4, known ? 11u : 0u};
+        const SoftwareRasterizer::Source open{windowed.data(), kPanel, kPanel, kPanel * 4, known ? 12u : 0u};
+        const SoftwareRasterizer::Source striped{stripes.data(), 64, 64, 64 * 4, known ? 13u : 0u};
+        const SDL_Color white{255, 255, 255, 255};
+        raster.Fill({0, 0, 240, 160}, kBackground);
+        // What lies underneath: half-clear stripes across the picture, a rotated quad, a blend,
+        // a shaded triangle.
+        DrawTexels(raster, striped, 3.3f, 5.7f, 230.0f, 140.0f, 0.0f, 64.0f, 0.0f, 64.0f, {255, 255, 255, 170});
+        const SDL_FPoint tilted[4] = {{60.0f, 20.0f}, {130.0f, 50.0f}, {100.0f, 120.0f}, {30.0f, 90.0f}};
+        DrawQuad(raster, &striped, tilted, {230, 200, 255, 200});
+        raster.Blend({20, 30, 150, 60}, {200, 40, 40, 120});
+        SDL_Vertex shaded[3] = {{{10.0f, 150.0f}, {255, 0, 0, 200}, {0, 0}},
+                                {{200.0f, 10.0f}, {0, 255, 0, 255}, {1, 0}},
+                                {{230.0f, 150.0f}, {0, 0, 255, 90}, {1, 1}}};
+        const int corners[3] = {0, 1, 2};
+        raster.Triangles(nullptr, shaded, 3, corners, 3);
+        // The covers: magnified, shrunk, mirrored, in the middle of long spans, with a window,
+        // tinted half-clear, clipped, and reaching past the texture's edge.
+        DrawTexels(raster, solid, 40.25f, 35.5f, 90.0f, 70.0f, 0.5f, kPanel - 0.5f, 0.5f, kPanel - 0.5f, white);
+        DrawTexels(raster, solid, 150.0f, 10.0f, 30.0f, 30.0f, kPanel - 0.5f, 0.5f, 0.5f, kPanel - 0.5f, {180, 255, 120, 255});
+        DrawTexels(raster, open, 140.0f, 60.0f, 80.0f, 80.0f, 0.5f, kPanel - 0.5f, 0.5f, kPanel - 0.5f, white);
+        DrawTexels(raster, solid, 5.0f, 110.0f, 60.0f, 40.0f, 0.5f, kPanel - 0.5f, 0.5f, kPanel - 0.5f, {255, 255, 255, 250});
+        raster.SetClip({100, 0, 40, 160});
+        DrawTexels(raster, solid, 70.0f, 100.0f, 100.0f, 55.0f, 0.5f, kPanel - 0.5f, 0.5f, kPanel - 0.5f, white);
+        raster.SetClip({0, 0, 0, 0});
+        DrawTexels(raster, solid, 180.0f, 100.0f, 50.0f, 50.0f, 10.0f, kPanel + 20.0f, 10.0f, kPanel + 20.0f, white);
+        // A text-sized sprite and an opaque blend over everything.
+        DrawTexels(raster, solid, 90.0f, 70.0f, 12.0f, 9.0f, 0.5f, kPanel - 0.5f, 0.5f, kPanel - 0.5f, white);
+        raster.Blend({200, 0, 40, 20}, {10, 20, 30, 255});
+        raster.Execute();
+    };
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        SoftwareRasterizer skipping(240, 160);
+        SoftwareRasterizer whole(240, 160);
+        skipping.SetThreads(threads);
+        draw(skipping, true);
+        draw(whole, false);
+        ASSERT_EQ(skipping.pixels().size(), whole.pixels().size());
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+            differing += skipping.pixels()[i] != whole.pixels()[i];
+        }
+        EXPECT_EQ(differing, 0);
+        draw(skipping, true);  // a second frame, with what it learnt of the textures kept
+        EXPECT_EQ(skipping.pixels(), whole.pixels());
+    }
+}
+
 // Opaque blends are fills, clear ones change nothing, and half-clear ones mix.
 TEST(SoftwareRasterizer, RectanglesFillBlendOrLeaveThePixels) {
     struct Case {
