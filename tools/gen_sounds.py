@@ -513,6 +513,20 @@ STAGE_SOUNDS = {
 }
 SOUNDS.update(STAGE_SOUNDS)
 
+# The traps and bombs of the thrown family.
+TRAP_SOUNDS = {
+    "MineClick": lambda: mix(gain(noise_burst(0.04, 0.0003, 0.008, 503, 0.95), 0.7),
+                             gain(tone(2200, 0.05, 0.0005, 0.015, square), 0.12)),
+    "TrapSnap": lambda: mix(gain(noise_burst(0.08, 0.0002, 0.02, 509, 0.9), 0.9),
+                            *[gain(tone(f, 0.25, 0.0005, 0.08), 0.15) for f in (1480, 2350)]),
+    "CaltropClink": lambda: mix(*[gain(tone(f, 0.18, 0.0005, 0.05), 0.14) for f in (2900, 4100, 5300)]),
+    "BombTick": lambda: mix(gain(tone(1800, 0.05, 0.0005, 0.01, square), 0.15),
+                            gain(noise_burst(0.03, 0.0003, 0.006, 521, 0.9), 0.4)),
+    "StickySplat": lambda: mix(gain(noise_burst(0.15, 0.002, 0.04, 523, 0.35), 0.7),
+                               gain(sweep(260, 110, 0.1, 0.001, 0.04), 0.4)),
+}
+SOUNDS.update(TRAP_SOUNDS)
+
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

@@ -483,6 +483,60 @@ def balloon_load():
         f'<ellipse cx="34" cy="44" rx="8" ry="5" fill="#ffffff" opacity="0.5"/>'])
 
 
+def landmine():
+    """The landmine: a deep olive drum with a pressure plate on top and a red arming light."""
+    body = [f'<path d="M10 40 Q10 24 30 20 L110 20 Q130 24 130 40 L130 80 Q130 88 120 88 L20 88 Q10 88 10 80 Z" '
+            f'fill="#5b6b3a" stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>',
+            f'<rect x="8" y="56" width="124" height="14" rx="6" fill="#46532c" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<rect x="46" y="6" width="48" height="16" rx="5" fill="{METAL}" stroke="{INK}" stroke-width="5"/>',
+            f'<circle cx="112" cy="38" r="5" fill="{RED}" stroke="{INK}" stroke-width="2"/>']
+    for x in (26, 44, 62, 80, 98):
+        body.append(f'<line x1="{x + 6}" y1="58" x2="{x + 6}" y2="68" stroke="#2f3a1d" stroke-width="3"/>')
+    return svg(140, 96, body)
+
+
+def bear_trap(snapped=False):
+    """The bear trap from the side: a steel base plate with two toothed jaws, open flat or shut upright."""
+    body = [f'<rect x="14" y="86" width="132" height="14" rx="6" fill="{METAL_D}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<circle cx="80" cy="90" r="12" fill="{METAL}" stroke="{INK}" stroke-width="5"/>']
+    if snapped:
+        for side in (-1, 1):
+            x0 = 80 + side * 10
+            teeth = " ".join(f"{x0 + side * (4 if k % 2 else 16)},{24 + k * 8}" for k in range(8))
+            body.append(f'<polygon points="{x0},88 {x0 + side * 34},84 {x0 + side * 30},22 {teeth} {x0},24" '
+                        f'fill="{METAL}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>')
+    else:
+        for side in (-1, 1):
+            x0, x1 = 80 + side * 12, 80 + side * 74
+            teeth = " ".join(f"{x1 - side * k * 8},{(62 if k % 2 else 72)}" for k in range(9))
+            body.append(f'<polygon points="{x0},88 {x1},88 {teeth}" fill="{METAL}" stroke="{INK}" '
+                        f'stroke-width="5" stroke-linejoin="round"/>')
+    body.append(f'<path d="M40 100 Q80 112 120 100" fill="none" stroke="{INK}" stroke-width="4"/>')
+    return svg(160, 110, body)
+
+
+def caltrop():
+    """A caltrop: four steel spikes from one knot, one always pointing up."""
+    body = []
+    for x, y in ((40, 6), (8, 64), (72, 64), (52, 50)):
+        body.append(f'<polygon points="{x},{y} 36,44 44,44" fill="{METAL}" stroke="{INK}" stroke-width="4" '
+                    f'stroke-linejoin="round"/>')
+    body.append(f'<circle cx="40" cy="46" r="9" fill="{METAL_D}" stroke="{INK}" stroke-width="4"/>')
+    return svg(80, 72, body)
+
+
+def sticky_bomb():
+    """The sticky bomb: a ball wrapped in glossy green goo with a timer strapped on."""
+    body = [f'<path d="M60 18 C92 18 104 44 102 66 C100 94 80 104 60 104 C36 104 16 92 18 64 C20 40 30 18 60 18 Z" '
+            f'fill="#6cc04a" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<path d="M30 96 Q28 110 34 114 Q40 110 38 98" fill="#6cc04a" stroke="{INK}" stroke-width="4"/>',
+            f'<ellipse cx="44" cy="38" rx="12" ry="7" fill="#ffffff" opacity="0.6"/>',
+            f'<rect x="38" y="56" width="44" height="24" rx="5" fill="{INK}" stroke="{INK}" stroke-width="3"/>',
+            f'<text x="60" y="75" font-size="18" font-family="monospace" font-weight="bold" text-anchor="middle" '
+            f'fill="{RED}">0:03</text>']
+    return svg(120, 120, body)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
@@ -500,6 +554,8 @@ def main():
                 "pop_bottle.svg": pop_bottle(), "fizz.svg": fizz(), "teapot.svg": teapot(), "tea_drop.svg": tea_drop(),
                 "pinata.svg": pinata(), "pinata_broken.svg": pinata(True), "dumbbell.svg": dumbbell(),
                 "balloon_load.svg": balloon_load(), "ice_crack1.svg": ice_crack(1), "ice_crack2.svg": ice_crack(2)})
+    art.update({"landmine.svg": landmine(), "bear_trap.svg": bear_trap(), "bear_trap_snapped.svg": bear_trap(True),
+                "caltrop.svg": caltrop(), "sticky_bomb.svg": sticky_bomb()})
     art["candy1.svg"] = candy(1)
     for n in range(1, 6):
         art[f"sticker{n}.svg"] = sticker(n)
@@ -542,7 +598,9 @@ def main():
     for name, file in (("LightBulb", "bulb"), ("LightBulbLit", "bulb_lit"), ("BrokenLightBulb", "bulb_broken"),
                        ("PopBottle", "pop_bottle"), ("Fizz", "fizz"), ("Teapot", "teapot"), ("TeaDrop", "tea_drop"),
                        ("Pinata", "pinata"), ("Pinata_broken", "pinata_broken"), ("Dumbbell", "dumbbell"),
-                       ("BalloonLoad", "balloon_load"), ("IceCrack1", "ice_crack1"), ("IceCrack2", "ice_crack2")):
+                       ("BalloonLoad", "balloon_load"), ("IceCrack1", "ice_crack1"), ("IceCrack2", "ice_crack2"),
+                       ("Landmine", "landmine"), ("BearTrap", "bear_trap"), ("BearTrapSnapped", "bear_trap_snapped"),
+                       ("Caltrop", "caltrop"), ("StickyBomb", "sticky_bomb")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
     for n in range(1, 6):

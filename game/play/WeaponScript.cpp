@@ -78,7 +78,9 @@ void WeaponScript::Reflect(engine::TypeBuilder<WeaponScript>& type) {
         .Field("extraDestroyDelayEnabled", &WeaponScript::extraDestroyDelayEnabled)
         .Field("extraDestroyDelay", &WeaponScript::extraDestroyDelay)
         .Field("alternateImageByLevel", &WeaponScript::alternateImageByLevel)
-        .Coroutine("AutoDestoryGameObject", &WeaponScript::AutoDestoryGameObject);
+        .Coroutine("AutoDestoryGameObject", &WeaponScript::AutoDestoryGameObject)
+        // By name for the removers that know no weapon types (AutoDestroyObject).
+        .Method("DestroyWeapon", &WeaponScript::DestroyWeapon);
 }
 
 void WeaponScript::Awake() { weaponTransform = &transform(); }

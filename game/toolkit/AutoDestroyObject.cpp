@@ -31,7 +31,6 @@ void AutoDestroyObject::Reflect(engine::TypeBuilder<AutoDestroyObject>& type) {
 void AutoDestroyObject::Start() { StartCoroutine("DelayDestroy"); }
 
 void AutoDestroyObject::ResetDestroyTimer() {
-    StopCoroutine("DelayDestroy");
     StartCoroutine("DelayDestroy");
 }
 
@@ -42,7 +41,11 @@ void AutoDestroyObject::ResetDestroyTimer(float delay) {
 
 engine::Coroutine AutoDestroyObject::DelayDestroy() {
     co_await engine::WaitForSeconds(destroyDelay);
-    if (destroying_) co_return;
+    DestroyNow();
+}
+
+void AutoDestroyObject::DestroyNow() {
+    if (destroying_) return;
     destroying_ = true;
     // Not by name: a later timer reset must not stop the sequence.
     StartCoroutine(DestroySequence());

@@ -37,6 +37,8 @@ public:
     /// Restarts the full delay (with a new delay when given).
     void ResetDestroyTimer();
     void ResetDestroyTimer(float delay);
+    /// Starts the removal now, with its effect, fade or drop-away (once: a later call does nothing).
+    void DestroyNow();
     /// The destruction sequence has begun.
     bool IsDestroying() const { return destroying_; }
 

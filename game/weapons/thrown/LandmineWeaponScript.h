@@ -1,0 +1,48 @@
+#pragma once
+// The landmine: placed on the stage, it waits until a boss part touches it, clicks and goes off
+// after its fuse. A mine dropped onto another locks onto it with a breakable joint; the joints of
+// up to seven links are kept for every mine alike, and a whole tower of seven links that spans
+// far enough completes the tower objective.
+#include <array>
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/resources/ResourceRef.h"
+#include "game/play/GrenadeWeaponScript.h"
+
+namespace game {
+
+class LandmineWeaponScript : public GrenadeWeaponScript {
+    BRAKKEL_COMPONENT(LandmineWeaponScript, GrenadeWeaponScript)
+public:
+    static constexpr int kTowerSlots = 7;
+    static constexpr int kObjectiveTower = 55;
+    static constexpr float kTowerSpan = 0.7f;
+    /// A link needs the contact this close to both mines.
+    static constexpr float kLinkReach = 0.2f;
+    static constexpr float kLinkBreakForce = 20.0f;
+    static constexpr float kLinkAnchorRise = 0.11f;
+
+    engine::ResourceRef<engine::AudioClip> armSound;
+    bool triggered = false;
+
+    /// The tower's links, shared by every mine for the whole run; a broken or gone joint reads as
+    /// an empty slot.
+    static std::array<engine::Ref<engine::FixedJoint>, kTowerSlots>& Tower();
+
+    static void Reflect(engine::TypeBuilder<LandmineWeaponScript>& type);
+
+    void Start() override;
+    void OnCollisionEnter(const engine::Collision& contact) override;
+    engine::Coroutine WaitAndExplode(float seconds) override;
+
+    static void addToTower(engine::FixedJoint* joint);
+    /// Completes the tower objective when all slots hold and the tower spans far enough.
+    static bool checkTowerComplete();
+
+private:
+    void TryLink(const engine::Collision& contact);
+};
+
+}  // namespace game
