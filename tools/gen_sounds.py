@@ -524,6 +524,13 @@ TRAP_SOUNDS = {
                             gain(noise_burst(0.03, 0.0003, 0.006, 521, 0.9), 0.4)),
     "StickySplat": lambda: mix(gain(noise_burst(0.15, 0.002, 0.04, 523, 0.35), 0.7),
                                gain(sweep(260, 110, 0.1, 0.001, 0.04), 0.4)),
+    "SnowPuff": lambda: mix(gain(noise_burst(0.3, 0.002, 0.1, 541, 0.2), 0.8),
+                            gain(sweep(140, 50, 0.25, 0.001, 0.08), 0.5)),
+    "EggCrack": lambda: mix(gain(noise_burst(0.06, 0.0003, 0.015, 547, 0.9), 0.7),
+                            gain(noise_burst(0.2, 0.005, 0.06, 557, 0.3), 0.5), offsets=[0, 0.04]),
+    "BallKick": lambda: mix(gain(sweep(140, 70, 0.15, 0.001, 0.04), 0.9),
+                            gain(noise_burst(0.05, 0.0005, 0.012, 563, 0.6), 0.4)),
+    "ChickPeep": lambda: mix(*[gain(sweep(2400, 3200, 0.07, 0.005, 0.04), 0.15) for _ in range(2)], offsets=[0, 0.12]),
 }
 SOUNDS.update(TRAP_SOUNDS)
 

@@ -537,6 +537,86 @@ def sticky_bomb():
     return svg(120, 120, body)
 
 
+SNOW, SNOW_D = "#f7fbff", "#c9dbe8"
+
+
+def snowman():
+    """The snowman bomb: two snowballs, coal eyes, a carrot nose and a black bomb of a hat."""
+    body = [f'<circle cx="60" cy="118" r="40" fill="{SNOW}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<circle cx="60" cy="58" r="28" fill="{SNOW}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<ellipse cx="48" cy="108" rx="14" ry="8" fill="{SNOW_D}"/>',
+            f'<circle cx="50" cy="52" r="4" fill="{INK}"/>', f'<circle cx="70" cy="52" r="4" fill="{INK}"/>',
+            f'<polygon points="60,60 86,66 60,68" fill="{ORANGE}" stroke="{INK}" stroke-width="2"/>',
+            f'<path d="M30 92 Q60 102 90 92" fill="none" stroke="{RED}" stroke-width="8" stroke-linecap="round"/>',
+            f'<circle cx="60" cy="22" r="16" fill="#2b2d42" stroke="{INK}" stroke-width="4"/>']
+    for y in (106, 124, 142):
+        body.append(f'<circle cx="60" cy="{y}" r="4" fill="{INK}"/>')
+    return svg(120, 160, body)
+
+
+def snowball():
+    return svg(40, 40, [f'<circle cx="20" cy="20" r="16" fill="{SNOW}" stroke="{INK}" stroke-width="4"/>',
+                        f'<ellipse cx="14" cy="14" rx="5" ry="3" fill="#ffffff"/>',
+                        f'<path d="M10 26 Q20 32 30 24" fill="none" stroke="{SNOW_D}" stroke-width="3"/>'])
+
+
+def spark():
+    """A fuse spark: a small star of yellow and orange."""
+    pts = []
+    import math
+    for k in range(12):
+        r = 14 if k % 2 == 0 else 6
+        a = math.pi * k / 6
+        pts.append((16 + r * math.cos(a), 16 + r * math.sin(a)))
+    return svg(32, 32, [f'<polygon points="{points(pts)}" fill="{YELLOW}" stroke="{ORANGE}" stroke-width="2"/>'])
+
+
+def fuse_piece():
+    return svg(16, 20, [f'<rect x="4" y="2" width="8" height="16" rx="3" fill="{WOOD_L}" stroke="{INK}" stroke-width="2"/>'])
+
+
+def football():
+    """An oval leather ball with white laces."""
+    body = [f'<ellipse cx="60" cy="40" rx="54" ry="32" fill="{BROWN}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<path d="M16 40 Q18 22 28 16" fill="none" stroke="#ffffff" stroke-width="4"/>',
+            f'<path d="M104 40 Q102 58 92 64" fill="none" stroke="#ffffff" stroke-width="4"/>',
+            f'<line x1="40" y1="40" x2="80" y2="40" stroke="#ffffff" stroke-width="4"/>']
+    for x in range(46, 80, 8):
+        body.append(f'<line x1="{x}" y1="33" x2="{x}" y2="47" stroke="#ffffff" stroke-width="3"/>')
+    return svg(120, 80, body)
+
+
+def egg(kind):
+    """The egg: plain white, the rotten one green with spots, the golden one shining."""
+    fill, shade = {"plain": ("#fbf6ea", "#e6dcc6"), "rotten": ("#9cc46a", "#6f9644"),
+                   "golden": (YELLOW, YELLOW_D)}[kind]
+    body = [f'<path d="M40 4 C64 4 76 40 76 62 C76 84 60 96 40 96 C20 96 4 84 4 62 C4 40 16 4 40 4 Z" fill="{fill}" '
+            f'stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<ellipse cx="28" cy="30" rx="8" ry="13" fill="#ffffff" opacity="0.6"/>',
+            f'<path d="M18 80 Q40 92 62 80" fill="none" stroke="{shade}" stroke-width="5"/>']
+    if kind == "rotten":
+        for x, y in ((50, 40), (30, 62), (56, 70)):
+            body.append(f'<circle cx="{x}" cy="{y}" r="6" fill="{shade}"/>')
+    return svg(80, 100, body)
+
+
+def egg_splat():
+    """A broken egg's splat: white spread with a yolk in the middle."""
+    return svg(90, 70, [f'<path d="M10 38 Q6 18 26 16 Q34 4 50 10 Q70 4 78 22 Q90 34 78 48 Q74 64 52 60 Q36 68 24 58 '
+                        f'Q6 56 10 38 Z" fill="#fbf6ea" stroke="{INK}" stroke-width="3" opacity="0.95"/>',
+                        f'<circle cx="46" cy="36" r="14" fill="{YELLOW}" stroke="{YELLOW_D}" stroke-width="3"/>'])
+
+
+def chick():
+    """What hatches: a little yellow chick in a broken shell."""
+    body = [f'<circle cx="40" cy="36" r="22" fill="{YELLOW}" stroke="{INK}" stroke-width="5"/>',
+            f'<circle cx="48" cy="30" r="4" fill="{INK}"/>',
+            f'<polygon points="60,36 72,40 60,44" fill="{ORANGE}" stroke="{INK}" stroke-width="2"/>',
+            f'<path d="M8 56 L18 46 L26 56 L34 46 L42 56 L50 46 L58 56 L66 46 L72 56 L70 76 Q40 88 10 76 Z" '
+            f'fill="#fbf6ea" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>']
+    return svg(80, 88, body)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
@@ -555,7 +635,10 @@ def main():
                 "pinata.svg": pinata(), "pinata_broken.svg": pinata(True), "dumbbell.svg": dumbbell(),
                 "balloon_load.svg": balloon_load(), "ice_crack1.svg": ice_crack(1), "ice_crack2.svg": ice_crack(2)})
     art.update({"landmine.svg": landmine(), "bear_trap.svg": bear_trap(), "bear_trap_snapped.svg": bear_trap(True),
-                "caltrop.svg": caltrop(), "sticky_bomb.svg": sticky_bomb()})
+                "caltrop.svg": caltrop(), "sticky_bomb.svg": sticky_bomb(), "snowman.svg": snowman(),
+                "snowball.svg": snowball(), "spark.svg": spark(), "fuse_piece.svg": fuse_piece(),
+                "football.svg": football(), "egg.svg": egg("plain"), "egg_rotten.svg": egg("rotten"),
+                "egg_golden.svg": egg("golden"), "chick.svg": chick(), "egg_splat.svg": egg_splat()})
     art["candy1.svg"] = candy(1)
     for n in range(1, 6):
         art[f"sticker{n}.svg"] = sticker(n)
@@ -600,7 +683,10 @@ def main():
                        ("Pinata", "pinata"), ("Pinata_broken", "pinata_broken"), ("Dumbbell", "dumbbell"),
                        ("BalloonLoad", "balloon_load"), ("IceCrack1", "ice_crack1"), ("IceCrack2", "ice_crack2"),
                        ("Landmine", "landmine"), ("BearTrap", "bear_trap"), ("BearTrapSnapped", "bear_trap_snapped"),
-                       ("Caltrop", "caltrop"), ("StickyBomb", "sticky_bomb")):
+                       ("Caltrop", "caltrop"), ("StickyBomb", "sticky_bomb"), ("Snowman", "snowman"),
+                       ("Snowball", "snowball"), ("Spark", "spark"), ("FusePiece", "fuse_piece"),
+                       ("Football", "football"), ("Egg", "egg"), ("EggRotten", "egg_rotten"),
+                       ("EggGolden", "egg_golden"), ("Chick", "chick"), ("EggSplat", "egg_splat")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
     for n in range(1, 6):
