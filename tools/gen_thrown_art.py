@@ -617,6 +617,62 @@ def chick():
     return svg(80, 88, body)
 
 
+CHOC, CHOC_D, CHOC_L, CHOC_W = "#6b3a1f", "#4a2712", "#8a5330", "#f1e2c6"
+
+
+def chocolate(look):
+    """The seven looks of a piece of chocolate: milk, dark and white bars, a truffle, a heart,
+    a bonbon in its paper cup and a bar half in its wrapper."""
+    if look in (1, 2, 3):
+        fill, shade = {1: (CHOC_L, CHOC), 2: (CHOC_D, "#2e180b"), 3: (CHOC_W, "#d9c49c")}[look]
+        body = [f'<rect x="6" y="6" width="108" height="60" rx="6" fill="{fill}" stroke="{INK}" stroke-width="{STROKE}"/>']
+        for x in (42, 78):
+            body.append(f'<line x1="{x}" y1="8" x2="{x}" y2="64" stroke="{shade}" stroke-width="4"/>')
+        body.append(f'<line x1="8" y1="36" x2="112" y2="36" stroke="{shade}" stroke-width="4"/>')
+        return svg(120, 72, body)
+    if look == 4:
+        return svg(72, 72, [f'<circle cx="36" cy="36" r="30" fill="{CHOC_D}" stroke="{INK}" stroke-width="{STROKE}"/>',
+                            f'<path d="M16 30 Q36 18 56 30" fill="none" stroke="{CHOC_L}" stroke-width="4"/>'])
+    if look == 5:
+        return svg(80, 72, [f'<path d="M40 66 L8 32 Q2 10 22 8 Q34 8 40 20 Q46 8 58 8 Q78 10 72 32 Z" fill="{CHOC}" '
+                            f'stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>',
+                            f'<ellipse cx="24" cy="22" rx="7" ry="4" fill="#ffffff" opacity="0.35"/>'])
+    if look == 6:
+        return svg(80, 80, [f'<path d="M8 44 L16 74 L64 74 L72 44 Z" fill="{RED}" stroke="{INK}" stroke-width="4"/>',
+                            f'<ellipse cx="40" cy="40" rx="30" ry="24" fill="{CHOC}" stroke="{INK}" stroke-width="{STROKE}"/>',
+                            f'<path d="M22 34 Q30 26 40 32 Q50 38 58 30" fill="none" stroke="{CHOC_W}" stroke-width="4"/>'])
+    return svg(120, 72, [f'<rect x="6" y="6" width="108" height="60" rx="6" fill="{CHOC_L}" stroke="{INK}" stroke-width="{STROKE}"/>',
+                         f'<rect x="52" y="4" width="64" height="64" rx="4" fill="{RED}" stroke="{INK}" stroke-width="{STROKE}"/>',
+                         f'<rect x="52" y="28" width="64" height="14" fill="{YELLOW}"/>'])
+
+
+def chocolate_smear(n):
+    """A chocolate smear: milk, dark, white, or a smear with bits of its paper."""
+    fill = {1: CHOC_L, 2: CHOC_D, 3: CHOC_W, 4: CHOC}[n]
+    body = [f'<path d="M8 34 Q4 14 24 14 Q34 2 52 10 Q72 4 78 22 Q90 36 74 48 Q66 64 46 56 Q30 66 20 54 Q4 52 8 34 Z" '
+            f'fill="{fill}" stroke="{INK}" stroke-width="3" opacity="0.92"/>']
+    if n == 4:
+        body.append(f'<rect x="30" y="26" width="14" height="8" fill="{RED}" transform="rotate(20 37 30)"/>')
+    return svg(90, 66, body)
+
+
+def chocolate_bunny():
+    """The upgraded throw's first bonus: a hollow chocolate bunny."""
+    return svg(80, 120, [f'<ellipse cx="30" cy="20" rx="8" ry="18" fill="{CHOC}" stroke="{INK}" stroke-width="4"/>',
+                         f'<ellipse cx="50" cy="20" rx="8" ry="18" fill="{CHOC}" stroke="{INK}" stroke-width="4"/>',
+                         f'<circle cx="40" cy="48" r="18" fill="{CHOC}" stroke="{INK}" stroke-width="{STROKE}"/>',
+                         f'<ellipse cx="40" cy="88" rx="28" ry="28" fill="{CHOC}" stroke="{INK}" stroke-width="{STROKE}"/>',
+                         f'<circle cx="34" cy="44" r="3" fill="{INK}"/>',
+                         f'<path d="M20 76 Q40 86 60 76" fill="none" stroke="{RED}" stroke-width="6"/>'])
+
+
+def chocolate_coin():
+    """The second bonus: a big chocolate coin in gold foil."""
+    return svg(72, 72, [f'<circle cx="36" cy="36" r="30" fill="{YELLOW}" stroke="{INK}" stroke-width="{STROKE}"/>',
+                        f'<circle cx="36" cy="36" r="20" fill="none" stroke="{YELLOW_D}" stroke-width="4"/>',
+                        f'<text x="36" y="45" font-size="24" font-weight="bold" text-anchor="middle" fill="{YELLOW_D}">$</text>'])
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
@@ -639,6 +695,11 @@ def main():
                 "snowball.svg": snowball(), "spark.svg": spark(), "fuse_piece.svg": fuse_piece(),
                 "football.svg": football(), "egg.svg": egg("plain"), "egg_rotten.svg": egg("rotten"),
                 "egg_golden.svg": egg("golden"), "chick.svg": chick(), "egg_splat.svg": egg_splat()})
+    for n in range(1, 8):
+        art[f"chocolate{n}.svg"] = chocolate(n)
+    for n in range(1, 5):
+        art[f"chocolate_smear{n}.svg"] = chocolate_smear(n)
+    art.update({"chocolate_bunny.svg": chocolate_bunny(), "chocolate_coin.svg": chocolate_coin()})
     art["candy1.svg"] = candy(1)
     for n in range(1, 6):
         art[f"sticker{n}.svg"] = sticker(n)
@@ -689,6 +750,12 @@ def main():
                        ("EggGolden", "egg_golden"), ("Chick", "chick"), ("EggSplat", "egg_splat")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
+    for n in range(1, 8):
+        sprites.append({"name": f"Chocolate{n}", "art": f"art/weapons/thrown/chocolate{n}.svg"})
+    for n in range(1, 5):
+        sprites.append({"name": f"ChocolateSmear{n}", "art": f"art/weapons/thrown/chocolate_smear{n}.svg"})
+    sprites.append({"name": "ChocolateBunny", "art": "art/weapons/thrown/chocolate_bunny.svg"})
+    sprites.append({"name": "ChocolateCoin", "art": "art/weapons/thrown/chocolate_coin.svg"})
     for n in range(1, 6):
         sprites.append({"name": f"Sticker{n}", "art": f"art/weapons/thrown/sticker{n}.svg"})
         sprites.append({"name": f"Balloon{n}", "art": f"art/weapons/thrown/balloon{n}.svg"})

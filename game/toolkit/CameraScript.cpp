@@ -365,34 +365,35 @@ void CameraScript::CreateBlood(const engine::Vector3& position, float lifetime) 
     }
 }
 
-void CameraScript::AddRemainsToCamera(const engine::GameObject* prefab, engine::Vector3 position, float positionSpread,
-                                      engine::Quaternion rotation, float rotationSpread, engine::Vector3 scale,
-                                      float scaleSpread) {
+engine::GameObject* CameraScript::AddRemainsToCamera(const engine::GameObject* prefab, engine::Vector3 position,
+                                                     float positionSpread, engine::Quaternion rotation,
+                                                     float rotationSpread, engine::Vector3 scale, float scaleSpread) {
     position.x += engine::Random::Range(-positionSpread, positionSpread);
     position.y += engine::Random::Range(-positionSpread, positionSpread);
     scale = scale + engine::Vector3::one * engine::Random::Range(-scaleSpread, scaleSpread);
     rotation = rotation * engine::Quaternion::AngleAxis(engine::Random::Range(-rotationSpread, rotationSpread),
                                                         engine::Vector3::forward);
-    AddRemainsToCamera(prefab, position, rotation, scale);
+    return AddRemainsToCamera(prefab, position, rotation, scale);
 }
 
-void CameraScript::AddRemainsToCamera(const engine::GameObject* prefab, const engine::Vector3& position,
-                                      const engine::Quaternion& rotation, const engine::Vector3& scale) {
+engine::GameObject* CameraScript::AddRemainsToCamera(const engine::GameObject* prefab, const engine::Vector3& position,
+                                                     const engine::Quaternion& rotation, const engine::Vector3& scale) {
     engine::GameObject* remains = engine::Object::Instantiate(prefab, position, rotation);
-    if (remains == nullptr) return;
+    if (remains == nullptr) return nullptr;
     remains->transform().SetParent(&transform());
     remains->transform().SetPosition(engine::Vector3(position.x, position.y, nearClippingPlane));
     remains->transform().SetLocalScale(scale);
-    if (remains->GetComponent<AutoDestroyObject>() != nullptr) return;
+    if (remains->GetComponent<AutoDestroyObject>() != nullptr) return remains;
     engine::Log::Warning("Screen remains without a lifetime; given 1 s and a fade", remains->name());
     auto* life = remains->AddComponent<AutoDestroyObject>();
     if (life == nullptr) {
         engine::Log::Error("Could not give screen remains a lifetime", remains->name());
-        return;
+        return remains;
     }
     life->destroyDelay = 1.0f;
     life->fadeOut = true;
     life->fadeTime = 1.0f;
+    return remains;
 }
 
 }  // namespace game

@@ -99,11 +99,12 @@ public:
     void CreateBlood(float lifetime) { CreateBlood(RandomScreenSpot(), lifetime); }
     void CreateBlood(const engine::Vector3& position) { CreateBlood(position, bloodSplatLifetime); }
     void CreateBlood(const engine::Vector3& position, float lifetime);
-    void AddRemainsToCamera(const engine::GameObject* prefab, engine::Vector3 position, float positionSpread,
-                            engine::Quaternion rotation, float rotationSpread, engine::Vector3 scale,
-                            float scaleSpread);
-    void AddRemainsToCamera(const engine::GameObject* prefab, const engine::Vector3& position,
-                            const engine::Quaternion& rotation, const engine::Vector3& scale);
+    /// The copy stuck to the screen (null when none could be made).
+    engine::GameObject* AddRemainsToCamera(const engine::GameObject* prefab, engine::Vector3 position,
+                                           float positionSpread, engine::Quaternion rotation, float rotationSpread,
+                                           engine::Vector3 scale, float scaleSpread);
+    engine::GameObject* AddRemainsToCamera(const engine::GameObject* prefab, const engine::Vector3& position,
+                                           const engine::Quaternion& rotation, const engine::Vector3& scale);
 
     void updateAllBackgroundObjects(engine::Vector3 movement);
     /// Reads the new stage's camera settings 0.5 s later (the last change within that wins).

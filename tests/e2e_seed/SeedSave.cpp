@@ -15,6 +15,7 @@
 //   object in the weapon menu, standing in the classroom.
 // - summoned: the same player owning the tank, dragon, shark, teeth, both turrets, torch, hypnosis
 //   and nitrogen, with the hypnosis and burning objectives showing.
+// - thrown-rest: the same player owning the traps, bombs and food of the rest of the family.
 // A language chosen beforehand in DIR's preferences is the save's language, as at a first start.
 #include <filesystem>
 #include <iostream>
@@ -78,13 +79,26 @@ void SeedThrown(game::GameModel& model) {
     }
 }
 
+// The traps, bombs and food of the rest of the thrown family, owned by the same player.
+void SeedThrownRest(game::GameModel& model) {
+    game::PlayerInfo& player = model.playerInfo();
+    player.level = 7;
+    player.coins = 3000.0f;
+    for (const game::WeaponID weapon :
+         {game::WeaponID::Landmine, game::WeaponID::BearTrap, game::WeaponID::Caltrops, game::WeaponID::StickyBomb,
+          game::WeaponID::SnowmanBomb, game::WeaponID::Football, game::WeaponID::Egg}) {
+        model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
-    if (save != "progression" && save != "map" && save != "playground" && save != "thrown" &&
+    if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "thrown-rest" &&
         save != "arcade" && save != "summoned" && save != "hallway") {
-        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|arcade|summoned|hallway\n";
+        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway
+";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -98,6 +112,8 @@ int main(int argc, char** argv) {
         SeedThrown(model);
     } else if (save == "summoned") {
         brakkel_seed::SeedSummoned(model);
+    } else if (save == "thrown-rest") {
+        SeedThrownRest(model);
     } else if (save == "playground") {
         brakkel_seed::SeedPlayground(model);
     } else if (save == "arcade") {

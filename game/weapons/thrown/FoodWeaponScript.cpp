@@ -111,7 +111,7 @@ void FoodWeaponScript::ShowImpactEffect() {
 }
 
 void FoodWeaponScript::ShowFruitRemains(const Prefabs& prefabs, const Vector3& point, GameObject* parent,
-                                        float /*scale*/, float spread) {
+                                        float scale, float spread) {
     if (prefabs.empty()) return;
     const float x = engine::Random::Range(point.x - spread, point.x + spread);
     const float y = engine::Random::Range(point.y - spread, point.y + spread);
@@ -121,8 +121,10 @@ void FoodWeaponScript::ShowFruitRemains(const Prefabs& prefabs, const Vector3& p
     const float roll = engine::Random::value() * 360.0f;
     if (prefab == nullptr) return;
     GameObject* made = Instantiate(prefab, {x, y, kRemainsDepth}, engine::Quaternion::identity);
+    if (made == nullptr) return;
     made->transform().Rotate(0.0f, 0.0f, roll);
     if (parent != nullptr) made->transform().SetParent(&parent->transform(), true);
+    DressRemains(*made, &scale);
 }
 
 void FoodWeaponScript::DetonationExplosion() {
@@ -144,8 +146,11 @@ void FoodWeaponScript::DetonationExplosion() {
         const PlayScene* scene = PlayScene::instance.Get();
         CameraScript* camera = scene != nullptr ? scene->cameraScript.Get() : nullptr;
         if (splat != nullptr && camera != nullptr) {
-            camera->AddRemainsToCamera(splat, here, kScreenSplatSpread, engine::Quaternion::identity, 360.0f,
-                                       {2.0f, 2.0f, 2.0f}, kScreenSplatScaleSpread);
+            // The copy on the screen is dressed, never the prefab that every splat shares.
+            if (GameObject* copy = camera->AddRemainsToCamera(splat, here, kScreenSplatSpread, engine::Quaternion::identity,
+                                                              360.0f, {2.0f, 2.0f, 2.0f}, kScreenSplatScaleSpread)) {
+                DressRemains(*copy, nullptr);
+            }
         }
     }
     Destroy(&gameObject());

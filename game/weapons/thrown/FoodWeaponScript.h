@@ -45,6 +45,8 @@ public:
     /// stuck to PARENT. The base ignores SCALE.
     virtual void ShowFruitRemains(const Prefabs& prefabs, const engine::Vector3& point, engine::GameObject* parent,
                                   float scale, float spread);
+    /// Dresses a splat just made: remains on a part at SCALE, or (null scale) one stuck to the screen.
+    virtual void DressRemains(engine::GameObject& /*made*/, const float* /*scale*/) {}
 
     engine::Coroutine WaitAndEnableDragging(float delay, engine::Ref<DraggableObject> draggable);
     /// Set off by a blast (the object's detonatable raised its event): splats on every boss part
