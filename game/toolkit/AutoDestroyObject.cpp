@@ -31,6 +31,7 @@ void AutoDestroyObject::Reflect(engine::TypeBuilder<AutoDestroyObject>& type) {
 void AutoDestroyObject::Start() { StartCoroutine("DelayDestroy"); }
 
 void AutoDestroyObject::ResetDestroyTimer() {
+    StopCoroutine("DelayDestroy");
     StartCoroutine("DelayDestroy");
 }
 
