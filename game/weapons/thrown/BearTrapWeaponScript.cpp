@@ -22,6 +22,12 @@ void BearTrapWeaponScript::Reflect(engine::TypeBuilder<BearTrapWeaponScript>& ty
         .Field("holdTime", &BearTrapWeaponScript::holdTime);
 }
 
+void BearTrapWeaponScript::Start() {
+    WeaponScript::Start();
+    // It lies on its base, jaws up, however it was put down.
+    transform().SetRotation(engine::Quaternion::identity);
+}
+
 engine::GameObject* BearTrapWeaponScript::DrawSnapEffect() const {
     // Every entry of the list can come.
     const auto count = static_cast<int>(explosionPrefabsOnBoss.size());

@@ -32,6 +32,7 @@ public:
 
     static void Reflect(engine::TypeBuilder<BearTrapWeaponScript>& type);
 
+    void Start() override;
     void OnCollisionEnter(const engine::Collision& contact) override;
     void EndHold();
     engine::Coroutine BreakHold(float seconds);

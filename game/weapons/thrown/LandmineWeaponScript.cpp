@@ -25,7 +25,9 @@ std::array<engine::Ref<engine::FixedJoint>, LandmineWeaponScript::kTowerSlots>& 
 }
 
 void LandmineWeaponScript::Start() {
-    // A mine has no fuse running, no spawn sound and no lifetime: it waits for the boss.
+    // A mine has no fuse running, no spawn sound and no lifetime: it waits for the boss, lying on
+    // its base whatever way it was thrown (so mines stack).
+    transform().SetRotation(engine::Quaternion::identity);
     if (auto* draggable = GetComponent<DraggableObject>()) {
         draggable->SetEnabled(false);
         StartCoroutine(WaitAndEnableDragging(dragEnableDelay, draggable));
