@@ -184,8 +184,13 @@ def take_from_menu(weapon):
 
 
 def use(weapon, how):
-    if how == "taps":
-        cycle = relative([m for m in tap_pairs() if m["frame"] < 80], 20)
+    if how == "taps":  # placed beside his head wherever he is, then touched at the same spot
+        cycle = []
+        for dx in (110, -110):
+            pair = relative([m for m in tap_pairs() if m["frame"] < 80], 20)
+            for entry in pair:
+                entry.update({"at": "/game/bossHeadScreen", "dx": dx, "dy": -60, "x": 0, "y": 0})
+            cycle += pair
     elif how == "pinata":
         cycle = relative(pinata_run(), 20)
         cycle[2] = dict(cycle[2], at="/game/bossScreen")  # the grab: on the boss wherever he lies
