@@ -97,8 +97,7 @@ int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
     if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "thrown-rest" &&
         save != "arcade" && save != "summoned" && save != "hallway") {
-        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway
-";
+        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
