@@ -68,6 +68,10 @@
 #include "game/stages/arcade/ArcadeNames.h"
 #include "game/stages/arcade/ArcadePinballStageObjectScript.h"
 #include "game/stages/arcade/ArcadeStageScript.h"
+#include "game/stages/garage/GarageCarScript.h"
+#include "game/stages/garage/GarageLiftSwitchStageObjectScript.h"
+#include "game/stages/garage/GarageNames.h"
+#include "game/stages/garage/GarageStageScript.h"
 #include "game/stages/hallway/HallwayDoorScript.h"
 #include "game/stages/hallway/HallwayLockerScript.h"
 #include "game/stages/hallway/HallwayNames.h"
@@ -557,6 +561,36 @@ void AddHallway(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     out["hallway"] = std::move(block);
 }
 
+// What the garage's props did (the car's hits, steps and wrecks, the junk, the lift's swaps, the
+// bosses flattened, the headlight's pushes) and, while the garage stands, where the car and the
+// switch are, the car's part levels and the lift's state.
+void AddGarage(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto& tally = game::garage::tally;
+    nlohmann::ordered_json block{{"carHits", tally.carHits},         {"carSteps", tally.carSteps},
+                                 {"carsWrecked", tally.carsWrecked}, {"junkShed", tally.junkShed},
+                                 {"liftSwaps", tally.liftSwaps},     {"bossFlattened", tally.bossFlattened},
+                                 {"headlightPushes", tally.headlightPushes}};
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    const auto* garage = stage != nullptr ? stage->GetComponent<game::GarageStageScript>() : nullptr;
+    if (garage != nullptr) {
+        const engine::Camera* camera = playScene->mainCamera.Get();
+        if (garage->car) {
+            block["carScreen"] = ScreenPoint(camera, garage->car->transform().position());
+            if (const auto* car = garage->car->GetComponent<game::GarageCarScript>()) {
+                block["partLevels"] = car->partLevels;
+                block["partsLeft"] = car->partsLeft;
+                block["wrecked"] = car->isWrecked;
+            }
+        }
+        if (garage->liftSwitch) {
+            block["switchScreen"] = ScreenPoint(camera, garage->liftSwitch->transform().position());
+            block["switchPressed"] = garage->liftSwitch->isPressed;
+        }
+        block["dropping"] = garage->isDropping;
+    }
+    out["garage"] = std::move(block);
+}
+
 void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
     const game::StageScript* stage = playScene.GetCurrentStage();
     if (stage == nullptr) return;
@@ -690,6 +724,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     }
     if (wants.Wants("/game/arcade")) AddArcade(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/hallway")) AddHallway(game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/garage")) AddGarage(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);
     const game::PlayScene* playScene = game::PlayScene::instance.Get();
     if (playScene != nullptr && wants.Wants("/game/propsScreen")) AddStagePropsScreen(*playScene, gameReport);

@@ -38,7 +38,8 @@ MapTapRoute MapStageActions::RouteTap(const StageInfo* stage) {
 }
 
 bool MapStageActions::HasStageScene(StageID id) {
-    return id == StageID::Classroom || id == StageID::Playground || id == StageID::Arcade || id == StageID::Hallway;
+    return id == StageID::Classroom || id == StageID::Playground || id == StageID::Arcade || id == StageID::Hallway ||
+           id == StageID::Garage;
 }
 
 bool MapStageActions::RequirementsMet(const GameModel& model, const StageInfo& stage) {

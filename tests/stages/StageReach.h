@@ -46,6 +46,32 @@ struct StageReach {
         return nullptr;
     }
 
+    /// Whether the sweep over STAGE's room meets a collider of TARGET or of something below it
+    /// (a piece that takes weapons, not fingers).
+    static bool Touches(const StageScript& stage, const engine::GameObject& target, int weaponLayer = kWeaponLayer,
+                        float radius = 0.05f, float step = 0.05f) {
+        std::uint32_t mask = 0;
+        for (int layer = 0; layer < 32; ++layer) {
+            if (!engine::Physics::GetIgnoreLayerCollision(weaponLayer, layer)) mask |= 1u << layer;
+        }
+        const auto room = StageRoom::Of(stage);
+        const float left = room ? room->left : -2.0f, right = room ? room->right : 2.0f;
+        const float bottom = room ? room->bottom : -1.5f, top = room ? room->top : 1.5f;
+        for (const float depth : {WeaponScript::kFrontDepth, WeaponScript::kBackDepth}) {
+            for (float y = bottom; y <= top; y += step) {
+                for (float x = left; x <= right; x += step) {
+                    for (const auto& collider : engine::Physics::OverlapSphere({x, y, depth}, radius, mask)) {
+                        if (!collider || !collider->enabled) continue;
+                        for (const engine::Transform* at = &collider->transform(); at != nullptr; at = at->parent()) {
+                            if (&at->gameObject() == &target) return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
     /// Names of the props of STAGE never touched by the sweep (empty when the room is unknown
     /// and there are no props). The physics world must have stepped since the props last moved.
     static std::vector<std::string> Untouched(const StageScript& stage, int weaponLayer = kWeaponLayer,
