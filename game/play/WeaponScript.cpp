@@ -354,4 +354,12 @@ void WeaponScript::PlayClipSet(const Clips& clips, const Vector3& point, float v
     if (clip) OrloTool::PlaySound(clip.shared(), point, volume);
 }
 
+void WeaponScript::PlayClipSetNoDraw(const Clips& clips, const Vector3& point, float volume) {
+    if (clips.size() != 1) {
+        PlayClipSet(clips, point, volume);
+    } else if (clips.front()) {
+        OrloTool::PlaySound(clips.front().shared(), point, volume);
+    }
+}
+
 }  // namespace game

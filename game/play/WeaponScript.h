@@ -133,6 +133,9 @@ public:
 
     /// One clip of the set at random (nothing for an empty set).
     static void PlayClipSet(const Clips& clips, const engine::Vector3& point, float volume = 1.0f);
+    /// The same, except that a set of one clip takes no draw from the random stream: a sound given
+    /// to a hit that had none leaves the chances of everything after it as they were.
+    static void PlayClipSetNoDraw(const Clips& clips, const engine::Vector3& point, float volume = 1.0f);
     /// The coin-pickup count a hit of this damage drops: 0, or a value in 2..10 with chance damage / 200.
     static float RollCoinDrops(float damage);
 

@@ -57,6 +57,8 @@ constexpr int kClosedNarratorLine = 29;
 constexpr float kTypeStep = 0.01f;
 constexpr float kFourByThreeCameraSize = 1.18f;
 constexpr float kDefaultFourByThreeCameraSize = 1.333f;
+// The chests' spacing on the 4:3 board against the prefab's.
+constexpr engine::Vector3 kFourByThreeChestSpread{0.54f / 0.58f, 0.45f / 0.47f, 1.0f};
 constexpr int kBounceIn = 5;
 constexpr int kBounceOut = 6;
 
@@ -157,9 +159,16 @@ void ChestGame::OnDestroy() {
 
 void ChestGame::InitChestGameScreenRatio() {
     if (GameModel::IsHudIPad()) {
-        // The chests sit a little higher than the board's centre line so the bottom row stays inside
-        // the board's frame on the taller screen.
-        layoutPositions = {Vector3{0.89f, -0.886f, -5.96f}, Vector3{-0.932f, -0.782f, 0.0f}, Vector3{0.574f, -0.865f, 0.0f}};
+        // The board is narrower against its height here: the chests stand closer together, the
+        // pirate further left, so that the pirate, his bubble, the chests and the continue button
+        // with its countdown each keep their own part of the board.
+        layoutPositions = {Vector3{0.89f, -0.85f, -5.96f}, Vector3{-1.132f, -0.782f, 0.0f}, Vector3{0.614f, -0.846f, 0.0f}};
+        for (auto& chest : chests) {
+            if (!chest) continue;
+            const Vector3 home = chest->homePosition;
+            chest->homePosition = {home.x * kFourByThreeChestSpread.x, home.y * kFourByThreeChestSpread.y, home.z};
+            chest->transform().SetLocalPosition(chest->homePosition);
+        }
         if (engine::Camera* camera = InterfaceCamera()) camera->orthographicSize = kFourByThreeCameraSize;
         engine::Log::Info("chest game: 4:3 layout");
     }

@@ -23,11 +23,13 @@ namespace {
 const engine::Color kInk{0.17f, 0.18f, 0.26f, 1.0f};
 // Where each layout group's content sits on a 16:9 screen; the groups themselves go to the
 // game's layout positions, so the content is offset from them.
-const Vector3 kButtonsAt{1.09f, -0.15f, -0.1f};  // the play button's right end inside the frame
+const Vector3 kButtonsAt{1.07f, -0.15f, -0.1f};  // the play button's right end inside the frame
 const Vector3 kPirateAt{-1.3f, -0.35f, -0.1f};
-const Vector3 kChestsAt{-0.05f, -0.2f, -0.05f};
-constexpr float kChestDx = 0.6f;
-constexpr float kChestDy = 0.5f;
+// The chests stand clear of the pirate's bubble above them and of the continue button and its
+// countdown on their right.
+const Vector3 kChestsAt{-0.17f, -0.24f, -0.05f};
+constexpr float kChestDx = 0.58f;
+constexpr float kChestDy = 0.47f;
 
 GameObject& Effect(PanelMaker& prefabs, const char* name, const char* sprite) {
     GameObject& effect = prefabs.Object(nullptr, name, Vector3::zero);
@@ -98,8 +100,8 @@ GameObject& ProgressionBuilder::BuildChestGamePrefab(engine::Scene& scene, engin
     continueFit->boxHeight = 0.17f;
     make.Sprite(&cont, "PriceIcon", "IconDiamond", {0.17f, 0.0f, -0.01f}, PanelMaker::hudSprites);
     game->continuePriceText = make.Text(&cont, "ContinuePrice", {0.22f, 0.0f, -0.01f}, 0.07f, TextAnchor::MiddleLeft);
-    game->continueCountdownText = make.Text(&cont, "Countdown", {-0.42f, 0.0f, -0.01f}, 0.1f, TextAnchor::MiddleCenter,
-                                            engine::Color(0.97f, 0.77f, 0.33f, 1.0f));
+    // The countdown stands over the button, on the board, in the board's ink.
+    game->continueCountdownText = make.Text(&cont, "Countdown", {0.0f, 0.2f, -0.01f}, 0.1f, TextAnchor::MiddleCenter, kInk);
     game->closeButton = make.Button(&root, "CloseButton", "CloseButton", {1.45f, 0.82f, -0.2f}, {0.26f, 0.26f});
 
     // The pirate and his speech bubble.

@@ -16,7 +16,8 @@ using Choice = FontModel::Choice;
 
 constexpr std::array<std::string_view, FontModel::fontCount> resourceNames{
     "fonts/Calibri", "fonts/Cooper", "fonts/Myriad", "fonts/MyriadBlueOutline", "fonts/MyriadBrownOutline",
-    "fonts/FreePlay", "fonts/ContinueReplay", "fonts/Heitic", "fonts/Ninja", "fonts/Korean"};
+    "fonts/FreePlay", "fonts/ContinueReplay", "fonts/Heitic", "fonts/Ninja", "fonts/Korean",
+    "fonts/HeiticBold", "fonts/KoreanBold"};
 
 bool IsOneOf(int language, std::initializer_list<int> values) {
     for (const int value : values) {
@@ -57,10 +58,13 @@ FontName OwnFont(Element element) {
     }
 }
 
-// The element's own font, replaced for some languages. CJK and Korean always win.
+// The element's own font, replaced for some languages. CJK and Korean always win, in the weight
+// of the element's own face: the bold Latin faces take the bold Asian ones, so a caption drawn
+// bold in English is not thin and pale in Japanese.
 FontName ChooseFont(Element element, int language) {
-    if (IsCjk(language)) return FontName::Heitic;
-    if (language == 4) return FontName::Korean;
+    const bool bold = OwnFont(element) != FontName::Calibri;
+    if (IsCjk(language)) return bold ? FontName::HeiticBold : FontName::Heitic;
+    if (language == 4) return bold ? FontName::KoreanBold : FontName::Korean;
     const bool cyrillicOrTurkish = IsOneOf(language, {9, 13});
     switch (element) {
         case Element::BossTalkBubble: case Element::LoadingText: case Element::NinjaKill:

@@ -26,9 +26,9 @@ class FontModel : public engine::Behaviour {
 public:
     enum class FontName : int {
         Calibri, Cooper, Myriad, MyriadBlueOutline, MyriadBrownOutline,
-        FreePlay, ContinueReplay, Heitic, Ninja, Korean
+        FreePlay, ContinueReplay, Heitic, Ninja, Korean, HeiticBold, KoreanBold
     };
-    static constexpr int fontCount = 10;
+    static constexpr int fontCount = 12;
 
     /// A loaded font with its material; either may be null when the resource is missing.
     struct FontPair {

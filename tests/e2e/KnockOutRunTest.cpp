@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/image/Image.h"
+#include "tests/e2e/HeardHits.h"
 
 namespace {
 
@@ -83,8 +84,10 @@ protected:
 
 TEST_F(KnockOutRun, KnocksOutCollectsSavesAndTheNextStartLoadsIt) {
     const int knockOut = about_["knockOutFrame"].get<int>();
+    const std::string mix = (dir_ / "first.wav").string();
     const GameRun first = RunScript("first", {"--screenshot-at", std::to_string(knockOut / 2) + ":" + Shot("fight"),
-                                          "--screenshot-at", std::to_string(knockOut + 90) + ":" + Shot("down")});
+                                          "--screenshot-at", std::to_string(knockOut + 90) + ":" + Shot("down"),
+                                          "--audio-out", mix});
     ASSERT_EQ(first.status, 0);
     ASSERT_TRUE(first.report.contains("game"));
     const json& game = first.report["game"];
@@ -106,6 +109,8 @@ TEST_F(KnockOutRun, KnocksOutCollectsSavesAndTheNextStartLoadsIt) {
     // The boss answers the fight: ouches and laughs, and a line or two in its bubble.
     EXPECT_GT(game["voicesPlayed"].get<int>(), 5);
     EXPECT_GT(game["linesSpoken"].get<int>(), 0);
+    // Every hit of the fight is heard.
+    e2e::ExpectEveryHitHeard(game, mix);
     // Nothing is bought in this run: the balance is the loaded one plus what was earned (the
     // balance sums hundreds of small gains in single precision, hence the slack; the smallest
     // gain, a thrown blade's tenth of a coin, is larger).

@@ -2,6 +2,7 @@
 // the boss (the vortex only pulls him), and once the menu's reset has reloaded the stage no shard is
 // left in the tally.
 
+#include "tests/e2e/HeardHits.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
 #include "tests/e2e/SeededScriptRun.h"
 #include "tests/services/LoopbackHttpServer.h"
@@ -155,7 +156,8 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
     server.Script("/check", {200, R"({"serverDate": "2026-05-01T08:00:00Z"})"});
     server.Script("/vars/ios/2.8/vars.json",
                   {200, R"({"serverVarsVersion": "shards", "bloodLevel": 0, "unrealisticMode": false, "goreEnabled": true})"});
-    const nlohmann::json game = Play(" --server " + server.Url(""));
+    const std::string mix = (dir_ / "every_object.wav").string();
+    const nlohmann::json game = Play(" --server " + server.Url("") + " --audio-out " + mix);
     ASSERT_TRUE(game.is_object());
     // Every wait held: each row was on show and taken, each object's touches ended on its first
     // hurt, and shards were about when the reset was tapped.
@@ -170,6 +172,8 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
     EXPECT_GE(game["vortices"]["bossPartsPulled"].get<int>(), 1) << "the vortices pull the boss";
     EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "Molotov") << "the last object was taken from the menu";
     ExpectReloadedWithNoShardLeft(game, "every object");
+    // Every hit of every object is heard, a knock too soft to break a breakable included.
+    e2e::ExpectEveryHitHeard(game, mix);
 }
 
 }  // namespace

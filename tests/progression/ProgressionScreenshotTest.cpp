@@ -103,6 +103,8 @@ void ChestShots(GameModel& model, HUD&, const std::function<void(int)>& run, con
     }
     run(90);
     shot("chest_offer");
+    run(60);
+    shot("chest_offer_settled");
     model.playerInfo().freePirateContinueLeft = 1;
     game->ContinueButtontk2dDelegate();
     run(110);
@@ -116,6 +118,18 @@ TEST(ProgressionScreenshot, ObjectivesAndChestGameInTurkishAndChinese) {
         WithGame({"16x9", 1280, 720}, language, code, ObjectiveShots);
         WithGame({"16x9", 1280, 720}, language, code, ChestShots);
         WithGame({"4x3", 1024, 768}, language, code, ChestShots);
+    }
+}
+
+TEST(ProgressionScreenshot, ChestGameAtEveryShape) {
+    const std::pair<Language, const char*> languages[] = {
+        {Language::English, "en"}, {Language::Japanese, "ja"}, {Language::Russian, "ru"}};
+    const Screen screens[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 2560, 1080}};
+    for (const auto& [language, code] : languages) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::string(code) + " " + screen.name);
+            WithGame(screen, language, code, ChestShots);
+        }
     }
 }
 

@@ -34,26 +34,30 @@ TEST(FontChoice, LanguagesPickFontsAndSizes) {
     const Case cases[] = {
         {Element::BossTalkBubble, Language::Russian, Name::Calibri, 0.07f, {}, {}},
         {Element::BossTalkBubble, Language::English, Name::Cooper, 0.065f, {}, {}},
-        {Element::BossTalkBubble, Language::Japanese, Name::Heitic, 0.065f * 1.25f, {}, {}},
-        {Element::BossTalkBubble, Language::ChineseSimplified, Name::Heitic, 0.065f * 1.25f, {}, {}},
-        {Element::BossTalkBubble, Language::Korean, Name::Korean, 0.065f * 1.25f, {}, {}},
+        {Element::BossTalkBubble, Language::Japanese, Name::HeiticBold, 0.065f * 1.25f, {}, {}},
+        {Element::BossTalkBubble, Language::ChineseSimplified, Name::HeiticBold, 0.065f * 1.25f, {}, {}},
+        {Element::BossTalkBubble, Language::Korean, Name::KoreanBold, 0.065f * 1.25f, {}, {}},
         {Element::BossTalkBubble, Language::German, Name::Cooper, 0.065f, {}, {}},
         {Element::HUDTab, Language::ChineseTraditional, Name::Heitic, {}, {}, {}},
         {Element::HUDTab, Language::Korean, Name::Korean, {}, {}, {}},
         {Element::HUDTab, Language::Norwegian, Name::Calibri, {}, {}, {}},
-        {Element::ChestGamePlayButton, Language::ChineseTraditional, Name::Heitic, {}, {}, 1.0f},
-        {Element::ChestGamePlayButton, Language::Korean, Name::Korean, {}, {}, {}},
+        {Element::ChestGamePlayButton, Language::ChineseTraditional, Name::HeiticBold, {}, {}, 1.0f},
+        {Element::ChestGamePlayButton, Language::Korean, Name::KoreanBold, {}, {}, {}},
         {Element::ChestGamePlayButton, Language::English, Name::FreePlay, {}, {}, {}},
         {Element::ChestGameContinueReplayButton, Language::English, Name::ContinueReplay, {}, 0.8f, {}},
-        {Element::ChestGameContinueReplayButton, Language::Korean, Name::Korean, {}, 1.0f, {}},
+        {Element::ChestGameContinueReplayButton, Language::Korean, Name::KoreanBold, {}, 1.0f, {}},
         {Element::ChestGameContinueReplayButton, Language::Dutch, Name::Myriad, {}, 0.93f, {}},
         {Element::HUDUniqueWeaponLocked, Language::German, Name::MyriadBrownOutline, 0.075f, 0.8f, {}},
         {Element::MapRequirementLevel, Language::Turkish, Name::Myriad, 0.064f, {}, {}},
         {Element::MapPulsateBuildNow, Language::French, Name::MyriadBlueOutline, 0.07f, {}, 0.8f},
-        {Element::AlertPanelDescription, Language::Korean, Name::Korean, {}, {}, 1.2f},
+        {Element::AlertPanelDescription, Language::Korean, Name::KoreanBold, {}, {}, 1.2f},
         {Element::AlertPanelDescription, Language::Swedish, Name::Myriad, {}, {}, 0.9f},
         {Element::NinjaKill, Language::Spanish, Name::Ninja, 0.2f, {}, {}},
         {Element::OptionPanelRateText, Language::Korean, Name::Korean, 0.09f, {}, {}},
+        // A caption bold in English is bold in Japanese and Korean too.
+        {Element::MapComingSoonLabel, Language::Japanese, Name::HeiticBold, {}, {}, {}},
+        {Element::MapStageName, Language::Korean, Name::KoreanBold, {}, {}, {}},
+        {Element::Narrator, Language::Japanese, Name::Heitic, {}, {}, {}},
     };
     for (const Case& c : cases) {
         const FontModel::Choice choice = FontModel::Choose(c.element, c.language);
@@ -126,7 +130,7 @@ TEST_F(FontSetters, ApplyingSetsFontThenSizesAndLoadsOnce) {
 }
 
 TEST_F(FontSetters, AMissingFontLeavesTheElementAsItWas) {
-    missing.insert("fonts/Korean");
+    missing.insert("fonts/KoreanBold");
     game::GameModel::language = Language::Korean;
     text->SetCharacterSize(0.5f);
     engine::LogCapture capture;
@@ -136,11 +140,11 @@ TEST_F(FontSetters, AMissingFontLeavesTheElementAsItWas) {
     model->SetBossTalkBubbleFont(nullptr);
     // A failed load is tried again next time.
     model->SetBossTalkBubbleFont(text);
-    EXPECT_EQ(loads["fonts/Korean"], 2);
+    EXPECT_EQ(loads["fonts/KoreanBold"], 2);
 }
 
 TEST_F(FontSetters, ChestPlayButtonTakesLineSpacingEvenWithoutItsFont) {
-    missing.insert("fonts/Heitic");
+    missing.insert("fonts/HeiticBold");
     game::GameModel::language = Language::Japanese;
     text->SetLineSpacing(3.0f);
     model->SetChestGamePlayButtonFont(text);

@@ -37,6 +37,7 @@ void FastFoodIceCubeWeaponScript::OnCollisionEnter(const engine::Collision& cont
             hasLanded = true;
         } else if (!hasCollided) {
             SendBossDamage(contact);
+            PlayClipSetNoDraw(bossHitSound, transform().position(), soundVolume);
             hasCollided = true;
             StartCoroutine(hitCoolDownTimer());
         }
@@ -45,6 +46,7 @@ void FastFoodIceCubeWeaponScript::OnCollisionEnter(const engine::Collision& cont
     if (!onBoss || hasCollided) return;
     hasCollided = true;  // a trap springs once
     SendBossDamage(contact);
+    PlayClipSetNoDraw(bossHitSound, transform().position(), soundVolume);
     Skid();
     if (GameModel* model = GameModel::instance.Get()) {
         model->objectives.CompleteObjectiveIfShowing(static_cast<ObjectiveID>(kObjectiveSkid));

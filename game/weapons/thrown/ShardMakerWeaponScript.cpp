@@ -73,10 +73,14 @@ void ShardMakerWeaponScript::OnCollisionEnter(const engine::Collision& contact) 
     GameObject* other = contact.gameObject.Get();
     if (!isExploded) {
         const float s = contact.relativeVelocity.sqrMagnitude();
-        if (other != nullptr && other->CompareTag(OrloConst::bossTag) && s >= breakThreshold / 3.0f) {
-            SendBossDamage(contact);
+        const bool hurts = other != nullptr && other->CompareTag(OrloConst::bossTag) && s >= breakThreshold / 3.0f;
+        if (hurts) SendBossDamage(contact);
+        if (s >= breakThreshold) {
+            Shatter();
+        } else if (hurts) {
+            // Too soft to break it, hard enough to hurt: the knock is heard as on a wall.
+            PlayClipSetNoDraw(wallHitSound, transform().position(), soundVolume);
         }
-        if (s >= breakThreshold) Shatter();
     }
     if (other != nullptr && other->CompareTag(OrloConst::wallTag)) PlayClipSet(wallHitSound, transform().position(), soundVolume);
 }

@@ -88,6 +88,8 @@ void ShardsWeaponScript::StabBoss(const engine::Collision& contact) {
         StartCoroutine(DestroyBlood(blood));
     }
     SendBossDamage(contact);
+    // The wall it bounced off took its one hit sound: the stab is heard on its own.
+    PlayClipSetNoDraw(bossHitSound, transform().position(), soundVolume);
     isArmed = false;
     StuckObject::Stick(*this, *part, contact.contacts.front(), kFrontDepth);
     stuckTo = part;

@@ -21,6 +21,6 @@ TEST(DataFolder, EveryAssetLoads) {
     EXPECT_GT(report.prefabs, 0);
     EXPECT_GT(report.sprites, 0);
     EXPECT_GT(report.clips, 0);
-    EXPECT_EQ(report.fonts, 10);
+    EXPECT_EQ(report.fonts, 12);
 }
 
