@@ -88,7 +88,7 @@ endfunction()
 # brakkel_test(LABEL [TIMEOUT seconds] LIBS lib...): one GoogleTest executable of every .cpp in this folder,
 # each test labelled LABEL for `ctest -L LABEL`.
 function(brakkel_test label)
-  cmake_parse_arguments(T "" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "LIBS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target tests_${label})
   if(NOT sources)
@@ -109,6 +109,14 @@ function(brakkel_test label)
   endif()
   gtest_discover_tests(${target} PROPERTIES LABELS ${label} ${timeout_property} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # LABELS adds labels beside the folder's own (a stage's tests also run with every stage's). The
+  # discovered tests are listed in ${target}_TESTS by the include file above, read before this one.
+  if(T_LABELS)
+    set(extra ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+    string(JOIN "\\;" labels ${label} ${T_LABELS})
+    file(WRITE ${extra} "foreach(t IN LISTS ${target}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${extra})
+  endif()
 endfunction()
 
 # brakkel_bench(NAME LIBS lib...): a Google Benchmark executable bench_NAME from NAME.cpp.

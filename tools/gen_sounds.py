@@ -534,6 +534,20 @@ TRAP_SOUNDS = {
 }
 SOUNDS.update(TRAP_SOUNDS)
 
+# The spaceship: the hatch sliding, its warning beeps and the alarm while it is open, the mech's
+# gun and the screen cracking under a stray shot.
+SPACESHIP_SOUNDS = {
+    "HatchSlide": lambda: mix(gain(noise_burst(0.5, 0.05, 0.25, 471, 0.12), 0.8), gain(sweep(90, 60, 0.5, 0.02, 0.3, square), 0.08),
+                              gain(noise_burst(0.08, 0.001, 0.03, 473, 0.6), 0.5), offsets=[0, 0, 0.45]),
+    "HatchWarning": lambda: mix(*[gain(tone(880, 0.25, 0.005, 0.2, square), 0.12) for _ in range(2)], offsets=[0, 0.4]),
+    "HatchAlarm": lambda: mix(gain(sweep(420, 840, 0.5, 0.02, 0.5, square), 0.1), gain(sweep(840, 420, 0.5, 0.02, 0.4, square), 0.1),
+                              offsets=[0, 0.5]),
+    "MechGun": lambda: mix(gain(noise_burst(0.09, 0.0005, 0.025, 479, 0.9), 0.7), gain(sweep(260, 90, 0.08, 0.001, 0.03), 0.5)),
+    "GlassCrack": lambda: mix(gain(noise_burst(0.25, 0.0005, 0.06, 487, 0.95), 0.5),
+                              *[gain(tone(f, 0.2, 0.001, 0.05), 0.12) for f in (2900, 4100)], offsets=[0, 0.01, 0.03]),
+}
+SOUNDS.update(SPACESHIP_SOUNDS)
+
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

@@ -1,0 +1,133 @@
+#include "game/stages/spaceship/SpaceshipEjectBossScript.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/play/PlayScene.h"
+#include "game/play/StageScript.h"
+#include "game/stages/spaceship/SpaceshipNames.h"
+
+namespace game {
+
+namespace {
+engine::Rigidbody* BodyOf(const engine::Ref<engine::Transform>& part) {
+    return part ? part->GetComponent<engine::Rigidbody>() : nullptr;
+}
+}  // namespace
+
+void SpaceshipEjectBossScript::Reflect(engine::TypeBuilder<SpaceshipEjectBossScript>& type) {
+    type.Field("pathPointsA", &SpaceshipEjectBossScript::pathPointsA)
+        .Field("pathPointsB", &SpaceshipEjectBossScript::pathPointsB)
+        .Field("torsoPart", &SpaceshipEjectBossScript::torsoPart)
+        .Field("headPart", &SpaceshipEjectBossScript::headPart)
+        .Field("limbPart1", &SpaceshipEjectBossScript::limbPart1)
+        .Field("limbPart2", &SpaceshipEjectBossScript::limbPart2)
+        .Field("limbPart3", &SpaceshipEjectBossScript::limbPart3)
+        .Field("limbPart4", &SpaceshipEjectBossScript::limbPart4)
+        .Field("startOnSideA", &SpaceshipEjectBossScript::startOnSideA)
+        .Field("bounds", &SpaceshipEjectBossScript::bounds)
+        .Coroutine("startAnimation", &SpaceshipEjectBossScript::startAnimation)
+        .Coroutine("destroyIfOutOfBounds", &SpaceshipEjectBossScript::destroyIfOutOfBounds);
+}
+
+void SpaceshipEjectBossScript::Start() {
+    startOnSideA = engine::Random::Range(0, 2) == 1;
+    const StageScript* stage = PlayScene::instance ? PlayScene::instance->GetCurrentStage() : nullptr;
+    const engine::Vector3 at = stage != nullptr ? stage->transform().position() : engine::Vector3::zero;
+    for (auto& point : pathPointsA) point = point + at;
+    for (auto& point : pathPointsB) point = point + at;
+    MakeDriftFree();
+    StartCoroutine("startAnimation");
+    StartCoroutine("destroyIfOutOfBounds");
+}
+
+void SpaceshipEjectBossScript::MakeDriftFree() {
+    for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>()) {
+        body->useGravity = false;
+        body->drag = 0.0f;
+        body->angularDrag = 0.0f;
+    }
+}
+
+bool SpaceshipEjectBossScript::FindParts() {
+    engine::Ref<engine::Transform>* slots[6] = {&torsoPart, &headPart, &limbPart1, &limbPart2, &limbPart3, &limbPart4};
+    bool whole = true;
+    for (int i = 0; i < 6; ++i) {
+        engine::Transform* part = transform().Find(spaceship::kPartNames[i]);
+        *slots[i] = part;
+        whole = whole && part != nullptr;
+    }
+    return whole;
+}
+
+void SpaceshipEjectBossScript::MoveBossTo(const engine::Vector3& p) {
+    if (!headPart) return;
+    // The figure moves whole, the head to P and every part keeping its offset from it: stacked on
+    // one point, the head's joint would be rebuilt collapsed when its body turns kinematic.
+    const engine::Vector3 shift = p - headPart->position();
+    for (const auto* part : {&torsoPart, &limbPart1, &limbPart2, &limbPart3, &limbPart4}) {
+        if (*part) (*part)->SetPosition((*part)->position() + shift);
+    }
+    headPart->SetPosition(p);
+}
+
+void SpaceshipEjectBossScript::RemoveFigure() {
+    if (removed_) return;
+    removed_ = true;
+    ++spaceship::tally.figuresRemoved;
+    engine::Object::Destroy(gameObject());
+}
+
+engine::Coroutine SpaceshipEjectBossScript::startAnimation() {
+    if (!FindParts()) {
+        // A figure that cannot be moved would hang where it was for good: it goes at once.
+        engine::Log::Warning("ejected figure " + gameObject().name() + " lacks a part; removed", "SpaceshipEject");
+        RemoveFigure();
+        co_return;
+    }
+    // The rescaled rig's joints are built at the next physics step from the parts as they stand:
+    // stacking the parts before that would build them collapsed.
+    co_await engine::WaitForFixedUpdate();
+    for (int i = 0; i < engine::Random::Range(1, 4); ++i) {
+        const int j = engine::Random::Range(0, 3);
+        const engine::Vector3 start = startOnSideA ? pathPointsA[j] : pathPointsB[j];
+        const engine::Vector3 end = startOnSideA ? pathPointsB[j] : pathPointsA[j];
+        startOnSideA = !startOnSideA;
+        MoveBossTo(start);
+        if (engine::Rigidbody* head = BodyOf(headPart)) head->isKinematic = true;
+        co_await engine::WaitForSeconds(1.0f);
+        const engine::Vector3 velocity = (end - start) * 0.25f;  // four seconds to cross
+        const float spin = static_cast<float>(engine::Random::Range(-100, 100));
+        // The whole figure is sent across, the head spinning it.
+        for (const auto* part : {&torsoPart, &limbPart1, &limbPart2, &limbPart3, &limbPart4}) {
+            if (engine::Rigidbody* body = BodyOf(*part)) body->SetVelocity(velocity);
+        }
+        if (engine::Rigidbody* head = BodyOf(headPart)) {
+            head->isKinematic = false;
+            head->SetVelocity(velocity);
+            head->SetAngularVelocity(engine::Vector3{0.0f, 0.0f, 1.0f} * spin);
+        }
+        ++passes;
+        co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(40, 60)));
+    }
+    RemoveFigure();
+}
+
+engine::Coroutine SpaceshipEjectBossScript::destroyIfOutOfBounds() {
+    while (gameObject().activeInHierarchy()) {
+        if (headPart) {
+            const engine::Vector3 at = headPart->position();
+            if (std::fabs(at.x) > bounds || std::fabs(at.y) > bounds) {
+                RemoveFigure();
+                co_return;
+            }
+        }
+        co_await engine::WaitForSeconds(2.0f);
+    }
+}
+
+}  // namespace game
