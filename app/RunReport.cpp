@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/Physics.h"
 #include "game/boss/BossScript.h"
 #include "game/boss/CustomBossImageCropperScript.h"
 #include "game/boss/FaceEditorTouchRelay.h"
@@ -75,6 +76,10 @@
 #include "game/stages/hallway/HallwayDoorScript.h"
 #include "game/stages/hallway/HallwayLockerScript.h"
 #include "game/stages/hallway/HallwayNames.h"
+#include "game/stages/spaceship/SpaceshipEjectBossScript.h"
+#include "game/stages/spaceship/SpaceshipHatchScript.h"
+#include "game/stages/spaceship/SpaceshipMechScript.h"
+#include "game/stages/spaceship/SpaceshipNames.h"
 #include "game/ui/MapStagePanelScript.h"
 #include "game/ui/MapStageScript.h"
 #include "game/ui/Narrator.h"
@@ -559,6 +564,33 @@ void AddHallway(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
         }
     }
     out["hallway"] = std::move(block);
+// What happened on the spaceship: the world's gravity and the boss's stand-up help now (kept after
+// leaving, to show them restored), the hatch's openings and ejections, the figures gone, the mech's
+// bursts, hits, missiles and screen holes, and, while the ship stands, where the hatch and the mech are.
+void AddSpaceship(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto& tally = game::spaceship::tally;
+    nlohmann::ordered_json block{{"worldGravityY", engine::Physics::gravity().y},
+                                 {"bossStandable", game::BossScript::canStandUp},
+                                 {"hatchOpenings", tally.hatchOpenings},
+                                 {"bossesEjected", tally.bossesEjected},
+                                 {"figuresRemoved", tally.figuresRemoved},
+                                 {"mechBursts", tally.mechBursts},
+                                 {"mechShotHits", tally.mechShotHits},
+                                 {"missilesFired", tally.missilesFired},
+                                 {"screenHoles", tally.screenHoles}};
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    const auto* hatch = stage != nullptr ? stage->GetComponentInChildren<game::SpaceshipHatchScript>() : nullptr;
+    if (hatch != nullptr) {
+        block["hatchScreen"] = ScreenPoint(playScene->mainCamera.Get(), hatch->transform().position());
+        block["hatchOpen"] = hatch->isOpen;
+        block["bossHeld"] = hatch->bossEntered;
+        block["knockOutsToOpen"] = hatch->knockOutsNeeded - hatch->knockOutCount;
+        block["figures"] = static_cast<int>(hatch->GetComponentsInChildren<game::SpaceshipEjectBossScript>().size());
+    }
+    if (const auto* mech = stage != nullptr ? stage->GetComponentInChildren<game::SpaceshipMechScript>() : nullptr) {
+        block["mechScreen"] = ScreenPoint(playScene->mainCamera.Get(), mech->transform().position());
+    }
+    out["spaceship"] = std::move(block);
 }
 
 // What the garage's props did (the car's hits, steps and wrecks, the junk, the lift's swaps, the
@@ -725,6 +757,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     if (wants.Wants("/game/arcade")) AddArcade(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/hallway")) AddHallway(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/garage")) AddGarage(game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/spaceship")) AddSpaceship(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);
     const game::PlayScene* playScene = game::PlayScene::instance.Get();
     if (playScene != nullptr && wants.Wants("/game/propsScreen")) AddStagePropsScreen(*playScene, gameReport);

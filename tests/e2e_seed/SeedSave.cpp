@@ -11,6 +11,8 @@
 //   and coins for every game.
 // - hallway: a player standing in the classroom with the hallway and the garage built, the
 //   hallway's objectives on show and the grenade owned.
+// - spaceship: a level-26 player standing in the classroom with the spaceship built, hearts and
+//   the shotgun.
 // - thrown: a player past the introductions (level 7) who owns every thrown, dropped and placed
 //   object in the weapon menu, standing in the classroom.
 // - summoned: the same player owning the tank, dragon, shark, teeth, both turrets, torch, hypnosis
@@ -34,6 +36,7 @@
 #include "tests/e2e_seed/HallwaySeed.h"
 #include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
+#include "tests/e2e_seed/SpaceshipSeed.h"
 #include "tests/e2e_seed/SummonedSeed.h"
 
 namespace {
@@ -96,8 +99,9 @@ void SeedThrownRest(game::GameModel& model) {
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
     if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "thrown-rest" &&
-        save != "arcade" && save != "summoned" && save != "hallway") {
-        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway\n";
+        save != "arcade" && save != "summoned" && save != "hallway" && save != "spaceship") {
+        std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway|"
+                     "spaceship\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -119,6 +123,8 @@ int main(int argc, char** argv) {
         brakkel_seed::SeedArcade(model);
     } else if (save == "hallway") {
         brakkel_seed::SeedHallway(model);
+    } else if (save == "spaceship") {
+        brakkel_seed::SeedSpaceship(model);
     } else {
         SeedMap(model);
     }
