@@ -30,8 +30,8 @@ namespace bench {
 
 class BareBulletWorld {
 public:
-    explicit BareBulletWorld(const engine::Scene& scene) {
-        world_.setGravity(btVector3(0, -9.8f, 0));
+    explicit BareBulletWorld(const engine::Scene& scene, const btVector3& gravity = btVector3(0, -9.8f, 0)) {
+        world_.setGravity(gravity);
         auto& info = world_.getSolverInfo();
         info.m_numIterations = 10;
         info.m_splitImpulse = 1;

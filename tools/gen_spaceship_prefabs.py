@@ -148,8 +148,8 @@ def mech():
              burstDelayMin=120, burstDelayMax=180, salvoDelayMin=40, salvoDelayMax=60, shotsPerBurst=20,
              missileThrust=600.0, missileCooldownTime=5.0),
     ], children=gun("Gun1", 0.05) + gun("Gun2", -0.12) + icons + [
-        obj("Light1", (-0.14, 0.22, -0.02), [sprite("MechLight", CLEAR)]),
-        obj("Light2", (0.14, 0.22, -0.02), [sprite("MechLight", CLEAR)]),
+        obj("Light1", (-0.14, 0.22, -0.02), [sprite("MechLight", WHITE_CLEAR)]),
+        obj("Light2", (0.14, 0.22, -0.02), [sprite("MechLight", WHITE_CLEAR)]),
     ])
 
 

@@ -2,8 +2,6 @@
 // The player the spaceship's run starts as: level 26 (past the stage's level) with the spaceship
 // built (entered from the world map), standing in the classroom with nothing in hand, hearts to
 // revive the boss with and the shotgun in the weapon menu.
-#include <cstdlib>
-
 #include "game/state/GameModel.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/StageID.h"
@@ -18,7 +16,7 @@ inline void SeedSpaceship(game::GameModel& model) {
     player.level = 26;
     player.coins = 5000.0f;
     player.revives = 30;
-    player.lastSelectedStage = static_cast<int>(std::getenv("SHIP_HERE") ? game::StageID::Spaceship : game::StageID::Classroom);
+    player.lastSelectedStage = static_cast<int>(game::StageID::Classroom);
     player.lastSelectedWeapon = 106;  // nothing in hand
     model.catalogues.GetStageInfo(game::StageID::Spaceship)->stageState = 2;  // built
     model.catalogues.weaponInfoDict.at(game::WeaponID::Shotgun)->weaponLevel = 0;  // owned

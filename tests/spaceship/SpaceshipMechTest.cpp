@@ -76,7 +76,9 @@ TEST_F(SpaceshipMech, ABurstIsTwentyShotsInFourSecondsEachOneDamageAndOneCoinToT
     EXPECT_EQ(spaceship::tally.mechShotHits, 19);
     StepSeconds(0.2f);
     EXPECT_EQ(spaceship::tally.mechShotHits, 20);
-    EXPECT_NEAR(hp - boss_->currentHP, 20.0f, 1.0f) 
+    // 20 damage, less what he healed meanwhile (a point a second at most).
+    EXPECT_GT(hp - boss_->currentHP, 15.5f);
+    EXPECT_LT(hp - boss_->currentHP, 20.5f);
     EXPECT_NEAR(model_->playerInfo().coins - coins, 20.0f, 0.01f);
     EXPECT_FALSE(mech_->gun1FlashA->parent()->gameObject().activeSelf()) << "the flashes hidden between bursts";
     EXPECT_FALSE(mech_->gun2FlashA->parent()->gameObject().activeSelf());

@@ -183,10 +183,16 @@ engine::Coroutine SpaceshipHatchScript::bossEnteredHatch() {
     if (!boss) co_return;
     bossInHatch = boss;
     bossEntered = true;
-    if (BodyPart* head = boss->head.Get()) OrloTool::MoveBy(head->gameObject(), {0.0f, -dropDepth, 0.0f}, 1.0f);
+    // The whole rig is drawn down, head first in the door: a head dragged alone would tear the
+    // rag doll apart at its neck for that second.
+    for (const auto& part : boss->bodyParts) {
+        if (BodyPart* p = part.Get()) OrloTool::MoveBy(p->gameObject(), {0.0f, -dropDepth, 0.0f}, 1.0f);
+    }
     co_await engine::WaitForSeconds(1.0f);
     if (!boss) co_return;
-    if (BodyPart* head = boss->head.Get()) OrloTool::StopAnimation(head->gameObject());
+    for (const auto& part : boss->bodyParts) {
+        if (BodyPart* p = part.Get()) OrloTool::StopAnimation(p->gameObject());
+    }
     const StageScript* stage = PlayScene::instance ? PlayScene::instance->GetCurrentStage() : nullptr;
     const float floorY = stage != nullptr ? stage->floorY() : 0.0f;
     HoldBelow(*boss, {0.0f, floorY - dropDepth});

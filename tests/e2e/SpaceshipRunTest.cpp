@@ -1,0 +1,121 @@
+// The spaceship played through the real executable from a save whose player stands in the
+// classroom with the spaceship built, hearts and the shotgun: the checked-in scripts
+// (data/scripts/stage_spaceship*.json, made by tools/gen_spaceship_script.py) enter it from the
+// world map, take the shotgun from the weapon menu, knock the floating boss out (reviving him)
+// until the hatch ejects him, fight the next through the mech's burst and salvo and go back to the
+// classroom by the map, at 16:9, 4:3 and 21:9. The pictures are left in build/ (spaceship_*.png),
+// in English and, at the opening, in Russian.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/state/GameModel.h"
+#include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e_seed/SeedScene.h"
+#include "tests/e2e_seed/SpaceshipSeed.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class SpaceshipRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_spaceship_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Seed(game::Language language) {
+        fs::remove_all(dir_ / "saves");
+        brakkel_seed::SeedScene seed(dir_ / "saves", about_.value("startTime", "2026-05-01T08:00:00Z").c_str());
+        brakkel_seed::SeedSpaceship(seed.model());
+        game::GameModel::language = language;
+        seed.Save();
+        game::GameModel::language = game::Language::English;
+    }
+    /// The game block of a run of SCRIPT's `about` from the seeded save, with EXTRA on the command line.
+    json Play(const std::string& script, const std::string& extra = "", int frames = 0) {
+        if (frames <= 0) frames = about_["frames"].get<int>();
+        const fs::path report = dir_ / "report.json";
+        const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
+                                    " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
+                                    about_["startTime"].get<std::string>() + " --frames " + std::to_string(frames) +
+                                    " --size " + about_["size"].get<std::string>() + " --save-dir " +
+                                    (dir_ / "saves").string() + " --script " + script + " --report " + report.string() + extra;
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        const std::string text = e2e::ReadText(report);
+        return text.empty() ? json() : json::parse(text)["game"];
+    }
+    static std::string Script(const char* shape) {
+        return std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_spaceship" + shape + ".json";
+    }
+
+    fs::path dir_;
+    json about_;
+};
+
+TEST_F(SpaceshipRun, TheHatchEjectsTheBossAndTheMechFightsTheNextOnEveryScreenShape) {
+    const fs::path shots = fs::current_path() / "build";
+    fs::create_directories(shots);
+    for (const char* shape : {"", "_4x3", "_21x9"}) {
+        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
+        about_ = json::parse(e2e::ReadText(Script(shape)))["about"];
+        Seed(game::Language::English);
+        std::string at;
+        for (const auto& [name, frame] : about_.value("shots", json::object()).items()) {
+            at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
+                  (shots / ("spaceship" + std::string(shape) + "_" + name + ".png")).string();
+        }
+        const json game = Play(Script(shape), at + " --screenshot " + (shots / ("spaceship" + std::string(shape) + "_end.png")).string());
+        ASSERT_TRUE(game.is_object());
+        EXPECT_EQ(game["scriptGaveUp"], 0);
+        EXPECT_EQ(game["map"]["stageEntered"], "Classroom") << "back by the map";
+        EXPECT_EQ(game["weaponInHand"], "Shotgun") << "taken from the weapon menu";
+        EXPECT_LT(game["maxJointGap"].get<double>(), 0.02);
+        const json& ship = game["spaceship"];
+        EXPECT_NEAR(ship["worldGravityY"].get<double>(), -9.8, 1e-3) << "restored on leaving";
+        EXPECT_EQ(ship["bossStandable"], true);
+        EXPECT_GE(ship["hatchOpenings"].get<int>(), 1);
+        EXPECT_GE(ship["bossesEjected"].get<int>(), 1);
+        EXPECT_GE(ship["mechBursts"].get<int>(), 1);
+        EXPECT_GE(ship["mechShotHits"].get<int>(), 20);
+        EXPECT_GE(ship["missilesFired"].get<int>(), 1);
+        EXPECT_GE(game["run"]["knockOuts"].get<int>(), 3);
+        EXPECT_GT(game["run"]["damageByWeapon"].value("Shotgun", 0.0), 0.0);
+    }
+}
+
+// The opening in Russian at every shape: the cabin, the floating boss and his first words.
+TEST_F(SpaceshipRun, TheSpaceshipOpensInRussianOnEveryScreenShape) {
+    const fs::path shots = fs::current_path() / "build";
+    fs::create_directories(shots);
+    for (const char* shape : {"", "_4x3", "_21x9"}) {
+        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
+        about_ = json::parse(e2e::ReadText(Script(shape)))["about"];
+        Seed(game::Language::Russian);
+        const int open = about_["shots"]["floating"].get<int>();
+        const std::string shot = (shots / ("spaceship" + std::string(shape) + "_floating_ru.png")).string();
+        const json game = Play(Script(shape), " --screenshot-at " + std::to_string(open) + ":" + shot, open + 1);
+        EXPECT_EQ(game["language"], "Russian");
+        EXPECT_EQ(game["map"]["stageEntered"], "Spaceship");
+        EXPECT_EQ(game["stageName"], "Космический корабль");
+        const json& ship = game["spaceship"];
+        EXPECT_EQ(ship["worldGravityY"], 0.0);
+        EXPECT_EQ(ship["bossStandable"], false);
+        EXPECT_TRUE(ship.contains("hatchScreen"));
+        EXPECT_TRUE(ship.contains("mechScreen"));
+        EXPECT_TRUE(fs::exists(shot));
+    }
+}
+
+}  // namespace
