@@ -149,9 +149,13 @@ engine::Coroutine SpaceshipHatchScript::HatchOpened() {
         BossScript* boss = bossInHatch.Get();
         if (boss == nullptr) co_return;
         if (BodyPart* head = boss->head.Get()) {
-            if (auto* body = head->GetComponent<engine::Rigidbody>()) {
-                const engine::Vector3 pull = (transform().position() - head->transform().position()).normalized() * suction;
-                body->AddForce(pull, engine::ForceMode::Acceleration);
+            // Toward the hatch from the head, on every part alike: the head alone, yanked at
+            // 100 m/s², would pull the rag doll apart at the neck.
+            const engine::Vector3 pull = (transform().position() - head->transform().position()).normalized() * suction;
+            for (const auto& part : boss->bodyParts) {
+                if (auto* body = part ? part->GetComponent<engine::Rigidbody>() : nullptr) {
+                    body->AddForce(pull, engine::ForceMode::Acceleration);
+                }
             }
         }
         co_await engine::WaitForSeconds(0.1f);
@@ -183,8 +187,9 @@ engine::Coroutine SpaceshipHatchScript::bossEnteredHatch() {
     if (!boss) co_return;
     bossInHatch = boss;
     bossEntered = true;
-    // The whole rig is drawn down, head first in the door: a head dragged alone would tear the
-    // rag doll apart at its neck for that second.
+    // The whole rig is drawn down, carried kinematically: a head dragged alone would tear the rag
+    // doll apart at its neck, and hands pushed by the shaft's sides would pull off his shoulders.
+    boss->MakeBossKinematic(true);
     for (const auto& part : boss->bodyParts) {
         if (BodyPart* p = part.Get()) OrloTool::MoveBy(p->gameObject(), {0.0f, -dropDepth, 0.0f}, 1.0f);
     }
