@@ -72,7 +72,8 @@ TEST_F(SpaceshipRun, TheHatchEjectsTheBossAndTheMechFightsTheNextOnEveryScreenSh
         about_ = json::parse(e2e::ReadText(Script(shape)))["about"];
         Seed(game::Language::English);
         std::string at;
-        for (const auto& [name, frame] : about_.value("shots", json::object()).items()) {
+        const json shotFrames = about_.value("shots", json::object());
+        for (const auto& [name, frame] : shotFrames.items()) {
             at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
                   (shots / ("spaceship" + std::string(shape) + "_" + name + ".png")).string();
         }
