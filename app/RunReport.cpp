@@ -564,6 +564,8 @@ void AddHallway(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
         }
     }
     out["hallway"] = std::move(block);
+}
+
 // What happened on the spaceship: the world's gravity and the boss's stand-up help now (kept after
 // leaving, to show them restored), the hatch's openings and ejections, the figures gone, the mech's
 // bursts, hits, missiles and screen holes, and, while the ship stands, where the hatch and the mech are.
