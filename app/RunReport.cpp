@@ -22,7 +22,9 @@
 #include "game/boss/FaceEditorTouchRelay.h"
 #include "game/play/PlayCounters.h"
 #include "game/weapons/guns/GunRunStats.h"
+#include "game/weapons/guns/LauncherRunStats.h"
 #include "game/play/PlayScene.h"
+#include "game/play/WhiteLightScript.h"
 #include "game/play/StageDropItemScript.h"
 #include "game/play/InsertCoinScript.h"
 #include "game/play/StageObjectScript.h"
@@ -144,6 +146,24 @@ nlohmann::ordered_json GunsBlock() {
     block["stakesAlive"] = GunRunStats::stakesAlive;
     block["stakesAliveMax"] = GunRunStats::stakesAliveMax;
     block["bossTinted"] = GunRunStats::bossTints > 0;
+    return block;
+}
+
+// What the launchers, vehicles and strikes from the sky did, and the white flash now.
+nlohmann::ordered_json LaunchersBlock(const game::PlayScene* playScene) {
+    using game::LauncherRunStats;
+    nlohmann::ordered_json block;
+    block["nukeBlasts"] = LauncherRunStats::nukeBlasts;
+    block["vehicleVisits"] = LauncherRunStats::vehicleVisits;
+    block["partsPinned"] = LauncherRunStats::partsPinned;
+    block["pinsHeld"] = LauncherRunStats::pinsHeld;
+    block["presentsStuck"] = LauncherRunStats::presentsStuck;
+    block["splats"] = LauncherRunStats::splats;
+    block["arrowsStuck"] = LauncherRunStats::arrowsStuck;
+    block["juniorBalls"] = LauncherRunStats::juniorBalls;
+    block["needleBlasts"] = LauncherRunStats::needleBlasts;
+    const game::WhiteLightScript* flash = playScene != nullptr ? playScene->whiteLightController.Get() : nullptr;
+    block["flashAlpha"] = flash != nullptr ? flash->alpha : 0.0f;
     return block;
 }
 
@@ -707,6 +727,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     if (wants.Wants("/game/thrownParts")) AddThrownParts(game::PlayScene::instance.Get(), gameReport);
     gameReport["guns"] = GunsBlock();
+    gameReport["launchers"] = LaunchersBlock(game::PlayScene::instance.Get());
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
                                {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};
     const auto& pinatas = game::PinataWeaponScript::tally;

@@ -629,6 +629,150 @@ def brain_second():
                         line(14, 16, 36, 26, RED_D, 3)])
 
 
+# --- launchers, vehicles and strikes from the sky ---------------------------------------------
+
+def knife_thrower():
+    return upright(300, 130, [
+        rect(140, 34, 140, 22, METAL, rx=6), rect(150, 40, 120, 10, METAL_D, rx=3, stroke=3),
+        rect(50, 24, 110, 42, GREEN_D), grip(60, 62, DARK_D), line(70, 44, 150, 44, GOLD, 5),
+    ])
+
+
+def throwing_knife():
+    return svg(24, 90, [poly([(12, 2), (20, 40), (20, 54), (4, 54), (4, 40)], METAL, stroke=4),
+                        rect(8, 54, 8, 32, DARK, rx=3, stroke=3), line(12, 10, 12, 46, METAL_D, 2)])
+
+
+def thumbtack_gun():
+    return upright(300, 130, [
+        rect(150, 32, 130, 26, GOLD_D), circle(282, 45, 14, GOLD), rect(50, 22, 110, 46, RED),
+        grip(60, 64, RED_D), rect(90, 10, 40, 16, METAL, rx=4, stroke=4),
+    ])
+
+
+def thumbtack():
+    return svg(30, 30, [line(15, 16, 15, 29, METAL_D, 3), circle(15, 11, 9, RED, stroke=3)])
+
+
+def needle_gun():
+    return upright(300, 120, [
+        rect(140, 38, 150, 14, METAL, rx=4), rect(60, 26, 90, 38, CYAN), rect(74, 32, 62, 10, CYAN_L, rx=3, stroke=3),
+        grip(66, 60, DARK), line(150, 45, 288, 45, METAL_D, 2),
+    ])
+
+
+def needle():
+    return svg(14, 70, [line(7, 4, 7, 54, METAL, 3), rect(3, 52, 8, 16, CYAN, rx=2, stroke=2)])
+
+
+def bottle_launcher():
+    return upright(300, 140, [
+        rect(170, 40, 100, 16, GREEN, rx=6), poly([(60, 20), (170, 34), (170, 62), (60, 76)], GREEN),
+        rect(30, 30, 40, 36, GREEN_D, rx=6), line(80, 38, 160, 44, WHITE, 4), grip(80, 70, WOOD_D),
+    ])
+
+
+def bottle_rocket():
+    return svg(24, 100, [line(12, 50, 12, 98, WOOD, 3), rect(5, 16, 14, 40, RED, rx=3, stroke=3),
+                         poly([(5, 18), (12, 2), (19, 18)], GOLD, stroke=3)])
+
+
+def hammer_bolt():
+    return svg(60, 300, [poly([(24, 0), (36, 0), (44, 300), (16, 300)], GOLD, stroke=3),
+                         poly([(27, 0), (33, 0), (36, 300), (24, 300)], WHITE, stroke=0)])
+
+
+def paintball_gun():
+    return svg(240, 200, [rect(90, 10, 60, 120, DARK, rx=10), circle(120, 40, 30, GREEN),
+                          rect(60, 110, 120, 60, PURPLE), rect(96, 150, 48, 46, DARK_D, rx=6),
+                          line(120, 10, 120, 2, INK, 6)])
+
+
+def paintball():
+    return svg(40, 40, [circle(20, 20, 15, WHITE, stroke=4), circle(14, 14, 4, "#e8e8e8", stroke=0)])
+
+
+def paint_splat(seed):
+    import math as _m
+    pts = []
+    for i in range(14):
+        a = i / 14 * 2 * _m.pi
+        r = 34 + ((seed * 7 + i * 13) % 5) * 6 * (1 if i % 2 else 0.4)
+        pts.append((round(60 + r * _m.cos(a), 1), round(50 + r * 0.8 * _m.sin(a), 1)))
+    return svg(120, 100, [poly(pts, WHITE, stroke=0), circle(20 + seed * 20, 88 - seed * 6, 6, WHITE, stroke=0)])
+
+
+def rain_arrow():
+    return svg(20, 120, [line(10, 4, 10, 100, WOOD, 4), poly([(10, 118), (17, 96), (3, 96)], METAL, stroke=3),
+                         poly([(10, 18), (18, 2), (10, 8), (2, 2)], RED, stroke=3)])
+
+
+def rain_arrow_stuck(tilt):
+    return svg(20, 70, [line(10, 4, 10 + tilt, 66, WOOD, 4), poly([(10, 18), (18, 2), (10, 8), (2, 2)], RED, stroke=3)])
+
+
+def stake_launcher():
+    return svg(220, 200, [rect(20, 90, 180, 40, WOOD_D, rx=10), rect(90, 20, 40, 170, DARK, rx=8),
+                          line(30, 110, 110, 40, METAL_D, 6), line(190, 110, 110, 40, METAL_D, 6)])
+
+
+def sport_launcher():
+    return svg(220, 200, [poly([(20, 70), (200, 70), (180, 190), (40, 190)], "#4d8fcc"),
+                          rect(10, 56, 200, 24, DARK, rx=8), line(60, 90, 70, 180, DARK_D, 5),
+                          line(160, 90, 150, 180, DARK_D, 5), line(110, 90, 110, 180, DARK_D, 5)])
+
+
+def soccer_ball():
+    return svg(70, 70, [circle(35, 35, 30, WHITE), poly([(35, 24), (45, 31), (41, 43), (29, 43), (25, 31)], INK, stroke=2),
+                        line(35, 24, 35, 7, INK, 3), line(45, 31, 62, 26, INK, 3), line(25, 31, 8, 26, INK, 3),
+                        line(41, 43, 50, 60, INK, 3), line(29, 43, 20, 60, INK, 3)])
+
+
+def basket_ball():
+    return svg(70, 70, [circle(35, 35, 30, ORANGE), line(5, 35, 65, 35, INK, 3), line(35, 5, 35, 65, INK, 3),
+                        '<path d="M14 14 Q35 35 14 56" fill="none" stroke="#2b2d42" stroke-width="3"/>',
+                        '<path d="M56 14 Q35 35 56 56" fill="none" stroke="#2b2d42" stroke-width="3"/>'])
+
+
+def tennis_ball():
+    return svg(50, 50, [circle(25, 25, 20, "#c6e03a"),
+                        '<path d="M9 13 Q25 25 9 37" fill="none" stroke="#ffffff" stroke-width="4"/>',
+                        '<path d="M41 13 Q25 25 41 37" fill="none" stroke="#ffffff" stroke-width="4"/>'])
+
+
+def beach_ball():
+    return svg(80, 80, [circle(40, 40, 34, WHITE), poly([(40, 6), (58, 12), (40, 40)], RED, stroke=2),
+                        poly([(74, 40), (68, 58), (40, 40)], GOLD, stroke=2), poly([(40, 74), (22, 68), (40, 40)], CYAN, stroke=2),
+                        poly([(6, 40), (12, 22), (40, 40)], GREEN, stroke=2), circle(40, 40, 34, "none")])
+
+
+def mortar_body():
+    return svg(240, 110, [rect(10, 56, 220, 46, WOOD_D, rx=22), rect(50, 30, 140, 40, "#8b7d4b")])
+
+
+def mortar_mount():
+    return svg(80, 60, [rect(10, 14, 60, 40, "#6b6038", rx=18)])
+
+
+def mortar_tube():
+    # points along -x from its pivot at the right end, as the tank's barrel
+    return svg(110, 44, [rect(4, 4, 102, 36, DARK, rx=10), rect(2, 0, 18, 44, DARK_D, rx=4)])
+
+
+def mortar_ball():
+    return svg(50, 50, [circle(25, 25, 20, DARK_D), line(25, 5, 25, 0, GOLD, 4)])
+
+
+def junior_ball():
+    return svg(30, 30, [circle(15, 15, 11, ORANGE, stroke=4)])
+
+
+def homing_missile():
+    return svg(36, 110, [rect(10, 22, 16, 66, WHITE, rx=4), poly([(10, 24), (18, 2), (26, 24)], RED),
+                         poly([(10, 76), (0, 104), (14, 90)], DARK, stroke=4), poly([(26, 76), (36, 104), (22, 90)], DARK, stroke=4),
+                         rect(12, 40, 12, 8, CYAN, rx=2, stroke=2)])
+
+
 ART.update({
     "pump_shotgun": pump_shotgun, "shotgun_pump": shotgun_pump, "shotgun_cover": shotgun_cover,
     "ice_gun": ice_gun, "ice_tint": ice_tint, "ice_spike": ice_spike, "ice_impact": ice_impact,
@@ -646,6 +790,16 @@ ART.update({
     "pumpkin_gun": pumpkin_gun, "pumpkin": pumpkin, "seed": seed,
     "stake_gun": stake_gun, "stake": lambda: stake(WOOD), "stake_bloody": lambda: stake(RED),
     "stake_gory": lambda: stake(RED_D), "brain": brain, "brain_second": brain_second,
+    "knife_thrower": knife_thrower, "throwing_knife": throwing_knife, "thumbtack_gun": thumbtack_gun,
+    "thumbtack": thumbtack, "needle_gun": needle_gun, "needle": needle, "bottle_launcher": bottle_launcher,
+    "bottle_rocket": bottle_rocket, "hammer_bolt": hammer_bolt, "paintball_gun": paintball_gun,
+    "paintball": paintball, "paint_splat0": lambda: paint_splat(0), "paint_splat1": lambda: paint_splat(1),
+    "paint_splat2": lambda: paint_splat(2), "paint_splat3": lambda: paint_splat(3), "rain_arrow": rain_arrow,
+    "rain_arrow_stuck": lambda: rain_arrow_stuck(0), "rain_arrow_stuck_tilted": lambda: rain_arrow_stuck(4),
+    "stake_launcher": stake_launcher, "sport_launcher": sport_launcher, "soccer_ball": soccer_ball,
+    "basket_ball": basket_ball, "tennis_ball": tennis_ball, "beach_ball": beach_ball, "mortar_body": mortar_body,
+    "mortar_mount": mortar_mount, "mortar_tube": mortar_tube, "mortar_ball": mortar_ball, "junior_ball": junior_ball,
+    "homing_missile": homing_missile,
 })
 
 

@@ -113,6 +113,36 @@ SPRITES = {
     "StakeGory": ("stake_gory", (30, 120), (0.5, 0.5)),
     "Brain0": ("brain", (50, 40), (0.5, 0.5)),
     "Brain1": ("brain_second", (50, 40), (0.5, 0.5)),
+    "KnifeThrower": ("knife_thrower", (130, 300), (0.5, 0.3)),
+    "ThrowingKnife": ("throwing_knife", (24, 90), (0.5, 0.5)),
+    "ThumbtackGun": ("thumbtack_gun", (130, 300), (0.5, 0.3)),
+    "Thumbtack": ("thumbtack", (30, 30), (0.5, 0.5)),
+    "NeedleGun": ("needle_gun", (120, 300), (0.5, 0.3)),
+    "Needle": ("needle", (14, 70), (0.5, 0.5)),
+    "BottleLauncher": ("bottle_launcher", (140, 300), (0.5, 0.3)),
+    "BottleRocket": ("bottle_rocket", (24, 100), (0.5, 0.5)),
+    "HammerBolt": ("hammer_bolt", (60, 300), (0.5, 0.1)),
+    "PaintballGun": ("paintball_gun", (240, 200), (0.5, 0.5)),
+    "Paintball": ("paintball", (40, 40), (0.5, 0.5)),
+    "PaintSplat0": ("paint_splat0", (120, 100), (0.5, 0.5)),
+    "PaintSplat1": ("paint_splat1", (120, 100), (0.5, 0.5)),
+    "PaintSplat2": ("paint_splat2", (120, 100), (0.5, 0.5)),
+    "PaintSplat3": ("paint_splat3", (120, 100), (0.5, 0.5)),
+    "RainArrow": ("rain_arrow", (20, 120), (0.5, 0.5)),
+    "RainArrowStuck": ("rain_arrow_stuck", (20, 70), (0.5, 0.5)),
+    "RainArrowStuckTilted": ("rain_arrow_stuck_tilted", (20, 70), (0.5, 0.5)),
+    "StakeLauncher": ("stake_launcher", (220, 200), (0.5, 0.5)),
+    "SportLauncher": ("sport_launcher", (220, 200), (0.5, 0.5)),
+    "SoccerBall": ("soccer_ball", (70, 70), (0.5, 0.5)),
+    "BasketBall": ("basket_ball", (70, 70), (0.5, 0.5)),
+    "TennisBall": ("tennis_ball", (50, 50), (0.5, 0.5)),
+    "BeachBall": ("beach_ball", (80, 80), (0.5, 0.5)),
+    "Mortar": ("mortar_body", (240, 110), (0.5, 0.5)),
+    "MortarMount": ("mortar_mount", (80, 60), (0.5, 0.5)),
+    "MortarTube": ("mortar_tube", (110, 44), (0.95, 0.5)),
+    "MortarBall": ("mortar_ball", (50, 50), (0.5, 0.5)),
+    "JuniorBall": ("junior_ball", (30, 30), (0.5, 0.5)),
+    "HomingMissile": ("homing_missile", (36, 110), (0.5, 0.5)),
 }
 
 
@@ -399,13 +429,13 @@ def second_family():
 LAUNCHER_REST = [0, -0.78, -0.62]
 
 
-def fps_manager(weapon, script, art, fields, launch_y, children=None):
+def fps_manager(weapon, script, art, fields, launch_y, children=None, model_children=()):
     base = {"weaponID": weapon, "launchPoint": {"object": "Model/LaunchPoint"},
             "restPosition": LAUNCHER_REST, "restPosition4by3": LAUNCHER_REST,
             "tapCooldown": [0.25, 0.2], "launchForce": 300}
     base.update(fields)
     model = {"name": "Model", "components": [sprite(art)],
-             "children": [{"name": "LaunchPoint", "transform": {"position": [0, launch_y, 0]}}]}
+             "children": [{"name": "LaunchPoint", "transform": {"position": [0, launch_y, 0]}}] + list(model_children)}
     write(f"prefabs/weapons/managers/{weapon}Manager",
           {"name": f"{weapon}Manager", "components": [{"type": script, "fields": base}],
            "children": [model] + (children or [])})
@@ -868,6 +898,214 @@ def fourth_family():
         children=[child("LoadedStake", (0, units(220), -0.002), "Stake")])
 
 
+# --- launchers, vehicles and strikes from the sky -------------------------------------------
+
+PAINT = ["#d7263d", "#f6c453", "#3e7c59", "#5bc0eb", "#8c5bd9", "#f28c28", "#ff8fb1"]
+
+
+def small_sticking():
+    """Knives, thumbtacks, needles and bottle rockets, each fired by a plain gun at the touch."""
+    sticking = {"destroyAfterHit": False, "lifetime": 8.0, "woundType": "Stab"}
+    drop = ("destroyOnHit", "screenBloodOnHit")
+    projectile("ThrowingKnife", "ThrowingKnifeWeaponScript", "ThrowingKnife", "ThrowingKnives", [5, 7], [0.7, 1.0], 0.02,
+               "sounds/Whoosh", gravity=True, extra=dict(sticking, wallHitSound=["sounds/KnifeSnap"]), drop=drop)
+    projectile("Thumbtack", "ThumbtackWeaponScript", "Thumbtack", "ThumbtackGun", [2, 3], [0.3, 0.45], 0.015,
+               "sounds/TackShot", gravity=True,
+               extra=dict(sticking, bloodPrefab={"prefab": "prefabs/effects/BulletHitBlood"}, bloodChance=0.33),
+               drop=drop)
+    particle_effect("NeedleBurst", ["#ffffff", "#bde8f7", "#5bc0eb", "#3a4f7a", "#3a4f7a00"], (60, 90),
+                    (0.02, 0.05), (0.2, 0.4), (1.2, 1.2, 0), 0.8)
+    projectile("Needle", "NeedleGunWeaponScript", "Needle", "NeedleGun", [3, 4], [0.5, 0.7], 0.012, "sounds/Whoosh",
+               extra=dict(sticking, needleBlastPrefab={"prefab": "prefabs/effects/NeedleBurst"}, needleDamage=[1.5, 2.0],
+                          explosionForce=30, explosionRadius=0.3, explosionSound=["sounds/NeedlePop"], lifetime=10.0),
+               drop=drop)
+    projectile("BottleRocket", "RocketWeaponScript", "BottleRocket", "Rockets", [6, 9], [0.8, 1.2], 0.02,
+               "sounds/BottleWhistle", lifetime=5.0, drop=drop,
+               extra={"woundType": "Scorch", "rocketBlastPrefabs": [{"prefab": "prefabs/effects/BoltBlast"}] * 2,
+                      "rocketSeverChance": [0.05, 0.1], "explosionForce": 80, "explosionRadius": 0.45,
+                      "explosionUpwardsModifier": 0.5, "explosionSound": ["sounds/Explosion"],
+                      "smokeTrail": {"object": "Smoke"}},
+               children=[{"name": "Smoke", "transform": {"position": [0, units(-50), 0.001]},
+                          "components": [{"type": "ParticleSystem", "fields": {
+                              "startLifetime": 0.4, "startSpeed": 0.6, "startSize": 0.05, "startColor": "#c9d1d9",
+                              "emissionRate": 40, "coneAngle": 20}}]}])
+    for weapon, art, shot, clip, reload, force, hold in (
+            ("ThrowingKnives", "KnifeThrower", "ThrowingKnife", [8, 12], [1.2, 1.0], 650, [0.3, 0.25]),
+            ("ThumbtackGun", "ThumbtackGun", "Thumbtack", [20, 30], [1.5, 1.2], 700, [0.12, 0.1]),
+            ("NeedleGun", "NeedleGun", "Needle", [10, 15], [1.6, 1.3], 750, [0.25, 0.2]),
+            ("Rockets", "BottleLauncher", "BottleRocket", [6, 9], [1.8, 1.5], 420, [0.4, 0.35])):
+        touch_gun(weapon, "GunWeaponManager", art, {
+            "clipSize": clip, "reloadTime": reload, "holdCooldown": hold, "tapCooldown": [0.2, 0.2],
+            "launchForce": force, "spreadAngle": [4, 3], "fireOnRelease": True},
+            muzzle_y=units(260), projectile=shot, flash=weapon == "Rockets")
+
+
+def sky_strikes():
+    """The hammer of dawn's bolts and the rain of arrows: both come down from the stage roof."""
+    particle_effect("DawnFlash", ["#ffffff", "#fff7c0", "#f6c453", "#f6c453", "#f6c45300"], (80, 120),
+                    (0.04, 0.09), (0.2, 0.35), (0.6, 1.6, 0), 0.6)
+    write("prefabs/weapons/guns/HammerBolt", {"name": "HammerBolt", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            {"type": "Rigidbody", "fields": {"mass": 0.2, "useGravity": False, "constraints": 56}},
+            {"type": "BoxCollider", "fields": {"size": [units(40), units(80), 0.2], "center": [0, units(40), 0]}},
+            sprite("HammerBolt"),
+            {"type": "HammerOfDawnWeaponScript", "fields": {
+                "weaponID": "HammerOfDawn", "damage": [8, 12], "coins": [1.0, 1.5], "lifetime": 3.0,
+                "woundType": "Scorch", "spawnSound": ["sounds/ThunderStrike"], "bossHitSound": ["sounds/HitHard"],
+                "wallHitSound": ["sounds/Thud"], "explosionForce": 60, "explosionRadius": 0.3,
+                "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2,
+                "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/DawnFlash"}] * 2,
+                "strikeEffectPrefab": {"prefab": "prefabs/effects/DawnFlash"}}}]})
+    write("prefabs/weapons/managers/HammerOfDawnManager", {"name": "HammerOfDawnManager", "components": [
+        {"type": "HammerOfDawnWeaponManager", "fields": {
+            "weaponID": "HammerOfDawn", "weaponPrefab": {"prefab": "prefabs/weapons/guns/HammerBolt"},
+            "chargesByLevel": [6, 9], "reloadTime": [2.0, 1.5], "tapCooldown": [0.25, 0.2],
+            "holdCooldown": [0.4, 0.3], "holdLaunchEnabled": True, "holdDelay": 0.4, "launchForce": 0,
+            "fixedLaunchForce": True, "maxWeaponCount": [8, 12]}}]})
+    write("prefabs/weapons/guns/RainArrow", {"name": "RainArrow", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            {"type": "Rigidbody", "fields": {"mass": 0.05, "useGravity": True, "constraints": 56}},
+            {"type": "SphereCollider", "fields": {"radius": 0.02, "center": [0, units(-50), 0]}},
+            sprite("RainArrow"),
+            {"type": "RainArrowsWeaponScript", "fields": {
+                "weaponID": "RainOfArrows", "damage": [3, 4], "coins": [0.4, 0.6], "lifetime": 6.0,
+                "woundType": "Stab", "destroyAfterHit": False, "spawnSound": [],
+                "bossHitSound": ["sounds/BulletHit"], "wallHitSound": ["sounds/Thud"],
+                "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/BulletHitBlood"}] * 2,
+                "alternateSpriteNames": ["RainArrowStuck", "RainArrowStuckTilted"]}}]})
+    write("prefabs/weapons/managers/RainOfArrowsManager", {"name": "RainOfArrowsManager", "components": [
+        {"type": "RainArrowsWeaponManager", "fields": {
+            "weaponID": "RainOfArrows", "weaponPrefab": {"prefab": "prefabs/weapons/guns/RainArrow"},
+            "maxWeaponCount": [50, 70], "tapCooldown": [0.6, 0.5], "holdCooldown": [0.9, 0.75],
+            "holdLaunchEnabled": True, "holdDelay": 0.5, "launchForce": 0}}]})
+
+
+def paintball():
+    write("prefabs/weapons/guns/PaintSplat", {"name": "PaintSplat", "components": [
+        sprite("PaintSplat0"),
+        {"type": "PaintballSplatScript", "fields": {"spriteNamePrefix": "PaintSplat", "minScale": 0.2,
+                                                    "maxScale": 0.8, "imageCount": 4}},
+        {"type": "destroyThisTimed", "fields": {"destroyTime": 15}}]})
+    write("prefabs/weapons/guns/Paintball", {"name": "Paintball", "tag": "Weapon", "layer": 10, "components": [
+        sprite("Paintball"),
+        {"type": "PaintballGunWeaponScript", "fields": {
+            "weaponID": "PaintballGun", "damage": [3, 4], "coins": [0.4, 0.6], "lifetime": 3,
+            "woundType": "Bruise", "flightTime": 0.2, "startScale": 1.4, "endScale": 0.5, "destroyAfterAttack": True,
+            "spawnSound": ["sounds/PaintballShot"], "bossHitSound": ["sounds/Splat"], "wallHitSound": ["sounds/Splat"],
+            "remainsPrefabs": [{"prefab": "prefabs/weapons/guns/PaintSplat"}], "paintColours": PAINT}}]})
+    fps_manager("PaintballGun", "FPSWeaponManager", "PaintballGun", {
+        "weaponPrefab": {"prefab": "prefabs/weapons/guns/Paintball"}, "maxWeaponCount": [12, 16], "aimMode": 1,
+        "tapCooldown": [0.2, 0.15], "holdLaunchEnabled": True, "holdDelay": 0.3, "holdCooldown": [0.2, 0.15],
+    }, launch_y=0.09)
+
+
+def throwers():
+    """The sports balls and the stake launcher: first-person launchers at the bottom of the screen."""
+    for name, radius in (("SoccerBall", 31), ("BasketBall", 31), ("TennisBall", 21), ("BeachBall", 36)):
+        body_prefab(name, "SportBallsWeaponScript", name, {
+            "weaponID": "SportsBalls", "damage": [5, 7], "coins": [0.7, 1.0], "woundType": "Bruise",
+            "spawnSound": ["sounds/Whoosh"], "wallHitSound": ["sounds/Pop"], "bossHitSound": ["sounds/HitSoft"],
+            "spawnScale": 1.5, "bounceForce": 100, "spinBoost": 0.5},
+            radius=units(radius), mass=0.4 if name != "BeachBall" else 0.2)
+    fps_manager("SportsBalls", "SportBallsWeaponManager", "SportLauncher", {
+        "ballPrefabs": [{"prefab": f"prefabs/weapons/guns/{b}"} for b in ("SoccerBall", "BasketBall", "TennisBall", "BeachBall")],
+        "weaponPrefab": {"prefab": "prefabs/weapons/guns/SoccerBall"}, "maxWeaponCount": [6, 8], "aimMode": 0,
+        "ballSpin": 10, "tapCooldown": [0.3, 0.25],
+    }, launch_y=0.08)
+    write("prefabs/weapons/guns/LauncherStake", {"name": "LauncherStake", "tag": "Weapon", "layer": 10, "components": [
+        sprite("Stake"),
+        {"type": "StakeLauncherWeaponScript", "fields": {
+            "weaponID": "StakeLauncher", "damage": [8, 12], "coins": [1.0, 1.5], "woundType": "Stab", "lifetime": 30,
+            "flightTime": 0.25, "startScale": 1.6, "endScale": 1.0, "destroyAfterAttack": False,
+            "spawnSound": ["sounds/StakeShot"], "bossHitSound": ["sounds/BulletHit"], "wallHitSound": ["sounds/Thud"],
+            "stickSound": "sounds/Clang", "pinChance": 0.8, "redirectChance": 0.2, "pinTime": 10,
+            "explosionForce": 40, "explosionRadius": 0.3,
+            "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/BulletHitBlood"}] * 2,
+            "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/BulletHitDust"}] * 2}}]})
+    fps_manager("StakeLauncher", "StakeLauncherWeaponManagerScript", "StakeLauncher", {
+        "weaponPrefab": {"prefab": "prefabs/weapons/guns/LauncherStake"}, "maxWeaponCount": [4, 6], "aimMode": 1,
+        "tapCooldown": [0.6, 0.45], "reloadTime": [0.6, 0.45], "loadedStake": {"object": "Model/LoadedStake"},
+    }, launch_y=0.1, model_children=[{"name": "LoadedStake", "transform": {"position": [0, units(40), -0.1]},
+                                      "components": [sprite("Stake")]}])
+
+
+def mortar_and_missiles():
+    particle_effect("MortarBurst", ["#ffffff", "#ffd040", "#f28c28", "#6b4a2b", "#6b4a2b00"], (120, 160),
+                    (0.03, 0.07), (0.25, 0.5), (1.8, 1.8, 0), 1.0)
+    junior = {"weaponID": "Mortar", "damage": [3, 4], "coins": [0.4, 0.6], "woundType": "Bruise", "lifetime": 3.0,
+              "colliderDelay": 0.5, "spawnSound": [], "bossHitSound": ["sounds/HitSoft"], "wallHitSound": ["sounds/Pop"],
+              "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2,
+              "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/SparkBurst"}] * 2}
+    projectile("JuniorBall", "MortarBallJuniorWeaponScript", "JuniorBall", "Mortar", [3, 4], [0.4, 0.6], units(11), None,
+               gravity=True, lifetime=3.0, extra=junior, drop=("destroyOnHit", "screenBloodOnHit"), mass=0.2)
+    projectile("MortarBall", "MortarBallWeaponScript", "MortarBall", "Mortar", [8, 12], [1.0, 1.5], units(20),
+               "sounds/MortarThump", gravity=True, lifetime=5.0, mass=1.0, drop=("destroyOnHit", "screenBloodOnHit"),
+               extra={"woundType": "Smash", "juniorPrefab": {"prefab": "prefabs/weapons/guns/JuniorBall"},
+                      "juniorCount": [3, 5], "juniorSpread": 30, "explosionForce": 60, "explosionRadius": 0.4,
+                      "explosionSound": ["sounds/Explosion"],
+                      "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/MortarBurst"}] * 2,
+                      "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/MortarBurst"}] * 2})
+    wheels = [{"name": f"Wheel{i}", "transform": {"position": [units(-80 + i * 53), units(-35), -0.001]},
+               "components": [sprite("Wheel"), {"type": "AutoRotateScript", "fields": {"isRotating": False}}]}
+              for i in range(4)]
+    write("prefabs/weapons/guns/MortarVehicle", {
+        "name": "MortarVehicle", "tag": "Weapon", "layer": 12, "components": [
+            {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "SphereCollider", "fields": {"radius": units(60), "center": [0, 0, TANK_REACH]}},
+            {"type": "MortarWeaponScript", "fields": {
+                "weaponID": "Mortar", "damage": [2, 3], "coins": [0.2, 0.3], "lifetime": 0,
+                "cannonballPrefab": {"prefab": "prefabs/weapons/guns/MortarBall"},
+                "muzzleFlashPrefab": {"prefab": "prefabs/effects/MuzzleFlash"},
+                "shotIntervals": [1.2, 1.0], "reloadTimes": [2.0, 1.5], "ammoPerLoad": [4, 6],
+                "driveDirection": [-2.6, -0.62, TANK_Z], "offsetNormal": [-1.1, -0.62, TANK_Z],
+                "offsetWide": [-1.3, -0.62, TANK_Z], "offsetOther": [-1.1, -0.62, TANK_Z],
+                "offset4by3": [-0.9, -0.95, TANK_Z], "driveTime": 1.5, "shotForce": 380,
+                "recoilDirection": [0.02, 0, 0], "spawnSound": ["sounds/TreadRoll"], "bossHitSound": ["sounds/HitHard"],
+                "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2}}],
+        "children": [
+            {"name": "TankBody", "components": [sprite("Mortar")],
+             "children": [{"name": "TurretMount", "transform": {"position": [0, units(40), 0]}}] + wheels},
+            {"name": "Turret", "transform": {"position": [0, units(40), -0.002]}, "components": [sprite("MortarMount")],
+             "children": [{"name": "Barrel", "transform": {"position": [0, 0, 0.001]}, "components": [sprite("MortarTube")],
+                           "children": [{"name": "BarrelTip", "transform": {"position": [units(-80), 0, 0]},
+                                         "children": [
+                                             {"name": "Fuse", "transform": {"position": [0, units(24), 0]},
+                                              "components": [{"type": "ParticleEmitter", "fields": {
+                                                  "emit": False, "minEmission": 40, "maxEmission": 50,
+                                                  "minSize": 0.01, "maxSize": 0.025, "minEnergy": 0.15,
+                                                  "maxEnergy": 0.3, "rndVelocity": [0.3, 0.3, 0],
+                                                  "doesAnimateColor": True,
+                                                  "colorAnimation": ["#fff7c0", "#ffd040", "#ff9020", "#c04010",
+                                                                     "#40100000"]}}]},
+                                             {"name": "Muzzle", "transform": {"position": [units(-20), 0, 0]}}]}]}]},
+        ]})
+    write("prefabs/weapons/managers/MortarManager", {"name": "MortarManager", "components": [
+        {"type": "CannonWeaponManager", "fields": {"weaponID": "Mortar",
+                                                   "weaponPrefab": {"prefab": "prefabs/weapons/guns/MortarVehicle"}}}]})
+    projectile("HomingMissile", "RocketWeaponScript", "HomingMissile", "HomingMissiles", [12, 18], [1.5, 2.2], 0.025,
+               "sounds/RocketLaunch", lifetime=8.0, drop=("destroyOnHit", "screenBloodOnHit"),
+               extra={"woundType": "Scorch", "isHoming": True, "homingForce": 100, "maxSpeed": 2.0, "turnSpeed": 500,
+                      "rocketBlastPrefabs": [{"prefab": "prefabs/effects/BoltBlast"}] * 2,
+                      "rocketSeverChance": [0.05, 0.1], "explosionForce": 90, "explosionRadius": 0.55,
+                      "explosionSound": ["sounds/Explosion"], "smokeTrail": {"object": "Smoke"}},
+               children=[{"name": "Smoke", "transform": {"position": [0, units(-55), 0.001]},
+                          "components": [{"type": "ParticleSystem", "fields": {
+                              "startLifetime": 0.5, "startSpeed": 0.5, "startSize": 0.06, "startColor": "#c9d1d9",
+                              "emissionRate": 40, "coneAngle": 20}}]}])
+    write("prefabs/weapons/managers/HomingMissilesManager", {"name": "HomingMissilesManager", "components": [
+        {"type": "HomingMissileWeaponManager", "fields": {
+            "weaponID": "HomingMissiles", "weaponPrefab": {"prefab": "prefabs/weapons/guns/HomingMissile"},
+            "maxWeaponCount": [5, 8], "tapCooldown": [0.5, 0.4], "launchForce": 150, "fixedLaunchForce": True}}]})
+
+
+def fifth_family():
+    small_sticking()
+    sky_strikes()
+    paintball()
+    throwers()
+    mortar_and_missiles()
+
+
 def main():
     sprite_collection()
     effects()
@@ -876,6 +1114,7 @@ def main():
     second_family()
     third_family()
     fourth_family()
+    fifth_family()
 
 
 if __name__ == "__main__":

@@ -350,6 +350,10 @@ GUN_ICON_ART = {
     "Spinfuser": "spinfuser", "TeslaGun": "tesla_gun", "TeslaBolt": "tesla_rod",
     "ToiletBrushLauncher": "brush_launcher", "Nutcracker": "nutcracker", "PumpkinSeedGun": "pumpkin_gun",
     "VampireStakeGun": "stake_gun",
+    "ThrowingKnives": "knife_thrower", "ThumbtackGun": "thumbtack_gun", "NeedleGun": "needle_gun",
+    "Rockets": "bottle_launcher", "HammerOfDawn": "hammer_bolt", "RainOfArrows": "rain_arrow",
+    "PaintballGun": "paintball_gun", "SportsBalls": "soccer_ball", "StakeLauncher": "stake_launcher",
+    "Mortar": "mortar_body", "HomingMissiles": "homing_missile",
 }
 
 

@@ -461,6 +461,16 @@ GUN_SOUNDS = {
     "BrushLaunch": lambda: mix(gain(sweep(180, 80, 0.15, 0.001, 0.05), 0.7), gain(whoosh(0.2, 461), 0.4)),
     "NutCrack": lambda: mix(gain(noise_burst(0.06, 0.0003, 0.012, 463, 0.9), 0.8), gain(sweep(400, 150, 0.08, 0.001, 0.02), 0.4)),
     "StakeShot": lambda: mix(gain(sweep(260, 90, 0.12, 0.001, 0.03), 0.7), gain(noise_burst(0.05, 0.0005, 0.015, 467, 0.7), 0.5)),
+    # Launchers, vehicles and strikes from the sky.
+    "TackShot": lambda: mix(gain(noise_burst(0.04, 0.0003, 0.01, 503, 0.85), 0.6), gain(tone(1800, 0.05, 0.0005, 0.015), 0.2)),
+    "NeedlePop": lambda: mix(gain(noise_burst(0.08, 0.0005, 0.02, 509, 0.6), 0.7), gain(sweep(900, 300, 0.08, 0.001, 0.03), 0.3)),
+    "BottleWhistle": lambda: mix(gain(sweep(700, 2400, 0.5, 0.01, 0.15), 0.25), gain(noise_burst(0.3, 0.005, 0.2, 521, 0.9), 0.25)),
+    "PaintballShot": lambda: mix(gain(noise_burst(0.06, 0.0005, 0.02, 523, 0.55), 0.7), gain(sweep(300, 120, 0.06, 0.001, 0.02), 0.3)),
+    "AimBeep": lambda: gain(tone(1046, 0.12, 0.002, 0.05, square), 0.18),
+    "NukeLaunch": lambda: mix(gain(sweep(200, 900, 1.2, 0.05, 0.5), 0.3), gain(noise_burst(1.0, 0.05, 0.6, 541, 0.97), 0.35)),
+    "TreadRoll": lambda: gain(engine_loop(0.6, 18, 547), 0.5),
+    "MortarThump": lambda: mix(gain(sweep(120, 40, 0.25, 0.001, 0.1), 0.9), gain(noise_burst(0.12, 0.001, 0.05, 557, 0.5), 0.5)),
+    "PresentDrop": lambda: mix(gain(tone(1568, 0.12, 0.002, 0.05), 0.2), gain(tone(2093, 0.12, 0.002, 0.05), 0.2), offsets=[0, 0.06]),
 }
 SOUNDS.update(GUN_SOUNDS)
 

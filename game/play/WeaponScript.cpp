@@ -296,6 +296,7 @@ void WeaponScript::DetonateObject(GameObject* object) {
 }
 
 void WeaponScript::CreateRemains(GameObject* hit, Vector3 point, GameObject* remains) {
+    lastRemains = nullptr;
     if (remains == nullptr) return;
     if (hit != nullptr) {
         bool sticks = false;
@@ -310,6 +311,7 @@ void WeaponScript::CreateRemains(GameObject* hit, Vector3 point, GameObject* rem
         if (!sticks) return;
         if (GameObject* made = PlayScene::InstantiateManaged(remains, point, engine::Quaternion::identity)) {
             made->transform().SetParent(&hit->transform());
+            lastRemains = made;
         }
         return;
     }
@@ -318,6 +320,7 @@ void WeaponScript::CreateRemains(GameObject* hit, Vector3 point, GameObject* rem
         if (!collider || collider->gameObject().layer() != kBackWallLayer) continue;
         if (GameObject* made = PlayScene::InstantiateManaged(remains, point, engine::Quaternion::identity)) {
             made->transform().SetParent(&collider->gameObject().transform());
+            lastRemains = made;
         }
         return;
     }

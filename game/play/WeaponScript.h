@@ -87,6 +87,8 @@ public:
     int alternateImageIndex = -1;
     bool hasCollided = false;
     bool isDestroyed = false;
+    /// The remains the last CreateRemains left (none when it left nothing).
+    engine::Ref<engine::GameObject> lastRemains;
 
     static void Reflect(engine::TypeBuilder<WeaponScript>& type);
 

@@ -26,7 +26,7 @@ TEST_F(WeaponMenuTest, OnlyWeaponsWithTheirPrefabsGetRows) {
     EXPECT_NE(hud_->MenuItem(WeaponID::Machete), nullptr);
     EXPECT_NE(hud_->MenuItem(WeaponID::Pipe), nullptr);
     EXPECT_NE(hud_->MenuItem(WeaponID::Plank), nullptr);
-    EXPECT_EQ(hud_->MenuItem(WeaponID::PaintballGun), nullptr) << "no manager prefab yet";
+    EXPECT_EQ(hud_->MenuItem(WeaponID::LicoriceWhip), nullptr) << "no manager prefab yet";
     EXPECT_EQ(hud_->MenuItem(WeaponID::BonusSlicingBlade), nullptr);
     // Two rows to a list item: left and right.
     engine::ScrollList* melee = hud_->weaponCategoryLists[0].Get();

@@ -31,11 +31,11 @@ void BagOfBallsWeaponScript::Reflect(engine::TypeBuilder<BagOfBallsWeaponScript>
         .Field("dropOffDelay", &BagOfBallsWeaponScript::dropOffDelay);
 }
 
-void BagOfBallsWeaponScript::CleanWound() {
+void BagOfBallsWeaponScript::CleanWound(WeaponScript& weapon) {
     const GameModel* model = GameModel::instance.Get();
     if (model == nullptr || !model->serverVars().unrealisticMode) return;
-    const int wound = engine::ToInt(woundType);
-    if (wound == 1 || wound == 5 || wound == 6) woundType = static_cast<WoundID>(0);
+    const int wound = engine::ToInt(weapon.woundType);
+    if (wound == 1 || wound == 5 || wound == 6) weapon.woundType = static_cast<WoundID>(0);
 }
 
 Vector3 BagOfBallsWeaponScript::ThrowForce(const Vector3& position) const {

@@ -41,12 +41,14 @@ public:
 
     /// The push of the throw toward the target from POSITION.
     engine::Vector3 ThrowForce(const engine::Vector3& position) const;
+    /// Gore-free wounds where the server asks for them: the gate of the weapon start, for
+    /// weapon objects whose start skips it.
+    static void CleanWound(WeaponScript& weapon);
 
 protected:
     /// The arming push shared with the chalk brush: a spin boost and a bounce upward.
     static void ArmPush(engine::Rigidbody& body, float spinBoost, float bounceForce);
-    /// Gore-free wounds where the server asks for them.
-    void CleanWound();
+    void CleanWound() { CleanWound(*this); }
     void Hit(const engine::Collision& contact, bool mayBeDumb);
     engine::CoroutineHandle dropOff_;
     engine::CoroutineHandle destroying_;

@@ -124,6 +124,15 @@ void CannonWeaponScript::Start() {
 
 void CannonWeaponScript::switchDirection() {
     isFlipped = !isFlipped;
+    MirrorTank();
+    SetBarrelAngle(isFlipped ? 180.0f : 0.0f);
+    if (barrelTip) {
+        const Vector3 scale = barrelTip->transform().localScale();
+        barrelTip->transform().SetLocalScale({scale.x, -scale.y, scale.z});
+    }
+}
+
+void CannonWeaponScript::MirrorTank() {
     if (tankBody) {
         const Vector3 scale = tankBody->transform().localScale();
         tankBody->transform().SetLocalScale({-scale.x, scale.y, scale.z});
@@ -134,11 +143,6 @@ void CannonWeaponScript::switchDirection() {
     transform().SetPosition(CameraFloor() + driveDirection);
     if (turret) {
         if (GameObject* mount = FindPart(tankBody.Get(), turretMountName)) turret->transform().SetPosition(mount->transform().position());
-    }
-    SetBarrelAngle(isFlipped ? 180.0f : 0.0f);
-    if (barrelTip) {
-        const Vector3 scale = barrelTip->transform().localScale();
-        barrelTip->transform().SetLocalScale({scale.x, -scale.y, scale.z});
     }
 }
 
@@ -176,8 +180,16 @@ void CannonWeaponScript::doShot() {
     StartCoroutine(burnFuseAndShoot());
 }
 
-void CannonWeaponScript::moveIntoPosition() { StartCoroutine(driveIntoPosition()); }
-void CannonWeaponScript::moveOutOfPosition() { StartCoroutine(driveOutOfPosition()); }
+// One drive at a time: a drive out called during a drive in (or the other way round) takes over,
+// instead of both retargeting the tank against each other for ever.
+void CannonWeaponScript::moveIntoPosition() {
+    StopCoroutine(drive_);
+    drive_ = StartCoroutine(driveIntoPosition());
+}
+void CannonWeaponScript::moveOutOfPosition() {
+    StopCoroutine(drive_);
+    drive_ = StartCoroutine(driveOutOfPosition());
+}
 void CannonWeaponScript::reload() { StartCoroutine(reloadTank()); }
 void CannonWeaponScript::Recoil() { StartCoroutine(RecoilHelper()); }
 
@@ -268,7 +280,11 @@ engine::Coroutine CannonWeaponScript::burnFuseAndShoot() {
     co_await engine::WaitForSeconds(interval / 2.0f);
     SetEmitting(fuse.Get(), false);
     GameObject* muzzle = FindPart(&gameObject(), muzzleName);
-    if (!cannonballPrefab || muzzle == nullptr) co_return;  // no shot: the tank stays firing
+    if (!cannonballPrefab || muzzle == nullptr) {
+        // No shot and no recoil: the shot is over, so the tank may still leave when its load is spent.
+        isFiring = false;
+        co_return;
+    }
     const Vector3 at = muzzle->transform().position();
     if (muzzleFlashPrefab) PlayScene::InstantiateManaged(muzzleFlashPrefab.Get(), at, muzzle->transform().rotation());
     if (GameObject* ball = WeaponManagerHandler::InstantiateWeapon(cannonballPrefab.Get())) {

@@ -86,7 +86,13 @@ public:
     /// The barrel angle for a finger at AIM (turret minus touch point): clamped above the turret.
     float BarrelAngleFor(const engine::Vector3& aim) const;
 
+protected:
+    /// The mirror every tank shares when it turns about: body picture and collider, its off- and
+    /// on-screen points, its place off screen and the turret back on its mount.
+    void MirrorTank();
+
 private:
+    engine::CoroutineHandle drive_;
     engine::Vector3 CameraFloor() const;
     engine::Coroutine DriveTo(engine::Vector3 offset);
     void SetTreads(bool on, float speed);

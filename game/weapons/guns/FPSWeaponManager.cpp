@@ -58,7 +58,7 @@ void FPSWeaponManager::ReselectWeaponManager() {
 engine::Coroutine FPSWeaponManager::DestroyManagerSoon() {
     co_await WeaponManager::DestroyManagerSoon();
     const WeaponManagerHandler* handler = PlayScene::WeaponHandler();
-    if (handler == nullptr || handler->currentWeaponID != weaponID) transform().SetPosition(OrloConst::farAwayPosition);
+    if (handler == nullptr || handler->currentWeaponID != weaponID) transform().SetPosition(OrloConst::offScreenPosition);
 }
 
 // --- the touch ----------------------------------------------------------------------------------

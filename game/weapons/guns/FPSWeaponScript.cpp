@@ -3,7 +3,9 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/boss/BodyPart.h"
+#include "game/play/PlayScene.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -40,13 +42,17 @@ void FPSWeaponScript::Start() {
 void FPSWeaponScript::AttackOnObject(GameObject* target) { targetObject = target; }
 
 bool FPSWeaponScript::IsMirrored() const {
-    return mirrorTowardsTarget && attackPosition.x >= transform().position().x;
+    const PlayScene* scene = PlayScene::instance.Get();
+    const float cameraX = scene != nullptr && scene->mainCamera ? scene->mainCamera->transform().position().x : 0.0f;
+    return mirrorTowardsTarget && attackPosition.x >= cameraX;
 }
 
 engine::Coroutine FPSWeaponScript::LaunchAndAttack() {
-    const float flip = IsMirrored() ? -1.0f : 1.0f;
+    float flip = IsMirrored() ? -1.0f : 1.0f;
     OrloTool::ScaleTo(gameObject(), {flip * startScale, startScale, startScale}, 0.0f);
     co_await engine::WaitForSeconds(kFirstStep);
+    // The camera may have moved during the first frame: the side is taken again.
+    flip = IsMirrored() ? -1.0f : 1.0f;
     launchPosition = transform().position();
     // The move replaces every running tween of the object, so it starts before the shrink.
     OrloTool::MoveTo(gameObject(), attackPosition, flightTime);
