@@ -995,6 +995,8 @@ def paintball():
             "remainsPrefabs": [{"prefab": "prefabs/weapons/guns/PaintSplat"}], "paintColours": PAINT}}]})
     fps_manager("PaintballGun", "FPSWeaponManager", "PaintballGun", {
         "weaponPrefab": {"prefab": "prefabs/weapons/guns/Paintball"}, "maxWeaponCount": [12, 16], "aimMode": 1,
+        # A finger on the boss aims at him instead of dragging him.
+        "disablePlaySceneDragging": True,
         "tapCooldown": [0.2, 0.15], "holdLaunchEnabled": True, "holdDelay": 0.3, "holdCooldown": [0.2, 0.15],
     }, launch_y=0.09)
 
@@ -1024,6 +1026,7 @@ def throwers():
             "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/BulletHitDust"}] * 2}}]})
     fps_manager("StakeLauncher", "StakeLauncherWeaponManagerScript", "StakeLauncher", {
         "weaponPrefab": {"prefab": "prefabs/weapons/guns/LauncherStake"}, "maxWeaponCount": [4, 6], "aimMode": 1,
+        "disablePlaySceneDragging": True,
         "tapCooldown": [0.6, 0.45], "reloadTime": [0.6, 0.45], "loadedStake": {"object": "Model/LoadedStake"},
     }, launch_y=0.1, model_children=[{"name": "LoadedStake", "transform": {"position": [0, units(40), -0.1]},
                                       "components": [sprite("Stake")]}])

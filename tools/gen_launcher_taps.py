@@ -8,6 +8,11 @@ just above its body, so the ball lands on it. Runs are seeded and start from an
 empty save folder, so the script replays exactly with the same seed, start time and data.
 
     python3 tools/gen_launcher_taps.py build/release/app/brakkel
+    python3 tools/gen_launcher_taps.py build/release/app/brakkel --lead 0 --weapon PaintballGun \
+        --out data/scripts/launcher_aimed.json
+
+The second form writes the taps for the shots that arrive at once (paintballs, stakes): each is
+aimed where the boss is at the tap.
 """
 
 import argparse
@@ -31,7 +36,7 @@ ABOVE_BODY = 30
 LEAD = 160
 
 
-def boss_screen(exe, data, workdir, script, frame, run):
+def boss_screen(exe, data, workdir, script, frame, run, weapon=WEAPON):
     """The boss body's screen point after FRAME frames of SCRIPT."""
     saves = os.path.join(workdir, f"saves{run}")
     script_path = os.path.join(workdir, "script.json")
@@ -39,7 +44,7 @@ def boss_screen(exe, data, workdir, script, frame, run):
     with open(script_path, "w") as out:
         json.dump(script.document(), out)
     subprocess.run([exe, "--headless", "--frames", str(frame), "--seed", str(SEED), "--start-time", START_TIME,
-                    "--data", data, "--save-dir", saves, "--script", script_path, "--weapon", WEAPON,
+                    "--data", data, "--save-dir", saves, "--script", script_path, "--weapon", weapon,
                     "--report", report_path, "--log-level", "none"], check=True)
     with open(report_path) as report:
         return json.load(report)["game"].get("bossScreen", [640, 330])
@@ -50,21 +55,23 @@ def main():
     parser.add_argument("exe", help="the built game, e.g. build/release/app/brakkel")
     parser.add_argument("--data", default="data")
     parser.add_argument("--out", default="data/scripts/launcher_taps.json")
+    parser.add_argument("--lead", type=int, default=LEAD, help="frames from a tap until its shot arrives")
+    parser.add_argument("--weapon", default=WEAPON, help="the weapon the aiming runs use")
     args = parser.parse_args()
     script = Script()
     with tempfile.TemporaryDirectory(prefix="brakkel-taps-") as workdir:
         for tap in range(TAPS):
             frame = FIRST_TAP + tap * TAP_EVERY
-            bx, by = boss_screen(args.exe, args.data, workdir, script, frame + LEAD, tap)
+            bx, by = boss_screen(args.exe, args.data, workdir, script, frame + args.lead, tap, args.weapon)
             point = clamp_point(bx, by + ABOVE_BODY)
             script.touch(frame, "began", point)
             script.touch(frame + 2, "ended", point)
-            print(f"frame {frame}: boss at ({bx:.0f}, {by:.0f}) {LEAD} frames on, tapped {point}", file=sys.stderr)
+            print(f"frame {frame}: boss at ({bx:.0f}, {by:.0f}) {args.lead} frames on, tapped {point}", file=sys.stderr)
     about = {
         "what": "taps the boss ten times, a second apart, for the launchers that throw at the touch point",
         "made by": "tools/gen_launcher_taps.py",
         "replay": f"--headless --seed {SEED} --start-time {START_TIME} --frames {FRAMES} "
-                  f"--save-dir EMPTY_FOLDER --script data/scripts/launcher_taps.json --weapon {WEAPON}",
+                  f"--save-dir EMPTY_FOLDER --script {args.out} --weapon {args.weapon}",
         "frames": FRAMES,
     }
     with open(args.out, "w") as out:

@@ -21,6 +21,7 @@ using nlohmann::json;
 
 constexpr const char* kHold = BRAKKEL_DATA_DIR "/scripts/guns_hold.json";
 constexpr const char* kTaps = BRAKKEL_DATA_DIR "/scripts/launcher_taps.json";
+constexpr const char* kAimed = BRAKKEL_DATA_DIR "/scripts/launcher_aimed.json";
 
 class GunRuns : public ::testing::Test {
 protected:
@@ -88,6 +89,25 @@ TEST_F(GunRuns, AutomaticAndSpreadGunsHitTheBoss) {
 
 TEST_F(GunRuns, PistolBloodGunAndBowsHitTheBoss) {
     ExpectEveryGunHits({"BloodGun", "LawPistol", "Crossbow", "RainbowArrows", "CrayonGun", "DartGun"}, kHold);
+}
+
+// The small sticking projectiles on the held finger; the launchers and strikes from the sky on
+// taps, those whose shot arrives at once on taps aimed at the boss where he is.
+TEST_F(GunRuns, SmallStickingProjectilesHitTheBoss) {
+    ExpectEveryGunHits({"ThrowingKnives", "ThumbtackGun", "NeedleGun", "Rockets"}, kHold);
+}
+
+TEST_F(GunRuns, LaunchersVolleysAndStrikesFromTheSkyHitTheBoss) {
+    ExpectEveryGunHits({"SportsBalls", "Mortar", "HomingMissiles", "HammerOfDawn", "RainOfArrows"}, kTaps);
+    ExpectEveryGunHits({"PaintballGun", "StakeLauncher"}, kAimed);
+    const json rain = Run("RainOfArrows", kTaps);
+    EXPECT_GE(rain["game"]["launchers"]["arrowsStuck"].get<int>(), 1);
+    const json mortar = Run("Mortar", kTaps);
+    EXPECT_GE(mortar["game"]["launchers"]["juniorBalls"].get<int>(), 3);
+    const json paint = Run("PaintballGun", kAimed);
+    EXPECT_GE(paint["game"]["launchers"]["splats"].get<int>(), 1);
+    const json stakes = Run("StakeLauncher", kAimed);
+    EXPECT_GE(stakes["game"]["launchers"]["partsPinned"].get<int>(), 1);
 }
 
 TEST_F(GunRuns, LaunchersAndTheTankHitTheBoss) {

@@ -106,9 +106,10 @@ protected:
         stake->pinChance = pin;
         stake->redirectChance = redirect;
         stake->pinTime = 10.0f;
-        stake->flightTime = 0.0f;
+        stake->flightTime = 100.0f;  // the test makes it arrive
         auto& made = Made<StakeLauncherWeaponScript>(prefab, {0, -0.5f, -0.54f});
         made.InitWeaponScript(nullptr, {0, -0.5f, 0}, WeaponLevel::Owned);
+        Step();
         return made;
     }
     static bool Dragged(const engine::Ref<BodyPart>& part) { return part->GetComponent<DraggableObject>()->isBeingDragged; }
