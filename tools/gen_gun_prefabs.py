@@ -960,6 +960,7 @@ def sky_strikes():
         {"type": "HammerOfDawnWeaponManager", "fields": {
             "weaponID": "HammerOfDawn", "weaponPrefab": {"prefab": "prefabs/weapons/guns/HammerBolt"},
             "chargesByLevel": [6, 9], "reloadTime": [2.0, 1.5], "tapCooldown": [0.25, 0.2],
+            "disablePlaySceneDragging": True,
             "holdCooldown": [0.4, 0.3], "holdLaunchEnabled": True, "holdDelay": 0.4, "launchForce": 0,
             "fixedLaunchForce": True, "maxWeaponCount": [8, 12]}}]})
     write("prefabs/weapons/guns/RainArrow", {"name": "RainArrow", "tag": "Weapon", "layer": PROJECTILE_LAYER,
@@ -977,6 +978,7 @@ def sky_strikes():
         {"type": "RainArrowsWeaponManager", "fields": {
             "weaponID": "RainOfArrows", "weaponPrefab": {"prefab": "prefabs/weapons/guns/RainArrow"},
             "maxWeaponCount": [50, 70], "tapCooldown": [0.6, 0.5], "holdCooldown": [0.9, 0.75],
+            "disablePlaySceneDragging": True,
             "holdLaunchEnabled": True, "holdDelay": 0.5, "launchForce": 0}}]})
 
 
