@@ -268,9 +268,11 @@ TEST_F(LauncherVolleysTest, ATouchAtAFullCountOnlyMakesRoomAndTheCountStaysTrue)
         Step();
         EXPECT_EQ(launcher->weaponCount, refuse ? 5 : 4) << "the evicted missile's end lowers the count once";
         EXPECT_EQ(static_cast<int>(Flying().size()), launcher->weaponCount);
+        // A manager nobody selected goes with its last missile, so it is read through a handle.
+        const engine::Ref<HomingMissileWeaponManager> kept = launcher;
         for (GunWeaponScript* m : Flying()) engine::Object::Destroy(&m->gameObject());
         Step();
-        EXPECT_EQ(launcher->weaponCount, 0);
+        EXPECT_TRUE(!kept || kept->weaponCount == 0);
     }
 }
 

@@ -244,8 +244,10 @@ TEST_F(HammerTest, ABoltEndsThroughItsWeaponEndOnItsFirstContact) {
     EXPECT_TRUE(made->isDestroyed);
     EXPECT_EQ(Count("EndFlash(Clone)"), 1) << "the weapon's own end, with its effect";
     EXPECT_LT(boss.currentHP, 200.0f);
+    // A manager nobody selected goes with its last bolt, so it is read through a handle.
+    const engine::Ref<HammerOfDawnWeaponManager> kept = &hammer;
     Step();
-    EXPECT_EQ(hammer.weaponCount, 0);
+    EXPECT_TRUE(!kept || kept->weaponCount == 0);
 }
 
 // --- the rain of arrows -------------------------------------------------------------------------
