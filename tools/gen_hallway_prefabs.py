@@ -22,7 +22,7 @@ ART = "sprites/Stage_Hallway"
 
 # Depths. The pictures hang behind the boss (z -0.5); every prop's trigger box reaches forward
 # through the weapon planes (-0.54, -0.48) and stops at FRONT, behind the front of the boss's parts.
-# The lockers stand at LOCKER_Z: the box the spec'd unlock gives them (3.42 deep about their
+# The lockers stand at LOCKER_Z: the box an unlock gives them (3.42 deep about their
 # centre) then reaches just that far. What a finger picks out of a locker (the nerd, the key, the
 # bell) hangs in it by its picture, its box a little in front of the locker's.
 FRONT = -0.56

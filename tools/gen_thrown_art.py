@@ -571,7 +571,7 @@ def spark():
     return svg(32, 32, [f'<polygon points="{points(pts)}" fill="{YELLOW}" stroke="{ORANGE}" stroke-width="2"/>'])
 
 
-def fuse_piece():
+def fuse_segment():
     return svg(16, 20, [f'<rect x="4" y="2" width="8" height="16" rx="3" fill="{WOOD_L}" stroke="{INK}" stroke-width="2"/>'])
 
 
@@ -692,7 +692,7 @@ def main():
                 "balloon_load.svg": balloon_load(), "ice_crack1.svg": ice_crack(1), "ice_crack2.svg": ice_crack(2)})
     art.update({"landmine.svg": landmine(), "bear_trap.svg": bear_trap(), "bear_trap_snapped.svg": bear_trap(True),
                 "caltrop.svg": caltrop(), "sticky_bomb.svg": sticky_bomb(), "snowman.svg": snowman(),
-                "snowball.svg": snowball(), "spark.svg": spark(), "fuse_piece.svg": fuse_piece(),
+                "snowball.svg": snowball(), "spark.svg": spark(), "fuse_segment.svg": fuse_segment(),
                 "football.svg": football(), "egg.svg": egg("plain"), "egg_rotten.svg": egg("rotten"),
                 "egg_golden.svg": egg("golden"), "chick.svg": chick(), "egg_splat.svg": egg_splat()})
     for n in range(1, 8):
@@ -745,7 +745,7 @@ def main():
                        ("BalloonLoad", "balloon_load"), ("IceCrack1", "ice_crack1"), ("IceCrack2", "ice_crack2"),
                        ("Landmine", "landmine"), ("BearTrap", "bear_trap"), ("BearTrapSnapped", "bear_trap_snapped"),
                        ("Caltrop", "caltrop"), ("StickyBomb", "sticky_bomb"), ("Snowman", "snowman"),
-                       ("Snowball", "snowball"), ("Spark", "spark"), ("FusePiece", "fuse_piece"),
+                       ("Snowball", "snowball"), ("Spark", "spark"), ("FusePiece", "fuse_segment"),
                        ("Football", "football"), ("Egg", "egg"), ("EggRotten", "egg_rotten"),
                        ("EggGolden", "egg_golden"), ("Chick", "chick"), ("EggSplat", "egg_splat")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
