@@ -9,6 +9,8 @@ is written so far, its report says where the props and the boss are on screen (p
 bossScreen, hud.coinIconScreen), and the next touches aim there.
 
     python3 tools/gen_playground_script.py build/release/app/brakkel build/playground_seed
+    python3 tools/gen_playground_script.py build/release/app/brakkel build/playground_seed \\
+        --size 1024x768 --out data/scripts/playground_4x3.json
 
 The order: the pylon swiped up (8), the bucket tapped five times (1), a coin dragged onto the
 arrived truck (11), the cone tapped for an ice cream, a pile swiped at the boss's head (20), the
@@ -32,7 +34,8 @@ import gen_knockout_script as ko  # noqa: E402
 SEED = 7
 START_TIME = "2026-05-01T08:00:00Z"
 SIZE = "1280x720"
-SCALE = 1.0  # the pixel numbers below are for 720 pixels high; other heights scale them
+SCALE = 1.0  # the pixel numbers below are for the boss's size at 1280x720; other shapes scale them
+BOSS_HEIGHT = 123  # pixels from the boss's torso up to his head at 1280x720
 SWEEP_HEIGHT = 70    # pixels above the lowest pile the torso is swept through them
 SWEEP_FRAMES = 10    # the sweep across the piles: fast enough for a hit of each
 UNDER_MAKER_Y = 300  # where the boss is put down under the maker
@@ -127,8 +130,14 @@ def check(state, objective, what):
 
 
 def play(game, script):
+    global SCALE
     frame = 30
     state = game.report(script, frame)
+    # The camera frames the stage differently at each shape (4:3 shows more of the yard, so the
+    # boss is smaller on screen than the canvas's height says): the aims scale with his size.
+    head = state.get("bossHeadScreen")
+    if head is not None:
+        SCALE = max(1.0, abs(head[1] - state["bossScreen"][1])) / BOSS_HEIGHT
     # 8: the pylon swiped up; the truck sets off.
     pylon = prop(state, "Pylon")
     start = offset(pylon, 0, px(20))

@@ -1,7 +1,8 @@
 // The playground played through the real executable from a save whose player last stood there,
 // with the playground's objectives on show: the stage opens on every screen shape, and the
 // checked-in script (data/scripts/playground.json, made by tools/gen_playground_script.py from
-// this seed) completes every one of the playground's objectives by its prop. The pictures are left in build/
+// this seed, and playground_4x3.json for the 4:3 screen) completes every one of the playground's
+// objectives by its prop. The pictures are left in build/
 // (playground_*.png), with the seeded save (build/playground_seed).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -86,22 +88,29 @@ TEST_F(PlaygroundRun, TheSavedPlaygroundOpensOnEveryScreenShape) {
 }
 
 TEST_F(PlaygroundRun, TheScriptCompletesEveryObjectiveByItsProp) {
-    const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/playground.json";
-    const json about = json::parse(e2e::ReadText(script))["about"];
-    const fs::path shots = fs::current_path() / "build";
-    std::string at = " --script " + script;
-    for (const auto& [name, frame] : about["shots"].items()) {
-        at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" + (shots / ("playground_" + name + ".png")).string();
-    }
-    const json state = Run(about["frames"].get<int>(), "1280x720", at);
-    // Every objective the props give completes.
-    const auto& done = state["objectivesCompleted"];
-    for (const int id : kObjectives) {
-        EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id;
-    }
-    EXPECT_EQ(state["hud"]["weaponSelectedFromMenu"], "ChainGun") << "the gun was taken through the menu";
-    for (const char* prop : {"Pylon", "Truck", "Cone", "Bucket", "SandPile", "PoopMaker", "Seesaw", "Tire"}) {
-        EXPECT_GT(state["propsHit"].value(prop, 0), 0) << prop;
+    // The 4:3 camera shows more of the yard, so the boss is smaller there: its script aims by his size.
+    for (const auto& [file, size, suffix] : {std::tuple{"playground.json", "1280x720", ""},
+                                             std::tuple{"playground_4x3.json", "1024x768", "_43"}}) {
+        SCOPED_TRACE(file);
+        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/" + file;
+        const json about = json::parse(e2e::ReadText(script))["about"];
+        EXPECT_EQ(about["size"], size);
+        const fs::path shots = fs::current_path() / "build";
+        std::string at = " --script " + script;
+        for (const auto& [name, frame] : about["shots"].items()) {
+            at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
+                  (shots / ("playground_" + name + suffix + ".png")).string();
+        }
+        const json state = Run(about["frames"].get<int>(), size, at);
+        // Every objective the props give completes.
+        const auto& done = state["objectivesCompleted"];
+        for (const int id : kObjectives) {
+            EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id;
+        }
+        EXPECT_EQ(state["hud"]["weaponSelectedFromMenu"], "ChainGun") << "the gun was taken through the menu";
+        for (const char* prop : {"Pylon", "Truck", "Cone", "Bucket", "SandPile", "PoopMaker", "Seesaw", "Tire"}) {
+            EXPECT_GT(state["propsHit"].value(prop, 0), 0) << prop;
+        }
     }
 }
 
