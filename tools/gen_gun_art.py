@@ -803,6 +803,76 @@ ART.update({
 })
 
 
+def nuke_console():
+    # the launch box at the bottom of the screen: a key, a red button and a hazard plate
+    return svg(220, 200, [rect(20, 70, 180, 120, DARK, rx=14), rect(40, 40, 140, 44, DARK_D, rx=10),
+                          circle(110, 58, 20, RED), rect(40, 110, 70, 60, GOLD, rx=8),
+                          poly([(75, 120), (100, 160), (50, 160)], INK, stroke=0), circle(75, 146, 5, GOLD, stroke=0),
+                          rect(130, 116, 50, 16, METAL, rx=4, stroke=4), rect(130, 144, 50, 16, METAL, rx=4, stroke=4)])
+
+
+def nuke_bomb():
+    # nose up in the file: the strike turns it half about to fall nose first
+    return svg(90, 220, [poly([(8, 200), (45, 170), (82, 200), (82, 216), (8, 216)], DARK),
+                         rect(15, 40, 60, 150, "#6f7d5a", rx=28), poly([(15, 70), (45, 4), (75, 70)], "#6f7d5a"),
+                         rect(15, 96, 60, 18, GOLD, rx=2, stroke=4), poly([(34, 100), (45, 112), (56, 100)], INK, stroke=0)])
+
+
+def nuke_ring(radius, gaps, colour, width):
+    import math as _m
+    size = radius * 2 + width * 2 + 4
+    c = size / 2
+    arcs = []
+    step = 360 / gaps
+    for i in range(gaps):
+        a0, a1 = _m.radians(i * step + 8), _m.radians((i + 1) * step - 8)
+        x0, y0 = c + radius * _m.cos(a0), c + radius * _m.sin(a0)
+        x1, y1 = c + radius * _m.cos(a1), c + radius * _m.sin(a1)
+        arcs.append(f'<path d="M{x0:.1f} {y0:.1f} A{radius} {radius} 0 0 1 {x1:.1f} {y1:.1f}" fill="none" '
+                    f'stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>')
+    return svg(round(size), round(size), arcs)
+
+
+def nuke_pointer():
+    # points down at the head when placed above it; the crosshair turns the other two
+    return svg(60, 60, [poly([(30, 56), (6, 8), (54, 8)], RED, stroke=4), poly([(30, 40), (18, 16), (42, 16)], WHITE, stroke=0)])
+
+
+def nuke_progress():
+    return svg(36, 16, [rect(2, 2, 32, 12, WHITE, rx=4, stroke=2)])
+
+
+def nuke_glow():
+    return svg(200, 200, ['<circle cx="100" cy="100" r="92" fill="#d7263d" fill-opacity="0.25" stroke="#d7263d" '
+                          'stroke-width="6"/>', line(100, 20, 100, 180, RED, 4), line(20, 100, 180, 100, RED, 4)])
+
+
+def rocket_truck():
+    # cab to the left: the truck drives in leftward from the right edge
+    return svg(340, 150, [rect(110, 56, 220, 60, GREEN, rx=8), poly([(14, 116), (14, 70), (40, 34), (110, 34), (110, 116)], GREEN),
+                          poly([(34, 70), (50, 46), (96, 46), (96, 70)], CYAN_L, stroke=4), rect(4, 100, 332, 24, GREEN_D, rx=6),
+                          rect(150, 40, 60, 22, DARK, rx=4, stroke=4)])
+
+
+def rocket_rack():
+    # the pivot is the rack's back end (right); four tubes open to the left
+    tubes = [circle(30 + i * 34, 35, 12, INK, stroke=3) for i in range(4)]
+    return svg(170, 70, [rect(8, 10, 156, 50, "#6f7d5a", rx=6)] + tubes)
+
+
+def mini_rocket():
+    return svg(16, 60, [rect(4, 12, 8, 38, WHITE, rx=2, stroke=2), poly([(4, 13), (8, 1), (12, 13)], RED, stroke=2),
+                        poly([(4, 44), (0, 58), (6, 50)], DARK, stroke=2), poly([(12, 44), (16, 58), (10, 50)], DARK, stroke=2)])
+
+
+ART.update({
+    "nuke_console": nuke_console, "nuke_bomb": nuke_bomb, "nuke_ring_outer": lambda: nuke_ring(140, 3, RED, 10),
+    "nuke_ring_middle": lambda: nuke_ring(110, 4, WHITE, 8), "nuke_ring_inner": lambda: nuke_ring(80, 6, RED_D, 8),
+    "nuke_pointer": nuke_pointer, "nuke_progress": nuke_progress, "nuke_glow": nuke_glow,
+    "rocket_truck": rocket_truck, "rocket_rack": rocket_rack, "mini_rocket": mini_rocket,
+})
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art", "weapons", "guns")

@@ -143,6 +143,17 @@ SPRITES = {
     "MortarBall": ("mortar_ball", (50, 50), (0.5, 0.5)),
     "JuniorBall": ("junior_ball", (30, 30), (0.5, 0.5)),
     "HomingMissile": ("homing_missile", (36, 110), (0.5, 0.5)),
+    "NukeConsole": ("nuke_console", (220, 200), (0.5, 0.5)),
+    "NukeBomb": ("nuke_bomb", (90, 220), (0.5, 0.5)),
+    "NukeRingOuter": ("nuke_ring_outer", (304, 304), (0.5, 0.5)),
+    "NukeRingMiddle": ("nuke_ring_middle", (240, 240), (0.5, 0.5)),
+    "NukeRingInner": ("nuke_ring_inner", (180, 180), (0.5, 0.5)),
+    "NukePointer": ("nuke_pointer", (60, 60), (0.5, 0.5)),
+    "NukeProgress": ("nuke_progress", (36, 16), (0.5, 0.5)),
+    "NukeGlow": ("nuke_glow", (200, 200), (0.5, 0.5)),
+    "RocketTruck": ("rocket_truck", (340, 150), (0.5, 0.5)),
+    "RocketRack": ("rocket_rack", (170, 70), (1.0, 0.3)),
+    "MiniRocket": ("mini_rocket", (16, 60), (0.5, 0.5)),
 }
 
 
@@ -1103,12 +1114,118 @@ def mortar_and_missiles():
             "maxWeaponCount": [5, 8], "tapCooldown": [0.5, 0.4], "launchForce": 150, "fixedLaunchForce": True}}]})
 
 
+# The crosshair's three pieces sit on a circle about the head, each pointing at its centre.
+NUKE_POINTER_TURNS = [0, 120, -120]
+NUKE_PROGRESS_SEGMENTS = 7
+
+
+def nuclear_strike():
+    particle_effect("NukeBlast", ["#ffffff", "#fff7c0", "#ffd040", "#f28c28", "#6b4a2b00"], (260, 320),
+                    (0.12, 0.3), (0.6, 1.2), (3.5, 3.5, 0), 2.0, speed=(0, 1.2, 0))
+    write("prefabs/weapons/guns/NuclearBomb", {"name": "NuclearBomb", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            # Moved by the bomb itself, a fixed step a frame: nothing it meets stops it.
+            {"type": "Rigidbody", "fields": {"mass": 1.0, "useGravity": False, "isKinematic": True, "constraints": 56}},
+            {"type": "SphereCollider", "fields": {"radius": units(40)}},
+            sprite("NukeBomb"),
+            {"type": "NuclearWeaponScript", "fields": {
+                "weaponID": "NuclearStrike", "damage": [12, 18], "coins": [1.5, 2.2], "woundType": "Scorch",
+                "spawnSound": ["sounds/Whoosh"], "explosionSound": ["sounds/Explosion"],
+                "explosionForce": 220, "explosionRadius": 2.5, "explosionUpwardsModifier": 1.0,
+                "blastEffectPrefabs": [{"prefab": "prefabs/effects/NukeBlast"}] * 2,
+                "detonationHeight": -0.75, "lifetimeAfterStart": 6.0, "blastInterval": 0.5}}]})
+    rings = [{"name": f"Ring{i}", "transform": {"position": [0, 0, -0.001 * i]}, "components": [sprite(art)]}
+             for i, art in enumerate(("NukeRingOuter", "NukeRingMiddle", "NukeRingInner"))]
+    pointers = [{"name": f"Pointer{i}", "transform": {"rotation": [0, 0, turn]}, "components": [sprite("NukePointer")]}
+                for i, turn in enumerate(NUKE_POINTER_TURNS)]
+    half = (NUKE_PROGRESS_SEGMENTS - 1) / 2
+    progress = [{"name": f"Progress{i}", "transform": {"position": [round((i - half) * units(40), 4), -0.24, -0.004]},
+                 "components": [sprite("NukeProgress")]} for i in range(NUKE_PROGRESS_SEGMENTS)]
+    glow = {"name": "Glow", "transform": {"position": [0, 0, 0.001]}, "components": [sprite("NukeGlow")]}
+    faded = ["Glow"] + [f"Ring{i}" for i in range(3)] + [f"Pointer{i}" for i in range(3)]
+    aim = {"name": "NukeAim", "components": [{"type": "NukeAimScript", "fields": {
+        "rings": [{"object": f"NukeAim/Ring{i}", "component": "Transform"} for i in range(3)],
+        "pointers": [{"object": f"NukeAim/Pointer{i}", "component": "Transform"} for i in range(3)],
+        "progressSprites": [{"object": f"NukeAim/Progress{i}", "component": "SpriteRenderer"}
+                            for i in range(NUKE_PROGRESS_SEGMENTS)],
+        "fadeSprites": [{"object": f"NukeAim/{name}", "component": "SpriteRenderer"} for name in faded],
+        "openRadius": 1.6, "fullAimTime": 3.5}}],
+        "children": [glow] + rings + pointers + progress}
+    fps_manager("NuclearStrike", "NuclearWeaponManagerScript", "NukeConsole", {
+        "weaponPrefab": {"prefab": "prefabs/weapons/guns/NuclearBomb"}, "maxWeaponCount": [2, 2], "aimMode": 0,
+        # A finger on the boss holds the crosshair instead of dragging him.
+        "disablePlaySceneDragging": True,
+        "nukeAim": {"object": "NukeAim", "component": "NukeAimScript"},
+        "launchSound": "sounds/NukeLaunch", "launchSound2": "sounds/AlarmSiren", "aimStartSound": "sounds/ChargeBeep",
+        "aimBeepSound": "sounds/AimBeep", "launchSound2Volume": 0.8, "nukeHeight": 2.5, "aimTimeToLaunch": 2.5,
+        "launchDelay": 2.0, "relaunchDelay": 10.0, "touchBeginCooldown": 1.5,
+    }, launch_y=0.08, children=[aim])
+
+
+ROCKET_TUBES = 4
+# The truck's pictures stand in front of the stage's props; its collider stays on the weapons' plane.
+VEHICLE_ART_Z = -0.1
+
+
+def rocket_vehicle():
+    write("prefabs/weapons/guns/MiniRocket", {"name": "MiniRocket", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            # The air's drag lets the steering pull the rocket round onto its target instead of
+            # circling it at full speed.
+            {"type": "Rigidbody", "fields": {"mass": 0.05, "useGravity": False, "drag": 1.5, "constraints": 56}},
+            {"type": "SphereCollider", "fields": {"radius": units(12)}},
+            sprite("MiniRocket"),
+            {"type": "MultiRocketBulletScript", "fields": {
+                "weaponID": "MultiRocket", "damage": [3, 4], "coins": [0.4, 0.6], "woundType": "Scorch", "lifetime": 30.0,
+                "spawnSound": ["sounds/BottleWhistle"], "bossHitSound": ["sounds/BulletHit"], "wallHitSound": ["sounds/Thud"],
+                "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/BoltBlast"}] * 2,
+                "explosionPrefabsOnWall": [{"prefab": "prefabs/effects/BulletHitDust"}] * 2,
+                "destroyAfterHit": True, "stickToBoss": False, "stickToOther": False,
+                "isHoming": True, "homingForce": 100, "maxSpeed": 2.0, "turnSpeed": 500,
+                "severChance": [0.0, 0.05], "seekBossMinDelay": 10, "seekBossMaxDelay": 15, "wanderInterval": 1.5}}]})
+    # Tubes open to the left out of the rack's pivot at its back; a tube's +y is the way its rocket flies.
+    tubes = [{"name": f"Tube{i}", "transform": {"position": [units(-140 + i * 34), units(14), 0], "rotation": [0, 0, 90]}}
+             for i in range(ROCKET_TUBES)]
+    wheel = lambda name, x: {"name": name, "transform": {"position": [units(x), units(-52), VEHICLE_ART_Z - 0.001]},
+                             "components": [sprite("Wheel"), {"type": "AutoRotateScript", "fields": {"isRotating": False}}]}
+    write("prefabs/weapons/guns/RocketVehicle", {"name": "RocketVehicle", "tag": "Weapon", "layer": 12,
+        "components": [
+            {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "BoxCollider", "fields": {"size": [units(330), units(140), 0.2]}},
+            {"type": "MultiRocketWeaponScript", "fields": {
+                "weaponID": "MultiRocket", "damage": [3, 4], "coins": [0.3, 0.45], "woundType": "Bruise",
+                # The truck leaves by itself after its four visits, however long its salvos hold it.
+                "lifetime": 0,
+                "spawnSound": ["sounds/TreadRoll"], "bossHitSound": ["sounds/HitHard"],
+                "explosionPrefabsOnBoss": [{"prefab": "prefabs/effects/SparkBurst"}] * 2,
+                "explosionForce": 40, "explosionRadius": 0.3,
+                "rocketPrefab": {"prefab": "prefabs/weapons/guns/MiniRocket"},
+                "tubeFlashPrefab": {"prefab": "prefabs/effects/MuzzleFlash"},
+                "launcherRack": {"object": "Rack"}, "frontWheel": {"object": "FrontWheel"},
+                "backWheel": {"object": "BackWheel"},
+                "tubes": [{"object": f"Rack/Tube{i}", "component": "Transform"} for i in range(ROCKET_TUBES)],
+                "rocketsPerSalvo": [12, 24], "rocketInterval": [0.2, 0.1], "salvoCooldown": [2, 2],
+                "rackPause": [0.5, 0.25], "stayTime": 120, "driveDistance": 0.4, "driveTime": 1.0, "visits": 4}}],
+        "children": [
+            {"name": "Body", "transform": {"position": [0, 0, VEHICLE_ART_Z]}, "components": [sprite("RocketTruck")]},
+            {"name": "Rack", "transform": {"position": [units(150), units(60), VEHICLE_ART_Z + 0.001]},
+             "components": [sprite("RocketRack")], "children": tubes},
+            wheel("FrontWheel", -110), wheel("BackWheel", 120)]})
+    write("prefabs/weapons/managers/MultiRocketManager", {"name": "MultiRocketManager", "components": [
+        {"type": "MultiRocketWeaponManager", "fields": {
+            "weaponID": "MultiRocket", "weaponPrefab": {"prefab": "prefabs/weapons/guns/RocketVehicle"},
+            # One truck at a time: a touch while it is out makes no second one.
+            "maxWeaponCount": [1, 1], "refuseWhenFull": True, "tapCooldown": [0.5, 0.5]}}]})
+
+
 def fifth_family():
     small_sticking()
     sky_strikes()
     paintball()
     throwers()
     mortar_and_missiles()
+    nuclear_strike()
+    rocket_vehicle()
 
 
 def main():

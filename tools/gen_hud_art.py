@@ -353,7 +353,8 @@ GUN_ICON_ART = {
     "ThrowingKnives": "knife_thrower", "ThumbtackGun": "thumbtack_gun", "NeedleGun": "needle_gun",
     "Rockets": "bottle_launcher", "HammerOfDawn": "hammer_bolt", "RainOfArrows": "rain_arrow",
     "PaintballGun": "paintball_gun", "SportsBalls": "soccer_ball", "StakeLauncher": "stake_launcher",
-    "Mortar": "mortar_body", "HomingMissiles": "homing_missile",
+    "Mortar": "mortar_body", "HomingMissiles": "homing_missile", "NuclearStrike": "nuke_bomb",
+    "MultiRocket": "rocket_truck",
 }
 
 

@@ -18,6 +18,7 @@
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/guns/BagOfBallsWeaponScript.h"
 #include "game/weapons/guns/GunWeaponManager.h"
+#include "game/weapons/guns/GunWeaponScript.h"
 
 namespace game {
 
@@ -34,6 +35,8 @@ void MultiRocketBulletScript::Start() {
     // Not the sticking base's start: the rocket wanders before it seeks, and its wound still
     // passes the blood gate of the weapon start it skips.
     BagOfBallsWeaponScript::CleanWound(*this);
+    // A salvo's rockets fly the same paths out of the same tubes: they pass through each other.
+    GunWeaponScript::IgnoreOwnLayers();
     StartCoroutine("AutoDestoryGameObject");
     PlayClipSet(spawnSound, transform().position());
     if (auto* loop = GetComponent<AudioRepeatScript>()) loop->StartLoop();

@@ -4,7 +4,9 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/play/PlayScene.h"
@@ -157,6 +159,10 @@ void MultiRocketWeaponScript::fireMissile(int index) {
     engine::GameObject* rocket = Instantiate(rocketPrefab.Get(), at, turn);
     if (rocket == nullptr) return;
     if (auto* script = rocket->GetComponent<WeaponScript>()) script->InitWeaponScript(rocket->transform().position(), weaponLevelInInt());
+    // The tubes lie within the truck's own collider: its rockets pass through the truck.
+    if (const auto* shell = rocket->GetComponent<engine::Collider>()) {
+        for (const engine::Collider* own : GetComponentsInChildren<engine::Collider>()) engine::Physics::IgnoreCollision(*shell, *own);
+    }
     if (auto* body = rocket->GetComponent<engine::Rigidbody>()) {
         body->AddRelativeForce({0.0f, kTubeKick, 0.0f}, engine::ForceMode::Acceleration);
     }
