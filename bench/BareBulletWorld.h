@@ -4,6 +4,12 @@
 // world sweeps its small fast bodies. Joints become the same six-axis constraints with every
 // linear axis locked; a configurable joint turns about z within ±60 degrees, a fixed one not at
 // all (their cost, not their exact limits, is what counts here).
+//
+// Triggers are there too, as objects without contact response that a trigger on a body follows
+// step by step, and pairs form as in our world: a trigger pair needs a body on one side, two solid
+// shapes need a dynamic one, nothing pairs with its own body. Static shapes start asleep and
+// kinematic bodies never sleep, as ours. Without the triggers a scene whose props are bodies with
+// only a trigger (sand throws, coins) gave Bullet a fraction of the collision work it does for us.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -31,6 +37,7 @@ namespace bench {
 class BareBulletWorld {
 public:
     explicit BareBulletWorld(const engine::Scene& scene, const btVector3& gravity = btVector3(0, -9.8f, 0)) {
+        world_.getPairCache()->setOverlapFilterCallback(&filter_);
         world_.setGravity(gravity);
         auto& info = world_.getSolverInfo();
         info.m_numIterations = 10;
@@ -38,9 +45,12 @@ public:
         info.m_splitImpulsePenetrationThreshold = -1e30f;
         info.m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
         std::map<const engine::Rigidbody*, std::vector<const engine::Collider*>> byBody;
+        std::vector<const engine::Collider*> triggers;
         for (engine::Collider* collider : scene.FindObjectsOfType<engine::Collider>()) {
-            if (collider->isTrigger || !collider->enabled || !collider->gameObject().activeInHierarchy()) continue;
-            if (const engine::Rigidbody* owner = OwnerOf(*collider)) {
+            if (!collider->enabled || !collider->gameObject().activeInHierarchy()) continue;
+            if (collider->isTrigger) {
+                triggers.push_back(collider);
+            } else if (const engine::Rigidbody* owner = OwnerOf(*collider)) {
                 byBody[owner].push_back(collider);
             } else {
                 AddStatic(*collider);
@@ -53,6 +63,7 @@ public:
             const auto found = byBody.find(body);
             AddBody(*body, found != byBody.end() ? found->second : std::vector<const engine::Collider*>{});
         }
+        for (const engine::Collider* trigger : triggers) AddTrigger(*trigger);
         for (engine::Joint* joint : scene.FindObjectsOfType<engine::Joint>()) AddJoint(*joint);
     }
     ~BareBulletWorld() {
@@ -65,13 +76,48 @@ public:
     BareBulletWorld(const BareBulletWorld&) = delete;
     BareBulletWorld& operator=(const BareBulletWorld&) = delete;
 
-    [[gnu::noinline]] void Step() { world_.stepSimulation(0.02f, 0, 0.02f); }
-    int bodyCount() const { return static_cast<int>(objects_.size()); }
+    [[gnu::noinline]] void Step() {
+        for (const Follower& f : followers_) f.trigger->setWorldTransform(f.body->getWorldTransform() * f.offset);
+        world_.stepSimulation(0.02f, 0, 0.02f);
+    }
+    int bodyCount() const { return static_cast<int>(objects_.size()) - triggerCount(); }
+    int triggerCount() const { return triggerCount_; }
     int jointCount() const { return static_cast<int>(constraints_.size()); }
 
 private:
     // Bullet multiplies the two frictions; this gives our layer's default 0.6.
     static constexpr float kFriction = 0.7745967f;
+
+    // What an object is, kept in its user index for the pair filter; a trigger on a body keeps
+    // that body in its user pointer.
+    enum Kind : int { kStatic, kDynamic, kKinematic, kTrigger };
+
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
+                (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) {
+                return false;
+            }
+            const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+            const void* bodyA = BodyOf(*a);
+            const void* bodyB = BodyOf(*b);
+            if (bodyA != nullptr && bodyA == bodyB) return false;
+            if (a->getUserIndex() == kTrigger || b->getUserIndex() == kTrigger) return bodyA != nullptr || bodyB != nullptr;
+            return a->getUserIndex() == kDynamic || b->getUserIndex() == kDynamic;
+        }
+        static const void* BodyOf(const btCollisionObject& o) {
+            if (o.getUserIndex() == kTrigger) return o.getUserPointer();
+            return o.getUserIndex() == kStatic ? nullptr : &o;
+        }
+    };
+
+    // A trigger on a body, put where the body has gone before each step.
+    struct Follower {
+        btCollisionObject* trigger;
+        const btRigidBody* body;
+        btTransform offset;
+    };
 
     static btVector3 Bt(const engine::Vector3& v) { return {v.x, v.y, v.z}; }
     static btQuaternion Bt(const engine::Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
@@ -112,6 +158,8 @@ private:
         object->setWorldTransform(FrameOf(collider.transform()) * CentreOf(collider));
         object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         object->setFriction(kFriction);
+        object->setUserIndex(kStatic);
+        object->forceActivationState(ISLAND_SLEEPING);
         const int layer = collider.gameObject().layer();
         world_.addCollisionObject(object.get(), 1 << layer, Mask(layer));
         convex_.push_back(std::move(shape));
@@ -158,7 +206,11 @@ private:
                                has(C::FreezePositionZ) ? 0.0f : 1.0f});
         body->setAngularFactor({has(C::FreezeRotationX) ? 0.0f : 1.0f, has(C::FreezeRotationY) ? 0.0f : 1.0f,
                                 has(C::FreezeRotationZ) ? 0.0f : 1.0f});
-        if (rb.isKinematic) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setUserIndex(rb.isKinematic ? kKinematic : kDynamic);
+        if (rb.isKinematic) {
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->forceActivationState(DISABLE_DEACTIVATION);
+        }
         body->setSleepingThresholds(0.05f, 0.1f);
         body->setCcdMotionThreshold(inscribed);
         body->setCcdSweptSphereRadius(inscribed);
@@ -169,6 +221,33 @@ private:
         body->setAngularVelocity(Bt(rb.angularVelocity()));
         bodies_[&rb] = body.get();
         objects_.push_back(std::move(body));
+    }
+
+    void AddTrigger(const engine::Collider& collider) {
+        float inscribed = 0.0f;
+        std::unique_ptr<btConvexInternalShape> shape = ShapeOf(collider, inscribed);
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(shape.get());
+        const btTransform frame = FrameOf(collider.transform()) * CentreOf(collider);
+        object->setWorldTransform(frame);
+        const engine::Rigidbody* owner = OwnerOf(collider);
+        const auto body = owner != nullptr ? bodies_.find(owner) : bodies_.end();
+        int flags = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        if (body != bodies_.end()) {
+            flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            object->setUserPointer(static_cast<btCollisionObject*>(body->second));
+            followers_.push_back({object.get(), body->second, body->second->getWorldTransform().inverse() * frame});
+        } else {
+            flags |= btCollisionObject::CF_STATIC_OBJECT;
+        }
+        object->setCollisionFlags(flags);
+        object->setUserIndex(kTrigger);
+        object->forceActivationState(DISABLE_DEACTIVATION);  // keeps looking for overlaps
+        const int layer = collider.gameObject().layer();
+        world_.addCollisionObject(object.get(), 1 << layer, Mask(layer));
+        convex_.push_back(std::move(shape));
+        objects_.push_back(std::move(object));
+        ++triggerCount_;
     }
 
     void AddJoint(const engine::Joint& joint) {
@@ -194,6 +273,7 @@ private:
         constraints_.push_back(std::move(c));
     }
 
+    PairFilter filter_;
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
@@ -204,6 +284,8 @@ private:
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints_;
     std::map<const engine::Rigidbody*, btRigidBody*> bodies_;
+    std::vector<Follower> followers_;
+    int triggerCount_ = 0;
 };
 
 /// Our world's step (OUR_STEP) and the bare world's from the same moment, stepped in alternating
@@ -230,6 +312,7 @@ void CompareWithBare(benchmark::State& state, OurStep&& ourStep, BareBulletWorld
     state.counters["bare_us"] = median(bareTimes);
     state.counters["ratio"] = median(ourTimes) / median(bareTimes);
     state.counters["bodies"] = bare.bodyCount();
+    state.counters["triggers"] = bare.triggerCount();
     state.counters["joints"] = bare.jointCount();
 }
 
