@@ -350,18 +350,23 @@ void AddFace(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::o
 // Screen points of the buttons a script taps to play through the progression screens: the part
 // icons waiting for a tap, the workshop's rows and pop-up while it shows, the newest question
 // panel, the chest game and the objectives panel.
-void AddProgressionButtons(const game::HUD& hud, const engine::Camera* camera, nlohmann::ordered_json& block) {
+void AddProgressionButtons(const game::HUD& hud, const engine::Camera* camera, const engine::ReportWants& wants,
+                           nlohmann::ordered_json& block) {
     engine::Scene& scene = hud.gameObject().scene();
+    // The scans of every object run only for a block asked for: a script reads its state each frame.
+    const auto wanted = [&wants](std::string_view key) { return wants.Wants(std::string("/game/progression/").append(key)); };
     const auto point = [camera](const engine::Ref<engine::UIButton>& button) {
         return ScreenPoint(camera, button->transform().position());
     };
-    nlohmann::ordered_json icons = nlohmann::ordered_json::array();
-    for (const game::WeaponPartItemScript* icon : scene.FindObjectsOfType<game::WeaponPartItemScript>()) {
-        const bool waiting = icon->clickState == game::WeaponPartItemScript::kWaitingForReveal ||
-                             icon->clickState == game::WeaponPartItemScript::kRevealed;
-        if (waiting && !icon->gameObject().IsMarkedForDestroy()) icons.push_back(ScreenPoint(camera, icon->transform().position()));
+    if (wanted("partIconsScreen")) {
+        nlohmann::ordered_json icons = nlohmann::ordered_json::array();
+        for (const game::WeaponPartItemScript* icon : scene.FindObjectsOfType<game::WeaponPartItemScript>()) {
+            const bool waiting = icon->clickState == game::WeaponPartItemScript::kWaitingForReveal ||
+                                 icon->clickState == game::WeaponPartItemScript::kRevealed;
+            if (waiting && !icon->gameObject().IsMarkedForDestroy()) icons.push_back(ScreenPoint(camera, icon->transform().position()));
+        }
+        block["partIconsScreen"] = std::move(icons);
     }
-    block["partIconsScreen"] = std::move(icons);
 
     const auto* workshop = hud.workshop ? hud.workshop->GetComponent<game::WorkshopHandler>() : nullptr;
     block["workshopOpen"] = game::HUD::IsCurrentlyShowingWorkshop() && workshop != nullptr;
@@ -389,8 +394,10 @@ void AddProgressionButtons(const game::HUD& hud, const engine::Camera* camera, n
     }
 
     const game::PanelScript* newest = nullptr;
-    for (const game::PanelScript* panel : scene.FindObjectsOfType<game::PanelScript>()) {
-        if (!panel->gameObject().IsMarkedForDestroy()) newest = panel;
+    if (wanted("dialogButtonsScreen")) {
+        for (const game::PanelScript* panel : scene.FindObjectsOfType<game::PanelScript>()) {
+            if (!panel->gameObject().IsMarkedForDestroy()) newest = panel;
+        }
     }
     if (newest != nullptr) {
         nlohmann::ordered_json buttons = nlohmann::ordered_json::object();
@@ -400,7 +407,7 @@ void AddProgressionButtons(const game::HUD& hud, const engine::Camera* camera, n
         block["dialogButtonsScreen"] = std::move(buttons);
     }
 
-    if (const game::ChestGame* chestGame = scene.FindObjectOfType<game::ChestGame>()) {
+    if (const game::ChestGame* chestGame = wanted("chestGameScreen") ? scene.FindObjectOfType<game::ChestGame>() : nullptr) {
         nlohmann::ordered_json game{{"state", chestGame->gameState}};
         if (chestGame->playButton) game["play"] = point(chestGame->playButton);
         if (chestGame->continueButton) game["continue"] = point(chestGame->continueButton);
@@ -437,14 +444,15 @@ void AddProgressionButtons(const game::HUD& hud, const engine::Camera* camera, n
 
 // What the player worked toward: parts picked up, weapons assembled, chest games played and
 // objective rewards collected through the panel.
-void AddProgression(const game::HUD* hud, const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+void AddProgression(const game::HUD* hud, const game::PlayScene* playScene, const engine::ReportWants& wants,
+                    nlohmann::ordered_json& out) {
     const game::GameModel* model = game::GameModel::instance.Get();
     const auto* panel = hud != nullptr && hud->objectivePanel ? hud->objectivePanel->GetComponent<game::ObjectivePanelScript>() : nullptr;
     nlohmann::ordered_json block{{"partsCollected", model != nullptr ? model->playerInfo().totalWeaponPartCollected : 0},
                                  {"weaponsAssembled", model != nullptr ? model->playerInfo().totalAssembleWeaponCount : 0},
                                  {"chestGamesPlayed", game::ChestGame::gamesPlayed},
                                  {"objectivesCollected", panel != nullptr ? panel->objectivesCollected : 0}};
-    if (hud != nullptr) AddProgressionButtons(*hud, playScene != nullptr ? playScene->hudCamera.Get() : nullptr, block);
+    if (hud != nullptr) AddProgressionButtons(*hud, playScene != nullptr ? playScene->hudCamera.Get() : nullptr, wants, block);
     out["progression"] = std::move(block);
 }
 
@@ -751,7 +759,9 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                               {"hypnoses", summoned.hypnoses},
                               {"nitrogenDrops", summoned.nitrogenDrops},
                               {"firstFrames", summoned.firstFrames}};
-    if (const game::PlayScene* scene = game::PlayScene::instance.Get()) {
+    const game::PlayScene* summonedScene = wants.Wants("/game/summoned") ? game::PlayScene::instance.Get() : nullptr;
+    if (const game::PlayScene* scene = summonedScene) {
+        // Only when asked: these scan every object, and a script reads its state each frame.
         // Where the newest spinning turret stands, for a script that spins it by dragging.
         const auto turrets = scene->gameObject().scene().FindObjectsOfType<game::SpinningTurretWeaponScript>();
         for (const auto* turret : turrets) {
@@ -773,7 +783,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     const game::HUD* hud = game::HUD::Find();
     if (hud != nullptr && wants.Wants("/game/hud")) AddHud(*hud, game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/map")) AddMap(hud, game::PlayScene::instance.Get(), gameReport);
-    if (wants.Wants("/game/progression")) AddProgression(hud, game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/progression")) AddProgression(hud, game::PlayScene::instance.Get(), wants, gameReport);
     if (wants.Wants("/game/propsHit") || wants.Wants("/game/objectivesCompleted")) {
         AddStageProps(game::GameModel::instance.Get(), gameReport);
     }
