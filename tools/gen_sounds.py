@@ -541,6 +541,8 @@ TRAP_SOUNDS = {
     "BallKick": lambda: mix(gain(sweep(140, 70, 0.15, 0.001, 0.04), 0.9),
                             gain(noise_burst(0.05, 0.0005, 0.012, 563, 0.6), 0.4)),
     "ChickPeep": lambda: mix(*[gain(sweep(2400, 3200, 0.07, 0.005, 0.04), 0.15) for _ in range(2)], offsets=[0, 0.12]),
+    "C4Stick": lambda: mix(gain(noise_burst(0.1, 0.002, 0.03, 569, 0.3), 0.6),
+                           gain(tone(2600, 0.04, 0.0005, 0.01, square), 0.1), offsets=[0, 0.06]),
 }
 SOUNDS.update(TRAP_SOUNDS)
 

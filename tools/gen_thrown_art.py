@@ -537,6 +537,31 @@ def sticky_bomb():
     return svg(120, 120, body)
 
 
+def c4_charge():
+    """A C4 charge: a putty brick taped up, with a blinking detonator cap and two wires."""
+    body = [f'<rect x="8" y="18" width="104" height="52" rx="6" fill="#d8cfa8" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<rect x="8" y="34" width="104" height="12" fill="#8a96a3" stroke="{INK}" stroke-width="3"/>',
+            f'<rect x="44" y="8" width="32" height="20" rx="4" fill="{INK}" stroke="{INK}" stroke-width="3"/>',
+            f'<circle cx="68" cy="18" r="4" fill="{RED}"/>',
+            f'<path d="M50 10 Q40 0 28 6" fill="none" stroke="{RED}" stroke-width="4" stroke-linecap="round"/>',
+            f'<path d="M56 10 Q70 -2 90 6" fill="none" stroke="#3a6ea5" stroke-width="4" stroke-linecap="round"/>']
+    return svg(120, 78, body)
+
+
+def detonator(pressed=False):
+    """The detonator box with its plunger, pushed down when pressed."""
+    top = 58 if pressed else 16
+    body = [f'<rect x="60" y="{top}" width="10" height="{76 - top}" fill="{METAL_D}" stroke="{INK}" stroke-width="4"/>',
+            f'<rect x="24" y="{top - 12}" width="82" height="16" rx="6" fill="{INK}" stroke="{INK}" stroke-width="4"/>',
+            f'<rect x="10" y="70" width="110" height="70" rx="8" fill="#c0641a" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<rect x="26" y="88" width="78" height="34" rx="4" fill="#f6c453" stroke="{INK}" stroke-width="4"/>',
+            f'<text x="65" y="113" font-size="22" font-family="sans-serif" font-weight="bold" text-anchor="middle" '
+            f'fill="{INK}">TNT</text>']
+    if pressed:
+        body.append(f'<path d="M2 60 L14 70 M128 60 L116 70 M65 36 L65 44" stroke="{RED}" stroke-width="5" stroke-linecap="round"/>')
+    return svg(130, 146, body)
+
+
 SNOW, SNOW_D = "#f7fbff", "#c9dbe8"
 
 
@@ -694,7 +719,8 @@ def main():
                 "caltrop.svg": caltrop(), "sticky_bomb.svg": sticky_bomb(), "snowman.svg": snowman(),
                 "snowball.svg": snowball(), "spark.svg": spark(), "fuse_segment.svg": fuse_segment(),
                 "football.svg": football(), "egg.svg": egg("plain"), "egg_rotten.svg": egg("rotten"),
-                "egg_golden.svg": egg("golden"), "chick.svg": chick(), "egg_splat.svg": egg_splat()})
+                "egg_golden.svg": egg("golden"), "chick.svg": chick(), "egg_splat.svg": egg_splat(),
+                "c4_charge.svg": c4_charge(), "detonator.svg": detonator(), "detonator_pressed.svg": detonator(True)})
     for n in range(1, 8):
         art[f"chocolate{n}.svg"] = chocolate(n)
     for n in range(1, 5):
@@ -747,7 +773,8 @@ def main():
                        ("Caltrop", "caltrop"), ("StickyBomb", "sticky_bomb"), ("Snowman", "snowman"),
                        ("Snowball", "snowball"), ("Spark", "spark"), ("FusePiece", "fuse_segment"),
                        ("Football", "football"), ("Egg", "egg"), ("EggRotten", "egg_rotten"),
-                       ("EggGolden", "egg_golden"), ("Chick", "chick"), ("EggSplat", "egg_splat")):
+                       ("EggGolden", "egg_golden"), ("Chick", "chick"), ("EggSplat", "egg_splat"),
+                       ("C4Charge", "c4_charge"), ("Detonator", "detonator"), ("DetonatorPressed", "detonator_pressed")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
     for n in range(1, 8):

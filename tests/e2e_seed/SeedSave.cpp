@@ -89,7 +89,8 @@ void SeedThrownRest(game::GameModel& model) {
     player.coins = 3000.0f;
     for (const game::WeaponID weapon :
          {game::WeaponID::Landmine, game::WeaponID::BearTrap, game::WeaponID::Caltrops, game::WeaponID::StickyBomb,
-          game::WeaponID::SnowmanBomb, game::WeaponID::Football, game::WeaponID::Egg, game::WeaponID::Chocolate}) {
+          game::WeaponID::SnowmanBomb, game::WeaponID::Football, game::WeaponID::Egg, game::WeaponID::Chocolate,
+          game::WeaponID::C4}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
     }
 }
