@@ -26,7 +26,8 @@ BulletWorld::BulletWorld(PairFilter filter)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<FilterCallback>(std::move(filter))),
       world_(std::make_unique<SweptDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+                                                       configuration_.get())),
+      swept_(static_cast<SweptDynamicsWorld*>(world_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(btVector3(0, -9.81f, 0));
     auto& info = world_->getSolverInfo();
@@ -44,6 +45,9 @@ BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::Step(float dt) {
     if (dt > 0.0f) world_->stepSimulation(dt, 0, dt);
+    swept_->ForgetPlaced();
 }
+
+void BulletWorld::PlaceBeforeStep(btCollisionObject& object) { swept_->PlaceBeforeStep(object); }
 
 }  // namespace engine

@@ -10,10 +10,13 @@ class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
+class btCollisionObject;
 class btOverlapFilterCallback;
 struct btBroadphaseProxy;
 
 namespace engine {
+
+class SweptDynamicsWorld;
 
 class BulletWorld {
 public:
@@ -29,6 +32,9 @@ public:
     const btDiscreteDynamicsWorld& World() const { return *world_; }
     /// One internal step of exactly dt seconds.
     void Step(float dt);
+    /// Puts OBJECT's bounds where it now is, for the step about to be taken (which then leaves
+    /// them alone).
+    void PlaceBeforeStep(btCollisionObject& object);
 
 private:
     std::unique_ptr<btCollisionConfiguration> configuration_;
@@ -37,6 +43,7 @@ private:
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    SweptDynamicsWorld* swept_ = nullptr;  // world_ itself
 };
 
 }  // namespace engine

@@ -37,6 +37,10 @@ void Place(btRigidBody& body, const btTransform& pose) {
 // The rigid groups: bodies joined by fixed joints, as a small union-find.
 class Groups {
 public:
+    void Clear() {
+        bodies_.clear();
+        parent_.clear();
+    }
     int Of(btRigidBody* body) {
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
             if (bodies_[i] == body) return Root(static_cast<int>(i));
@@ -117,8 +121,12 @@ void StopOpening(const btGeneric6DofSpring2Constraint& c, const btVector3& n, fl
 }  // namespace
 
 void JointProjection::Apply(const std::vector<Joint*>& joints) {
-    std::vector<btGeneric6DofSpring2Constraint*> fixed, points;
-    Groups groups;
+    // Kept from step to step so that a step allocates nothing (steps never nest).
+    static std::vector<btGeneric6DofSpring2Constraint*> fixed, points;
+    static Groups groups;
+    fixed.clear();
+    points.clear();
+    groups.Clear();
     for (Joint* joint : joints) {
         auto& rt = *joint->runtime_;
         if (!rt.constraint || rt.broken || !LocksPosition(rt.setup)) continue;

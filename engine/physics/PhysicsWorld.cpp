@@ -150,7 +150,7 @@ struct PhysicsWorld::Impl {
     void SyncColliders();
     void SyncBodies(float dt, bool stepping);
     void RebuildBody(Rigidbody& body);
-    void PlaceTriggers();
+    void PlaceTriggers(bool beforeStep);
     void AddToWorld(Rigidbody& body);
     void RemoveFromWorld(Rigidbody& body);
     void AddToWorld(Collider& collider);
@@ -761,7 +761,7 @@ void PhysicsWorld::Impl::ApplyForces(Rigidbody& body, float dt) {
     rt.preStepVelocity = v;
 }
 
-void PhysicsWorld::Impl::PlaceTriggers() {
+void PhysicsWorld::Impl::PlaceTriggers(bool beforeStep) {
     for (Rigidbody* body : owner.bodies_) {
         auto& rt = *body->runtime_;
         if (!rt.inWorld) continue;
@@ -770,7 +770,8 @@ void PhysicsWorld::Impl::PlaceTriggers() {
             auto& crt = *c->runtime_;
             if (!crt.object) continue;
             crt.object->setWorldTransform(frame * ToBt(crt.pose.position - rt.centerOfMass, crt.pose.rotation));
-            if (!stepping) bullet.World().updateSingleAabb(crt.object.get());
+            if (beforeStep) bullet.PlaceBeforeStep(*crt.object);
+            else bullet.World().updateSingleAabb(crt.object.get());
         }
     }
 }
@@ -779,7 +780,7 @@ void PhysicsWorld::SyncScene() {
     if (impl_->stepping) return;
     impl_->SyncColliders();
     impl_->SyncBodies(lastDt_, false);
-    impl_->PlaceTriggers();
+    impl_->PlaceTriggers(false);
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -791,7 +792,7 @@ void PhysicsWorld::Step(float dt) {
     lastDt_ = dt;
     impl_->SyncColliders();
     impl_->SyncBodies(dt, true);
-    impl_->PlaceTriggers();
+    impl_->PlaceTriggers(true);
     for (Joint* j : joints_) JointBuilder::Prepare(*j, impl_->bullet.World(), dt);
     impl_->stepping = true;
     impl_->bullet.Step(dt);
@@ -875,12 +876,16 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
         if (!b.isActive()) continue;  // asleep: nothing moved
         const btVector3 w = b.getAngularVelocity();
         const float max = std::max(body->maxAngularVelocity, 0.0f);
-        if (w.length() > max) b.setAngularVelocity(w.length() > 0.0f ? w * (max / w.length()) : w);
+        const float spin = w.length();
+        if (spin > max) b.setAngularVelocity(spin > 0.0f ? w * (max / spin) : w);
         EnforceConstraints(rt);
         moved.emplace_back(Depth(body->transform()), body);
     }
     // Parents first, so that writing a parent's pose cannot displace a child already written.
-    std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Mostly they are in order already (bodies at the top of their hierarchy), and a sorted
+    // list needs no sorting buffer.
+    const auto byDepth = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(moved.begin(), moved.end(), byDepth)) std::stable_sort(moved.begin(), moved.end(), byDepth);
     for (const auto& [depth, body] : moved) {
         auto& rt = *body->runtime_;
         const btTransform& frame = rt.body->getWorldTransform();
@@ -950,12 +955,19 @@ void PhysicsWorld::Impl::CollectContacts() {
         PhysicsProxy* pb = ProxyOf(m->getBody1());
         if (pa == nullptr || pb == nullptr) continue;
         if (pa->kind == PhysicsProxy::Kind::Trigger || pb->kind == PhysicsProxy::Kind::Trigger) {
+            const Collider* lastA = nullptr;
+            const Collider* lastB = nullptr;
             for (int k = 0; k < n; ++k) {
                 const btManifoldPoint& pt = m->getContactPoint(k);
                 if (pt.getDistance() > 0.0f) continue;
                 Collider* ca = ColliderAt(*pa, pt.m_index0);
                 Collider* cb = ColliderAt(*pb, pt.m_index1);
                 if (ca == nullptr || cb == nullptr) continue;
+                // Only a pair's first overlap is read: the manifold's further points on the same
+                // two colliders would only lengthen the sort.
+                if (ca == lastA && cb == lastB) continue;
+                lastA = ca;
+                lastB = cb;
                 overlaps.push_back({ContactPairKey::Of(ca->id_, cb->id_), ca->id_ < cb->id_ ? ca : cb, ca->id_ < cb->id_ ? cb : ca,
                                     overlaps.size()});
             }

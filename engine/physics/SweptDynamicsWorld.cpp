@@ -4,6 +4,26 @@
 
 namespace engine {
 
+void SweptDynamicsWorld::PlaceBeforeStep(btCollisionObject& object) {
+    updateSingleAabb(&object);
+    const auto index = static_cast<std::size_t>(object.getWorldArrayIndex());
+    if (index >= placed_.size()) placed_.resize(index + 1, nullptr);
+    placed_[index] = &object;
+}
+
+void SweptDynamicsWorld::updateAabbs() {
+    // As Bullet's own pass, less the objects whose bounds were brought up to date since the last
+    // one: a second update to the same bounds changes nothing but costs as much as the first.
+    const int count = m_collisionObjects.size();
+    for (int i = 0; i < count; ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        const auto index = static_cast<std::size_t>(i);
+        if (index < placed_.size() && placed_[index] == object) continue;
+        if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+    }
+    placed_.clear();
+}
+
 void SweptDynamicsWorld::integrateTransforms(btScalar timeStep) {
     // First each body's own motion (it depends on nothing else), so that only the contacts of the
     // bodies to be swept are read; then the moves in body order, each sweep seeing the bodies
