@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """Writes data/scripts/stage_arcade.json and its copies for the 4:3 and 21:9 screens
 (stage_arcade_4x3.json, stage_arcade_21x9.json): from the save of `e2e_seed_save DIR arcade`
-(a player in the classroom with the arcade built, its objectives on show), the world map is
-opened from the menu and the arcade entered from its icon; a coin from the counter goes into the
-whack-a-mole table, the fireball cabinet and the laser cabinet: during the moles' minute the
-fireball cabinet's button is tapped for its ten shots, the laser gun fired three times and the
-moles tapped as they rise until the counter shows 200; once the moles have left and the lock is
-free, a coin goes into the pinball, whose table rises, and its button is tapped.
+(a player in the classroom with the arcade built and never entered, its objectives on show), the
+world map is opened from the menu and the arcade entered from its icon; a coin from the counter
+goes into the whack-a-mole table, the laser cabinet and the fireball cabinet. During the moles'
+minute the laser gun is fired four times and the fireball cabinet's button tapped for its ten
+shots, the boss put under the hoop before each; then he is held beside the fireball cabinet while
+the moles are tapped as they rise, until the stage's first ball drops under the hoop, and the ball
+is thrown up through the ring until three baskets in a row are made and the counter passes 200.
+Once the moles have left and the lock is free, a coin goes into the pinball; the boss is held by
+its flipper while its button is tapped until a flip dunks him into the hoop, where he hangs.
 
 The script follows the game, not the clock: every step waits on the run report (the map open, the
-stage entered, the machines' counts, the moles up, the lock free) and aims at the points it gives
-(the menu and map buttons, the arcade's icon, the coin counter, each machine, the boss), so the
-same touches play on every screen shape; the copies differ only in the size they are played at.
+stage entered, the machines' counts, the moles up, the ball, the baskets, the lock free, the dunk)
+and aims at the points it gives (the menu and map buttons, the arcade's icon, the coin counter,
+each machine, the flipper, the hoop, the ball, the boss), so the same touches play on every screen
+shape; the copies differ in the size they are played at and in their offsets, written in pixels
+of that shape.
 
     python3 tools/gen_arcade_script.py
 """
@@ -24,11 +29,19 @@ SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
 # The run's length: the last touch comes by about frame FRAMES - 300 on every shape (read off runs
 # of the script), and the waits give up past their timeouts.
-FRAMES = 5400
+FRAMES = 7800
 # Frames of the pictures the run test leaves (read off a run of the script): the hall just open,
-# the fireballs flying, the laser shining, the moles up, the pinball's table risen.
-SHOTS = {"open": 420, "fireball": 640, "laser": 1500, "moles": 2600}
+# the laser shining, the fireballs flying, the moles up, the ball thrown, the boss hanging.
+SHOTS = {"open": 420, "laser": 1000, "fireball": 2300, "moles": 3300, "basket": 4000, "hanging": 7300}
 PINBALL_WINDOW = 100  # pixels above the pinball cabinet's middle: its window
+
+
+# Offsets in hall units, written in pixels for each shape: the boss 0.65 below the hoop; over the
+# flipper's kick point, on its left (in its reach, clear of its button); the ball's throw, 0.573 in
+# a tenth of a second: a swipe of 0.82 strength, which lifts it from the floor to just above the
+# ring, so that it drops back slowly through the net (a throw at full strength bounces off the roof
+# and comes down too fast to be seen by the ring now and then).
+PLACES = {"BELOW_HOOP": -0.65, "BESIDE_FLIPPER": -0.3, "ON_FLIPPER": 0.12, "THROW": 0.573, "HALF_THROW": 0.287}
 
 
 def tap(at, finger=0, delay=20):
@@ -53,13 +66,27 @@ def coin_to(machine, up=0):
             {"delay": 4, "finger": 0, "phase": "ended", "at": target, "dy": up}]
 
 
-def boss_to_middle():
-    """The boss dragged to the middle of the hall, under the hoop, and let go: out of the way of
-    the cabinets' buttons, in the way of their shots."""
+def boss_to(at, dx=0, dy=0, hold=8):
+    """The boss taken by his body, carried to AT (offset by DX, DY pixels) and let go there."""
     return [{"delay": 10, "finger": 0, "phase": "began", "at": "/game/bossScreen"},
-            {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/arcade/hoopScreen", "dy": "BELOW_HOOP"},
-            {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/arcade/hoopScreen", "dy": "BELOW_HOOP"},
-            {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/arcade/hoopScreen", "dy": "BELOW_HOOP"}]
+            {"delay": 8, "finger": 0, "phase": "moved", "at": at, "dx": dx, "dy": dy},
+            {"delay": hold, "finger": 0, "phase": "moved", "at": at, "dx": dx, "dy": dy},
+            {"delay": 2, "finger": 0, "phase": "ended", "at": at, "dx": dx, "dy": dy}]
+
+
+def boss_to_middle():
+    """The boss put in the middle of the hall, under the hoop: out of the way of the cabinets'
+    buttons, in the way of their shots."""
+    return boss_to("/game/arcade/hoopScreen", dy="BELOW_HOOP")
+
+
+def throw_up():
+    """The ball, lying under the hoop, swiped straight up with a second finger (the first holds
+    the boss): it rises through the ring and drops back through it. The finger moves THROW pixels
+    in six frames."""
+    return [{"delay": 10, "finger": 1, "phase": "began", "at": "/game/arcade/ballScreen"},
+            {"delay": 3, "finger": 1, "phase": "moved", "at": "/game/arcade/ballScreen", "dy": "HALF_THROW"},
+            {"delay": 3, "finger": 1, "phase": "ended", "at": "/game/arcade/ballScreen", "dy": "THROW"}]
 
 
 def touches():
@@ -77,34 +104,59 @@ def touches():
     # The moles' minute runs while the two free machines are played: a coin into each of the three.
     steps += coin_to("WhackTable")
     steps += wait("/game/arcade/machinesPlayed", atLeast=1)
-    steps += coin_to("FireballMachine")
-    steps += wait("/game/arcade/machinesPlayed", atLeast=2)
     steps += coin_to("LaserMachine")
+    steps += wait("/game/arcade/machinesPlayed", atLeast=2)
+    steps += coin_to("FireballMachine")
     steps += wait("/game/arcade/machinesPlayed", atLeast=3)
+    # The laser first, its half minute running: shots of five and a half seconds at the boss.
+    steps += [{"repeat": boss_to_middle() + tap("/game/propsScreen/LaserGun", delay=40), "until": "/game/arcade/laserShots",
+               "atLeast": 4, "timeout": 28}]
     # The fireball cabinet: ten shots a little over a second apart.
     steps += [{"repeat": boss_to_middle() + tap("/game/propsScreen/FireButton", delay=40), "until": "/game/arcade/fireballsSent",
                "atLeast": 10, "timeout": 30}]
-    # The laser: three shots of five and a half seconds.
-    steps += [{"repeat": boss_to_middle() + tap("/game/propsScreen/LaserGun", delay=40), "until": "/game/arcade/laserShots",
-               "atLeast": 3, "timeout": 30}]
-    # The moles: a tap on each one up, until the counter shows 200.
-    steps += [{"repeat": wait("/game/arcade/molesUpScreen/0", timeout=15) + tap("/game/arcade/molesUpScreen/0", delay=4),
-               "until": "/game/arcade/score", "atLeast": 200, "timeout": 50}]
-    # The pinball, once the moles have left.
+    # The boss taken to the fireball cabinet and held there by one finger (let go, he would walk
+    # back to the middle), out of the way of the ball that drops under the hoop after the stage's
+    # first minute; another finger taps the moles as they rise until the ball comes.
+    steps += [{"delay": 10, "finger": 0, "phase": "began", "at": "/game/bossScreen"},
+              {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/FireballMachine"},
+              {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/FireballMachine"}]
+    steps += [{"repeat": wait("/game/arcade/molesUpScreen/0", timeout=15) + tap("/game/arcade/molesUpScreen/0", finger=1, delay=1),
+               "until": "/game/arcade/ballScreen", "timeout": 60}]
+    # Baskets: the ball thrown up each time it lies still under the hoop again, three in a row and
+    # on until the counter passes 200.
+    # The ball has come to rest before each throw: a swipe on a ball still rolling would be aimed
+    # from where it was.
+    steps += [{"delay": 150, "wait": "/game/arcade/ballScreen"}]
+    basket = throw_up() + [{"delay": 110, "wait": "/game/arcade/ballScreen", "timeout": 5}]
+    steps += [{"repeat": basket, "until": "/game/objectivesCompleted", "contains": 37, "timeout": 40}]
+    steps += [{"repeat": basket, "until": "/game/arcade/score", "atLeast": 200, "timeout": 60}]
+    steps += [{"delay": 2, "finger": 0, "phase": "ended", "at": "/game/propsScreen/FireballMachine"}]
+    # The pinball, once the moles have left: its table rises, the boss is put on its flipper and
+    # flipped until it dunks him into the hoop.
     steps += wait("/game/arcade/machinesFree", equals=True, timeout=70)
     steps += coin_to("PinballMachine", up=PINBALL_WINDOW)
     steps += wait("/game/arcade/machinesPlayed", atLeast=4)
-    # The table rises for its game.
-    steps += [{"delay": 90, "finger": 0, "phase": "began", "at": "/game/propsScreen/FlipButton"},
-              {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/propsScreen/FlipButton"}]
+    # One finger holds him over the flipper, clear of its button, which another finger taps until
+    # a flip launches him at the hoop; he is let go at once.
+    at, beside = "/game/propsScreen/Flipper", {"dx": "BESIDE_FLIPPER", "dy": "ON_FLIPPER"}
+    steps += [dict({"delay": 70, "finger": 0, "phase": "began", "at": "/game/bossScreen"}),
+              dict({"delay": 8, "finger": 0, "phase": "moved", "at": at}, **beside),
+              dict({"delay": 8, "finger": 0, "phase": "moved", "at": at}, **beside)]
+    steps += [{"delay": 20, "repeat": tap("/game/propsScreen/FlipButton", finger=1, delay=26), "until": "/game/arcade/dunking",
+               "equals": True, "timeout": 28}]
+    steps += [dict({"delay": 1, "finger": 0, "phase": "ended", "at": at}, **beside)]
+    steps += wait("/game/arcade/dunks", atLeast=1, timeout=5)
+    # He hangs from the hoop by the head.
+    steps += wait("/game/arcade/bossHanging", equals=True, timeout=5)
     return steps
 
 
 def main():
     for suffix, size in SIZES.items():
         about = {
-            "what": "the arcade entered from the world map; a coin into each machine: ten fireballs, three laser "
-                    "shots, the moles tapped as they rise until the score passes 200, the pinball raised and flipped",
+            "what": "the arcade entered from the world map; a coin into each machine: four laser shots, ten "
+                    "fireballs, the moles tapped as they rise, the ball thrown through the hoop until three baskets "
+                    "in a row and a score past 200, the pinball flipped until it dunks the boss into the hoop",
             "made by": "tools/gen_arcade_script.py",
             "save": "arcade",
             "seed": 7,
@@ -115,9 +167,11 @@ def main():
             "shots": SHOTS,
         }
         path = os.path.join(SCRIPTS, "stage_arcade%s.json" % suffix)
-        # The boss is put 0.65 below the hoop: 360 pixels a unit on a 720-pixel screen, 270 on a 4:3 one.
-        below = -round(0.65 * (270 if suffix == "_4x3" else 360))
-        text = json.dumps({"about": about, "touches": touches()}, indent=1).replace('"BELOW_HOOP"', str(below))
+        # Distances in the hall, in pixels: 360 a unit on a 720-pixel screen, 270 on a 4:3 one.
+        unit = 270 if suffix == "_4x3" else 360
+        text = json.dumps({"about": about, "touches": touches()}, indent=1)
+        for name, units in PLACES.items():
+            text = text.replace('"%s"' % name, str(round(units * unit)))
         with open(path, "w", encoding="utf-8", newline="\n") as out:
             out.write(text + "\n")
         print("wrote", os.path.relpath(path, ROOT))

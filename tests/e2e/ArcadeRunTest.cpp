@@ -2,8 +2,9 @@
 // with the arcade built and its objectives on show: the checked-in scripts
 // (data/scripts/stage_arcade*.json, made by tools/gen_arcade_script.py) enter it from the world
 // map and pay every coin-operated machine at 16:9, 4:3 and 21:9, following the run report: the
-// four machines played (35) and the counter past 200 (36). The pictures are left in build/
-// (arcade_*.png), in English and, at the opening, in Japanese.
+// four machines played (35), the counter past 200 from a first visit's zero (36), three baskets in
+// a row (37) and the pinball's dunk (38). The pictures are left in build/ (arcade_*.png), in
+// English and in Japanese.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -84,7 +86,7 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         EXPECT_EQ(game["map"]["stageEntered"], "Arcade");
         EXPECT_EQ(game["stageName"], "Arcade");
         const json& done = game["objectivesCompleted"];
-        for (const int id : {35, 36}) {
+        for (const int id : {35, 36, 37, 38}) {
             EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id;
         }
         const json& arcade = game["arcade"];
@@ -93,16 +95,24 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         EXPECT_EQ(arcade["fireballsSent"], 10);
         EXPECT_GE(arcade["laserShots"].get<int>(), 3);
         EXPECT_GE(arcade["fireballHits"].get<int>(), 1) << "the boss put in the fireballs' way";
+        EXPECT_GE(arcade["laserHits"].get<int>(), 1);
+        EXPECT_GE(arcade["moleHits"].get<int>(), 1);
+        EXPECT_GE(arcade["baskets"].get<int>(), 3);
         EXPECT_GE(arcade["flips"].get<int>(), 1);
+        EXPECT_EQ(arcade["dunks"], 1);
+        EXPECT_GE(arcade["hangs"].get<int>(), 1) << "the dunk hung him in the hoop";
         for (const char* prop : {"FireballMachine", "FireButton", "LaserMachine", "LaserGun", "WhackTable",
-                                 "PinballMachine", "FlipButton"}) {
+                                 "PinballMachine", "FlipButton", "Basketball"}) {
             EXPECT_GT(game["propsHit"].value(prop, 0), 0) << prop;
         }
     }
 }
 
-// The opening in Japanese at every shape: the hall, its counter and the boss's first words.
-TEST_F(ArcadeRun, TheArcadeOpensInJapaneseOnEveryScreenShape) {
+// The run in Japanese at every shape, its pictures taken at the same moments as the English ones:
+// the hall, its counter and the boss's words beside the machines at work. Only the pictures are
+// asked for: the other language draws other lines, so the chance-driven fight differs and a blade
+// left under the hoop can roll the ball away from it.
+TEST_F(ArcadeRun, TheArcadeIsPlayedInJapaneseOnEveryScreenShape) {
     const fs::path shots = fs::current_path() / "build";
     fs::create_directories(shots);
     for (const char* shape : {"", "_4x3", "_21x9"}) {
@@ -110,12 +120,18 @@ TEST_F(ArcadeRun, TheArcadeOpensInJapaneseOnEveryScreenShape) {
         const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_arcade" + shape + ".json";
         about_ = json::parse(e2e::ReadText(script))["about"];
         Seed(game::Language::Japanese);
-        const int open = about_["shots"]["open"].get<int>();
-        const std::string shot = (shots / ("arcade" + std::string(shape) + "_open_ja.png")).string();
-        const json game = Play(script, " --screenshot-at " + std::to_string(open) + ":" + shot, open + 1);
+        std::string at;
+        std::vector<fs::path> pictures;
+        for (const auto& [name, frame] : about_["shots"].items()) {
+            pictures.push_back(shots / ("arcade" + std::string(shape) + "_" + name + "_ja.png"));
+            fs::remove(pictures.back());
+            at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" + pictures.back().string();
+        }
+        const json game = Play(script, at);
+        ASSERT_TRUE(game.is_object());
         EXPECT_EQ(game["language"], "Japanese");
         EXPECT_EQ(game["map"]["stageEntered"], "Arcade");
-        EXPECT_TRUE(fs::exists(shot));
+        for (const fs::path& picture : pictures) EXPECT_TRUE(fs::exists(picture)) << picture;
     }
 }
 

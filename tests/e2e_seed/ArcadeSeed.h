@@ -1,8 +1,8 @@
 #pragma once
 // The player the arcade's run starts as: level 12 with coins for every game, standing in the
 // classroom with the arcade built (entered from the world map), nothing in hand (the machines
-// take the touches), the arcade's objectives on show, and a score of 150 from earlier visits
-// (the run's games bring it past 200).
+// take the touches) and the arcade's objectives on show. The arcade has never been entered: its
+// counter starts at zero and the run's games bring it past 200.
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
@@ -20,7 +20,6 @@ inline void SeedArcade(game::GameModel& model) {
     player.lastSelectedStage = static_cast<int>(game::StageID::Classroom);
     player.lastSelectedWeapon = 106;  // nothing in hand
     model.catalogues.GetStageInfo(game::StageID::Arcade)->stageState = 2;  // built
-    model.SetStageSavedVar(static_cast<int>(game::StageID::Arcade), 0, 150);
     for (const int id : kArcadeObjectives) {
         if (auto* info = model.catalogues.FindObjectiveInfo(id)) info->objectiveState = game::ObjectiveState::Showing;
     }
