@@ -160,8 +160,9 @@ inline std::int32_t FixedAt(std::int32_t fu, std::int32_t fdu, int i) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(fu) + static_cast<std::uint32_t>(fdu) * static_cast<std::uint32_t>(i));
 }
 
-// The same span eight pixels at a time (AVX2), for the processors that have it.
-__attribute__((target("avx2"))) int SpanTexturedWide(const SoftwareRasterizer::Source& s, std::int32_t fu,
+// The same span eight pixels at a time (AVX2), for the processors that have it. The last one to
+// seven pixels are worked out as a block of eight too, and only theirs are read and written.
+__attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::Source& s, std::int32_t fu,
                                                        std::int32_t fv, std::int32_t fdu, std::int32_t fdv,
                                                        SDL_Color color, bool white, std::uint32_t* d, int count) {
     const __m256i lanes = _mm256_set1_epi32(static_cast<int>(kLanes));
@@ -187,8 +188,8 @@ __attribute__((target("avx2"))) int SpanTexturedWide(const SoftwareRasterizer::S
     const int rowTexel0 = std::clamp(fv >> 16, 0, s.height - 1) * (s.pitch / 4);
     const int rowTexel1 = std::clamp((fv >> 16) + 1, 0, s.height - 1) * (s.pitch / 4);
     const __m256i seven = _mm256_set1_epi32(7);
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
+    for (int i = 0; i < count; i += 8) {
+        const int lanesUsed = std::min(8, count - i);
         const __m256i tx = _mm256_srai_epi32(u, 16);
         const __m256i ty = _mm256_srai_epi32(v, 16);
         const __m256i wx = Spread(_mm256_and_si256(_mm256_srli_epi32(u, 8), byteMask));
@@ -198,11 +199,12 @@ __attribute__((target("avx2"))) int SpanTexturedWide(const SoftwareRasterizer::S
         __m256i p01;
         __m256i p11;
         const std::int32_t firstX = FixedAt(fu, fdu, i) >> 16;
-        const std::int32_t lastX = FixedAt(fu, fdu, i + 7) >> 16;
+        const std::int32_t lastX = FixedAt(fu, fdu, i + lanesUsed - 1) >> 16;
         const std::int32_t lowX = std::min(firstX, lastX);
         const std::int32_t highX = std::max(firstX, lastX) + 1;
         if (alongRow && lowX >= 0 && highX < s.width && highX - lowX < 16 && lowX + 16 <= s.width) {
             // Every texel and its right neighbour lies inside the row: no clamping is needed.
+            // (Lanes past the end of a short block pick any of the sixteen; they are not stored.)
             const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
             const __m256i index1 = _mm256_add_epi32(index, one);
             const __m256i high = _mm256_cmpgt_epi32(index, seven);
@@ -239,21 +241,30 @@ __attribute__((target("avx2"))) int SpanTexturedWide(const SoftwareRasterizer::S
         const __m256i opaque = _mm256_or_si256(texel, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
         // Weight 256 gives the source exactly and weight 0 the destination: eight opaque pixels
         // are stored as they are, eight clear ones leave the target alone.
-        const int opaqueMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, byteMask)));
-        const int clearMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, zero)));
-        if (opaqueMask == 0xff) {
-            _mm256_storeu_si256(target, opaque);
-        } else if (clearMask != 0xff) {
-            alpha = _mm256_add_epi32(alpha, _mm256_srli_epi32(alpha, 7));
-            const __m256i a16 = Spread(alpha);
-            const __m256i dst = _mm256_loadu_si256(target);
-            // Blending toward an opaque source alpha gives a + d * (1 - a), the covered alpha.
-            _mm256_storeu_si256(target, LerpWide(dst, opaque, a16));
+        const int used = (1 << lanesUsed) - 1;
+        const int opaqueMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, byteMask))) & used;
+        const int clearMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, zero))) & used;
+        if (used == 0xff) {
+            if (opaqueMask == 0xff) {
+                _mm256_storeu_si256(target, opaque);
+            } else if (clearMask != 0xff) {
+                // Blending toward an opaque source alpha gives a + d * (1 - a), the covered alpha.
+                const __m256i a16 = Spread(_mm256_add_epi32(alpha, _mm256_srli_epi32(alpha, 7)));
+                _mm256_storeu_si256(target, LerpWide(_mm256_loadu_si256(target), opaque, a16));
+            }
+        } else if (clearMask != used) {
+            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanesUsed), step);
+            auto* words = reinterpret_cast<int*>(d + i);
+            if (opaqueMask == used) {
+                _mm256_maskstore_epi32(words, mask, opaque);
+            } else {
+                const __m256i a16 = Spread(_mm256_add_epi32(alpha, _mm256_srli_epi32(alpha, 7)));
+                _mm256_maskstore_epi32(words, mask, LerpWide(_mm256_maskload_epi32(words, mask), opaque, a16));
+            }
         }
         u = _mm256_add_epi32(u, u8);
         v = _mm256_add_epi32(v, v8);
     }
-    return i;
 }
 
 bool HasAvx2() {
@@ -277,6 +288,9 @@ FixedSpan ToFixed(const SoftwareRasterizer::Source& s, float u, float v, float d
             static_cast<std::int32_t>(du * sw), static_cast<std::int32_t>(dv * sh)};
 }
 
+// Spans this long and longer go eight pixels at a time where the processor can.
+constexpr int kWideSpanPixels = 3;
+
 // A textured span with bilinear filtering.
 void SpanTextured(const SoftwareRasterizer::Source& s, const FixedSpan& span, SDL_Color color, std::uint32_t* d,
                   int count) {
@@ -287,13 +301,11 @@ void SpanTextured(const SoftwareRasterizer::Source& s, const FixedSpan& span, SD
     const std::int32_t fdv = span.fdv;
     const int maxX = s.width - 1;
     const int maxY = s.height - 1;
-    int i = 0;
-    if (HasAvx2() && count >= 8) {
-        i = SpanTexturedWide(s, fu, fv, fdu, fdv, color, white, d, count);
-        fu = FixedAt(fu, fdu, i);
-        fv = FixedAt(fv, fdv, i);
+    if (HasAvx2() && count >= kWideSpanPixels) {
+        SpanTexturedWide(s, fu, fv, fdu, fdv, color, white, d, count);
+        return;
     }
-    for (; i < count; ++i, fu = FixedAt(fu, fdu, 1), fv = FixedAt(fv, fdv, 1)) {
+    for (int i = 0; i < count; ++i, fu = FixedAt(fu, fdu, 1), fv = FixedAt(fv, fdv, 1)) {
         const int tx = fu >> 16;
         const int ty = fv >> 16;
         const auto wx = static_cast<std::uint32_t>((fu >> 8) & 0xff);

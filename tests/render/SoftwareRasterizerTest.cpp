@@ -375,3 +375,70 @@ TEST(SoftwareRasterizer, RectanglesFillBlendOrLeaveThePixels) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Covers cut the spans under them into pieces of one to ten pixels starting at every column
+// modulo eight, so the pieces end in blocks shorter than the eight-pixel loop's: each piece
+// must draw exactly what the uncut span draws there, along a texture row and rotated (texels
+// gathered), magnified and shrunk, mirrored, tinted half-clear, and reaching past the
+// texture's edge.
+TEST(SoftwareRasterizer, SpansCutIntoPiecesOfEveryLengthDrawWhatTheWholeSpanDraws) {
+    constexpr int kWidth = 260;
+    constexpr int kHeight = 96;
+    const std::vector<std::uint8_t> stripes = StripedTexture(64, 64, 11);
+    const std::vector<std::uint8_t> opaque(8 * 8 * 4, 255);
+    struct Case {
+        const char* name;
+        float degrees;
+        float u0, u1;  // texel columns across the canvas
+        SDL_Color color;
+    };
+    const Case cases[] = {{"magnified", 0.0f, 3.0f, 40.0f, {255, 255, 255, 255}},
+                          {"shrunk and tinted", 0.0f, 0.0f, 64.0f * 6.0f, {200, 90, 255, 150}},
+                          {"mirrored", 0.0f, 60.0f, 2.0f, {255, 255, 255, 255}},
+                          {"rotated", 17.0f, 0.0f, 64.0f, {255, 255, 255, 255}},
+                          {"past the edge", 0.0f, -20.0f, 90.0f, {255, 255, 255, 200}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](SoftwareRasterizer& raster, bool known) {
+            const SoftwareRasterizer::Source under{stripes.data(), 64, 64, 64 * 4, known ? 21u : 0u};
+            const SoftwareRasterizer::Source cover{opaque.data(), 8, 8, 8 * 4, known ? 22u : 0u};
+            raster.Fill({0, 0, kWidth, kHeight}, kBackground);
+            // The span to be cut: the whole canvas, turned about its centre.
+            const float radians = c.degrees * 3.14159265f / 180.0f;
+            const float half = 200.0f;
+            const float local[4][2] = {{-half, half}, {half, half}, {half, -half}, {-half, -half}};
+            const float us[4] = {c.u0, c.u1, c.u1, c.u0};
+            const float vs[4] = {40.0f, 40.0f, 8.0f, 8.0f};
+            SDL_Vertex v[4];
+            for (int i = 0; i < 4; ++i) {
+                const float x = local[i][0] * std::cos(radians) - local[i][1] * std::sin(radians);
+                const float y = local[i][0] * std::sin(radians) + local[i][1] * std::cos(radians);
+                v[i] = {{kWidth * 0.5f + x, kHeight * 0.5f + y}, c.color, {us[i] / 64.0f, vs[i] / 64.0f}};
+            }
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            raster.Triangles(&under, v, 4, indices, 6);
+            // Seven covers across each band, the gaps between them one to ten pixels wide.
+            for (int band = 0; band < kHeight / SoftwareRasterizer::kBandRows; ++band) {
+                float x = 1.0f + static_cast<float>(band);
+                for (int k = 0; k < 7; ++k) {
+                    const auto top = static_cast<float>(band * SoftwareRasterizer::kBandRows);
+                    DrawTexels(raster, cover, x, top - 1.0f, 22.0f, 18.0f, 0.0f, 8.0f, 0.0f, 8.0f, {255, 255, 255, 255});
+                    x += 22.0f + static_cast<float>(1 + (band * 7 + k) % 10);
+                }
+            }
+            raster.Execute();
+        };
+        SoftwareRasterizer skipping(kWidth, kHeight);
+        SoftwareRasterizer whole(kWidth, kHeight);
+        draw(skipping, true);
+        draw(whole, false);
+        EXPECT_EQ(skipping.pixels(), whole.pixels());
+        EXPECT_GT(Touched(whole).size(), 10u) << "the span was drawn";
+    }
+}
+
+}  // namespace
+}  // namespace engine
