@@ -48,6 +48,7 @@
 #include "game/weapons/handheld/GrappleChainsawHookScript.h"
 #include "game/weapons/thrown/BananaGroundScript.h"
 #include "game/weapons/thrown/BrokenLightBulbWeaponScript.h"
+#include "game/weapons/thrown/BalloonWeaponScript.h"
 #include "game/weapons/thrown/C4WeaponScript.h"
 #include "game/weapons/thrown/PinataWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
@@ -481,7 +482,8 @@ void AddStageProps(const game::GameModel* model, nlohmann::ordered_json& out) {
 void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     nlohmann::ordered_json parts = {{"peelSlips", game::BananaGroundScript::slipCount},
                                     {"bulbHalvesStuck", game::BrokenLightBulbWeaponScript::stabCount},
-                                    {"chargesDetonated", game::C4WeaponScript::detonatedCount}};
+                                    {"chargesDetonated", game::C4WeaponScript::detonatedCount},
+                                    {"balloonsTied", game::BalloonWeaponScript::tiedCount}};
     nlohmann::ordered_json halves = nlohmann::ordered_json::array();
     const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
     if (stage != nullptr) {

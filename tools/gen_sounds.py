@@ -543,6 +543,8 @@ TRAP_SOUNDS = {
     "ChickPeep": lambda: mix(*[gain(sweep(2400, 3200, 0.07, 0.005, 0.04), 0.15) for _ in range(2)], offsets=[0, 0.12]),
     "C4Stick": lambda: mix(gain(noise_burst(0.1, 0.002, 0.03, 569, 0.3), 0.6),
                            gain(tone(2600, 0.04, 0.0005, 0.01, square), 0.1), offsets=[0, 0.06]),
+    "BalloonSqueak": lambda: mix(gain(sweep(700, 1100, 0.12, 0.005, 0.05, square), 0.06),
+                                 gain(sweep(1100, 800, 0.1, 0.005, 0.05, square), 0.05), offsets=[0, 0.1]),
 }
 SOUNDS.update(TRAP_SOUNDS)
 

@@ -474,6 +474,11 @@ def balloon(n):
         f'<ellipse cx="34" cy="40" rx="9" ry="16" fill="#ffffff" opacity="0.55" transform="rotate(20 34 40)"/>'])
 
 
+def balloon_string():
+    """The string under a balloon, with a little bow where it is tied."""
+    return svg(24, 200, [f'<path d="M12 2 Q4 50 14 100 Q22 150 12 198" fill="none" stroke="{INK}" stroke-width="3"/>'])
+
+
 def balloon_load():
     """The balloon bomb's load: a small black bomb on a sling."""
     return svg(90, 90, [
@@ -720,7 +725,7 @@ def main():
                 "snowball.svg": snowball(), "spark.svg": spark(), "fuse_segment.svg": fuse_segment(),
                 "football.svg": football(), "egg.svg": egg("plain"), "egg_rotten.svg": egg("rotten"),
                 "egg_golden.svg": egg("golden"), "chick.svg": chick(), "egg_splat.svg": egg_splat(),
-                "c4_charge.svg": c4_charge(), "detonator.svg": detonator(), "detonator_pressed.svg": detonator(True)})
+                "c4_charge.svg": c4_charge(), "balloon_string.svg": balloon_string(), "detonator.svg": detonator(), "detonator_pressed.svg": detonator(True)})
     for n in range(1, 8):
         art[f"chocolate{n}.svg"] = chocolate(n)
     for n in range(1, 5):
@@ -774,7 +779,7 @@ def main():
                        ("Snowball", "snowball"), ("Spark", "spark"), ("FusePiece", "fuse_segment"),
                        ("Football", "football"), ("Egg", "egg"), ("EggRotten", "egg_rotten"),
                        ("EggGolden", "egg_golden"), ("Chick", "chick"), ("EggSplat", "egg_splat"),
-                       ("C4Charge", "c4_charge"), ("Detonator", "detonator"), ("DetonatorPressed", "detonator_pressed")):
+                       ("C4Charge", "c4_charge"), ("BalloonString", "balloon_string"), ("Detonator", "detonator"), ("DetonatorPressed", "detonator_pressed")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
     for n in range(1, 8):

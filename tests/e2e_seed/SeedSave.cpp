@@ -90,7 +90,7 @@ void SeedThrownRest(game::GameModel& model) {
     for (const game::WeaponID weapon :
          {game::WeaponID::Landmine, game::WeaponID::BearTrap, game::WeaponID::Caltrops, game::WeaponID::StickyBomb,
           game::WeaponID::SnowmanBomb, game::WeaponID::Football, game::WeaponID::Egg, game::WeaponID::Chocolate,
-          game::WeaponID::C4}) {
+          game::WeaponID::C4, game::WeaponID::Balloons}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
     }
 }
