@@ -386,5 +386,56 @@ TEST_F(HallwayProps, TheKeysPickFallingOnTheNerdsLockerFirstInTheListTakesAnothe
     EXPECT_EQ(lockers[1]->hiddenKey->GetComponent<HallwayKeyScript>()->dragToObject.Get(), lockers[0].Get());
 }
 
+// Both items share slot 3 of their locker: hidden together, one covered the other. The sweep of
+// seeds takes every pick, with the bell hidden first and with the key hidden first.
+TEST_F(HallwayProps, TheKeyAndTheBellNeverShareALockerWhicheverHidesFirst) {
+    const int keyCount = HallwayLockerScript::keyCandidateCount;
+    const int bellCount = HallwayLockerScript::bellCandidateCount;
+    engine::GameObject& keyPrefab = scene_->CreatePrefab("Key");
+    keyPrefab.AddComponent<HallwayKeyScript>();
+    engine::GameObject& bellPrefab = scene_->CreatePrefab("Bell");
+    struct Order {
+        const char* name;
+        int keyCandidates, bellCandidates;
+    };
+    // Three lockers: the nerd's (key-capable only), then two that may hide either.
+    for (const Order order : {Order{"the bell first", 3, 2}, Order{"the key first", 2, 2}}) {
+        for (int seed = 0; seed < 12; ++seed) {
+            SCOPED_TRACE(std::string(order.name) + ", seed " + std::to_string(seed));
+            HallwayLockerScript::ResetShared();
+            HallwayLockerScript::keyCandidateCount = order.keyCandidates;
+            HallwayLockerScript::bellCandidateCount = order.bellCandidates;
+            std::vector<engine::Ref<HallwayLockerScript>> lockers;
+            for (int i = 0; i < 3; ++i) {
+                engine::GameObject& go = scene_->CreateGameObject("Locker" + std::to_string(i));
+                auto* locker = go.AddComponent<HallwayLockerScript>();
+                locker->canHoldKey = true;
+                locker->canHoldBell = i > 0;
+                locker->keyPrefab = &keyPrefab;
+                locker->bellPrefab = &bellPrefab;
+                if (i == 0) locker->SetInitialNerdLocker();
+                lockers.emplace_back(locker);
+            }
+            engine::Random::InitState(seed);
+            Step();
+            int keys = 0, bells = 0;
+            for (const auto& locker : lockers) {
+                keys += locker->hiddenKey ? 1 : 0;
+                bells += locker->hiddenBell ? 1 : 0;
+                EXPECT_FALSE(locker->hiddenKey && locker->hiddenBell);
+            }
+            EXPECT_EQ(keys, 1);
+            EXPECT_EQ(bells, 1);
+            EXPECT_FALSE(lockers[0]->hiddenKey) << "not behind the lock it opens";
+            for (const auto& locker : lockers) {
+                if (locker) engine::Object::Destroy(&locker->gameObject());
+            }
+            Step();
+        }
+    }
+    HallwayLockerScript::keyCandidateCount = keyCount;
+    HallwayLockerScript::bellCandidateCount = bellCount;
+}
+
 }  // namespace
 }  // namespace game::testing

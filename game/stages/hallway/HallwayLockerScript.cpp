@@ -36,6 +36,19 @@ void Forget(std::vector<Ref<HallwayLockerScript>>& list, const HallwayLockerScri
     std::erase_if(list, [locker](const Ref<HallwayLockerScript>& entry) { return !entry || entry.Get() == locker; });
 }
 
+/// The entry of LIST nearest to PICK (itself first, then before it, then after) that is live and
+/// USABLE; -1 when none is.
+template <typename Usable>
+int UsableNear(const std::vector<Ref<HallwayLockerScript>>& list, int pick, Usable usable) {
+    const int count = static_cast<int>(list.size());
+    auto fits = [&](int i) { return i >= 0 && i < count && list[static_cast<std::size_t>(i)] && usable(*list[static_cast<std::size_t>(i)]); };
+    for (int step = 0; step < count; ++step) {
+        if (fits(pick - step)) return pick - step;
+        if (step > 0 && fits(pick + step)) return pick + step;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void HallwayLockerScript::Reflect(engine::TypeBuilder<HallwayLockerScript>& type) {
@@ -129,20 +142,23 @@ GameObject* HallwayLockerScript::HideIn(HallwayLockerScript& locker, const Ref<G
 }
 
 void HallwayLockerScript::HideBell() {
-    const int pick = engine::Random::Range(0, static_cast<int>(bellCandidates.size()));
-    if (HallwayLockerScript* chosen = bellCandidates[static_cast<std::size_t>(pick)].Get()) {
+    // The bell and the key hide in two lockers: one slot holds one of them, and a player looks for each.
+    const int drawn = engine::Random::Range(0, static_cast<int>(bellCandidates.size()));
+    const int pick = UsableNear(bellCandidates, drawn, [](const HallwayLockerScript& locker) { return !locker.holdsItem; });
+    if (HallwayLockerScript* chosen = pick >= 0 ? bellCandidates[static_cast<std::size_t>(pick)].Get() : nullptr) {
         chosen->hiddenBell = HideIn(*chosen, bellPrefab, chosen->hiddenBellPosition);
     }
     bellCandidates.clear();
 }
 
 void HallwayLockerScript::HideKey() {
-    int pick = engine::Random::Range(0, static_cast<int>(keyCandidates.size()));
-    if (keyCandidates[static_cast<std::size_t>(pick)] == nerdLocker) {
-        // The key never hides in the locker it opens: the entry before, or after the first one.
-        pick = pick > 0 ? pick - 1 : pick + 1;
-    }
-    if (pick < static_cast<int>(keyCandidates.size())) {
+    // The key never hides in the locker it opens (the entry before it, or after the first one),
+    // nor beside the bell.
+    const int drawn = engine::Random::Range(0, static_cast<int>(keyCandidates.size()));
+    const int pick = UsableNear(keyCandidates, drawn, [](const HallwayLockerScript& locker) {
+        return &locker != nerdLocker.Get() && !locker.holdsItem;
+    });
+    if (pick >= 0) {
         if (HallwayLockerScript* chosen = keyCandidates[static_cast<std::size_t>(pick)].Get()) {
             GameObject* key = HideIn(*chosen, keyPrefab, chosen->hiddenKeyPosition);
             if (key != nullptr) {
