@@ -73,6 +73,7 @@
 #include "game/stages/arcade/ArcadeNames.h"
 #include "game/stages/arcade/ArcadePinballStageObjectScript.h"
 #include "game/stages/arcade/ArcadeStageScript.h"
+#include "game/stages/garage/GarageCarHeadLightScript.h"
 #include "game/stages/garage/GarageCarScript.h"
 #include "game/stages/garage/GarageLiftSwitchStageObjectScript.h"
 #include "game/stages/garage/GarageNames.h"
@@ -547,8 +548,8 @@ void AddArcade(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
 
 // What the hallway's props did (the nerd sent away and blown up, the bell rung, the door's throws,
 // the fountain's jets, the lockers unlocked and opened), the saved bell and nerd count, and, while
-// the hallway stands, where a script finds its lockers (with their states), the nerd, the key, the
-// bell and its mount.
+// the hallway stands, where a script finds its lockers (with their states), the nerd's, the key's,
+// the bell's and the one the nerd is in now, the nerd, the key, the bell and its mount.
 void AddHallway(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     const auto& tally = game::hallway::tally;
     nlohmann::ordered_json block{{"nerdsSentAway", tally.nerdsSentAway},
@@ -577,7 +578,21 @@ void AddHallway(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
                             {"key", static_cast<bool>(locker->hiddenKey)},
                             {"bell", static_cast<bool>(locker->hiddenBell)},
                             {"animating", locker->isAnimating}});
-            if (locker->nerd) block["nerdScreen"] = ScreenPoint(camera, locker->nerd->transform().position());
+            // The lockers a script is after, by what they hold: where to tap, bump or drop on them.
+            auto mark = [&](const char* name) {
+                block[std::string(name) + "Screen"] = rows.back()["screen"];
+                block[std::string(name) + "State"] = engine::ToInt(locker->state);
+                block[std::string(name) + "Animating"] = locker->isAnimating;
+            };
+            if (locker == game::HallwayLockerScript::nerdLocker.Get()) mark("nerdLocker");
+            if (locker->hiddenKey) mark("keyLocker");
+            if (locker->hiddenBell) mark("bellLocker");
+            if (locker->nerd) {
+                mark("nerdNowLocker");
+                // Over the nerd, inside the locker's box: a weapon dropped here falls in beside him.
+                block["nerdNowLockerTopScreen"] = ScreenPoint(camera, {centre.x, centre.y + 0.33f, -0.5f});
+                block["nerdScreen"] = ScreenPoint(camera, locker->nerd->transform().position());
+            }
             if (locker->hiddenKey && locker->state == game::LockerState::Open) {
                 block["keyScreen"] = ScreenPoint(camera, locker->hiddenKey->transform().position());
             }
@@ -628,8 +643,8 @@ void AddSpaceship(const game::PlayScene* playScene, nlohmann::ordered_json& out)
 }
 
 // What the garage's props did (the car's hits, steps and wrecks, the junk, the lift's swaps, the
-// bosses flattened, the headlight's pushes) and, while the garage stands, where the car and the
-// switch are, the car's part levels and the lift's state.
+// bosses flattened, the headlight's pushes) and, while the garage stands, where the car, the
+// switch and the headlight are, the car's part levels and the lift's state.
 void AddGarage(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     const auto& tally = game::garage::tally;
     nlohmann::ordered_json block{{"carHits", tally.carHits},         {"carSteps", tally.carSteps},
@@ -653,6 +668,9 @@ void AddGarage(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
             block["switchPressed"] = garage->liftSwitch->isPressed;
         }
         block["dropping"] = garage->isDropping;
+        if (const auto* headlight = garage->GetComponentInChildren<game::GarageCarHeadLightScript>()) {
+            block["headlightScreen"] = ScreenPoint(camera, headlight->transform().position());
+        }
     }
     out["garage"] = std::move(block);
 }

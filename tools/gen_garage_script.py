@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Writes data/scripts/stage_garage.json and its copies for the 4:3 and 21:9 screens
 (stage_garage_4x3.json, stage_garage_21x9.json): from the save of `e2e_seed_save DIR hallway` (a
-player in the classroom with the garage built), the world map is opened from the menu and the
-garage entered from its icon; the lift's switch is tapped and, once the fresh car has dropped, the
-menu opened.
+player in the classroom with the garage built, the chain gun and the grenade owned), the world map
+is opened from the menu and the garage entered from its icon. The chain gun is taken from the
+weapon menu's gun tab and fired at the boss, put down left of the car, from the car's right, so
+that its bullets cross the car; at a picture's frame of each step, until the car is wrecked and
+sheds junk. The boss is then laid under the car and the lift's switch tapped: the fresh car drops
+on him and flattens him (again until it does). Last, the grenade from the throwables is dropped
+by the headlight.
 
 The script follows the game, not the clock: every step waits on the run report (the map open, the
-stage entered, the lift's state) and aims at the points it gives, so the same touches play on every
-screen shape.
+stage entered, the gun in hand, the car's steps and wreck, the lift's state, the boss flattened)
+and aims at the points it gives, so the same touches play on every screen shape.
 
     python3 tools/gen_garage_script.py
 """
@@ -18,8 +22,11 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
-FRAMES = 1400
+# The run's length (the last touch comes well before it at every shape; read off runs).
+FRAMES = 16000
 SHOTS = {"open": 300}
+G = "/game/garage/"
+HUD = "/game/hud/"
 
 
 def tap(at, finger=0, delay=20, **offset):
@@ -37,36 +44,80 @@ def wait(pointer, timeout=30, **test):
 
 
 def drag(start, end, delay=10, **end_offset):
+    """The boss picked up at START and let go over END, a few frames on the way."""
     last = {"delay": 3, "finger": 0, "phase": "ended", "at": end}
     last.update(end_offset)
-    move = {"delay": 8, "finger": 0, "phase": "moved", "at": end}
+    move = {"delay": 4, "finger": 0, "phase": "moved", "at": end}
     move.update(end_offset)
-    return [{"delay": delay, "finger": 0, "phase": "began", "at": start},
-            {"delay": 4, "finger": 0, "phase": "moved", "at": start, "dx": 20, "dy": 20}, move, dict(move, delay=4), last]
+    return ([{"delay": delay, "finger": 0, "phase": "began", "at": start},
+             {"delay": 3, "finger": 0, "phase": "moved", "at": start, "dx": 10, "dy": 10}] + [dict(move) for _ in range(6)] + [last])
+
+
+def open_menu():
+    return [{"repeat": tap(HUD + "menuButtonScreen", delay=30), "until": HUD + "menuOpen", "equals": True, "timeout": 20}]
+
+
+def take_from_menu(weapon, tab):
+    """WEAPON taken from TAB of the weapon menu, its list dragged up until the row shows."""
+    cat = HUD + "categoriesScreen/" + tab
+    at = {"at": cat, "dx": -37}
+    scroll = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
+    scroll += [dict(at, delay=2, finger=0, phase="moved", dy=-333 + dy) for dy in range(10, 90, 10)]
+    scroll += [dict(at, delay=10, finger=0, phase="moved", dy=-253), dict(at, delay=2, finger=0, phase="ended", dy=-253)]
+    steps = open_menu() + wait(cat) + tap(cat, delay=20)
+    steps += [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 10, "delay": 20}]
+    steps += tap(HUD + "rowsScreen/" + weapon, delay=20)
+    return steps + wait(HUD + "weaponSelectedFromMenu", equals=weapon, timeout=5) + wait(HUD + "menuOpen", equals=False)
+
+
+def fire_through_car(until, at_least, timeout):
+    """The boss put down left of the car, the gun held right of it: its bullets cross the car on
+    their way to him. Again and again until UNTIL reaches AT_LEAST."""
+    burst = drag("/game/bossScreen", G + "carScreen", dx=-240, dy=-40)
+    burst += [{"delay": 20, "finger": 0, "phase": "began", "at": G + "carScreen", "dx": 260, "dy": 40},
+              {"delay": 240, "finger": 0, "phase": "moved", "at": G + "carScreen", "dx": 260, "dy": 40},
+              {"delay": 2, "finger": 0, "phase": "ended", "at": G + "carScreen", "dx": 260, "dy": 40}]
+    return [{"repeat": burst, "until": until, "atLeast": at_least, "timeout": timeout}]
 
 
 def touches():
     steps = []
     steps += wait("/game/bossState", equals=2)
-    steps += tap("/game/hud/menuButtonScreen", delay=30)
-    steps += wait("/game/hud/menuOpen", equals=True)
+    steps += open_menu()
     steps += tap("/game/map/mapButtonScreen", delay=40)
     steps += wait("/game/map/iconsScreen", contains="Garage")
     steps += tap("/game/map/iconsScreen/Garage", delay=40)
     steps += wait("/game/map/stageEntered", equals="Garage")
     steps += wait("/game/bossState", equals=2)
-    steps += wait("/game/garage/switchScreen")
-    steps += tap("/game/garage/switchScreen", delay=60)
-    steps += wait("/game/garage/switchPressed", equals=True, timeout=5)
-    steps += wait("/game/garage/switchPressed", equals=False, timeout=10)
-    steps += tap("/game/hud/menuButtonScreen", delay=60)
+    steps += wait(G + "carScreen")
+    steps += take_from_menu("ChainGun", "Guns")
+    # The car broken step by step, then wrecked and shedding junk.
+    steps += fire_through_car(G + "carSteps", 1, 60)
+    steps += fire_through_car(G + "carSteps", 8, 200)
+    steps += fire_through_car(G + "carsWrecked", 1, 200)
+    steps += fire_through_car(G + "junkShed", 1, 100)
+    # The boss laid under the car, the switch tapped: the fresh car drops onto him.
+    flatten = drag("/game/bossScreen", G + "carScreen", dy=-60)
+    flatten += wait("/game/bossState", equals=2, timeout=5)
+    flatten += wait(G + "switchPressed", equals=False, timeout=10)
+    flatten += tap(G + "switchScreen", delay=20)
+    flatten += wait(G + "switchPressed", equals=True, timeout=5)
+    flatten += wait(G + "switchPressed", equals=False, timeout=10)
+    steps += [{"repeat": flatten, "until": G + "bossFlattened", "atLeast": 1, "timeout": 120}]
+    # A grenade dropped beside the headlight: its blast shoves it.
+    steps += take_from_menu("Grenade", "Throwables")
+    steps += wait(G + "headlightScreen")
+    steps += [{"repeat": tap(G + "headlightScreen", delay=150, dx=60, dy=40), "until": G + "headlightPushes", "atLeast": 1,
+               "timeout": 30}]
+    steps += open_menu()
     return steps
 
 
 def main():
     for suffix, size in SIZES.items():
         about = {
-            "what": "the garage entered from the world map: the lift run from its switch, the menu opened",
+            "what": "the garage entered from the world map: the chain gun fired through the car until it is wrecked "
+                    "and sheds junk, the boss laid under it and the lift run, the fresh car flattening him",
             "made by": "tools/gen_garage_script.py",
             "save": "hallway",
             "seed": 7,

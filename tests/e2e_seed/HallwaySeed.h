@@ -1,7 +1,8 @@
 #pragma once
 // The player the hallway's and the garage's runs start as: level 20 with coins, standing in the
 // classroom with both stages built (entered from the world map), the grenade owned (thrown into
-// the nerd's locker), nothing in hand, and the hallway's objectives on show.
+// the nerd's locker and at the car) and the chain gun (fired through the car), nothing in hand,
+// and the hallway's objectives on show.
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
@@ -22,7 +23,8 @@ inline void SeedHallway(game::GameModel& model) {
     player.lastSelectedWeapon = 106;  // nothing in hand
     model.catalogues.GetStageInfo(game::StageID::Hallway)->stageState = 2;  // built
     model.catalogues.GetStageInfo(game::StageID::Garage)->stageState = 2;
-    for (const game::WeaponID weapon : {game::WeaponID::Grenade, game::WeaponID::Machete, game::WeaponID::WaterGun}) {
+    for (const game::WeaponID weapon :
+         {game::WeaponID::Grenade, game::WeaponID::Machete, game::WeaponID::WaterGun, game::WeaponID::ChainGun}) {
         if (auto it = model.catalogues.weaponInfoDict.find(weapon); it != model.catalogues.weaponInfoDict.end() && it->second) {
             it->second->weaponLevel = 0;  // owned
         }

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageProps.h"
 #include "game/play/StageScript.h"
 #include "game/stages/StageKit.h"
 #include "game/stages/garage/GarageNames.h"
@@ -204,6 +205,7 @@ engine::Coroutine GarageCarScript::playPopSound(float delay) {
 void GarageCarScript::hitCar(int hits) {
     hitCount += hits;
     ++garage::tally.carHits;
+    StageProps::CountHit(gameObject());
     if (!hitSounds.empty()) {
         stages::PlayAt(hitSounds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(hitSounds.size())))],
                        transform().position());
