@@ -53,7 +53,8 @@ protected:
         if (frames <= 0) frames = about_["frames"].get<int>();
         const std::string suffix = language == game::Language::Russian ? "_ru" : "";
         std::string shots;
-        for (const auto& [name, frame] : about_.value("shots", json::object()).items()) {
+        const json pictures = about_.value("shots", json::object());  // kept: items() refers into it
+        for (const auto& [name, frame] : pictures.items()) {
             if (frame.get<int>() >= frames) continue;
             shots += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
                      (shots_ / (stage + shape + "_" + name + suffix + ".png")).string();
