@@ -59,6 +59,7 @@ void BM_SpaceshipDriftingRingsBurstSalvoFigure(benchmark::State& state) {
         return;
     }
     state.counters["objectsAtStart"] = static_cast<double>(ship.scene->ObjectCount());
+    game::spaceship::tally = {};  // this repetition's shots and missiles only
     int frame = 0;
     for (auto _ : state) {
         ship.Play(frame++);
@@ -68,7 +69,14 @@ void BM_SpaceshipDriftingRingsBurstSalvoFigure(benchmark::State& state) {
     state.counters["shotHits"] = static_cast<double>(game::spaceship::tally.mechShotHits);
     state.counters["missiles"] = static_cast<double>(game::spaceship::tally.missilesFired);
 }
-BENCHMARK(BM_SpaceshipDriftingRingsBurstSalvoFigure)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Two seconds of play from a fresh ship, nine times, the median taken: left to run for minutes the
+// handfuls of sand (bodies with only a trigger) drift out through the walls and the figure would be
+// that of an empty cabin.
+BENCHMARK(BM_SpaceshipDriftingRingsBurstSalvoFigure)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // Our step and bare Bullet's from the same moment, both without gravity (see bench::CompareWithBare).
 void BM_SpaceshipLayerVersusBare(benchmark::State& state) {
