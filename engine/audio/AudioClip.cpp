@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -117,12 +118,12 @@ std::string BaseName(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto read = FileBytes::Read<std::vector<unsigned char>>(path);
+    if (!read) {
         Log::Error("audio clip not found: " + path);
         return nullptr;
     }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char>& bytes = *read;
     std::string error;
     std::optional<Header> header;
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -47,8 +48,8 @@ void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
 }  // namespace
 
 std::vector<float> Mixdown::ReadWav(const std::string& path, int rate) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    using Bytes = std::vector<unsigned char>;
+    const Bytes bytes = FileBytes::Read<Bytes>(path).value_or(Bytes{});
     const auto fail = [&path](const char* why) {
         Log::Warning(std::string("mixdown: ") + why + ": " + path);
         return std::vector<float>{};

@@ -1,8 +1,8 @@
 #include "engine/resources/AssetFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "engine/base/FileBytes.h"
 
 namespace engine {
 
@@ -17,12 +17,8 @@ std::optional<std::string> AssetFile::Read(const std::filesystem::path& file, st
         error = "file too large (" + std::to_string(size) + " bytes)";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open";
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bytes = FileBytes::Read(file);
+    if (!bytes) error = "cannot open";
     return bytes;
 }
 

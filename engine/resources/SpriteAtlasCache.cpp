@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "engine/resources/SvgRasterizer.h"
 
@@ -66,9 +67,9 @@ fs::path SpriteAtlasCache::FileFor(const fs::path& dir, std::string_view name, s
 }
 
 std::optional<SpriteAtlas> SpriteAtlasCache::Read(const fs::path& file, std::size_t spriteCount) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto read = FileBytes::Read<std::vector<char>>(file);
+    if (!read) return std::nullopt;
+    const std::vector<char>& bytes = *read;
     Reader r(bytes);
     char magic[8];
     if (!r.Raw(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 #include "engine/image/ImageLimits.h"
 #include "engine/services/AtomicFile.h"
@@ -51,8 +52,8 @@ std::optional<engine::Image> CustomFace::LoadPhoto(const std::filesystem::path& 
         engine::Log::Error("The picture " + path.string() + " is too large a file", kContext);
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    using Bytes = std::vector<std::uint8_t>;
+    const Bytes bytes = engine::FileBytes::Read<Bytes>(path).value_or(Bytes{});
     return DecodePhoto(bytes, path.string());
 }
 
