@@ -1,5 +1,7 @@
 // Contacts and triggers: what a collision carries, who hears it and when.
 
+#include <algorithm>
+
 #include "tests/physics/PhysicsTestScene.h"
 
 namespace engine::testing {
@@ -132,6 +134,59 @@ TEST_F(ContactTest, KinematicTriggerDraggedThroughBodiesPushesNothing) {
     EXPECT_NEAR(ball.velocity().magnitude(), 0.0f, 1e-5f);
     EXPECT_EQ(log.Count("TriggerEnter"), 1);
     EXPECT_EQ(log.Count("TriggerExit"), 1);
+}
+
+// A body carrying a trigger child, moved far across the room between steps (by its transform and by
+// MovePosition), is found at once where it lands and leaves what it left; a second carrier still
+// standing keeps its overlap throughout.
+TEST_F(ContactTest, ATriggerCarriedOnAJumpingBodyOverlapsWhereItLandsAtTheNextStep) {
+    Physics::SetGravity({0, 0, 0});
+    StaticBox("left", {-2, 0, 0}, {0.5f, 0.5f, 0.5f});
+    StaticBox("right", {2, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Rigidbody* carried = nullptr;
+    const auto carrier = [&](const char* name, const Vector3& at) -> Recorder& {
+        GameObject& body = Object(name, at);
+        carried = body.AddComponent<Rigidbody>();
+        carried->isKinematic = true;
+        GameObject& zone = Object(std::string(name) + "Zone");
+        zone.transform().SetParent(&body.transform(), false);
+        auto* sphere = zone.AddComponent<SphereCollider>();
+        sphere->radius = 0.1f;
+        sphere->isTrigger = true;
+        return Record(zone);
+    };
+    Recorder& jumper = carrier("jumper", {-2, 0, 0});
+    Rigidbody& jumperBody = *carried;
+    Recorder& stayer = carrier("stayer", {2, 0.3f, 0});  // on the right box, clear of the jumper there
+    Step(2);
+    EXPECT_EQ(jumper.Count("TriggerEnter"), 1);
+    ASSERT_NE(jumper.First("TriggerEnter"), nullptr);
+    EXPECT_EQ(jumper.First("TriggerEnter")->other, "left");
+    struct Jump {
+        const char* how;
+        Vector3 to;
+        const char* lands;
+    };
+    const Jump jumps[] = {{"transform", {2, 0, 0}, "right"}, {"MovePosition", {-2, 0, 0}, "left"}, {"transform", {0, 3, 0}, ""}};
+    int enters = 1, exits = 0;
+    for (const Jump& jump : jumps) {
+        SCOPED_TRACE(std::string(jump.how) + " to " + (*jump.lands ? jump.lands : "nothing"));
+        if (std::string(jump.how) == "transform") jumperBody.transform().SetPosition(jump.to);
+        else jumperBody.MovePosition(jump.to);
+        Step();
+        EXPECT_EQ(jumper.Count("TriggerExit"), ++exits);
+        if (*jump.lands) {
+            EXPECT_EQ(jumper.Count("TriggerEnter"), ++enters);
+            const auto& last = *std::find_if(jumper.records.rbegin(), jumper.records.rend(),
+                                             [](const CallbackRecord& r) { return r.kind == "TriggerEnter"; });
+            EXPECT_EQ(last.other, jump.lands);
+        } else {
+            EXPECT_EQ(jumper.Count("TriggerEnter"), enters);
+        }
+    }
+    EXPECT_EQ(stayer.Count("TriggerEnter"), 1);
+    EXPECT_EQ(stayer.Count("TriggerExit"), 0);
+    EXPECT_EQ(stayer.Count("TriggerStay"), steps_ - 1);
 }
 
 // Each overrides one callback and counts what it hears, into storage that outlives it.
