@@ -79,13 +79,14 @@ void BossScript::changeBossColour(const Color& colour, float time, bool keep) {
     changeBossColour(colour, time);
 }
 
-void BossScript::changeEntireBossColour(const Color& colour, float time, bool keep) {
-    changeEntireBossColour(colour, time, keep, false, 0.0f);
+engine::CoroutineHandle BossScript::changeEntireBossColour(const Color& colour, float time, bool keep) {
+    return changeEntireBossColour(colour, time, keep, false, 0.0f);
 }
 
-void BossScript::changeEntireBossColour(const Color& colour, float time, bool keep, bool healAfter, float healTime) {
+engine::CoroutineHandle BossScript::changeEntireBossColour(const Color& colour, float time, bool keep, bool healAfter,
+                                                           float healTime) {
     keepTint = keep;
-    StartCoroutine(changeEntireBossColourHelper(colour, time, healAfter, healTime));
+    return StartCoroutine(changeEntireBossColourHelper(colour, time, healAfter, healTime));
 }
 
 engine::Coroutine BossScript::changeBossColourHelper(Color colour, float time) {

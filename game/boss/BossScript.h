@@ -483,8 +483,10 @@ public:
     void changeBossColour(const engine::Color& colour, float time);
     void changeBossColour(const engine::Color& colour, float time, bool keep);
     /// Fades all six parts; keep holds the tint against the slow healing.
-    void changeEntireBossColour(const engine::Color& colour, float time, bool keep);
-    void changeEntireBossColour(const engine::Color& colour, float time, bool keep, bool healAfter, float healTime);
+    /// The fade, for a caller that may have to stop it before it ends.
+    engine::CoroutineHandle changeEntireBossColour(const engine::Color& colour, float time, bool keep);
+    engine::CoroutineHandle changeEntireBossColour(const engine::Color& colour, float time, bool keep, bool healAfter,
+                                                   float healTime);
     engine::Coroutine changeBossColourHelper(engine::Color colour, float time);
     engine::Coroutine changeEntireBossColourHelper(engine::Color colour, float time, bool healAfter, float healTime);
     /// One step of the head toward colour: (white - colour) x fraction, never past colour.

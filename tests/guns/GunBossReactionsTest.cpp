@@ -143,6 +143,26 @@ TEST_F(GunBossReactionsTest, TheTintGoesThreeToFourSecondsAfterTheLastSpecialHit
     EXPECT_NEAR(head.g, 1.0f, 0.02f) << "his colour is back";
 }
 
+TEST_F(GunBossReactionsTest, TheGunGoingWhileTheTintStillFadesInGivesHisWholeColourBack) {
+    BossScript& boss = StillBoss();
+    auto& gun = Gun<WaterGunWeaponManager>(BulletPrefab<WaterGunWeaponScript>(WeaponID::WaterGun), 5, 0.2f);
+    engine::GameObject* made = engine::Object::Instantiate(&BulletPrefab<WaterGunWeaponScript>(WeaponID::WaterGun));
+    auto* drop = made->GetComponent<WaterGunWeaponScript>();
+    drop->isSpecial = true;
+    drop->manager = &gun;
+    drop->OnCollisionEnter(Contact(boss.head->gameObject()));
+    StepSeconds(0.3f);  // the second-long fade to the tint has most of its way to go
+    ASSERT_LT(boss.head->GetBodyPartSprite()->color.g, 0.99f) << "the tint is on its way";
+    engine::Object::Destroy(&gun.gameObject());
+    StepSeconds(2.0f);
+    for (BodyPart* part : {boss.head.Get(), boss.body.Get()}) {
+        const engine::Color colour = part->GetBodyPartSprite()->color;
+        EXPECT_NEAR(colour.g, 1.0f, 0.02f) << part->gameObject().name();
+        EXPECT_NEAR(colour.b, 1.0f, 0.02f) << part->gameObject().name();
+    }
+    EXPECT_EQ(GunRunStats::bossTints, 0);
+}
+
 TEST_F(GunBossReactionsTest, TheBoltSpendsNoRoundsAndShocksWhileAnythingIsInside) {
     BossScript& boss = StillBoss();
     auto& gun = Gun<TeslaBoltWeaponManagerScript>(BulletPrefab(WeaponID::TeslaBolt), 1);

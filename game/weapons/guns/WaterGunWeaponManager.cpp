@@ -186,18 +186,28 @@ engine::Coroutine WaterGunWeaponManager::ChangeColorBack() {
         if (sprite != nullptr && sprite->color == normalBossColour) SetRecoloured(false);
         co_await engine::WaitForSeconds(1.0f);
     }
-    if (BossScript* boss = PlayScene::CurrentBoss()) boss->changeEntireBossColour(normalBossColour, 0.5f, true);
+    if (BossScript* boss = PlayScene::CurrentBoss()) GiveColourBack(*boss);
     co_await engine::WaitForSeconds(0.5f);
     SetRecoloured(false);
+}
+
+void WaterGunWeaponManager::TintBoss(BossScript& boss, const engine::Color& tint) {
+    tintFade_ = boss.changeEntireBossColour(tint, 1.0f, true);
+    changeColorBack();
+}
+
+void WaterGunWeaponManager::GiveColourBack(BossScript& boss) {
+    // A tint still fading in would go on stepping him toward it under the fade back.
+    boss.StopCoroutine(tintFade_);
+    tintFade_ = {};
+    boss.changeEntireBossColour(normalBossColour, 0.5f, true);
 }
 
 void WaterGunWeaponManager::OnDestroy() {
     // The gun going while the boss is tinted gives him his colour back: nothing else would.
     if (bossRecoloured) {
         BossScript* boss = PlayScene::CurrentBoss();
-        if (boss != nullptr && !boss->gameObject().IsMarkedForDestroy()) {
-            boss->changeEntireBossColour(normalBossColour, 0.5f, true);
-        }
+        if (boss != nullptr && !boss->gameObject().IsMarkedForDestroy()) GiveColourBack(*boss);
         SetRecoloured(false);
     }
     GunWeaponManager::OnDestroy();

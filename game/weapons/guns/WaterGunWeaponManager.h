@@ -4,6 +4,7 @@
 // droplets stain the boss and tint him until the hits stop. Stage props fire it through
 // PublicCreateWeapon, which never empties the clip.
 #include "engine/base/Color.h"
+#include "engine/core/Coroutine.h"
 #include "game/weapons/guns/GunWeaponManager.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class SpriteRenderer;
 }
 
 namespace game {
+
+class BossScript;
 
 class WaterGunWeaponManager : public GunWeaponManager {
     BRAKKEL_COMPONENT(WaterGunWeaponManager, GunWeaponManager)
@@ -59,6 +62,8 @@ public:
                                      const engine::Vector3& to, float force, TouchType type);
     engine::Coroutine ChangeColorBack();
     void changeColorBack();
+    /// Fades the whole boss to TINT and starts giving his colour back once the hits stop.
+    void TintBoss(BossScript& boss, const engine::Color& tint);
     void updateHitTimeStamp();
     bool colorHasChanged() const { return bossRecoloured; }
 
@@ -67,6 +72,9 @@ public:
 
 private:
     void SetRecoloured(bool value);
+    void GiveColourBack(BossScript& boss);
+
+    engine::CoroutineHandle tintFade_;
 };
 
 }  // namespace game

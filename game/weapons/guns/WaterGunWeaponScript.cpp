@@ -30,10 +30,7 @@ void WaterGunWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
         }
         BossScript* boss = PlayScene::CurrentBoss();
         if (WaterGunWeaponManager* gun = manager.Get(); gun != nullptr && boss != nullptr && !boss->IsBossDead()) {
-            if (!gun->colorHasChanged()) {
-                boss->changeEntireBossColour(bossTint, 1.0f, true);
-                gun->changeColorBack();
-            }
+            if (!gun->colorHasChanged()) gun->TintBoss(*boss, bossTint);
             gun->updateHitTimeStamp();
         }
     }
