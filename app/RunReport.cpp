@@ -22,6 +22,10 @@
 #include "game/boss/FaceEditorTouchRelay.h"
 #include "game/play/PlayCounters.h"
 #include "game/weapons/guns/GunRunStats.h"
+#include "game/play/WeaponManagerHandler.h"
+#include "game/play/WeaponManager.h"
+#include "game/toolkit/OrloConst.h"
+#include "game/weapons/guns/PortalWeaponScript.h"
 #include "game/weapons/guns/LauncherRunStats.h"
 #include "game/play/PlayScene.h"
 #include "game/play/WhiteLightScript.h"
@@ -133,8 +137,35 @@ void AddLanguage(const game::GameModel& model, const game::PlayScene* playScene,
     if (bossInfo != nullptr && index < bossInfo->title.size()) out["bossName"] = bossInfo->title[index];
 }
 
+// Points on the inner faces of the room's two side walls, level with the boss's body (or the
+// room's middle), where a script aims the two portals.
+nlohmann::ordered_json SideWallsScreen(const game::PlayScene& playScene) {
+    const engine::Camera* camera = playScene.mainCamera.Get();
+    const engine::BoxCollider* left = nullptr;
+    const engine::BoxCollider* right = nullptr;
+    for (const engine::GameObject* wall : playScene.gameObject().scene().FindGameObjectsWithTag(game::OrloConst::wallTag)) {
+        const auto* box = wall->GetComponent<engine::BoxCollider>();
+        if (box == nullptr || box->size.y <= box->size.x || !wall->activeInHierarchy()) continue;
+        const float x = wall->transform().position().x;
+        if (x < 0.0f && (left == nullptr || x > left->transform().position().x)) left = box;
+        if (x > 0.0f && (right == nullptr || x < right->transform().position().x)) right = box;
+    }
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    if (left == nullptr || right == nullptr) return out;
+    const game::BossScript* boss = playScene.GetCurrentBoss();
+    const engine::Transform* body = boss != nullptr ? boss->bodyTransform() : nullptr;
+    const auto face = [&](const engine::BoxCollider& box, float side) {
+        const engine::Vector3 at = box.transform().position();
+        const float half = box.size.x * std::fabs(box.transform().lossyScale().x) / 2.0f;
+        return ScreenPoint(camera, {at.x + side * half, body != nullptr ? body->position().y : at.y, 0.0f});
+    };
+    out["left"] = face(*left, 1.0f);
+    out["right"] = face(*right, -1.0f);
+    return out;
+}
+
 // What the guns did: reloads by weapon and the counts of their own events.
-nlohmann::ordered_json GunsBlock() {
+nlohmann::ordered_json GunsBlock(const game::PlayScene* playScene) {
     using game::GunRunStats;
     nlohmann::ordered_json block;
     block["reloadsByWeapon"] = GunRunStats::reloadsByWeapon;
@@ -149,6 +180,19 @@ nlohmann::ordered_json GunsBlock() {
     block["stakesAlive"] = GunRunStats::stakesAlive;
     block["stakesAliveMax"] = GunRunStats::stakesAliveMax;
     block["bossTinted"] = GunRunStats::bossTints > 0;
+    block["firstFrames"] = GunRunStats::firstFrames;
+    int landed = 0;
+    for (const auto& portal : game::PortalWeaponScript::portals) landed += portal && portal->Landed() ? 1 : 0;
+    block["portalsLanded"] = landed;
+    if (playScene == nullptr) return block;
+    block["portalsScreen"] = SideWallsScreen(*playScene);
+    // Where the gun in hand stands while a finger holds it (a parked gun is far off screen): a
+    // script aims it by putting the finger on the far side of it from the target.
+    const game::WeaponManagerHandler* handler = playScene->weaponManagerHandler.Get();
+    const game::WeaponManager* gun = handler != nullptr ? handler->currentWeaponManager.Get() : nullptr;
+    if (gun != nullptr && std::fabs(gun->transform().position().x) < 100.0f) {
+        block["gunScreen"] = ScreenPoint(playScene->mainCamera.Get(), gun->transform().position());
+    }
     return block;
 }
 
@@ -180,7 +224,8 @@ void AddCounters(const game::PlayCounters& counters, nlohmann::ordered_json& out
                   {"knockOuts", counters.knockOuts},
                   {"screenDarkFrames", counters.screenDarkFrames},
                   {"damageByWeapon", counters.damageByWeapon},
-                  {"coinsByWeapon", counters.coinsByWeapon}};
+                  {"coinsByWeapon", counters.coinsByWeapon},
+                  {"firstHitFrames", counters.firstHitFrames}};
     out["maxJointGap"] = counters.rigGaps.worst();
     if (counters.loaded) {
         out["loaded"] = {{"saveCount", counters.atLoad.saveCount},
@@ -756,7 +801,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     gameReport["stageResets"] = game::PlayScene::stageResets;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     if (wants.Wants("/game/thrownParts")) AddThrownParts(game::PlayScene::instance.Get(), gameReport);
-    gameReport["guns"] = GunsBlock();
+    gameReport["guns"] = GunsBlock(game::PlayScene::instance.Get());
     gameReport["launchers"] = LaunchersBlock(game::PlayScene::instance.Get());
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
                                {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};

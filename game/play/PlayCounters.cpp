@@ -91,6 +91,7 @@ void PlayCounters::RecordHit(const BossScript& boss, float damage, WeaponID weap
     counters->damageByWeapon[key] += damage;
     counters->coinsByWeapon[key] += coins;
     counters->hits.push_back({engine::Time::unscaledTimeAsDouble(), key});
+    counters->firstHitFrames.emplace(key, engine::Time::frameCount());
 }
 
 void PlayCounters::RecordPickup(int, float) {

@@ -51,6 +51,8 @@ public:
         std::string weapon;
     };
     std::vector<Hit> hits;
+    /// The frame of each weapon's first hit, by the same name (for pictures of it at work).
+    std::map<std::string, int> firstHitFrames;
     /// Coins credited since loading (spending not subtracted).
     float coinsEarned = 0.0f;
     /// Pickups collected and paid, of any kind.

@@ -18,6 +18,8 @@
 // - summoned: the same player owning the tank, dragon, shark, teeth, both turrets, torch, hypnosis
 //   and nitrogen, with the hypnosis and burning objectives showing.
 // - thrown-rest: the same player owning the traps, bombs and food of the rest of the family.
+// - guns: the same player owning the fifteen guns of the second round, the disc objective on
+//   show, the playground built.
 // A language chosen beforehand in DIR's preferences is the save's language, as at a first start.
 #include <filesystem>
 #include <iostream>
@@ -33,6 +35,7 @@
 #include "game/state/WeaponInfo.h"
 #include "game/state/WeaponPartInfo.h"
 #include "tests/e2e_seed/ArcadeSeed.h"
+#include "tests/e2e_seed/GunsSeed.h"
 #include "tests/e2e_seed/HallwaySeed.h"
 #include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
@@ -100,9 +103,9 @@ void SeedThrownRest(game::GameModel& model) {
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
     if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "thrown-rest" &&
-        save != "arcade" && save != "summoned" && save != "hallway" && save != "spaceship") {
+        save != "arcade" && save != "summoned" && save != "hallway" && save != "spaceship" && save != "guns") {
         std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway|"
-                     "spaceship\n";
+                     "spaceship|guns\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
         SeedThrown(model);
     } else if (save == "summoned") {
         brakkel_seed::SeedSummoned(model);
+    } else if (save == "guns") {
+        brakkel_seed::SeedGuns(model);
     } else if (save == "thrown-rest") {
         SeedThrownRest(model);
     } else if (save == "playground") {

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/EnumInfo.h"
+#include "engine/core/Time.h"
 
 namespace game {
+
+void GunRunStats::Count(int& count, const char* name) {
+    count += 1;
+    firstFrames.emplace(name, engine::Time::frameCount());
+}
 
 void GunRunStats::RecordReload(WeaponID weapon) { reloadsByWeapon[std::string(engine::EnumName(weapon))] += 1; }
 

@@ -25,6 +25,11 @@ public:
     /// Times a tesla bolt began to shock the boss.
     inline static int boltShocks = 0;
 
+    /// The frame each of the counts above first rose, by its report name, for pictures of it.
+    inline static std::map<std::string, int> firstFrames;
+
+    /// Adds one to COUNT, the count reported as NAME.
+    static void Count(int& count, const char* name);
     static void RecordReload(WeaponID weapon);
     static void StakeMade();
     static void StakeGone();

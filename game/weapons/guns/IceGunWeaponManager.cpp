@@ -120,7 +120,7 @@ void IceGunWeaponManager::BeamStrike() {
             script->damage = beamDamage[level];
             script->coins = beamCoins[level];
             script->hitInterval = holdCooldown[level];
-            GunRunStats::iceSpikes += 1;
+            GunRunStats::Count(GunRunStats::iceSpikes, "iceSpikes");
         }
     }
 }

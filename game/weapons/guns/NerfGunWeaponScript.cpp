@@ -55,7 +55,7 @@ void NerfGunWeaponScript::Drop() {
     dropped = true;
     isStuck = false;
     isStuckToBoss = false;
-    GunRunStats::dartsDropped += 1;
+    GunRunStats::Count(GunRunStats::dartsDropped, "dartsDropped");
     transform().SetParent(nullptr, true);
     if (GetComponent<engine::Rigidbody>() == nullptr) gameObject().AddComponent<engine::Rigidbody>();
     if (auto* collider = GetComponent<engine::Collider>()) Destroy(collider);

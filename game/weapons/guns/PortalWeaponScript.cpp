@@ -136,7 +136,7 @@ engine::Coroutine PortalWeaponScript::GoInToEnum() {
             to.y = exit->exitPosition.y;
         }
         target->MoveBossTo(to);
-        GunRunStats::portalTeleports += 1;
+        GunRunStats::Count(GunRunStats::portalTeleports, "portalTeleports");
     }
     co_await engine::WaitForSeconds(kTick);
     busy = false;

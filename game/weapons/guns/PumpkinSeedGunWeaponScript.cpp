@@ -59,7 +59,7 @@ engine::Coroutine PumpkinSeedGunWeaponScript::WaitAndEat(engine::Collision conta
                                       transform().rotation());
     }
     target->changeBossColourTowards(kPumpkinTint, kTintStep);
-    GunRunStats::seedsEaten += 1;
+    GunRunStats::Count(GunRunStats::seedsEaten, "seedsEaten");
     DestroyWeapon();
 }
 

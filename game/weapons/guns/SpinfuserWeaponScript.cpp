@@ -62,7 +62,7 @@ void SpinfuserWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     if (!onBoss || bounceOffBossFirst) {
         if (bounceCount < maxBounces) {
             if (bounceSound) OrloTool::PlaySound(bounceSound.shared(), transform().position(), kBounceVolume);
-            GunRunStats::discBounces += 1;
+            GunRunStats::Count(GunRunStats::discBounces, "discBounces");
         } else {
             PlayClipSet(bossHitSound, point);
             Burst(GetExplosionPrefabOnWall());

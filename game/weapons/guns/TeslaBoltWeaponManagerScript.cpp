@@ -44,7 +44,7 @@ void TeslaBoltWeaponManagerScript::OnTriggerEnterHandler(engine::Collider& other
 void TeslaBoltWeaponManagerScript::ShockBoss(engine::Collider&) {
     collidersInside += 1;
     if (BossScript* target = boss.Get()) {
-        if (collidersInside == 1) GunRunStats::boltShocks += 1;
+        if (collidersInside == 1) GunRunStats::Count(GunRunStats::boltShocks, "boltShocks");
         target->PlayElectrifiedAction(true);
     }
 }

@@ -88,7 +88,7 @@ void ToiletBrushArrowWeaponScript::Splat(const GameObject& hit) {
     if (part == nullptr) return;
     GameObject* splat = engine::Object::Instantiate(prefab, OrloConst::offScreenPosition, engine::Quaternion::identity);
     if (splat == nullptr) return;
-    GunRunStats::dirtyBrushes += 1;
+    GunRunStats::Count(GunRunStats::dirtyBrushes, "dirtyBrushes");
     const float r = onHead ? kHeadSplatRange : kBodySplatRange;
     splat->transform().SetParent(&part->transform(), false);
     splat->transform().SetLocalPosition({engine::Random::Range(-r, r), engine::Random::Range(-r, r), -0.01f});

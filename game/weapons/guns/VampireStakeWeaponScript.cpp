@@ -120,7 +120,7 @@ engine::Coroutine VampireStakeWeaponScript::spurtBrain(Vector3 position, Vector3
     co_await engine::WaitForSeconds(delay);
     GameObject* brain = PlayScene::InstantiateManaged(brainPrefab.Get(), position, engine::Quaternion::identity);
     if (brain == nullptr) co_return;
-    GunRunStats::brainSpurts += 1;
+    GunRunStats::Count(GunRunStats::brainSpurts, "brainSpurts");
     if (engine::Random::value() < 0.5f) OrloTool::ChangeSprite(*brain, kBrainSecondSprite);
     if (auto* body = brain->GetComponent<engine::Rigidbody>()) {
         body->AddForce(velocity * 0.4f, engine::ForceMode::VelocityChange);
