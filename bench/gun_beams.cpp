@@ -1,10 +1,12 @@
 // The second round's heaviest frame: the freeze ray and the sonic gun tracing their beams and
 // striking every frame, twenty ice spikes standing on the floor around the boss, the water gun's
-// stream, the stake gun with its ring of fifteen stakes full, and the weapon rings full of
-// droplets. Reports the cost of one whole frame.
+// stream, the stake gun with its ring of fifteen stakes full, the ring of short-lived weapons full
+// of droplets and the ring of lasting ones full of stakes. Reports the cost of one whole frame,
+// and stops with an error when a ring is not full.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -178,7 +180,12 @@ struct BeamScene {
         Beam(*scene, *sound);
         water = &Gun<game::WaterGunWeaponManager>(*scene, "WaterGun", {-1.2f, 0.3f, -0.54f}, game::WeaponID::WaterGun);
         GameObject& drop = Projectile(*scene, "Drop", false);
-        drop.AddComponent<game::WaterGunWeaponScript>()->weaponID = game::WeaponID::WaterGun;
+        auto* dropScript = drop.AddComponent<game::WaterGunWeaponScript>();
+        dropScript->weaponID = game::WeaponID::WaterGun;
+        // The game's droplet lives two seconds; these are kept to the end of it even after a
+        // hit, so the weapon ring stays full and every shot evicts its oldest entry.
+        dropScript->lifetime = 2.0f;
+        dropScript->destroyOnHit = false;
         water->weaponPrefab = &drop;
         stakes = &Gun<game::VampireStakeWeaponManagerScript>(*scene, "Stakes", {-1.2f, -0.3f, -0.54f},
                                                               game::WeaponID::VampireStakeGun);
@@ -186,6 +193,9 @@ struct BeamScene {
         auto* stakeScript = stake.AddComponent<game::VampireStakeWeaponScript>();
         stakeScript->weaponID = game::WeaponID::VampireStakeGun;
         stakeScript->destroyAfterHit = false;
+        // Kept until the gun's own cap of fifteen takes the oldest down: they fill the ring of
+        // lasting weapons, the droplets the ring of short-lived ones.
+        stakeScript->lifetime = 0.0f;
         stakes->weaponPrefab = &stake;
         stakes->holdCooldown = {0.05f, 0.05f};
         for (game::GunWeaponManager* gun : {static_cast<game::GunWeaponManager*>(ice),
@@ -197,6 +207,13 @@ struct BeamScene {
         }
         // Fill the rings and the stake ring before measuring.
         for (int i = 0; i < 300; ++i) Frame();
+    }
+    /// Live objects a weapon ring of the handler holds now.
+    template <int N>
+    static int Live(const game::WeaponRing<N>& ring) {
+        int live = 0;
+        for (const auto& slot : ring.slots) live += slot && !slot->IsMarkedForDestroy() ? 1 : 0;
+        return live;
     }
     ~BeamScene() {
         scene->Close();
@@ -219,7 +236,19 @@ struct BeamScene {
 
 void BM_BeamsSpikesStreamAndStakes(benchmark::State& state) {
     BeamScene fight;
+    using Handler = game::WeaponManagerHandler;
+    const int shortLived = BeamScene::Live(Handler::temporaryWeapons);
+    const int lasting = BeamScene::Live(Handler::permanentWeapons);
+    if (shortLived < Handler::temporaryWeaponsLimit || lasting < Handler::permanentWeaponsLimit) {
+        const std::string why = "the weapon rings are not full: " + std::to_string(shortLived) + " of " +
+                                std::to_string(Handler::temporaryWeaponsLimit) + " droplets, " +
+                                std::to_string(lasting) + " of " + std::to_string(Handler::permanentWeaponsLimit) +
+                                " stakes";
+        state.SkipWithError(why.c_str());
+        return;
+    }
     for (auto _ : state) fight.Frame();
+    state.counters["droplets"] = static_cast<double>(BeamScene::Live(Handler::temporaryWeapons));
     state.counters["objects"] = static_cast<double>(fight.scene->ObjectCount());
     state.counters["stakes"] = static_cast<double>(fight.stakes->LiveStakes());
 }

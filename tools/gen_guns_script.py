@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/guns_touch_point.json: from the seeded save that owns them (e2e_seed_save
+"""Writes data/scripts/guns_touch_point.json and its copies for the 4:3 and 21:9 screens
+(guns_touch_point_4x3.json, guns_touch_point_21x9.json, whose pictures the run test takes): from the seeded save that owns them (e2e_seed_save
 DIR guns), the fifteen guns of the second round are taken from their tab in the weapon menu (the
 menu button, the Guns or Launchers tab, the list scrolled until the row shows, the row) and fired
 at the touch point: a clip and its reload at the boss's head, each until the report shows what
@@ -17,7 +18,11 @@ import json
 import os
 import sys
 
-FRAMES = 10000
+# Each screen shape: its size, the frames its run may take, how high a menu row must have come up
+# before it is tapped (the menu's bottom band is taller on a taller screen) and where the disc
+# launcher stands from the left wall, clear of the props there.
+SHAPES = {"": ("1280x720", 14000, 150, (60, 0)), "_4x3": ("1024x768", 20000, 150, (60, 120)),
+          "_21x9": ("2560x1080", 20000, 250, (60, 0))}
 HUD = "/game/hud/"
 GUNS = "/game/guns/"
 DAMAGE = "/game/run/damageByWeapon/"
@@ -64,7 +69,7 @@ def scroll_up(tab):
             touch("ended", 3, at, dy=-200)]
 
 
-def take_from_menu(weapon, tab):
+def take_from_menu(weapon, tab, row_at=150):
     """The menu opened, TAB tapped, the list dragged up until WEAPON's row is well on screen (the
     guns are taken in the list's order, so it only ever scrolls one way), the row tapped."""
     row = HUD + "rowsScreen/" + weapon
@@ -72,7 +77,7 @@ def take_from_menu(weapon, tab):
             wait(HUD + "menuOpen", equals=True, timeout=5) +
             tap(HUD + "categoriesScreen/" + tab, delay=20) +
             wait(row, timeout=5, delay=20) +
-            until(scroll_up(tab) + [{"wait": "/game/stageName", "delay": 20}], row + "/1", 10, atLeast=150) +
+            until(scroll_up(tab) + [{"wait": "/game/stageName", "delay": 20}], row + "/1", 10, atLeast=row_at) +
             tap(row, delay=10) +
             wait(HUD + "weaponSelectedFromMenu", equals=weapon, timeout=5) +
             wait(HUD + "menuOpen", equals=False, timeout=5, delay=10))
@@ -112,23 +117,26 @@ def portals():
     out += [{"wait": "/game/stageName", "delay": 40}]
     out += hold(WALLS + "right", 24, stand=(-320, 235), away=(-200, 0))
     out += [{"wait": "/game/stageName", "delay": 30}]
-    fling = [touch("began", 20, BOSS), touch("moved", 4, BOSS, dx=-60, dy=60), touch("moved", 2, BOSS, dx=-180, dy=120),
-             touch("ended", 1, BOSS, dx=-300, dy=160), {"wait": "/game/stageName", "delay": 60}]
-    return out + fling
+    def fling(side):
+        return [touch("began", 20, BOSS), touch("moved", 4, BOSS, dx=side * 60, dy=60),
+                touch("moved", 2, BOSS, dx=side * 180, dy=120), touch("ended", 1, BOSS, dx=side * 300, dy=160),
+                {"wait": "/game/stageName", "delay": 60}]
+    return out + fling(-1)
 
 
-def floor_discs():
+def floor_discs(disc_stand):
     """Discs fired straight down beside the left wall, well away from the boss, for thirteen
     seconds: they bounce between floor and roof there, and ten seconds of them without one
     bursting on him completes the streak."""
-    return hold(WALLS + "left", 780, stand=(60, 0), away=(0, 300))
+    return hold(WALLS + "left", 780, stand=disc_stand, away=(0, 300))
 
 
 def mirrored():
-    """The pair stands at the screen's sides and fires at the finger: held just above his head."""
-    out = [touch("began", 4, HEAD, dy=70)]
-    out += [touch("moved", 4, HEAD, dy=70) for _ in range(30)]
-    return out + [touch("ended", 2, HEAD, dy=70)]
+    """The pair stands at the screen's sides and fires at the finger, held beside his head: the
+    right-hand gun's shots pass through him on their way."""
+    out = [touch("began", 4, HEAD, dx=-170)]
+    out += [touch("moved", 4, HEAD, dx=-170) for _ in range(30)]
+    return out + [touch("ended", 2, HEAD, dx=-170)]
 
 
 def enter_playground():
@@ -140,48 +148,52 @@ def enter_playground():
             wait("/game/bossState", equals=2, timeout=30, delay=30))
 
 
-def run():
+def run(row_at, disc_stand):
+    def take(weapon, tab="Guns"):
+        return take_from_menu(weapon, tab, row_at)
+
     out = wait("/game/bossState", equals=2, timeout=30)
     # The classroom, in the Guns tab's order.
-    out += take_from_menu("Shotgun", "Guns")
+    out += take("Shotgun")
     out += hurt("Shotgun")
     out += until(at_head(), GUNS + "reloadsByWeapon/Shotgun", 40, atLeast=2)
-    out += take_from_menu("NerfGun", "Guns")
+    out += take("NerfGun")
     out += hurt("NerfGun")
     out += until(at_head(60) + shake_head(), GUNS + "dartsDropped", 40)
-    out += take_from_menu("TeslaGun", "Guns")
+    out += take("TeslaGun")
     out += hurt("TeslaGun")
-    out += take_from_menu("PortalGun", "Guns")
+    out += take("PortalGun")
     out += until(portals(), GUNS + "portalTeleports", 60)
-    out += take_from_menu("WaterGun", "Guns")
+    out += take("WaterGun")
     out += hurt("WaterGun")
     out += until(at_head(), GUNS + "reloadsByWeapon/WaterGun", 30, atLeast=2)
-    out += take_from_menu("Nutcracker", "Guns")
+    out += take("Nutcracker")
     out += hurt("Nutcracker")
-    out += take_from_menu("Spinfuser", "Guns")
-    out += until(floor_discs(), "/game/objectivesCompleted", 90, contains=60)
+    out += take("Spinfuser")
+    out += until(floor_discs(disc_stand), "/game/objectivesCompleted", 90, contains=60)
     out += hurt("Spinfuser")
-    out += take_from_menu("TeslaBolt", "Guns")
+    out += take("TeslaBolt")
     out += until(hold(HEAD, 90, stand=(-150, 20), away=(-200, 0)), GUNS + "boltShocks", 30)
-    out += take_from_menu("PumpkinSeedGun", "Guns")
+    out += take("PumpkinSeedGun")
     out += hurt("PumpkinSeedGun")
     out += until(at_head(), GUNS + "seedsEaten", 40)
-    out += take_from_menu("RocketLauncher", "Launchers")
+    out += take("RocketLauncher", "Launchers")
     out += hurt("RocketLauncher")
     # The playground, entered from the world map; the list goes on where it was.
     out += enter_playground()
-    out += take_from_menu("IceGun", "Guns")
+    out += take("IceGun")
     out += hurt("IceGun")
-    out += until(at_head(), GUNS + "iceSpikes", 30)
-    out += take_from_menu("MirroredGun", "Guns")
+    # Spikes grow where the beam strikes the room: it is aimed down at the floor before his feet.
+    out += until(hold(BOSS, 120, stand=(-260, 80), away=(-150, 150)), GUNS + "iceSpikes", 30)
+    out += take("MirroredGun")
     out += hurt("MirroredGun", mirrored())
-    out += take_from_menu("ToiletBrushLauncher", "Guns")
+    out += take("ToiletBrushLauncher")
     out += hurt("ToiletBrushLauncher")
     out += until(at_head(), GUNS + "dirtyBrushes", 40)
-    out += take_from_menu("VampireStakeGun", "Guns")
+    out += take("VampireStakeGun")
     out += hurt("VampireStakeGun")
     out += until(at_head(), GUNS + "brainSpurts", 40)
-    out += take_from_menu("SoundGun", "Guns")
+    out += take("SoundGun")
     out += hurt("SoundGun")
     # The water gun's tint has gone long since; the run ends once the last of it is back.
     out += wait(GUNS + "bossTinted", equals=False, timeout=10)
@@ -191,25 +203,28 @@ def run():
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
-    name = "guns_touch_point.json"
-    script = {
-        "about": {
-            "what": "takes the fifteen guns of the second round from their tabs in turn and fires each at the boss "
-                    "until the report shows what it does; the portals on the two walls, the discs at the floor, "
-                    "the freeze ray in the playground entered from the map",
-            "made by": "tools/gen_guns_script.py",
-            "seed": 5,
-            "startTime": "2026-05-01T08:00:00Z",
-            "save": "guns",
-            "weapon": "Machete",
-            "frames": FRAMES,
-            "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
-                      f"{FRAMES} --save-dir A_COPY_OF_THE_SEEDED_SAVE --script data/scripts/{name} --weapon Machete",
-        },
-        "touches": run(),
-    }
-    with open(os.path.join(data, "scripts", name), "w", encoding="utf-8", newline="\n") as out:
-        out.write(json.dumps(script, indent=1) + "\n")
+    for suffix, (size, frames, row_at, disc_stand) in SHAPES.items():
+        name = "guns_touch_point%s.json" % suffix
+        script = {
+            "about": {
+                "what": "takes the fifteen guns of the second round from their tabs in turn and fires each at the "
+                        "boss until the report shows what it does; the portals on the two walls, the discs at the "
+                        "floor, the freeze ray in the playground entered from the map",
+                "made by": "tools/gen_guns_script.py",
+                "seed": 5,
+                "startTime": "2026-05-01T08:00:00Z",
+                "save": "guns",
+                "weapon": "Machete",
+                "frames": frames,
+                "size": size,
+                "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
+                          f"{frames} --size {size} --save-dir A_COPY_OF_THE_SEEDED_SAVE --script data/scripts/{name} "
+                          "--weapon Machete",
+            },
+            "touches": run(row_at, disc_stand),
+        }
+        with open(os.path.join(data, "scripts", name), "w", encoding="utf-8", newline="\n") as out:
+            out.write(json.dumps(script, indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -32,6 +32,15 @@ constexpr const char* kHurting[] = {"Shotgun",    "IceGun",     "MirroredGun",  
                                     "Spinfuser",  "TeslaGun",   "ToiletBrushLauncher", "Nutcracker",
                                     "PumpkinSeedGun", "VampireStakeGun"};
 
+/// Every gun but the bolt hurt the boss, the bolt shocked him, and every wait of the script held.
+void ExpectEveryGunAtWork(const json& game) {
+    EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << "every wait held";
+    const json& byWeapon = game["run"]["damageByWeapon"];
+    for (const char* weapon : kHurting) EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
+    EXPECT_FALSE(byWeapon.contains("TeslaBolt")) << "the bolt only shocks";
+    EXPECT_GE(game["guns"]["boltShocks"].get<int>(), 1);
+}
+
 class GunsTouchPointRun : public e2e::SeededScriptRun {
 protected:
     GunsTouchPointRun() : SeededScriptRun(kScript) {}
@@ -41,12 +50,8 @@ TEST_F(GunsTouchPointRun, EachGunFromItsTabDoesItsDeedAndTheReportCountsIt) {
     const json report = Play();
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(json::parse(e2e::ReadText(dir_ / "report.json"))["log"]["error"], 0) << "no error logged";
-    EXPECT_EQ(report["scriptGaveUp"].get<int>(), 0) << "every wait held";
-    const json& byWeapon = report["run"]["damageByWeapon"];
-    for (const char* weapon : kHurting) EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
-    EXPECT_FALSE(byWeapon.contains("TeslaBolt")) << "the bolt only shocks";
+    ExpectEveryGunAtWork(report);
     const json& guns = report["guns"];
-    EXPECT_GE(guns["boltShocks"].get<int>(), 1) << guns.dump();
     EXPECT_GE(guns["reloadsByWeapon"].value("Shotgun", 0), 2) << "reloaded shell by shell, twice";
     for (const char* count :
          {"iceSpikes", "portalTeleports", "dartsDropped", "discBounces", "dirtyBrushes", "seedsEaten", "brainSpurts"}) {
@@ -62,9 +67,9 @@ TEST_F(GunsTouchPointRun, EachGunFromItsTabDoesItsDeedAndTheReportCountsIt) {
     EXPECT_EQ(report["stageName"], "Playground");
 }
 
-// The run in English at every screen shape and in Japanese at 16:9. A first pass gives the frame
-// of each gun's first hit (the bolt's first shock); the second, the same run on the same seed,
-// takes its pictures a little after each.
+// The run in English at every screen shape (each on its own copy of the script) and in Japanese
+// at 16:9. A first pass gives the frame of each gun's first hit (the bolt's first shock); the
+// second, the same run on the same seed, takes its pictures a little after each.
 class GunsPictures : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,7 +79,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    json Play(game::Language language, const std::string& size, const std::string& extra = "") {
+    json Play(game::Language language, const std::string& script, const std::string& extra = "") {
+        const json about = json::parse(e2e::ReadText(script))["about"];
         fs::remove_all(dir_ / "saves");
         {
             brakkel_seed::SeedScene seed(dir_ / "saves", about_["startTime"].get<std::string>().c_str());
@@ -87,9 +93,10 @@ protected:
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                     " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
                                     about_["startTime"].get<std::string>() + " --frames " +
-                                    std::to_string(about_["frames"].get<int>()) + " --weapon " +
-                                    about_["weapon"].get<std::string>() + " --size " + size + " --save-dir " +
-                                    (dir_ / "saves").string() + " --script " + kScript + " --report " +
+                                    std::to_string(about["frames"].get<int>()) + " --weapon " +
+                                    about_["weapon"].get<std::string>() + " --size " +
+                                    about["size"].get<std::string>() + " --save-dir " + (dir_ / "saves").string() +
+                                    " --script " + script + " --report " +
                                     report.string() + extra;
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
@@ -113,19 +120,24 @@ TEST_F(GunsPictures, EachGunAtWorkOnEveryScreenShapeAndTheGunsTabInJapanese) {
     fs::create_directories(shots);
     struct Shape {
         const char* name;
-        const char* size;
+        const char* script;
         game::Language language;
     };
-    for (const Shape& shape : {Shape{"16x9", "1280x720", game::Language::English},
-                               Shape{"4x3", "1024x768", game::Language::English},
-                               Shape{"21x9", "2560x1080", game::Language::English},
-                               Shape{"16x9_ja", "1280x720", game::Language::Japanese}}) {
+    for (const Shape& shape : {Shape{"16x9", kScript, game::Language::English},
+                               Shape{"4x3", BRAKKEL_DATA_DIR "/scripts/guns_touch_point_4x3.json", game::Language::English},
+                               Shape{"21x9", BRAKKEL_DATA_DIR "/scripts/guns_touch_point_21x9.json", game::Language::English},
+                               Shape{"16x9_ja", kScript, game::Language::Japanese}}) {
         SCOPED_TRACE(shape.name);
-        const json first = Play(shape.language, shape.size);
+        const json first = Play(shape.language, shape.script);
         ASSERT_TRUE(first.is_object());
+        // The Japanese pass is there for the tab: its fight may take other turns (the boss's
+        // lines differ), so only the English ones must see every gun at work.
+        const bool japanese = shape.language == game::Language::Japanese;
+        if (!japanese) {
+            ExpectEveryGunAtWork(first);
+        }
         const json frames = FirstFrames(first);
         ASSERT_TRUE(frames.contains("Shotgun")) << frames.dump();
-        const bool japanese = shape.language == game::Language::Japanese;
         std::string at;
         const auto shoot = [&](const std::string& picture, int frame) {
             const fs::path file = shots / ("guns_" + std::string(shape.name) + "_" + picture + ".png");
@@ -139,10 +151,13 @@ TEST_F(GunsPictures, EachGunAtWorkOnEveryScreenShapeAndTheGunsTabInJapanese) {
         if (!japanese) {
             for (const auto& [weapon, frame] : frames.items()) wanted.push_back(shoot(weapon, frame.get<int>() + 6));
         }
-        const json second = Play(shape.language, shape.size, at);
+        const json second = Play(shape.language, shape.script, at);
         ASSERT_TRUE(second.is_object());
         EXPECT_EQ(FirstFrames(second), frames) << "the second pass is the first again";
         for (const fs::path& file : wanted) EXPECT_TRUE(fs::exists(file)) << file;
+        if (japanese) {
+            EXPECT_EQ(second["language"], "Japanese");
+        }
     }
 }
 
