@@ -54,6 +54,7 @@
 #include "game/weapons/thrown/BrokenLightBulbWeaponScript.h"
 #include "game/weapons/thrown/BalloonWeaponScript.h"
 #include "game/weapons/thrown/C4WeaponScript.h"
+#include "game/weapons/thrown/FireHydrantTriggerBoxWeaponScript.h"
 #include "game/weapons/thrown/PinataWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/weapons/thrown/VortexWeaponScript.h"
@@ -529,7 +530,8 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
     nlohmann::ordered_json parts = {{"peelSlips", game::BananaGroundScript::slipCount},
                                     {"bulbHalvesStuck", game::BrokenLightBulbWeaponScript::stabCount},
                                     {"chargesDetonated", game::C4WeaponScript::detonatedCount},
-                                    {"balloonsTied", game::BalloonWeaponScript::tiedCount}};
+                                    {"balloonsTied", game::BalloonWeaponScript::tiedCount},
+                                    {"hydrantRides", game::FireHydrantTriggerBoxWeaponScript::ridesStarted}};
     nlohmann::ordered_json halves = nlohmann::ordered_json::array();
     const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
     if (stage != nullptr) {

@@ -567,6 +567,38 @@ def detonator(pressed=False):
     return svg(130, 146, body)
 
 
+def fire_hydrant():
+    """A red fire hydrant: a domed body with side nozzles and bolted base (the cap is its own piece)."""
+    body = [f'<rect x="20" y="150" width="80" height="16" rx="4" fill="{RED_D}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<path d="M30 150 L30 50 Q30 30 60 30 Q90 30 90 50 L90 150 Z" fill="{RED}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<rect x="22" y="46" width="76" height="12" rx="4" fill="{RED_D}" stroke="{INK}" stroke-width="4"/>',
+            f'<rect x="90" y="78" width="24" height="26" rx="4" fill="{METAL_D}" stroke="{INK}" stroke-width="4"/>',
+            f'<rect x="6" y="78" width="24" height="26" rx="4" fill="{RED_D}" stroke="{INK}" stroke-width="4"/>',
+            f'<rect x="44" y="100" width="10" height="40" rx="4" fill="#ffffff" opacity="0.35"/>']
+    return svg(120, 170, body)
+
+
+def hydrant_cap():
+    return svg(70, 30, [f'<path d="M6 26 L10 10 Q35 0 60 10 L64 26 Z" fill="{RED_D}" stroke="{INK}" stroke-width="5"/>',
+                        f'<rect x="28" y="2" width="14" height="8" rx="2" fill="{METAL_D}" stroke="{INK}" stroke-width="3"/>'])
+
+
+def hydrant_rocket():
+    """A firework rocket with fins, strapped on by a belt."""
+    body = [f'<polygon points="30,0 48,30 12,30" fill="{RED}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>',
+            f'<rect x="12" y="30" width="36" height="120" rx="4" fill="{METAL}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<rect x="12" y="70" width="36" height="14" fill="{YELLOW}" stroke="{INK}" stroke-width="3"/>',
+            f'<polygon points="12,120 0,156 12,150" fill="{RED}" stroke="{INK}" stroke-width="4"/>',
+            f'<polygon points="48,120 60,156 48,150" fill="{RED}" stroke="{INK}" stroke-width="4"/>']
+    return svg(60, 160, body)
+
+
+def rocket_strap():
+    return svg(90, 30, [f'<rect x="4" y="6" width="82" height="18" rx="6" fill="{BROWN}" stroke="{INK}" stroke-width="4"/>',
+                        f'<rect x="36" y="4" width="18" height="22" rx="3" fill="{METAL_D}" stroke="{INK}" stroke-width="3"/>',
+                        f'<path d="M70 14 Q80 0 86 6" fill="none" stroke="#3a4f7a" stroke-width="3"/>'])
+
+
 SNOW, SNOW_D = "#f7fbff", "#c9dbe8"
 
 
@@ -725,7 +757,9 @@ def main():
                 "snowball.svg": snowball(), "spark.svg": spark(), "fuse_segment.svg": fuse_segment(),
                 "football.svg": football(), "egg.svg": egg("plain"), "egg_rotten.svg": egg("rotten"),
                 "egg_golden.svg": egg("golden"), "chick.svg": chick(), "egg_splat.svg": egg_splat(),
-                "c4_charge.svg": c4_charge(), "balloon_string.svg": balloon_string(), "detonator.svg": detonator(), "detonator_pressed.svg": detonator(True)})
+                "c4_charge.svg": c4_charge(), "balloon_string.svg": balloon_string(),
+                "fire_hydrant.svg": fire_hydrant(), "hydrant_cap.svg": hydrant_cap(),
+                "hydrant_rocket.svg": hydrant_rocket(), "rocket_strap.svg": rocket_strap(), "detonator.svg": detonator(), "detonator_pressed.svg": detonator(True)})
     for n in range(1, 8):
         art[f"chocolate{n}.svg"] = chocolate(n)
     for n in range(1, 5):
@@ -779,7 +813,9 @@ def main():
                        ("Snowball", "snowball"), ("Spark", "spark"), ("FusePiece", "fuse_segment"),
                        ("Football", "football"), ("Egg", "egg"), ("EggRotten", "egg_rotten"),
                        ("EggGolden", "egg_golden"), ("Chick", "chick"), ("EggSplat", "egg_splat"),
-                       ("C4Charge", "c4_charge"), ("BalloonString", "balloon_string"), ("Detonator", "detonator"), ("DetonatorPressed", "detonator_pressed")):
+                       ("C4Charge", "c4_charge"), ("BalloonString", "balloon_string"),
+                       ("FireHydrant", "fire_hydrant"), ("HydrantCap", "hydrant_cap"),
+                       ("HydrantRocket", "hydrant_rocket"), ("RocketStrap", "rocket_strap"), ("Detonator", "detonator"), ("DetonatorPressed", "detonator_pressed")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
     for n in range(1, 8):

@@ -93,7 +93,8 @@ void SeedThrownRest(game::GameModel& model) {
     for (const game::WeaponID weapon :
          {game::WeaponID::Landmine, game::WeaponID::BearTrap, game::WeaponID::Caltrops, game::WeaponID::StickyBomb,
           game::WeaponID::SnowmanBomb, game::WeaponID::Football, game::WeaponID::Egg, game::WeaponID::Chocolate,
-          game::WeaponID::C4, game::WeaponID::Balloons}) {
+          game::WeaponID::C4, game::WeaponID::Balloons,
+          game::WeaponID::FireHydrant}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
     }
 }
