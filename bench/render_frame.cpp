@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -49,7 +50,7 @@ using namespace engine;
 class RealFrame {
 public:
     RealFrame(int width, int height)
-        : folders_("bench_render", 3), game_(width, height, "bench", game::Language::English) {
+        : folders_("bench_render", 3), seeded_(Seeded()), game_(width, height, "bench", game::Language::English) {
         if (!game_.ready()) return;
         game_.Run(70);  // the narrator's greeting is being typed by now
         if (game::HUD* hud = game::HUD::Find()) hud->OpenMenu();
@@ -77,7 +78,14 @@ private:
         }
     }
 
+    // The same draws every run, so two builds' frames can be compared pixel for pixel.
+    static bool Seeded() {
+        Random::InitState(38);
+        return true;
+    }
+
     game::testing::GameFolders folders_;
+    bool seeded_;
     game::testing::DrawnGame game_;
 };
 

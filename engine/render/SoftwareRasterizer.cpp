@@ -272,6 +272,41 @@ bool HasAvx2() {
     return has;
 }
 
+// Bit x % 64 of BITS[x / 64]: whether texel x of ROW (WIDTH texels) is opaque.
+__attribute__((target("avx2"))) int OpaqueBitsWide(const std::uint8_t* row, int width, std::uint64_t* bits) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x * 4));
+        const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(texels, alpha), alpha);
+        const auto mask = static_cast<std::uint64_t>(_mm256_movemask_ps(_mm256_castsi256_ps(opaque)));
+        bits[x / 64] |= mask << (x % 64);
+    }
+    return x;
+}
+
+void OpaqueBits(const std::uint8_t* row, int width, std::uint64_t* bits) {
+    std::fill(bits, bits + (width + 63) / 64, 0);
+    int x = HasAvx2() ? OpaqueBitsWide(row, width, bits) : 0;
+    for (; x < width; ++x) {
+        if (row[x * 4 + 3] == 255) {
+            bits[x / 64] |= std::uint64_t{1} << (x % 64);
+        }
+    }
+}
+
+// The first column from X on (WIDTH when none) whose bit is SET.
+int NextBit(const std::vector<std::uint64_t>& bits, int x, bool set, int width) {
+    for (std::size_t word = static_cast<std::size_t>(x) / 64; x < width; word = static_cast<std::size_t>(x) / 64) {
+        const std::uint64_t value = (set ? bits[word] : ~bits[word]) >> (x % 64);
+        if (value != 0) {
+            return std::min(width, x + __builtin_ctzll(value));
+        }
+        x = static_cast<int>(word + 1) * 64;
+    }
+    return width;
+}
+
 // A textured span's texel coordinates in 16.16 fixed point at its first pixel and per pixel.
 struct FixedSpan {
     std::int32_t fu, fv, fdu, fdv;
@@ -461,15 +496,50 @@ constexpr int kMinOccluderWidth = 16;
 constexpr int kMinOccluderHeight = 8;
 // A texture's opaque runs are dropped when no frame has asked for them this long.
 constexpr std::uint64_t kRunsKeptFrames = 600;
+// A quad's cover is dropped when no frame has drawn the quad this long (one that moves draws a
+// new quad every frame).
+constexpr std::uint64_t kCoversKeptFrames = 30;
+
+// A hash of KEY's bytes (it has no padding).
+template <class Key>
+std::uint64_t HashBytes(const Key& key) {
+    static_assert(sizeof(Key) % 8 == 0);
+    std::uint64_t hash = 0x9e3779b97f4a7c15ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
+    for (std::size_t at = 0; at < sizeof(Key); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, 8);
+        hash = (hash ^ word) * 0xff51afd7ed558ccdull;
+        hash ^= hash >> 32;
+    }
+    return hash;
+}
+
+// The occluders of [LATER, END) that reach into columns X0..X1 somewhere in their band: the
+// only ones a primitive within those columns needs to look at, row by row.
+template <class Occluder>
+struct Nearby {
+    std::array<const Occluder*, kMaxBandOccluders> list{};
+    std::size_t count = 0;
+
+    Nearby(const Occluder* later, const Occluder* end, int x0, int x1) {
+        for (const Occluder* o = later; o != end && count < list.size(); ++o) {
+            if (o->left <= x1 && o->right >= x0) {
+                list[count++] = o;
+            }
+        }
+    }
+};
 
 // Calls DRAW(first, last) for the runs of columns X0..X1 of pixel row Y that no occluder in
-// [LATER, END) covers.
+// NEAR covers.
 template <class Occluder, class Draw>
-void ForVisible(const Occluder* later, const Occluder* end, int y, int x0, int x1, const Draw& draw) {
+void ForVisible(const Nearby<Occluder>& near, int y, int x0, int x1, const Draw& draw) {
     const int row = y % kBandRows;
     std::array<std::pair<int, int>, kMaxBandOccluders> cuts{};
     std::size_t count = 0;
-    for (const Occluder* o = later; o != end && count < cuts.size(); ++o) {
+    for (std::size_t k = 0; k < near.count; ++k) {
+        const Occluder* o = near.list[k];
         const int from = o->x0[row];
         const int to = o->x1[row];
         if (from <= x1 && to >= x0 && from <= to) {
@@ -575,9 +645,9 @@ void SoftwareRasterizer::Prepare() {
             // A fill replaces what is under it, and so does an opaque blend.
             const SDL_Rect area = Intersect(Intersect(command.rect, command.clip), full);
             if ((command.kind == Kind::Fill || command.color.a == 255) && area.w > 0 && area.h > 0) {
-                const std::vector<int> left(static_cast<std::size_t>(area.h), area.x);
-                const std::vector<int> right(static_cast<std::size_t>(area.h), area.x + area.w - 1);
-                AddOccluder(command.order, area.y, area.y + area.h - 1, left.data(), right.data());
+                occluderLeft_.assign(static_cast<std::size_t>(area.h), area.x);
+                occluderRight_.assign(static_cast<std::size_t>(area.h), area.x + area.w - 1);
+                AddOccluder(command.order, area.y, area.y + area.h - 1, occluderLeft_.data(), occluderRight_.data());
             }
             continue;
         }
@@ -621,6 +691,9 @@ void SoftwareRasterizer::Prepare() {
     }
     for (auto entry = opaqueRuns_.begin(); entry != opaqueRuns_.end();) {
         entry = frame_ - entry->second.usedAt > kRunsKeptFrames ? opaqueRuns_.erase(entry) : std::next(entry);
+    }
+    for (auto entry = knownCovers_.begin(); entry != knownCovers_.end();) {
+        entry = frame_ - entry->second.usedAt > kCoversKeptFrames ? knownCovers_.erase(entry) : std::next(entry);
     }
 }
 
@@ -668,93 +741,116 @@ void SoftwareRasterizer::AddQuadOccluder(const Command& command, const int corne
     const int x1 = static_cast<int>(std::floor(highX));
     const int y0 = static_cast<int>(std::ceil(lowY));
     const int y1 = static_cast<int>(std::floor(highY));
-    std::vector<int>& from = occluderLeft_;
-    std::vector<int>& to = occluderRight_;
+    const int order = setups_[static_cast<std::size_t>(first)].order;
+    if (!command.textured) {
+        occluderLeft_.assign(static_cast<std::size_t>(y1 - y0 + 1), x0);
+        occluderRight_.assign(static_cast<std::size_t>(y1 - y0 + 1), x1);
+        AddOccluder(order, y0, y1, occluderLeft_.data(), occluderRight_.data());
+        return;
+    }
+    // A sprite drawn again where it was, as most are from frame to frame, has the same cover.
+    CoverKey key{};
+    for (int k = 0; k < 4; ++k) {
+        key.corners[k] = *v[k];
+    }
+    key.clip = command.clip;
+    key.contentId = command.source.contentId;
+    key.textureWidth = command.source.width;
+    key.textureHeight = command.source.height;
+    KnownCover& cover = knownCovers_[HashBytes(key)];
+    if (cover.usedAt == 0 || std::memcmp(&cover.key, &key, sizeof key) != 0) {
+        cover.key = key;
+        cover.top = y0;
+        LearnCover(command, first, x0, x1, y0, y1, cover.x0, cover.x1);
+    }
+    cover.usedAt = frame_;
+    AddOccluder(order, cover.top, cover.top + static_cast<int>(cover.x0.size()) - 1, cover.x0.data(), cover.x1.data());
+}
+
+void SoftwareRasterizer::LearnCover(const Command& command, int first, int x0, int x1, int y0, int y1,
+                                    std::vector<int>& from, std::vector<int>& to) {
     from.assign(static_cast<std::size_t>(y1 - y0 + 1), x0);
     to.assign(static_cast<std::size_t>(y1 - y0 + 1), x1);
-    if (command.textured) {
-        // Each row keeps the columns whose four texels are opaque in every texel row the row may
-        // read, by both triangles' planes, with room for the fixed-point steps' drift.
-        const Source& source = command.source;
-        const OpaqueRuns& runs = RunsOf(source);
-        const float sw = static_cast<float>(source.width);
-        const float sh = static_cast<float>(source.height);
-        constexpr float kDrift = 0.1f;
-        const Setup* planes[2] = {&setups_[static_cast<std::size_t>(first)], &setups_[static_cast<std::size_t>(first) + 1]};
-        for (int y = y0; y <= y1; ++y) {
-            const float py = static_cast<float>(y) + 0.5f;
-            float vLow = 1e30f;
-            float vHigh = -1e30f;
-            float uLow = 1e30f;
-            float uHigh = -1e30f;
-            for (const Setup* plane : planes) {
-                for (const int x : {x0, x1}) {
-                    const float px = static_cast<float>(x) + 0.5f;
-                    const float tv = (plane->gv[0] + plane->gv[1] * px + plane->gv[2] * py) * sh - 0.5f;
-                    const float tu = (plane->gu[0] + plane->gu[1] * px + plane->gu[2] * py) * sw - 0.5f;
-                    vLow = std::min(vLow, tv);
-                    vHigh = std::max(vHigh, tv);
-                    uLow = std::min(uLow, tu);
-                    uHigh = std::max(uHigh, tu);
-                }
+    // Each row keeps the columns whose four texels are opaque in every texel row the row may
+    // read, by both triangles' planes, with room for the fixed-point steps' drift.
+    const Source& source = command.source;
+    const OpaqueRuns& runs = RunsOf(source);
+    const float sw = static_cast<float>(source.width);
+    const float sh = static_cast<float>(source.height);
+    constexpr float kDrift = 0.1f;
+    const Setup* planes[2] = {&setups_[static_cast<std::size_t>(first)], &setups_[static_cast<std::size_t>(first) + 1]};
+    for (int y = y0; y <= y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        float vLow = 1e30f;
+        float vHigh = -1e30f;
+        float uLow = 1e30f;
+        float uHigh = -1e30f;
+        for (const Setup* plane : planes) {
+            for (const int x : {x0, x1}) {
+                const float px = static_cast<float>(x) + 0.5f;
+                const float tv = (plane->gv[0] + plane->gv[1] * px + plane->gv[2] * py) * sh - 0.5f;
+                const float tu = (plane->gu[0] + plane->gu[1] * px + plane->gu[2] * py) * sw - 0.5f;
+                vLow = std::min(vLow, tv);
+                vHigh = std::max(vHigh, tv);
+                uLow = std::min(uLow, tu);
+                uHigh = std::max(uHigh, tu);
             }
-            // Texel rows and columns beyond the texture read its edge.
-            const auto clampTo = [](float t, int size) {
-                return std::clamp(static_cast<int>(std::floor(std::clamp(t, -2.0f, 1e7f))), 0, size - 1);
-            };
-            const int row0 = clampTo(vLow - kDrift, source.height);
-            const int row1 = clampTo(vHigh + kDrift + 1.0f, source.height);
-            // The opaque texel columns [open, close] every one of those rows shares.
-            int open = clampTo(uLow - kDrift, source.width);
-            int close = clampTo(uHigh + kDrift + 1.0f, source.width);
-            for (int r = row0; r <= row1 && open <= close; ++r) {
-                int bestOpen = 1;
-                int bestClose = 0;
-                for (int k = runs.rowStart[static_cast<std::size_t>(r)]; k < runs.rowStart[static_cast<std::size_t>(r) + 1]; ++k) {
-                    const auto [runOpen, runClose] = runs.runs[static_cast<std::size_t>(k)];
-                    const int o = std::max(open, runOpen);
-                    const int e = std::min(close, runClose);
-                    if (e - o > bestClose - bestOpen) {
-                        bestOpen = o;
-                        bestClose = e;
-                    }
-                }
-                open = bestOpen;
-                close = bestClose;
-            }
-            // Pixel columns whose taps (t and t + 1, t = u * width - 0.5) stay inside: t from
-            // OPEN to CLOSE - 1, less the drift, by both planes.
-            int firstColumn = x0;
-            int lastColumn = x1;
-            for (const Setup* plane : planes) {
-                const float du = plane->gu[1] * sw;
-                const float atZero = (plane->gu[0] + plane->gu[2] * py) * sw - 0.5f;  // t at px = 0
-                if (!(std::fabs(du) > 1e-6f) || open > close - 1) {
-                    firstColumn = 1;
-                    lastColumn = 0;
-                    break;
-                }
-                const float lowT = static_cast<float>(open) + kDrift;
-                const float highT = static_cast<float>(close) - kDrift;  // t < CLOSE keeps t + 1 <= CLOSE
-                float pxA = (lowT - atZero) / du;
-                float pxB = (highT - atZero) / du;
-                if (pxA > pxB) {
-                    std::swap(pxA, pxB);
-                }
-                // Half a pixel of room at each end for the rounding of this sum.
-                firstColumn = std::max(firstColumn, static_cast<int>(std::ceil(std::clamp(pxA, -1.0f, 1e7f))));
-                lastColumn = std::min(lastColumn, static_cast<int>(std::floor(std::clamp(pxB - 1.0f, -2.0f, 1e7f))));
-            }
-            from[static_cast<std::size_t>(y - y0)] = firstColumn;
-            to[static_cast<std::size_t>(y - y0)] = lastColumn;
         }
+        // Texel rows and columns beyond the texture read its edge.
+        const auto clampTo = [](float t, int size) {
+            return std::clamp(static_cast<int>(std::floor(std::clamp(t, -2.0f, 1e7f))), 0, size - 1);
+        };
+        const int row0 = clampTo(vLow - kDrift, source.height);
+        const int row1 = clampTo(vHigh + kDrift + 1.0f, source.height);
+        // The opaque texel columns [open, close] every one of those rows shares.
+        int open = clampTo(uLow - kDrift, source.width);
+        int close = clampTo(uHigh + kDrift + 1.0f, source.width);
+        for (int r = row0; r <= row1 && open <= close; ++r) {
+            int bestOpen = 1;
+            int bestClose = 0;
+            for (int k = runs.rowStart[static_cast<std::size_t>(r)]; k < runs.rowStart[static_cast<std::size_t>(r) + 1]; ++k) {
+                const auto [runOpen, runClose] = runs.runs[static_cast<std::size_t>(k)];
+                const int o = std::max(open, runOpen);
+                const int e = std::min(close, runClose);
+                if (e - o > bestClose - bestOpen) {
+                    bestOpen = o;
+                    bestClose = e;
+                }
+            }
+            open = bestOpen;
+            close = bestClose;
+        }
+        // Pixel columns whose taps (t and t + 1, t = u * width - 0.5) stay inside: t from
+        // OPEN to CLOSE - 1, less the drift, by both planes.
+        int firstColumn = x0;
+        int lastColumn = x1;
+        for (const Setup* plane : planes) {
+            const float du = plane->gu[1] * sw;
+            const float atZero = (plane->gu[0] + plane->gu[2] * py) * sw - 0.5f;  // t at px = 0
+            if (!(std::fabs(du) > 1e-6f) || open > close - 1) {
+                firstColumn = 1;
+                lastColumn = 0;
+                break;
+            }
+            const float lowT = static_cast<float>(open) + kDrift;
+            const float highT = static_cast<float>(close) - kDrift;  // t < CLOSE keeps t + 1 <= CLOSE
+            float pxA = (lowT - atZero) / du;
+            float pxB = (highT - atZero) / du;
+            if (pxA > pxB) {
+                std::swap(pxA, pxB);
+            }
+            // Half a pixel of room at each end for the rounding of this sum.
+            firstColumn = std::max(firstColumn, static_cast<int>(std::ceil(std::clamp(pxA, -1.0f, 1e7f))));
+            lastColumn = std::min(lastColumn, static_cast<int>(std::floor(std::clamp(pxB - 1.0f, -2.0f, 1e7f))));
+        }
+        from[static_cast<std::size_t>(y - y0)] = firstColumn;
+        to[static_cast<std::size_t>(y - y0)] = lastColumn;
     }
-    AddOccluder(setups_[static_cast<std::size_t>(first)].order, y0, y1, from.data(), to.data());
 }
 
 void SoftwareRasterizer::AddOccluder(int order, int top, int bottom, const int* x0, const int* x1) {
     for (int band = top / kBandRows; band <= bottom / kBandRows; ++band) {
-        Occluder occluder{order, {}, {}};
+        Occluder occluder{order, {}, {}, width_, -1};
         std::int64_t area = 0;
         for (int r = 0; r < kBandRows; ++r) {
             const int y = band * kBandRows + r;
@@ -762,6 +858,10 @@ void SoftwareRasterizer::AddOccluder(int order, int top, int bottom, const int* 
             occluder.x0[r] = inside ? x0[y - top] : 1;
             occluder.x1[r] = inside ? x1[y - top] : 0;
             area += inside ? x1[y - top] - x0[y - top] + 1 : 0;
+            if (inside) {
+                occluder.left = std::min(occluder.left, x0[y - top]);
+                occluder.right = std::max(occluder.right, x1[y - top]);
+            }
         }
         if (area < kMinOccluderWidth * kMinOccluderHeight / 2) {
             continue;
@@ -788,21 +888,17 @@ const SoftwareRasterizer::OpaqueRuns& SoftwareRasterizer::RunsOf(const Source& s
         return runs;
     }
     runs.rowStart.reserve(static_cast<std::size_t>(source.height) + 1);
+    std::vector<std::uint64_t>& bits = opaqueBits_;
+    bits.assign(static_cast<std::size_t>(source.width + 63) / 64, 0);
     for (int y = 0; y < source.height; ++y) {
         runs.rowStart.push_back(static_cast<int>(runs.runs.size()));
-        const std::uint8_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
-        for (int x = 0; x < source.width;) {
-            if (row[x * 4 + 3] != 255) {
-                ++x;
-                continue;
+        OpaqueBits(source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch, source.width, bits.data());
+        for (int x = NextBit(bits, 0, true, source.width); x < source.width;) {
+            const int close = NextBit(bits, x, false, source.width);
+            if (close - x >= 2) {
+                runs.runs.emplace_back(x, close - 1);
             }
-            const int open = x;
-            while (x < source.width && row[x * 4 + 3] == 255) {
-                ++x;
-            }
-            if (x - open >= 2) {
-                runs.runs.emplace_back(open, x - 1);
-            }
+            x = NextBit(bits, close, true, source.width);
         }
     }
     runs.rowStart.push_back(static_cast<int>(runs.runs.size()));
@@ -930,9 +1026,10 @@ void SoftwareRasterizer::RunRect(const Command& command, int top, int bottom, co
     const bool fill = command.kind == Kind::Fill || c.a == 255;
     const std::uint32_t word = static_cast<std::uint32_t>(c.r) | (static_cast<std::uint32_t>(c.g) << 8) |
                                (static_cast<std::uint32_t>(c.b) << 16) | (static_cast<std::uint32_t>(c.a) << 24);
+    const Nearby<Occluder> near(later, end, area.x, area.x + area.w - 1);
     for (int y = area.y; y < area.y + area.h; ++y) {
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width_;
-        ForVisible(later, end, y, area.x, area.x + area.w - 1, [&](int x0, int x1) {
+        ForVisible(near, y, area.x, area.x + area.w - 1, [&](int x0, int x1) {
             if (fill) {
                 std::fill(row + x0, row + x1 + 1, word);
                 return;
@@ -963,14 +1060,32 @@ void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup,
         }
     }
     const SDL_Color flatColor = setup.flatColor;
-    const float clipLeft = static_cast<float>(band.x);
-    const float clipRight = static_cast<float>(band.x + band.w - 1);
+    float clipLeft = static_cast<float>(band.x);
+    float clipRight = static_cast<float>(band.x + band.w - 1);
+    const Nearby<Occluder> near(later, end, std::max(setup.xMin, band.x), std::min(setup.xMax, band.x + band.w - 1));
+    // An edge straight up and down bounds every row at the same column (eb * py + ec is ec
+    // there): worked out once.
+    bool alongRows[3];
+    for (int i = 0; i < 3; ++i) {
+        alongRows[i] = eb[i] != 0.0f || ea[i] == 0.0f;
+        if (!alongRows[i]) {
+            const float t = -ec[i] / ea[i] - 0.5f;
+            if (ea[i] > 0.0f) {
+                clipLeft = std::max(clipLeft, inclusive[i] ? std::ceil(t) : std::floor(t) + 1.0f);
+            } else {
+                clipRight = std::min(clipRight, inclusive[i] ? std::floor(t) : std::ceil(t) - 1.0f);
+            }
+        }
+    }
     for (int y = y0; y <= y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         float lo = clipLeft;
         float hi = clipRight;
         bool empty = false;
         for (int i = 0; i < 3 && !empty; ++i) {
+            if (!alongRows[i]) {
+                continue;
+            }
             const float rowC = eb[i] * py + ec[i];
             if (ea[i] == 0.0f) {
                 empty = inclusive[i] ? rowC < 0.0f : rowC <= 0.0f;
@@ -1002,11 +1117,11 @@ void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup,
         const int count = x1 - x0 + 1;
         if (command.textured && flat) {
             const FixedSpan span = ToFixed(command.source, u, tv, gu.dx, gv.dx);
-            ForVisible(later, end, y, x0, x1, [&](int first, int last) {
+            ForVisible(near, y, x0, x1, [&](int first, int last) {
                 SpanTextured(command.source, span.From(first - x0), flatColor, d + (first - x0), last - first + 1);
             });
         } else if (flat) {
-            ForVisible(later, end, y, x0, x1, [&](int first, int last) { SpanFlat(flatColor, d + (first - x0), last - first + 1); });
+            ForVisible(near, y, x0, x1, [&](int first, int last) { SpanFlat(flatColor, d + (first - x0), last - first + 1); });
         } else if (!Hidden(later, end, x0, y, x1, y)) {
             // Shaded spans step their colours in floating point: drawn whole, or not at all.
             for (int x = 0; x < count; ++x) {

@@ -92,6 +92,25 @@ private:
         int order;
         int x0[kBandRows];
         int x1[kBandRows];
+        int left = 0;  // the columns its rows reach, together
+        int right = -1;
+    };
+
+    /// What a textured quad's cover is worked out from: its corners, its clip and its texture.
+    struct CoverKey {
+        SDL_Vertex corners[4];
+        SDL_Rect clip;
+        std::uint64_t contentId;
+        int textureWidth, textureHeight;
+    };
+    static_assert(sizeof(CoverKey) == 4 * sizeof(SDL_Vertex) + sizeof(SDL_Rect) + 16, "no padding: compared as bytes");
+
+    /// A textured quad's cover as last worked out, kept for the frames that draw the quad again.
+    struct KnownCover {
+        CoverKey key;
+        int top = 0;
+        std::vector<int> x0, x1;  // per row from TOP
+        std::uint64_t usedAt = 0;
     };
 
     /// The runs of opaque texels in each row of a texture (first and last column).
@@ -107,6 +126,10 @@ private:
     /// The quad whose triangles are setups FIRST and FIRST + 1 (corners A B C D) as an occluder
     /// where it is an upright rectangle drawn opaque.
     void AddQuadOccluder(const Command& command, const int corners[4], int first);
+    /// The columns FROM and TO of each row Y0 to Y1 of that textured quad (within X0 to X1)
+    /// that its opaque texels cover.
+    void LearnCover(const Command& command, int first, int x0, int x1, int y0, int y1, std::vector<int>& from,
+                    std::vector<int>& to);
     /// Adds the rows TOP to BOTTOM (columns X0[y - TOP] to X1[y - TOP]) of the primitive at ORDER.
     void AddOccluder(int order, int top, int bottom, const int* x0, const int* x1);
     const OpaqueRuns& RunsOf(const Source& source);
@@ -132,6 +155,8 @@ private:
     std::vector<int> occluderLeft_;  // scratch rows of the quad being looked at
     std::vector<int> occluderRight_;
     std::unordered_map<std::uint64_t, OpaqueRuns> opaqueRuns_;  // by texture content
+    std::vector<std::uint64_t> opaqueBits_;  // scratch: a texture row's opaque texels
+    std::unordered_map<std::uint64_t, KnownCover> knownCovers_;  // by a hash of their key
     std::uint64_t frame_ = 0;
 };
 

@@ -442,3 +442,55 @@ TEST(SoftwareRasterizer, SpansCutIntoPiecesOfEveryLengthDrawWhatTheWholeSpanDraw
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// What a quad covers is kept from one frame to the next: a quad drawn again in the next frame
+// with other pixels, another place, another clip or other texels must not reuse it.
+TEST(SoftwareRasterizer, ACoverKeptFromTheLastFrameIsNotUsedForAQuadThatChanged) {
+    constexpr int kPanel = 48;
+    const std::vector<std::uint8_t> solid = PanelTexture(kPanel, false);
+    const std::vector<std::uint8_t> windowed = PanelTexture(kPanel, true);
+    const std::vector<std::uint8_t> stripes = StripedTexture(64, 64, 11);
+    struct Frame {
+        bool window;    // the panel's pixels now have a clear window, under a new content id
+        float dx;       // moved across by this many pixels
+        SDL_Rect clip;  // drawn under this clip (none when empty)
+        float u0;       // its first texel column
+    };
+    const Frame first{false, 0.0f, {0, 0, 0, 0}, 0.5f};
+    struct Case {
+        const char* name;
+        Frame second;
+    };
+    const Case cases[] = {{"the same quad", first},
+                          {"new pixels", {true, 0.0f, {0, 0, 0, 0}, 0.5f}},
+                          {"moved", {false, 5.0f, {0, 0, 0, 0}, 0.5f}},
+                          {"clipped", {false, 0.0f, {0, 0, 70, 120}, 0.5f}},
+                          {"other texels", {false, 0.0f, {0, 0, 0, 0}, -12.0f}}};
+    const auto draw = [&](SoftwareRasterizer& raster, const Frame& frame, bool known) {
+        const SoftwareRasterizer::Source panel{frame.window ? windowed.data() : solid.data(), kPanel, kPanel, kPanel * 4,
+                                               known ? (frame.window ? 32u : 31u) : 0u};
+        const SoftwareRasterizer::Source striped{stripes.data(), 64, 64, 64 * 4, known ? 33u : 0u};
+        raster.Fill({0, 0, 160, 120}, kBackground);
+        DrawTexels(raster, striped, 0.0f, 0.0f, 160.0f, 120.0f, 0.0f, 64.0f, 0.0f, 64.0f, {255, 255, 255, 170});
+        raster.SetClip(frame.clip);
+        DrawTexels(raster, panel, 20.0f + frame.dx, 15.0f, 100.0f, 90.0f, frame.u0, frame.u0 + kPanel - 1.0f, 0.5f,
+                   kPanel - 0.5f, {255, 255, 255, 255});
+        raster.SetClip({0, 0, 0, 0});
+        raster.Execute();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareRasterizer again(160, 120);
+        draw(again, first, true);
+        draw(again, c.second, true);
+        SoftwareRasterizer whole(160, 120);
+        draw(whole, c.second, false);
+        EXPECT_EQ(again.pixels(), whole.pixels());
+    }
+}
+
+}  // namespace
+}  // namespace engine
