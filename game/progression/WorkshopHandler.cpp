@@ -104,10 +104,13 @@ void WorkshopHandler::Reflect(engine::TypeBuilder<WorkshopHandler>& type) {
 
 void WorkshopHandler::ApplyLayout() {
     if (GameModel::hudScreenRatio == engine::ToInt(HudLayout::FourByThree)) {
-        headerPosition = {0.0f, 0.33f, 0.0f};
+        // The board stretched to the taller screen, a little short of its top and bottom edges
+        // (the screen is 2 x 1.333 high), the title and the cross on its top band.
+        constexpr float kStretch = 1.3f;
+        headerPosition = {0.0f, kStretch - 1.0f, 0.0f};
         footerPosition = {0.0f, -1.5f, -0.225f};  // the small close button above the bottom edge
-        frameSideAScale = frameSideBScale = {1.0f, 1.427f, 1.0f};
-        listBackdropScale = {430.0f, 232.0f * 1.427f, 1.0f};
+        frameSideAScale = frameSideBScale = {1.0f, kStretch, 1.0f};
+        listBackdropScale = {430.0f, 232.0f * kStretch, 1.0f};
         listBackdropPosition = {0.0f, 0.0f, 0.304f};
         popUpOpenLayoutPosition = {1.1535f, -0.95f, -0.4f};  // its last button above the screen's bottom
         popUpClosedLayoutPosition = {1.1535f, 100.0f, -0.4f};

@@ -1,5 +1,5 @@
 // The workshop as drawn at each screen shape and in languages with long words (German, Russian)
-// and without spaces (Japanese): every weapon name keeps left of the part slots and inside its
+// and without spaces (Japanese): the board whole on the screen, every weapon name keeps left of the part slots and inside its
 // row, every label of the assemble button inside the button, and a row scrolled part out of the
 // list's window shows nothing outside it but behind the board's top and bottom bands, which lie
 // behind the title and the close cross.
@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/SpriteText.h"
+#include "game/play/PlayScene.h"
 #include "game/progression/WorkshopHandler.h"
 #include "game/progression/WorkshopItemScript.h"
 #include "game/progression/WorkshopWeaponPartItemScript.h"
@@ -66,6 +68,17 @@ WorldBox Band(const WorkshopHandler& workshop, const char* name) {
     return band != nullptr ? WorldBox::Of(*band->GetComponent<engine::SpriteRenderer>()) : WorldBox{};
 }
 
+// What the interface camera shows.
+WorldBox ScreenBox() {
+    const PlayScene* play = PlayScene::instance.Get();
+    EXPECT_TRUE(play != nullptr && play->hudCamera);
+    if (play == nullptr || !play->hudCamera) return {};
+    const engine::Camera& camera = *play->hudCamera;
+    const engine::Vector3 at = camera.transform().position();
+    const float half = camera.orthographicSize;
+    return {at.x - half * camera.aspect(), at.x + half * camera.aspect(), at.y - half, at.y + half};
+}
+
 TEST(WorkshopLayout, RowsAreClippedAndEveryTextStaysInItsBox) {
     for (const Shape& shape : kShapes) {
         for (const auto& [language, code] : kLanguages) {
@@ -100,6 +113,14 @@ TEST(WorkshopLayout, RowsAreClippedAndEveryTextStaysInItsBox) {
             }
             const WorldBox title = WorldBox::Of(*workshop->titleLabel);
             const WorldBox cross = WorldBox::Of(*workshop->closeButton->gameObject().GetComponent<engine::SpriteRenderer>());
+            // The whole board is on the screen, its title and cross on its top band.
+            const WorldBox screen = ScreenBox();
+            const WorldBox board = WorldBox::Of(*workshop->frameSideA->transform().Find("Board")->gameObject().GetComponent<engine::SpriteRenderer>());
+            EXPECT_TRUE(board.Inside(screen)) << "board " << board.ToString() << " screen " << screen.ToString();
+            const WorldBox band = Band(*workshop, "BoardTop");
+            EXPECT_TRUE(title.Inside(band)) << "title " << title.ToString() << " band " << band.ToString();
+            EXPECT_TRUE(cross.Inside(screen)) << "cross " << cross.ToString();
+            EXPECT_TRUE(cross.Overlaps(band)) << "cross " << cross.ToString() << " band " << band.ToString();
             for (const std::string& text : ButtonTexts()) {
                 for (const auto& row : workshop->rows) {
                     if (row) row->assembleLabel->Text(text);
