@@ -122,6 +122,18 @@ void ChooseSizes(Element element, int l, Choice& c) {
     }
 }
 
+// The map's captions and labels, sized for the Latin faces.
+bool IsMapCaption(Element element) {
+    switch (element) {
+        case Element::MapComingSoonLabel: case Element::MapLockedLabel: case Element::MapRequirementsLabel:
+        case Element::MapSpeedUp: case Element::MapStageName: case Element::MapBuyNow: case Element::MapBuildNow:
+        case Element::MapRequirementLevel: case Element::MapPulsateBuildNow:
+            return true;
+        default:
+            return false;
+    }
+}
+
 FontModel::FontPair LoadFromResources(std::string_view name) {
     return {engine::Resources::Load<engine::Font>(name), engine::Resources::Load<engine::Material>(name)};
 }
@@ -134,6 +146,9 @@ FontModel::Choice FontModel::Choose(Element element, Language language) {
     const int l = static_cast<int>(language);
     Choice choice{ChooseFont(element, l), {}, {}, {}, false};
     ChooseSizes(element, l, choice);
+    // The Asian faces draw a fifth smaller at the same size: the map's captions keep the em of
+    // their Latin cut (scaled from the prefab's size, so switching languages never compounds it).
+    if (IsMapCaption(element)) choice.faceScale = IsAsian(l) ? kAsianFaceScale : 1.0f;
     return choice;
 }
 
@@ -168,6 +183,7 @@ void FontModel::Apply(Element element, engine::SpriteText* text) {
     if (!font || !material) return;
     text->SetFont(std::move(font), std::move(material));
     if (choice.characterSize) text->SetCharacterSize(*choice.characterSize);
+    if (choice.faceScale) text->SetCharacterSize(choice.characterSize.value_or(text->startCharacterSize) * *choice.faceScale);
     if (choice.characterSpacing) text->SetCharacterSpacing(*choice.characterSpacing);
     if (!choice.lineSpacingFirst && choice.lineSpacing) text->SetLineSpacing(*choice.lineSpacing);
 }

@@ -47,6 +47,9 @@ public:
         std::optional<float> lineSpacing;
         /// Line spacing is set before the font, so it applies even without the font.
         bool lineSpacingFirst = false;
+        /// The size (the chosen one, else the prefab's) is drawn this much larger: the Asian
+        /// faces' glyphs are smaller at the same size.
+        std::optional<float> faceScale;
     };
 
 #define BRAKKEL_FONT_ELEMENTS(X)                                                                   \

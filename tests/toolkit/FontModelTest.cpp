@@ -96,6 +96,26 @@ TEST(FontChoice, BubbleTextHasOneEmInEveryScript) {
     }
 }
 
+// The map's captions too, from the prefab's size where the element chooses none.
+TEST(FontChoice, MapCaptionsHaveTheLatinEmInEveryScript) {
+    constexpr float kPrefabSize = 0.06f;
+    const auto em = [&](Element element, Language language) {
+        const FontModel::Choice choice = FontModel::Choose(element, language);
+        return choice.characterSize.value_or(kPrefabSize) * choice.faceScale.value_or(1.0f) * EmPerUnit(choice.font);
+    };
+    for (const Element element : {Element::MapStageName, Element::MapLockedLabel, Element::MapRequirementsLabel,
+                                  Element::MapRequirementLevel, Element::MapBuildNow, Element::MapComingSoonLabel}) {
+        SCOPED_TRACE(static_cast<int>(element));
+        const float latin = em(element, Language::English);
+        ASSERT_GT(latin, 0.0f);
+        for (const Language language : {Language::Japanese, Language::ChineseSimplified, Language::ChineseTraditional,
+                                        Language::Korean}) {
+            SCOPED_TRACE(static_cast<int>(language));
+            EXPECT_NEAR(em(element, language) / latin, 1.0f, 0.05f);
+        }
+    }
+}
+
 class FontSetters : public ::testing::Test {
 protected:
     FontSetters() {
@@ -117,6 +137,18 @@ protected:
     std::map<std::string, int> loads;
     std::set<std::string> missing;
 };
+
+// A map caption's size follows the language from its prefab's size, back and forth.
+TEST_F(FontSetters, AMapCaptionIsScaledFromItsPrefabSizeOnEachChange) {
+    ASSERT_TRUE(font);
+    text->startCharacterSize = 0.06f;
+    for (const auto& [language, size] : {std::pair{Language::Japanese, 0.075f}, std::pair{Language::English, 0.06f},
+                                         std::pair{Language::Korean, 0.075f}, std::pair{Language::Japanese, 0.075f}}) {
+        game::GameModel::language = language;
+        model->SetMapStageNameFont(text);
+        EXPECT_FLOAT_EQ(text->characterSize(), size) << static_cast<int>(language);
+    }
+}
 
 TEST_F(FontSetters, ApplyingSetsFontThenSizesAndLoadsOnce) {
     ASSERT_TRUE(font);
