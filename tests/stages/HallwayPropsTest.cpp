@@ -89,6 +89,8 @@ TEST_F(HallwayProps, TheRightWeaponInTheNerdsOpenLockerBlowsHimUpOnceASecondLate
     ASSERT_NE(LetTheNerdOut(), nullptr);
     HallwayLockerScript& locker = *NerdLocker();
     engine::Ref<engine::GameObject> nerd = locker.nerd;
+    engine::GameObject& blast = scene_->CreatePrefab("BlastProbe");
+    locker.explosionPrefab = &blast;
 
     // A weapon of another kind does nothing.
     engine::GameObject& other = scene_->CreateGameObject("Other");
@@ -109,6 +111,10 @@ TEST_F(HallwayProps, TheRightWeaponInTheNerdsOpenLockerBlowsHimUpOnceASecondLate
     EXPECT_FALSE(nerd);
     EXPECT_FALSE(locker.holdsNerd);
     EXPECT_EQ(hallway::tally.nerdBooms, 1);
+    const engine::GameObject* shown = engine::GameObject::Find("BlastProbe(Clone)");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LT(shown->transform().position().z, locker.lockerDoor->transform().position().z)
+        << "the blast in front of the shut door, not hidden behind it";
     StepSeconds(1.5f);
     EXPECT_EQ(hallway::tally.nerdBooms, 1);
 }

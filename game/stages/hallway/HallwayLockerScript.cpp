@@ -329,7 +329,10 @@ engine::Coroutine HallwayLockerScript::LockerBoom(Ref<GameObject> target) {
     if (!target || nerd != target) co_return;
     const Vector3 at = target->transform().position();
     stages::PlayAt(boomSound, at);
-    if (explosionPrefab) PlayScene::InstantiateManaged(explosionPrefab.Get(), at, engine::Quaternion::identity);
+    // The locker is shut by now: the blast shows in front of its door, not hidden behind it.
+    Vector3 blastAt = at;
+    if (lockerDoor) blastAt.z = std::min(at.z, lockerDoor->transform().position().z - kBlastFront);
+    if (explosionPrefab) PlayScene::InstantiateManaged(explosionPrefab.Get(), blastAt, engine::Quaternion::identity);
     Destroy(target.Get());
     nerd = nullptr;
     holdsNerd = false;

@@ -46,6 +46,8 @@ public:
     static constexpr float kSettleTime = 0.3f;
     static constexpr float kBoomDelay = 1.0f;
     static constexpr float kBoomCloseTime = 0.1f;
+    /// How far in front of the shut door the nerd's blast is drawn.
+    static constexpr float kBlastFront = 0.05f;
     static constexpr float kBumpSpeed = 4.5f;
     static constexpr float kFastBumpSpeed = 7.0f;
     static constexpr float kFastestSwing = 0.06f;
