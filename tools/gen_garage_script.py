@@ -24,7 +24,14 @@ SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
 # The run's length (the last touch comes well before it at every shape; read off runs).
 FRAMES = 16000
-SHOTS = {"open": 300}
+# Frames of the pictures the run test leaves at each shape (read off runs of the script): the
+# garage just open, the car at its third, ninth and fifteenth step, just wrecked, and the boss
+# flattened under the fresh car.
+SHOTS = {
+    "": {"open": 300, "step3": 1808, "step9": 4610, "step15": 7728, "wrecked": 9454, "flattened": 10939},
+    "_4x3": {"open": 300, "step3": 2073, "step9": 5150, "step15": 8714, "wrecked": 10392, "flattened": 11182},
+    "_21x9": {"open": 300, "step3": 1979, "step9": 4912, "step15": 8044, "wrecked": 9454, "flattened": 11786},
+}
 G = "/game/garage/"
 HUD = "/game/hud/"
 
@@ -125,7 +132,7 @@ def main():
             "weapon": "None",
             "frames": FRAMES,
             "size": size,
-            "shots": SHOTS,
+            "shots": SHOTS[suffix],
         }
         path = os.path.join(SCRIPTS, "stage_garage%s.json" % suffix)
         with open(path, "w", encoding="utf-8", newline="\n") as out:

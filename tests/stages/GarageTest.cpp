@@ -228,6 +228,8 @@ TEST_F(GarageCar, ADroppingCarFlattensABossLyingUnderItAndNotOneHeldOrStanding) 
         Step();
         BossScript& boss = MakeBoss();
         boss.leftFoot = MakePart(boss.gameObject(), boss, "LeftFoot", BodyPartType::LeftFoot, {0.2f, c.lying ? -0.65f : 0.4f, -0.5f});
+        // Knocked about, his body has wandered from the rig's root.
+        boss.body->transform().SetPosition(boss.transform().position() + Vector3(0.84f, -0.07f, 0.0f));
         if (c.held) boss.SetBeingDragged(true);
         car_->boss = &boss;
         car_->isFalling = c.falling;
@@ -235,10 +237,11 @@ TEST_F(GarageCar, ADroppingCarFlattensABossLyingUnderItAndNotOneHeldOrStanding) 
         EXPECT_EQ(boss.bossState == BossState::Flattened, c.flattened);
         if (c.flattened) {
             EXPECT_FALSE(car_->isFalling) << "one boss a drop";
-            const Vector3 at = boss.transform().position();
-            EXPECT_NEAR(at.x, 0.0f, 1e-5f);
-            EXPECT_NEAR(at.y, stage_->transform().position().y - 0.5f, 1e-5f);
-            EXPECT_NEAR(at.z, 1.0f, 1e-5f);
+            // His body, not the root it wandered from, lies under the car.
+            const Vector3 at = boss.body->transform().position();
+            EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+            EXPECT_NEAR(at.y, stage_->transform().position().y - 0.5f, 1e-4f);
+            EXPECT_NEAR(boss.transform().position().z, 1.0f, 1e-5f);
         }
         if (c.held) boss.SetBeingDragged(false);
         car_->isFalling = false;  // this drop is over

@@ -147,7 +147,15 @@ void GarageCarScript::Flatten(engine::Collider& other) {
     const PlayScene* scene = PlayScene::instance.Get();
     const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
     const float y = stage != nullptr ? stage->transform().position().y : 0.0f;
-    current->transform().SetPosition({0.0f, y - 0.5f, 1.0f});
+    // The rig's parts wander from its root while he is knocked about and dragged: his body is put
+    // under the car, the root moved along with it (at the place itself it could leave him beside the lift).
+    Vector3 root{0.0f, y - 0.5f, 1.0f};
+    if (const engine::Transform* body = current->bodyTransform()) {
+        const Vector3 drift = body->position() - current->transform().position();
+        root.x -= drift.x;
+        root.y -= drift.y;
+    }
+    current->transform().SetPosition(root);
     (void)other;
 }
 
