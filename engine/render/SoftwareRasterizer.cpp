@@ -202,7 +202,18 @@ __attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::
         const std::int32_t lastX = FixedAt(fu, fdu, i + lanesUsed - 1) >> 16;
         const std::int32_t lowX = std::min(firstX, lastX);
         const std::int32_t highX = std::max(firstX, lastX) + 1;
-        if (alongRow && lowX >= 0 && highX < s.width && highX - lowX < 16 && lowX + 16 <= s.width) {
+        if (alongRow && lowX >= 0 && highX - lowX < 8 && lowX + 8 <= s.width) {
+            // A magnified block: its texels and their right neighbours lie within eight, one load
+            // a texel row.
+            const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
+            const __m256i index1 = _mm256_add_epi32(index, one);
+            const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + rowTexel0 + lowX));
+            const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + rowTexel1 + lowX));
+            p00 = _mm256_permutevar8x32_epi32(a0, index);
+            p10 = _mm256_permutevar8x32_epi32(a0, index1);
+            p01 = _mm256_permutevar8x32_epi32(a1, index);
+            p11 = _mm256_permutevar8x32_epi32(a1, index1);
+        } else if (alongRow && lowX >= 0 && highX < s.width && highX - lowX < 16 && lowX + 16 <= s.width) {
             // Every texel and its right neighbour lies inside the row: no clamping is needed.
             // (Lanes past the end of a short block pick any of the sixteen; they are not stored.)
             const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
