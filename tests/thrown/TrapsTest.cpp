@@ -3,6 +3,7 @@
 // bombs' volleys, glue and blast.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,10 @@ TEST_F(TrapsTest, TheTrapHoldsAPartForItsHoldTimeThenLetsGoAndDropsAway) {
     EXPECT_EQ(trap.holdJoint.Get(), first);
     EXPECT_EQ(TimesPlayed("TrapSnap"), 1);
 
+    // The rig's pull on the held foot comes near the hold's break force, and under the sanitizers'
+    // allocator the step's pair order (and so the pull) varies: the release is timed on a hold
+    // that cannot tear.
+    trap.holdJoint->breakForce = std::numeric_limits<float>::infinity();
     Wait(trap.holdTime - 0.1f);
     EXPECT_TRUE(trap.holdJoint) << "still held just before the time";
     Wait(0.2f);
