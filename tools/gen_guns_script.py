@@ -111,9 +111,10 @@ def shake_head():
 
 
 def portals():
-    """A portal shot at the left wall from well right of it, one at the right wall (high, over
+    """A portal shot at the left wall from right of it (not so far that the gun stands on the
+    boss: a shot started inside him is thrown out the other way), one at the right wall (high, over
     the classroom's door), then the boss flung at the left one until he comes out of the other."""
-    out = hold(WALLS + "left", 24, stand=(320, 120), away=(200, 0))
+    out = hold(WALLS + "left", 24, stand=(250, 100), away=(200, 0))
     out += [{"wait": "/game/stageName", "delay": 40}]
     out += hold(WALLS + "right", 24, stand=(-320, 235), away=(-200, 0))
     out += [{"wait": "/game/stageName", "delay": 30}]
