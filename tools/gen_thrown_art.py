@@ -599,6 +599,67 @@ def rocket_strap():
                         f'<path d="M70 14 Q80 0 86 6" fill="none" stroke="#3a4f7a" stroke-width="3"/>'])
 
 
+TREE_G, TREE_D = "#3e9c4f", "#2f7a3c"
+
+
+def tree(stage):
+    """The Christmas tree in its three growth stages; each drawing is as tall as the stage is high
+    on the stage (0.37, 0.54 and 1.35 units at 640 pixels a unit)."""
+    h = {"sprout": 237, "sapling": 346, "tree": 864}[stage]
+    w = {"sprout": 120, "sapling": 180, "tree": 420}[stage]
+    trunk = max(14, w // 10)
+    body = [f'<rect x="{w / 2 - trunk / 2}" y="{h - h * 0.12}" width="{trunk}" height="{h * 0.12 - 4}" fill="{BROWN}" '
+            f'stroke="{INK}" stroke-width="4"/>']
+    tiers = {"sprout": 1, "sapling": 2, "tree": 4}[stage]
+    top, bottom = 6, h - h * 0.12
+    for k in range(tiers):
+        y0 = top + (bottom - top) * k / (tiers + 0.6)
+        y1 = top + (bottom - top) * (k + 1.6) / (tiers + 0.6)
+        half = (w / 2 - 4) * (k + 1) / tiers
+        body.append(f'<polygon points="{w / 2},{y0:.1f} {w / 2 + half:.1f},{y1:.1f} {w / 2 - half:.1f},{y1:.1f}" '
+                    f'fill="{TREE_G}" stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>')
+    if stage == "tree":
+        for i, (x, y, c) in enumerate(((170, 300, RED), (250, 380, YELLOW), (140, 520, "#3a6ea5"), (290, 560, RED),
+                                       (200, 650, YELLOW), (110, 700, RED), (320, 700, "#3a6ea5"), (230, 470, "#9b5de5"))):
+            body.append(f'<circle cx="{x}" cy="{y}" r="16" fill="{c}" stroke="{INK}" stroke-width="4"/>')
+        body.append(f'<path d="M120 420 Q210 460 300 420 M90 610 Q210 650 330 610" fill="none" stroke="{YELLOW_D}" '
+                    f'stroke-width="6"/>')
+    return svg(w, int(h), body)
+
+
+def tree_star():
+    return svg(90, 90, [f'<polygon points="45,4 56,34 88,34 62,54 72,86 45,66 18,86 28,54 2,34 34,34" fill="{YELLOW}" '
+                        f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'])
+
+
+STONE, STONE_D = "#e8e2d0", "#bdb49a"
+
+
+def giant_statue():
+    """A giant seated stone statue: a round head with a topknot and long ears, folded hands on the
+    lap; it is drawn pale so the drop's warm glow can tint it (0.8 by 1.0 units)."""
+    body = [f'<path d="M30 630 Q20 470 110 400 L402 400 Q492 470 482 630 Z" fill="{STONE}" stroke="{INK}" '
+            f'stroke-width="{STROKE}"/>',
+            f'<ellipse cx="256" cy="600" rx="236" ry="36" fill="{STONE_D}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<path d="M160 560 Q256 500 352 560 Q256 600 160 560 Z" fill="{STONE_D}" stroke="{INK}" stroke-width="5"/>',
+            f'<path d="M150 400 Q140 300 180 270 L332 270 Q372 300 362 400 Z" fill="{STONE}" stroke="{INK}" '
+            f'stroke-width="{STROKE}"/>',
+            f'<circle cx="256" cy="180" r="104" fill="{STONE}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<circle cx="256" cy="62" r="30" fill="{STONE_D}" stroke="{INK}" stroke-width="5"/>',
+            f'<path d="M150 150 Q128 210 150 262" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>',
+            f'<path d="M362 150 Q384 210 362 262" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>',
+            f'<path d="M204 176 Q222 166 240 176 M272 176 Q290 166 308 176" fill="none" stroke="{INK}" stroke-width="6" '
+            f'stroke-linecap="round"/>',
+            f'<path d="M230 234 Q256 250 282 234" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>',
+            f'<circle cx="256" cy="140" r="6" fill="{INK}"/>']
+    return svg(512, 640, body)
+
+
+def statue_halo():
+    return svg(600, 600, [f'<circle cx="300" cy="300" r="280" fill="#fff3b0" opacity="0.45"/>',
+                          f'<circle cx="300" cy="300" r="200" fill="#fff3b0" opacity="0.35"/>'])
+
+
 SNOW, SNOW_D = "#f7fbff", "#c9dbe8"
 
 
@@ -759,7 +820,10 @@ def main():
                 "egg_golden.svg": egg("golden"), "chick.svg": chick(), "egg_splat.svg": egg_splat(),
                 "c4_charge.svg": c4_charge(), "balloon_string.svg": balloon_string(),
                 "fire_hydrant.svg": fire_hydrant(), "hydrant_cap.svg": hydrant_cap(),
-                "hydrant_rocket.svg": hydrant_rocket(), "rocket_strap.svg": rocket_strap(), "detonator.svg": detonator(), "detonator_pressed.svg": detonator(True)})
+                "hydrant_rocket.svg": hydrant_rocket(), "rocket_strap.svg": rocket_strap(),
+                "tree_sprout.svg": tree("sprout"), "tree_sapling.svg": tree("sapling"),
+                "christmas_tree.svg": tree("tree"), "tree_star.svg": tree_star(),
+                "giant_statue.svg": giant_statue(), "statue_halo.svg": statue_halo(), "detonator.svg": detonator(), "detonator_pressed.svg": detonator(True)})
     for n in range(1, 8):
         art[f"chocolate{n}.svg"] = chocolate(n)
     for n in range(1, 5):
@@ -815,7 +879,10 @@ def main():
                        ("EggGolden", "egg_golden"), ("Chick", "chick"), ("EggSplat", "egg_splat"),
                        ("C4Charge", "c4_charge"), ("BalloonString", "balloon_string"),
                        ("FireHydrant", "fire_hydrant"), ("HydrantCap", "hydrant_cap"),
-                       ("HydrantRocket", "hydrant_rocket"), ("RocketStrap", "rocket_strap"), ("Detonator", "detonator"), ("DetonatorPressed", "detonator_pressed")):
+                       ("HydrantRocket", "hydrant_rocket"), ("RocketStrap", "rocket_strap"),
+                       ("TreeSprout", "tree_sprout"), ("TreeSapling", "tree_sapling"),
+                       ("ChristmasTree", "christmas_tree"), ("TreeStar", "tree_star"),
+                       ("GiantStatue", "giant_statue"), ("StatueHalo", "statue_halo"), ("Detonator", "detonator"), ("DetonatorPressed", "detonator_pressed")):
         sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     sprites.append({"name": "Candy1", "art": "art/weapons/thrown/candy1.svg"})
     for n in range(1, 8):

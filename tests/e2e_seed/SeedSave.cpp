@@ -94,7 +94,8 @@ void SeedThrownRest(game::GameModel& model) {
          {game::WeaponID::Landmine, game::WeaponID::BearTrap, game::WeaponID::Caltrops, game::WeaponID::StickyBomb,
           game::WeaponID::SnowmanBomb, game::WeaponID::Football, game::WeaponID::Egg, game::WeaponID::Chocolate,
           game::WeaponID::C4, game::WeaponID::Balloons,
-          game::WeaponID::FireHydrant}) {
+          game::WeaponID::FireHydrant, game::WeaponID::ChristmasTree,
+          game::WeaponID::GiantBuddha}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
     }
 }
