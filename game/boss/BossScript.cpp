@@ -209,7 +209,7 @@ void BossScript::UpdateBossState(float deltaTime) {
         if (bonusSequenceBuilt) DoFruitNinjaKill();
     }
     if (currentHP > deathHP) {
-        if (isBeingDragged) {
+        if (isBeingDragged || isCarried) {
             idleTimer = idleTime;
         } else {
             PlayStandUpAction(deltaTime);

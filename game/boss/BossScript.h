@@ -123,6 +123,9 @@ public:
     /// On waking the boss is replaced by a fresh boss of its BossID.
     bool replaceOnWakeUp = false;
     bool isBeingDragged = false;
+    /// Held up by a creature (a dragon carrying his head): as while dragged, no stand-up push and
+    /// no idle action, which would push him out of its hold.
+    bool isCarried = false;
     BossExpression currentExpression = BossExpression::Normal;
     int expressionLevel = 0;
     float idleTime = 5.0f;

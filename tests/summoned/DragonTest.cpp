@@ -1,5 +1,7 @@
 // The dragon: its flight by level and its end, the breath it chooses and aims, the head snatch
 // window and the release, and the side its bullets push the boss toward.
+#include <algorithm>
+
 #include "engine/physics/FixedJoint.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/tween/TweenPath.h"
@@ -199,6 +201,39 @@ TEST_F(DragonTest, TheSnatchedHeadIsHeldUnderTheMouthOnEitherSide) {
         Step();
     }
     EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+// The whole boss hangs from the snatched head as the dragon flies on: once the hold has settled
+// the head stays in the mouth. Before, his stand-up push and idle jumps went on as if he stood,
+// lifting the head out of the mouth by 0.1 to 1 as the flight went on. A dragon gone mid-carry
+// lets him stand again.
+TEST_F(DragonTest, TheCarriedHeadStaysInTheMouthWhileTheBodyHangsFromIt) {
+    BossScript& boss = MakeBoss(100000.0f);
+    DragonScript& dragon = Dragon();
+    StepSeconds(1.0f);
+    // The boss taken up to the mouth whole, as a finger drags his head into it.
+    const Vector3 lift = dragon.grabPoint->position() - boss.head->transform().position();
+    for (const auto& part : boss.bodyParts) {
+        if (!part) continue;
+        const Vector3 at = part->transform().position();
+        part->transform().SetPosition({at.x + lift.x, at.y + lift.y, at.z});
+    }
+    Step();
+    dragon.OnTriggerEnter(ColliderOf(boss.head.Get()));
+    ASSERT_TRUE(dragon.isCarryingHead);
+    EXPECT_TRUE(boss.isCarried);
+    StepSeconds(0.5f);  // the hold settles
+    float worst = 0.0f;
+    for (int frame = 0; frame < 120 && dragon.isCarryingHead; ++frame) {
+        Step();
+        const Vector3 held = boss.head->transform().position() - dragon.grabPoint->position();
+        worst = std::max(worst, Vector3(held.x, held.y, 0.0f).magnitude());
+    }
+    EXPECT_TRUE(dragon.isCarryingHead) << "the carry outlasts the check";
+    EXPECT_LT(worst, 0.03f) << "the head drifted out of the mouth";
+    engine::Object::Destroy(&dragon.gameObject());
+    Step();
+    EXPECT_FALSE(boss.isCarried) << "a dragon gone mid-carry lets him stand again";
 }
 
 TEST_F(DragonTest, ADragonGoneWhileHoldingTheHeadGivesItBackAtItsSize) {

@@ -252,6 +252,8 @@ void DragonScript::OnTriggerEnter(engine::Collider& other) {
     if (!fromLeft) holder.SetEulerAngles(pose);
     head->SetLocalScale({kHeldHeadScale, kHeldHeadScale, kHeldHeadScale});
     heldHead_ = &head->gameObject();
+    carriedBoss_ = boss;
+    boss->isCarried = true;
     SummonedTally::Count(&SummonedTally::headSnatches, "headSnatches");
     const float carry = timeLeft - flightTime / 10.0f * 3.0f;
     if (GameModel::IsRatedR()) boss->SeverBossHeadOffScreen(kRegrowAfterRelease + carry);
@@ -265,6 +267,12 @@ engine::Coroutine DragonScript::ReleaseBoss(float delay) {
         if (heldHead_) heldHead_->transform().SetLocalScale(Vector3::one);
     }
     isCarryingHead = false;
+    LetGoOfBoss();
+}
+
+void DragonScript::LetGoOfBoss() {
+    if (carriedBoss_) carriedBoss_->isCarried = false;
+    carriedBoss_ = nullptr;
 }
 
 // --- the end --------------------------------------------------------------------------------------
@@ -289,6 +297,7 @@ void DragonScript::OnDestroy() {
     // A dragon removed while it still holds the head (a stage reset mid-flight) gives it back at
     // its size, or the boss would keep a shrunken head.
     if (grabJoint) RestoreHead();
+    LetGoOfBoss();
     if (timeLeft > 0.0f) return;
     WeaponScript::OnDestroy();
 }

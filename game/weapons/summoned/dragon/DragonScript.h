@@ -20,6 +20,7 @@ class ParticleEmitter;
 namespace game {
 
 class AudioRepeatScript;
+class BossScript;
 
 class DragonScript : public WeaponScript {
     BRAKKEL_COMPONENT(DragonScript, WeaponScript)
@@ -94,7 +95,9 @@ private:
     void Chew();
     void TurnHead(bool chew);
     void RestoreHead();
+    void LetGoOfBoss();
     engine::Ref<engine::GameObject> heldHead_;
+    engine::Ref<BossScript> carriedBoss_;  // the boss hanging from the held head
 };
 
 }  // namespace game
