@@ -27,6 +27,9 @@
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/guns/PortalWeaponScript.h"
 #include "game/weapons/guns/LauncherRunStats.h"
+#include "engine/physics/Collider.h"
+#include "game/weapons/guns/MultiRocketWeaponScript.h"
+#include "game/weapons/guns/NaughtyNiceWeaponManager.h"
 #include "game/play/PlayScene.h"
 #include "game/play/WhiteLightScript.h"
 #include "game/play/StageDropItemScript.h"
@@ -212,6 +215,19 @@ nlohmann::ordered_json LaunchersBlock(const game::PlayScene* playScene) {
     block["needleBlasts"] = LauncherRunStats::needleBlasts;
     const game::WhiteLightScript* flash = playScene != nullptr ? playScene->whiteLightController.Get() : nullptr;
     block["flashAlpha"] = flash != nullptr ? flash->alpha : 0.0f;
+    if (playScene == nullptr) return block;
+    // Where a script taps the rocket truck (only while it stands ready to fire) and the
+    // naughty-or-nice panel's buttons.
+    const engine::Camera* camera = playScene->mainCamera.Get();
+    for (const auto* truck : playScene->gameObject().scene().FindObjectsOfType<game::MultiRocketWeaponScript>()) {
+        if (truck->gameObject().IsMarkedForDestroy() || truck->driving || !truck->readyToFire) continue;
+        block["vehicleScreen"] = ScreenPoint(camera, truck->transform().position());
+    }
+    for (const auto* panel : playScene->gameObject().scene().FindObjectsOfType<game::NaughtyNiceWeaponManager>()) {
+        if (panel->gameObject().IsMarkedForDestroy() || !panel->naughtyArea || !panel->niceArea) continue;
+        block["panelScreen"] = {{"naughty", ScreenPoint(camera, panel->naughtyArea->bounds().center)},
+                                {"nice", ScreenPoint(camera, panel->niceArea->bounds().center)}};
+    }
     return block;
 }
 

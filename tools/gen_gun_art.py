@@ -873,6 +873,53 @@ ART.update({
 })
 
 
+def nn_tablet():
+    return svg(460, 300, [rect(6, 6, 448, 288, "#7a4a26", rx=30), rect(22, 72, 416, 206, "#efe3c8", rx=20),
+                          line(230, 90, 230, 262, "#dccca8", 6)])
+
+
+def nn_button(naughty, down):
+    fill = (RED_D if down else RED) if naughty else (GREEN_D if down else GREEN)
+    body = [rect(6, 6 + (6 if down else 0), 168, 108 - (6 if down else 0), fill, rx=24)]
+    if naughty:
+        # a lump of coal with a frown
+        body += [poly([(62, 38), (96, 28), (122, 48), (116, 84), (80, 94), (56, 74)], INK, stroke=4),
+                 circle(80, 56, 4, WHITE, stroke=0), circle(100, 54, 4, WHITE, stroke=0),
+                 '<path d="M78 78 Q90 68 102 78" fill="none" stroke="#ffffff" stroke-width="4"/>']
+    else:
+        # a small gift with a bow
+        body += [rect(60, 46, 60, 46, GOLD, rx=4, stroke=4), rect(84, 46, 12, 46, WHITE, rx=0, stroke=0),
+                 '<path d="M90 46 Q70 24 76 44 Z M90 46 Q110 24 104 44 Z" fill="#ffffff" stroke="#2b2d42" stroke-width="4"/>']
+    return svg(180, 120, body)
+
+
+def present(box, ribbon, tilt=0, squash=0, stars=False):
+    h = 56 - squash
+    body = [rect(8, 14 + squash, 54, h, box, rx=4, stroke=4), rect(30, 14 + squash, 10, h, ribbon, rx=0, stroke=0),
+            rect(8, 34 + squash, 54, 8, ribbon, rx=0, stroke=0),
+            f'<path d="M35 {14 + squash} Q18 {squash} 22 {12 + squash} Z M35 {14 + squash} Q52 {squash} 48 {12 + squash} Z" '
+            f'fill="{ribbon}" stroke="#2b2d42" stroke-width="3"/>']
+    if stars:
+        body += [circle(18, 56, 4, WHITE, stroke=0), circle(52, 24 + squash, 4, WHITE, stroke=0)]
+    if tilt:
+        body = [f'<g transform="rotate({tilt} 35 40)">'] + body + ["</g>"]
+    return svg(70, 74, body)
+
+
+ART.update({
+    "nn_tablet": nn_tablet,
+    "nn_button_naughty": lambda: nn_button(True, False), "nn_button_naughty_down": lambda: nn_button(True, True),
+    "nn_button_nice": lambda: nn_button(False, False), "nn_button_nice_down": lambda: nn_button(False, True),
+    "present_naughty": lambda: present(INK, METAL_D),
+    "present_naughty_stuck0": lambda: present(INK, METAL_D, tilt=-12, squash=6),
+    "present_naughty_stuck1": lambda: present(INK, METAL_D, tilt=14, squash=4),
+    "present_gift0": lambda: present(RED, GOLD), "present_gift1": lambda: present(GREEN, RED),
+    "present_gift_stuck0": lambda: present(RED, GOLD, tilt=-10, squash=5),
+    "present_gift_stuck1": lambda: present(GREEN, RED, tilt=12, squash=5),
+    "present_special0": lambda: present(GOLD, PURPLE, stars=True), "present_special1": lambda: present(PURPLE, GOLD, stars=True),
+})
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art", "weapons", "guns")

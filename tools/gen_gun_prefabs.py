@@ -154,6 +154,20 @@ SPRITES = {
     "RocketTruck": ("rocket_truck", (340, 150), (0.5, 0.5)),
     "RocketRack": ("rocket_rack", (170, 70), (1.0, 0.3)),
     "MiniRocket": ("mini_rocket", (16, 60), (0.5, 0.5)),
+    "NNTablet": ("nn_tablet", (460, 300), (0.5, 0.5)),
+    "NNButtonNaughty": ("nn_button_naughty", (180, 120), (0.5, 0.5)),
+    "NNButtonNaughtyDown": ("nn_button_naughty_down", (180, 120), (0.5, 0.5)),
+    "NNButtonNice": ("nn_button_nice", (180, 120), (0.5, 0.5)),
+    "NNButtonNiceDown": ("nn_button_nice_down", (180, 120), (0.5, 0.5)),
+    "PresentNaughty": ("present_naughty", (70, 74), (0.5, 0.5)),
+    "PresentNaughtyStuck0": ("present_naughty_stuck0", (70, 74), (0.5, 0.5)),
+    "PresentNaughtyStuck1": ("present_naughty_stuck1", (70, 74), (0.5, 0.5)),
+    "PresentGift0": ("present_gift0", (70, 74), (0.5, 0.5)),
+    "PresentGift1": ("present_gift1", (70, 74), (0.5, 0.5)),
+    "PresentGiftStuck0": ("present_gift_stuck0", (70, 74), (0.5, 0.5)),
+    "PresentGiftStuck1": ("present_gift_stuck1", (70, 74), (0.5, 0.5)),
+    "PresentSpecial0": ("present_special0", (70, 74), (0.5, 0.5)),
+    "PresentSpecial1": ("present_special1", (70, 74), (0.5, 0.5)),
 }
 
 
@@ -1165,6 +1179,10 @@ def nuclear_strike():
 ROCKET_TUBES = 4
 # The truck's pictures stand in front of the stage's props; its collider stays on the weapons' plane.
 VEHICLE_ART_Z = -0.1
+# The truck is drawn larger than its art, and lowered so its wheels stand on the floor (its
+# position is 0.2 above it).
+TRUCK_SCALE = 1.4
+TRUCK_DROP = -0.09
 
 
 def rocket_vehicle():
@@ -1186,12 +1204,15 @@ def rocket_vehicle():
     # Tubes open to the left out of the rack's pivot at its back; a tube's +y is the way its rocket flies.
     tubes = [{"name": f"Tube{i}", "transform": {"position": [units(-140 + i * 34), units(14), 0], "rotation": [0, 0, 90]}}
              for i in range(ROCKET_TUBES)]
-    wheel = lambda name, x: {"name": name, "transform": {"position": [units(x), units(-52), VEHICLE_ART_Z - 0.001]},
+    big = [TRUCK_SCALE, TRUCK_SCALE, 1]
+    at = lambda x, y, z: [units(x * TRUCK_SCALE), round(units(y * TRUCK_SCALE) + TRUCK_DROP, 4), z]
+    wheel = lambda name, x: {"name": name, "transform": {"position": at(x, -52, VEHICLE_ART_Z - 0.001), "scale": big},
                              "components": [sprite("Wheel"), {"type": "AutoRotateScript", "fields": {"isRotating": False}}]}
     write("prefabs/weapons/guns/RocketVehicle", {"name": "RocketVehicle", "tag": "Weapon", "layer": 12,
         "components": [
             {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
-            {"type": "BoxCollider", "fields": {"size": [units(330), units(140), 0.2]}},
+            {"type": "BoxCollider", "fields": {"size": [units(330 * TRUCK_SCALE), units(140 * TRUCK_SCALE), 0.2],
+                                               "center": [0, TRUCK_DROP, 0]}},
             {"type": "MultiRocketWeaponScript", "fields": {
                 "weaponID": "MultiRocket", "damage": [3, 4], "coins": [0.3, 0.45], "woundType": "Bruise",
                 # The truck leaves by itself after its four visits, however long its salvos hold it.
@@ -1207,8 +1228,9 @@ def rocket_vehicle():
                 "rocketsPerSalvo": [12, 24], "rocketInterval": [0.2, 0.1], "salvoCooldown": [2, 2],
                 "rackPause": [0.5, 0.25], "stayTime": 120, "driveDistance": 0.4, "driveTime": 1.0, "visits": 4}}],
         "children": [
-            {"name": "Body", "transform": {"position": [0, 0, VEHICLE_ART_Z]}, "components": [sprite("RocketTruck")]},
-            {"name": "Rack", "transform": {"position": [units(150), units(60), VEHICLE_ART_Z + 0.001]},
+            {"name": "Body", "transform": {"position": at(0, 0, VEHICLE_ART_Z), "scale": big},
+             "components": [sprite("RocketTruck")]},
+            {"name": "Rack", "transform": {"position": at(150, 36, VEHICLE_ART_Z + 0.001), "scale": big},
              "components": [sprite("RocketRack")], "children": tubes},
             wheel("FrontWheel", -110), wheel("BackWheel", 120)]})
     write("prefabs/weapons/managers/MultiRocketManager", {"name": "MultiRocketManager", "components": [
@@ -1216,6 +1238,69 @@ def rocket_vehicle():
             "weaponID": "MultiRocket", "weaponPrefab": {"prefab": "prefabs/weapons/guns/RocketVehicle"},
             # One truck at a time: a touch while it is out makes no second one.
             "maxWeaponCount": [1, 1], "refuseWhenFull": True, "tapCooldown": [0.5, 0.5]}}]})
+
+
+# The panel's pictures stand this far above its position, so its bottom edge stays on the screen.
+PANEL_LIFT = 0.06
+
+
+def naughty_or_nice():
+    particle_effect("CoalPuff", ["#ffffff", "#8a96a3", "#3a4f7a", "#2b2d42", "#2b2d4200"], (60, 90),
+                    (0.02, 0.05), (0.3, 0.5), (1.0, 1.0, 0), 0.8)
+    particle_effect("GiftSparkle", ["#ffffff", "#fff7c0", "#f6c453", "#d7263d", "#d7263d00"], (70, 100),
+                    (0.02, 0.04), (0.3, 0.5), (1.2, 1.2, 0), 0.8)
+    particle_effect("SpecialGiftBurst", ["#ffffff", "#f6c453", "#8c5bd9", "#5bc0eb", "#5bc0eb00"], (140, 180),
+                    (0.03, 0.06), (0.4, 0.7), (1.8, 1.8, 0), 1.0)
+    particle_effect("PresentBurn", ["#fff7c0", "#ffd040", "#ff9020", "#c04010", "#40100000"], (40, 60),
+                    (0.02, 0.05), (0.2, 0.35), (0.6, 0.6, 0), 0.6, speed=(0, 0.6, 0))
+    flame = {"name": "Flame", "active": False, "transform": {"position": [0, units(44), -0.004]}, "components": [
+        {"type": "SpriteRenderer", "fields": {"collection": "sprites/Handheld", "spriteName": "CandleFlame"}},
+        {"type": "SphereCollider", "fields": {"radius": 0.06, "isTrigger": True}},
+        {"type": "SpinningTorchFlameScript", "fields": {}}]}
+    write("prefabs/weapons/guns/Present", {"name": "Present", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            {"type": "Rigidbody", "fields": {"mass": 0.2, "useGravity": True, "constraints": 56}},
+            {"type": "BoxCollider", "fields": {"size": [units(54), units(56), 0.05]}},
+            sprite("PresentNaughty"),
+            {"type": "NaughtyNiceWeaponScript", "fields": {
+                "weaponID": "NaughtyNiceLauncher", "damage": [3, 5], "coins": [0.4, 0.7], "woundType": "Bruise",
+                # Presents stay where they stick until the live cap or their time removes them.
+                "lifetime": 20.0, "destroyAfterHit": False,
+                "spawnSound": ["sounds/PresentDrop"], "bossHitSound": ["sounds/HitSoft"], "wallHitSound": ["sounds/Thud"],
+                "explosionForce": 20, "explosionRadius": 0.2,
+                "impactEffects": [{"prefab": f"prefabs/effects/{e}"} for e in ("CoalPuff", "GiftSparkle", "SpecialGiftBurst")],
+                "flame": {"object": "Flame"}, "flameChance": 0.3, "specialGiftChance": 0.1,
+                "burnEffect": {"prefab": "prefabs/effects/PresentBurn"}}}],
+        "children": [flame]})
+
+    def button(name, x, art):
+        return {"name": name, "transform": {"position": [x, units(-30) + PANEL_LIFT, -0.002]}, "components": [
+            sprite(art),
+            # The area the weapon tests the finger against (a trigger: presents fall through it).
+            {"type": "BoxCollider", "fields": {"size": [units(170), units(110), 0.2], "isTrigger": True}},
+            {"type": "NaughtyNiceButton", "fields": {
+                "upSpriteName": art, "downSpriteName": art + "Down", "pressedSpriteName": art,
+                "downSound": "sounds/ButtonClick", "pressedSound": "sounds/PresentDrop",
+                "targetScale": 1.1, "scaleTime": 0.05, "pressedWaitTime": 0.3}}]}
+    write("prefabs/weapons/managers/NaughtyNiceLauncherManager", {"name": "NaughtyNiceLauncherManager", "components": [
+        {"type": "NaughtyNiceWeaponManager", "fields": {
+            "weaponID": "NaughtyNiceLauncher", "weaponPrefab": {"prefab": "prefabs/weapons/guns/Present"},
+            # A volley is a tenth of the cap, plus one: three presents, four upgraded.
+            "maxWeaponCount": [20, 35], "tapCooldown": [0.6, 0.5], "holdCooldown": [1.2, 1.0],
+            "holdLaunchEnabled": True, "holdDelay": 0.5, "launchForce": 0, "fixedLaunchForce": True,
+            "disablePlaySceneDragging": True, "tabletPosition": [1.0, -1.1, -5.0],
+            "naughtyButton": {"object": "Naughty", "component": "NaughtyNiceButton"},
+            "niceButton": {"object": "Nice", "component": "NaughtyNiceButton"},
+            "naughtyArea": {"object": "Naughty", "component": "BoxCollider"},
+            "niceArea": {"object": "Nice", "component": "BoxCollider"},
+            "bossLabel": {"object": "Label"}}}],
+        "children": [
+            {"name": "Tablet", "transform": {"position": [0, PANEL_LIFT, 0]}, "components": [sprite("NNTablet")]},
+            button("Naughty", units(-105), "NNButtonNaughty"), button("Nice", units(105), "NNButtonNice"),
+            {"name": "Label", "transform": {"position": [0, units(110) + PANEL_LIFT, -0.002]}, "components": [
+                {"type": "SpriteText", "fields": {"text": "", "font": "fonts/Myriad", "material": "fonts/Myriad",
+                                                  "characterSize": 0.045, "maxWidth": units(400), "anchor": 4,
+                                                  "alignment": 1, "color": "#ffffff"}}]}]})
 
 
 def fifth_family():
@@ -1226,6 +1311,7 @@ def fifth_family():
     mortar_and_missiles()
     nuclear_strike()
     rocket_vehicle()
+    naughty_or_nice()
 
 
 def main():

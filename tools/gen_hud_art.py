@@ -354,7 +354,7 @@ GUN_ICON_ART = {
     "Rockets": "bottle_launcher", "HammerOfDawn": "hammer_bolt", "RainOfArrows": "rain_arrow",
     "PaintballGun": "paintball_gun", "SportsBalls": "soccer_ball", "StakeLauncher": "stake_launcher",
     "Mortar": "mortar_body", "HomingMissiles": "homing_missile", "NuclearStrike": "nuke_bomb",
-    "MultiRocket": "rocket_truck",
+    "MultiRocket": "rocket_truck", "NaughtyNiceLauncher": "present_gift0",
 }
 
 

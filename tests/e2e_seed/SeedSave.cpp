@@ -20,6 +20,9 @@
 // - thrown-rest: the same player owning the traps, bombs and food of the rest of the family.
 // - guns: the same player owning the fifteen guns of the second round, the disc objective on
 //   show, the playground built.
+// - launchers: a level-10 player in the classroom with hearts, owning the fourteen launchers,
+//   vehicles and strikes from the sky (naughty-or-nice upgraded), the burning objective on show,
+//   the playground built.
 // A language chosen beforehand in DIR's preferences is the save's language, as at a first start.
 #include <filesystem>
 #include <iostream>
@@ -37,6 +40,7 @@
 #include "tests/e2e_seed/ArcadeSeed.h"
 #include "tests/e2e_seed/GunsSeed.h"
 #include "tests/e2e_seed/HallwaySeed.h"
+#include "tests/e2e_seed/LaunchersSeed.h"
 #include "tests/e2e_seed/PlaygroundSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
 #include "tests/e2e_seed/SpaceshipSeed.h"
@@ -105,9 +109,10 @@ void SeedThrownRest(game::GameModel& model) {
 int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
     if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "thrown-rest" &&
-        save != "arcade" && save != "summoned" && save != "hallway" && save != "spaceship" && save != "guns") {
+        save != "arcade" && save != "summoned" && save != "hallway" && save != "spaceship" && save != "guns" &&
+        save != "launchers") {
         std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway|"
-                     "spaceship|guns\n";
+                     "spaceship|guns|launchers\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -133,6 +138,8 @@ int main(int argc, char** argv) {
         brakkel_seed::SeedHallway(model);
     } else if (save == "spaceship") {
         brakkel_seed::SeedSpaceship(model);
+    } else if (save == "launchers") {
+        brakkel_seed::SeedLaunchers(model);
     } else {
         SeedMap(model);
     }
