@@ -54,6 +54,11 @@ struct Collider::Runtime {
     bool inWorld = false;
     int childIndex = -1;          // index in the owner's compound
     std::uint64_t transformVersion = ~0ull;
+    // Contact hooks (bits) none of its receivers (its object, BODY's) listens to, as found while
+    // the world's dispatch epoch was EPOCH.
+    std::uint64_t quietEpoch = ~0ull;
+    const Rigidbody* quietBody = nullptr;
+    std::uint8_t quietHooks = 0;
 };
 
 struct BodyRuntime {

@@ -160,6 +160,10 @@ struct PhysicsWorld::Impl {
     void CollectContacts();
     void Dispatch();
     void DispatchCollision(const CollisionEvent& e);
+    // Receivers found with nobody to call for a hook stay so until a handler or a Start runs: a
+    // collider's receivers are not walked again for that hook until then (the epoch moves on).
+    static bool Quiet(const Collider& own, const Rigidbody* body, std::uint8_t hook);
+    static void Heard(Collider& own, const Rigidbody* body, std::uint8_t hook, bool any);
     void DispatchTrigger(const TriggerEvent& e);
 };
 
@@ -1109,9 +1113,11 @@ std::vector<Listener>& ListenerBuffer() {
     return buffer;
 }
 
+/// True when any component was taken as a listener (something may have been called or started).
 template <typename Call>
-void ForEachComponent(const Receivers& receivers, std::uint8_t hook, Call&& call) {
+bool ForEachComponent(const Receivers& receivers, std::uint8_t hook, Call&& call) {
     std::vector<Listener>& listeners = ListenerBuffer();
+    bool any = false;
     for (int k = 0; k < receivers.count; ++k) {
         const GameObject* go = receivers.objects[static_cast<std::size_t>(k)].Get();
         if (go == nullptr) continue;
@@ -1124,6 +1130,7 @@ void ForEachComponent(const Receivers& receivers, std::uint8_t hook, Call&& call
             if (!hears && (c->IsStarted() || HearsNoContacts(*c))) continue;
             listeners.push_back({Ref<Component>(c), hears});
         }
+        any = any || !listeners.empty();
         for (const Listener& listener : listeners) {
             // Looked up again before each call: an earlier handler may have removed it at once.
             Component* component = listener.component.Get();
@@ -1135,6 +1142,7 @@ void ForEachComponent(const Receivers& receivers, std::uint8_t hook, Call&& call
             if (listener.hears) call(*component);
         }
     }
+    return any;
 }
 
 std::uint8_t HookOf(ContactPhase phase, bool trigger) {
@@ -1143,8 +1151,34 @@ std::uint8_t HookOf(ContactPhase phase, bool trigger) {
 }
 }  // namespace
 
+namespace {
+// Moves on whenever game code may have run: each dispatch, each handler or Start called. One count
+// for every world, so that a collider moving to a fresh world never meets an old epoch again.
+std::uint64_t quietEpoch = 0;
+}  // namespace
+
+bool PhysicsWorld::Impl::Quiet(const Collider& own, const Rigidbody* body, std::uint8_t hook) {
+    const auto& rt = *own.runtime_;
+    return rt.quietEpoch == quietEpoch && rt.quietBody == body && (rt.quietHooks & hook) != 0;
+}
+
+void PhysicsWorld::Impl::Heard(Collider& own, const Rigidbody* body, std::uint8_t hook, bool any) {
+    if (any) {
+        ++quietEpoch;  // a handler (or a Start) ran: anything may have changed
+        return;
+    }
+    auto& rt = *own.runtime_;
+    if (rt.quietEpoch != quietEpoch || rt.quietBody != body) {
+        rt.quietEpoch = quietEpoch;
+        rt.quietBody = body;
+        rt.quietHooks = 0;
+    }
+    rt.quietHooks |= hook;
+}
+
 void PhysicsWorld::Impl::Dispatch() {
     dispatching = true;
+    ++quietEpoch;  // game code ran since the last step
     // Taken out of the lists the next step fills; their storage is handed back afterwards.
     std::vector<CollisionEvent> collisions;
     std::vector<TriggerEvent> triggers;
@@ -1165,6 +1199,7 @@ void PhysicsWorld::Impl::Dispatch() {
         receivers.objects[0] = Ref<GameObject>(&joint->gameObject());
         receivers.count = 1;
         ForEachComponent(receivers, 0, [&](Component& c) { c.OnJointBreak(e.force); });
+        ++quietEpoch;
         if (Joint* still = e.joint.Get()) Object::Destroy(still);
     }
     dispatching = false;
@@ -1194,7 +1229,10 @@ void PhysicsWorld::Impl::DispatchCollision(const CollisionEvent& e) {
             }
             built = true;
         };
-        ForEachComponent(ReceiversOf(*own, self.body.Get()), HookOf(e.phase, false), [&](Component& c) {
+        const Rigidbody* body = self.body.Get();
+        const std::uint8_t hook = HookOf(e.phase, false);
+        if (Quiet(*own, body, hook)) return;
+        const bool any = ForEachComponent(ReceiversOf(*own, body), hook, [&](Component& c) {
             if (!built) build();
             switch (e.phase) {
                 case ContactPhase::Enter: c.OnCollisionEnter(collision); break;
@@ -1202,6 +1240,7 @@ void PhysicsWorld::Impl::DispatchCollision(const CollisionEvent& e) {
                 case ContactPhase::Exit: c.OnCollisionExit(collision); break;
             }
         });
+        Heard(*own, body, hook, any);
     };
     deliver(e.a, e.b, true);
     deliver(e.b, e.a, false);
@@ -1211,7 +1250,10 @@ void PhysicsWorld::Impl::DispatchTrigger(const TriggerEvent& e) {
     const auto deliver = [&](const Ref<Collider>& self, const Ref<Collider>& other) {
         Collider* own = self.Get();
         if (own == nullptr || other.Get() == nullptr) return;
-        ForEachComponent(ReceiversOf(*own, own->runtime_->owner), HookOf(e.phase, true), [&](Component& c) {
+        const Rigidbody* body = own->runtime_->owner;
+        const std::uint8_t hook = HookOf(e.phase, true);
+        if (Quiet(*own, body, hook)) return;
+        const bool any = ForEachComponent(ReceiversOf(*own, body), hook, [&](Component& c) {
             Collider* target = other.Get();
             if (target == nullptr) return;
             switch (e.phase) {
@@ -1220,6 +1262,7 @@ void PhysicsWorld::Impl::DispatchTrigger(const TriggerEvent& e) {
                 case ContactPhase::Exit: c.OnTriggerExit(*target); break;
             }
         });
+        Heard(*own, body, hook, any);
     };
     deliver(e.a, e.b);
     deliver(e.b, e.a);

@@ -260,6 +260,38 @@ TEST_F(ContactTest, EachCallbackReachesTheComponentsThatOverrideIt) {
     }
 }
 
+// A zone with nobody listening hears its first overlap of a step unheard; a handler that then gives
+// it a listener must see that listener hear the zone's next overlap of the same step.
+class GivesTheZoneAnEar : public Behaviour {
+public:
+    GameObject* zone = nullptr;
+    Recorder* given = nullptr;
+    void OnTriggerStay(Collider&) override {
+        if (given == nullptr) given = zone->AddComponent<Recorder>();
+    }
+};
+
+TEST_F(ContactTest, AListenerAddedByAHandlerHearsTheRestOfTheSameStep) {
+    Physics::SetGravity({0, 0, 0});
+    BoxCollider& zone = StaticBox("zone", {0, 0, 0}, {1, 1, 1});  // made first: its pairs come first
+    zone.isTrigger = true;
+    Rigidbody& a = SphereBody("a", {-0.2f, 0, 0});
+    Rigidbody& b = SphereBody("b", {0.2f, 0, 0});
+    a.useGravity = b.useGravity = false;
+    Step(2);  // entered; the zone hears nothing
+    auto* giver = a.gameObject().AddComponent<GivesTheZoneAnEar>();
+    giver->zone = &zone.gameObject();
+    Step();
+    ASSERT_NE(giver->given, nullptr);
+    // In this step the zone's overlap with a came first (nobody heard it), then a's handler gave
+    // the zone its ear, then the overlap with b.
+    ASSERT_FALSE(giver->given->records.empty());
+    EXPECT_EQ(giver->given->records.front().kind, "TriggerStay");
+    EXPECT_EQ(giver->given->records.front().other, "b");
+    Step();
+    EXPECT_EQ(giver->given->Count("TriggerStay"), 3);  // b, then a and b
+}
+
 TEST_F(ContactTest, SwitchingIsTriggerAtRunTime) {
     StaticBox("floor", {0, -0.6f, 0}, {4, 0.2f, 2});
     Rigidbody& box = BoxBody("box", {0, 0, 0});
