@@ -916,7 +916,7 @@ ART.update({
     "present_gift0": lambda: present(RED, GOLD), "present_gift1": lambda: present(GREEN, RED),
     "present_gift_stuck0": lambda: present(RED, GOLD, tilt=-10, squash=5),
     "present_gift_stuck1": lambda: present(GREEN, RED, tilt=12, squash=5),
-    "present_special0": lambda: present(GOLD, PURPLE, stars=True), "present_special1": lambda: present(PURPLE, GOLD, stars=True),
+    "present_starred0": lambda: present(GOLD, PURPLE, stars=True), "present_starred1": lambda: present(PURPLE, GOLD, stars=True),
 })
 
 

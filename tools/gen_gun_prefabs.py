@@ -166,8 +166,8 @@ SPRITES = {
     "PresentGift1": ("present_gift1", (70, 74), (0.5, 0.5)),
     "PresentGiftStuck0": ("present_gift_stuck0", (70, 74), (0.5, 0.5)),
     "PresentGiftStuck1": ("present_gift_stuck1", (70, 74), (0.5, 0.5)),
-    "PresentSpecial0": ("present_special0", (70, 74), (0.5, 0.5)),
-    "PresentSpecial1": ("present_special1", (70, 74), (0.5, 0.5)),
+    "PresentSpecial0": ("present_starred0", (70, 74), (0.5, 0.5)),
+    "PresentSpecial1": ("present_starred1", (70, 74), (0.5, 0.5)),
 }
 
 
@@ -1249,7 +1249,7 @@ def naughty_or_nice():
                     (0.02, 0.05), (0.3, 0.5), (1.0, 1.0, 0), 0.8)
     particle_effect("GiftSparkle", ["#ffffff", "#fff7c0", "#f6c453", "#d7263d", "#d7263d00"], (70, 100),
                     (0.02, 0.04), (0.3, 0.5), (1.2, 1.2, 0), 0.8)
-    particle_effect("SpecialGiftBurst", ["#ffffff", "#f6c453", "#8c5bd9", "#5bc0eb", "#5bc0eb00"], (140, 180),
+    particle_effect("StarGiftBurst", ["#ffffff", "#f6c453", "#8c5bd9", "#5bc0eb", "#5bc0eb00"], (140, 180),
                     (0.03, 0.06), (0.4, 0.7), (1.8, 1.8, 0), 1.0)
     particle_effect("PresentBurn", ["#fff7c0", "#ffd040", "#ff9020", "#c04010", "#40100000"], (40, 60),
                     (0.02, 0.05), (0.2, 0.35), (0.6, 0.6, 0), 0.6, speed=(0, 0.6, 0))
@@ -1268,7 +1268,7 @@ def naughty_or_nice():
                 "lifetime": 20.0, "destroyAfterHit": False,
                 "spawnSound": ["sounds/PresentDrop"], "bossHitSound": ["sounds/HitSoft"], "wallHitSound": ["sounds/Thud"],
                 "explosionForce": 20, "explosionRadius": 0.2,
-                "impactEffects": [{"prefab": f"prefabs/effects/{e}"} for e in ("CoalPuff", "GiftSparkle", "SpecialGiftBurst")],
+                "impactEffects": [{"prefab": f"prefabs/effects/{e}"} for e in ("CoalPuff", "GiftSparkle", "StarGiftBurst")],
                 "flame": {"object": "Flame"}, "flameChance": 0.3, "specialGiftChance": 0.1,
                 "burnEffect": {"prefab": "prefabs/effects/PresentBurn"}}}],
         "children": [flame]})
