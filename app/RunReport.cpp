@@ -56,7 +56,10 @@
 #include "game/weapons/thrown/BananaGroundScript.h"
 #include "game/weapons/thrown/BrokenLightBulbWeaponScript.h"
 #include "game/weapons/thrown/BalloonWeaponScript.h"
+#include "game/weapons/thrown/BossZitWeaponScript.h"
 #include "game/weapons/thrown/C4WeaponScript.h"
+#include "game/weapons/thrown/ChocolatePoopScript.h"
+#include "game/weapons/thrown/PotatoChipsChipWeaponScript.h"
 #include "game/weapons/thrown/FireHydrantTriggerBoxWeaponScript.h"
 #include "game/weapons/thrown/PinataWeaponScript.h"
 #include "game/weapons/thrown/ShardsWeaponScript.h"
@@ -547,7 +550,21 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
                                     {"bulbHalvesStuck", game::BrokenLightBulbWeaponScript::stabCount},
                                     {"chargesDetonated", game::C4WeaponScript::detonatedCount},
                                     {"balloonsTied", game::BalloonWeaponScript::tiedCount},
-                                    {"hydrantRides", game::FireHydrantTriggerBoxWeaponScript::ridesStarted}};
+                                    {"hydrantRides", game::FireHydrantTriggerBoxWeaponScript::ridesStarted},
+                                    {"droppingsEaten", game::ChocolatePoopScript::eatenCount},
+                                    {"droppingsSplatted", game::ChocolatePoopScript::splatCount},
+                                    {"chipsEaten", game::PotatoChipsChipWeaponScript::bossEatenCount},
+                                    {"zitsMade", game::BossZitWeaponScript::madeCount}};
+    // The boss's own list of zits beside the zits really on his face: the two must agree.
+    const game::BossScript* boss = game::PlayScene::CurrentBoss();
+    int onFace = 0;
+    if (boss != nullptr && boss->headTransform() != nullptr) {
+        for (const auto* zit : boss->headTransform()->gameObject().GetComponentsInChildren<game::BossZitWeaponScript>()) {
+            onFace += zit->gameObject().IsMarkedForDestroy() ? 0 : 1;
+        }
+    }
+    parts["zitsListed"] = boss != nullptr ? static_cast<int>(boss->zits.size()) : 0;
+    parts["zitsOnFace"] = onFace;
     nlohmann::ordered_json halves = nlohmann::ordered_json::array();
     const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
     if (stage != nullptr) {

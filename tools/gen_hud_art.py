@@ -361,13 +361,18 @@ GUN_ICON_ART = {
 # The tank's parts are sprites of their own: its icon is the whole tank drawn for it.
 SUMMONED_ICON_ART = {"Tank": "tank_whole"}
 
+# The chips' manager drops single chips: the menu shows the bag the finger holds.
+THROWN_ICON_ART = {"PotatoChips": "chip_bag"}
+
 
 def own_art(name):
     """The weapon's own in-game art turned to lie across the tile, when it has some."""
     import re
     gun = GUN_ICON_ART.get(name)
     summoned = SUMMONED_ICON_ART.get(name)
-    art = (os.path.join(ROOT, "data", "art", "weapons", "guns", gun + ".svg") if gun else None) or \
+    thrown = THROWN_ICON_ART.get(name)
+    art = (os.path.join(ROOT, "data", "art", "weapons", "thrown", thrown + ".svg") if thrown else None) or \
+        (os.path.join(ROOT, "data", "art", "weapons", "guns", gun + ".svg") if gun else None) or \
         (os.path.join(ROOT, "data", "art", "weapons", "summoned", summoned + ".svg") if summoned else None) or held_gun_art(name) or prefab_art(name) or os.path.join(ROOT, "data", "art", "weapons", name.lower() + ".svg")
     if not os.path.exists(art):
         return None

@@ -548,6 +548,20 @@ TRAP_SOUNDS = {
 }
 SOUNDS.update(TRAP_SOUNDS)
 
+# Snacks: the chocolate box popping open, its droppings plopping down, the chip bag's rustle
+# while it is held and the boss crunching a chip.
+SNACK_SOUNDS = {
+    "BoxPop": lambda: mix(gain(sweep(320, 900, 0.08, 0.001, 0.03, square), 0.12),
+                          gain(noise_burst(0.12, 0.001, 0.03, 571, 0.5), 0.6)),
+    "ChocolatePlop": lambda: mix(gain(sweep(220, 90, 0.12, 0.002, 0.05), 0.7),
+                                 gain(noise_burst(0.1, 0.002, 0.03, 577, 0.25), 0.5)),
+    "BagRustle": lambda: mix(*[gain(noise_burst(0.09, 0.004, 0.04, 587 + k, 0.85), 0.25) for k in range(4)],
+                             offsets=[0, 0.1, 0.2, 0.3]),
+    "ChipCrunch": lambda: mix(*[gain(noise_burst(0.05, 0.0005, 0.015, 593 + k, 0.95), 0.5) for k in range(3)],
+                              offsets=[0, 0.07, 0.15]),
+}
+SOUNDS.update(SNACK_SOUNDS)
+
 # The spaceship: the hatch sliding, its warning beeps and the alarm while it is open, the mech's
 # gun and the screen cracking under a stray shot.
 SPACESHIP_SOUNDS = {

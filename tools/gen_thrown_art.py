@@ -796,6 +796,64 @@ def chocolate_coin():
                         f'<text x="36" y="45" font-size="24" font-weight="bold" text-anchor="middle" fill="{YELLOW_D}">$</text>'])
 
 
+def chocolate_box(n):
+    """The gift box of chocolates: a red box with a gold ribbon (1) or a heart-shaped pink one (2)."""
+    if n == 1:
+        return svg(120, 96, [f'<rect x="6" y="22" width="108" height="68" rx="6" fill="{RED}" stroke="{INK}" stroke-width="{STROKE}"/>',
+                             f'<rect x="2" y="12" width="116" height="22" rx="5" fill="#b81f33" stroke="{INK}" stroke-width="{STROKE}"/>',
+                             f'<rect x="52" y="12" width="16" height="78" fill="{YELLOW}" stroke="{INK}" stroke-width="3"/>',
+                             f'<path d="M60 12 Q40 -4 34 8 Q34 16 60 12 Q80 -4 86 8 Q86 16 60 12 Z" fill="{YELLOW}" stroke="{INK}" stroke-width="3"/>'])
+    return svg(120, 104, [f'<path d="M60 100 L12 50 Q-2 18 26 12 Q48 8 60 30 Q72 8 94 12 Q122 18 108 50 Z" fill="#e86a92" '
+                          f'stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>',
+                          f'<path d="M60 88 L24 50 Q16 28 32 26 Q48 24 60 42 Q72 24 88 26 Q104 28 96 50 Z" fill="{CHOC}" '
+                          f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>',
+                          f'<circle cx="44" cy="44" r="7" fill="{CHOC_D}"/><circle cx="76" cy="44" r="7" fill="{CHOC_D}"/>',
+                          f'<circle cx="60" cy="64" r="7" fill="{CHOC_D}"/>'])
+
+
+def chocolate_dropping():
+    """A chocolate dropping: three soft coils with a shine."""
+    return svg(72, 64, [f'<ellipse cx="36" cy="52" rx="32" ry="10" fill="{CHOC}" stroke="{INK}" stroke-width="4"/>',
+                        f'<ellipse cx="36" cy="38" rx="24" ry="9" fill="{CHOC}" stroke="{INK}" stroke-width="4"/>',
+                        f'<path d="M22 28 Q30 6 40 4 Q38 14 50 26 Q36 32 22 28 Z" fill="{CHOC}" stroke="{INK}" stroke-width="4" '
+                        f'stroke-linejoin="round"/>',
+                        f'<ellipse cx="28" cy="36" rx="6" ry="3" fill="#ffffff" opacity="0.35"/>'])
+
+
+def chocolate_splat(n):
+    """A dropping splatted flat: a brown blot with drips (two shapes)."""
+    if n == 1:
+        d = "M10 40 Q2 18 24 16 Q30 2 48 10 Q66 0 74 18 Q94 24 84 44 Q92 62 70 60 Q60 76 42 64 Q22 74 18 58 Q0 56 10 40 Z"
+    else:
+        d = "M14 30 Q10 8 34 12 Q50 -2 62 14 Q86 10 82 34 Q96 50 76 56 L74 72 Q68 76 66 60 Q48 70 30 60 L24 74 Q18 76 20 56 Q2 48 14 30 Z"
+    return svg(96, 80, [f'<path d="{d}" fill="{CHOC}" stroke="{INK}" stroke-width="3" opacity="0.93"/>',
+                        f'<ellipse cx="38" cy="30" rx="9" ry="5" fill="{CHOC_L}"/>'])
+
+
+CHIP, CHIP_D = "#f2c75c", "#d49b2c"
+
+
+def chip(n):
+    """A potato chip: a wavy golden crisp (round, or folded)."""
+    if n == 1:
+        body = [f'<path d="M8 34 Q6 10 32 8 Q58 2 64 26 Q70 52 42 58 Q12 62 8 34 Z" fill="{CHIP}" stroke="{INK}" stroke-width="4"/>']
+    else:
+        body = [f'<path d="M6 40 Q14 12 40 10 Q66 12 68 36 Q50 30 38 44 Q22 56 6 40 Z" fill="{CHIP}" stroke="{INK}" stroke-width="4"/>']
+    body += [f'<path d="M18 30 Q30 22 44 30" fill="none" stroke="{CHIP_D}" stroke-width="3"/>',
+             f'<circle cx="26" cy="40" r="2.5" fill="{CHIP_D}"/><circle cx="48" cy="22" r="2.5" fill="{CHIP_D}"/>']
+    return svg(72, 64, body)
+
+
+def chip_bag():
+    """The open bag of chips the finger holds, its mouth tipped down-left where the chips fall out."""
+    return svg(120, 150, [f'<path d="M20 18 L100 18 L110 140 L10 140 Z" fill="{RED}" stroke="{INK}" stroke-width="{STROKE}" '
+                          f'stroke-linejoin="round"/>',
+                          f'<path d="M20 18 L30 8 L40 18 L50 8 L60 18 L70 8 L80 18 L90 8 L100 18" fill="none" stroke="{INK}" stroke-width="4"/>',
+                          f'<ellipse cx="60" cy="78" rx="34" ry="26" fill="{YELLOW}" stroke="{INK}" stroke-width="4"/>',
+                          f'<path d="M40 80 Q36 60 56 60 Q80 56 82 74 Q84 94 62 96 Q42 98 40 80 Z" fill="{CHIP}" stroke="{INK}" stroke-width="3"/>',
+                          f'<rect x="18" y="116" width="84" height="14" fill="#b81f33"/>'])
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
@@ -829,6 +887,10 @@ def main():
     for n in range(1, 5):
         art[f"chocolate_smear{n}.svg"] = chocolate_smear(n)
     art.update({"chocolate_bunny.svg": chocolate_bunny(), "chocolate_coin.svg": chocolate_coin()})
+    art.update({"chocolate_box1.svg": chocolate_box(1), "chocolate_box2.svg": chocolate_box(2),
+                "chocolate_dropping.svg": chocolate_dropping(), "chocolate_splat1.svg": chocolate_splat(1),
+                "chocolate_splat2.svg": chocolate_splat(2), "chip1.svg": chip(1), "chip2.svg": chip(2),
+                "chip_bag.svg": chip_bag()})
     art["candy1.svg"] = candy(1)
     for n in range(1, 6):
         art[f"sticker{n}.svg"] = sticker(n)
@@ -891,6 +953,11 @@ def main():
         sprites.append({"name": f"ChocolateSmear{n}", "art": f"art/weapons/thrown/chocolate_smear{n}.svg"})
     sprites.append({"name": "ChocolateBunny", "art": "art/weapons/thrown/chocolate_bunny.svg"})
     sprites.append({"name": "ChocolateCoin", "art": "art/weapons/thrown/chocolate_coin.svg"})
+    for name, file in (("ChocolateBox1", "chocolate_box1"), ("ChocolateBox2", "chocolate_box2"),
+                       ("ChocolateDropping", "chocolate_dropping"), ("ChocolateSplat1", "chocolate_splat1"),
+                       ("ChocolateSplat2", "chocolate_splat2"), ("Chip1", "chip1"), ("Chip2", "chip2"),
+                       ("ChipBag", "chip_bag")):
+        sprites.append({"name": name, "art": f"art/weapons/thrown/{file}.svg"})
     for n in range(1, 6):
         sprites.append({"name": f"Sticker{n}", "art": f"art/weapons/thrown/sticker{n}.svg"})
         sprites.append({"name": f"Balloon{n}", "art": f"art/weapons/thrown/balloon{n}.svg"})

@@ -170,8 +170,9 @@ TEST_F(BossMarks, MarksGoWithTheirPart) {
     Step();
     EXPECT_FALSE(zit);
     EXPECT_FALSE(hole);
+    EXPECT_TRUE(boss.zits.empty()) << "the zit that went with the head left his list";
     boss.addZits();  // no head: no zit, no crash
-    EXPECT_EQ(boss.zits.size(), 1u);
+    EXPECT_TRUE(boss.zits.empty());
 }
 
 }  // namespace

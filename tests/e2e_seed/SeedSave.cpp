@@ -99,7 +99,7 @@ void SeedThrownRest(game::GameModel& model) {
           game::WeaponID::SnowmanBomb, game::WeaponID::Football, game::WeaponID::Egg, game::WeaponID::Chocolate,
           game::WeaponID::C4, game::WeaponID::Balloons,
           game::WeaponID::FireHydrant, game::WeaponID::ChristmasTree,
-          game::WeaponID::GiantBuddha}) {
+          game::WeaponID::GiantBuddha, game::WeaponID::ChocolateBox, game::WeaponID::PotatoChips}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
     }
 }

@@ -19,6 +19,7 @@ void BossZitWeaponScript::Reflect(engine::TypeBuilder<BossZitWeaponScript>& type
 }
 
 void BossZitWeaponScript::Start() {
+    ++madeCount;
     if (auto* timer = GetComponent<AutoDestroyObject>()) {
         const engine::Ref<BossZitWeaponScript> self = this;
         timer->onBeforeDestroy = [self] {
@@ -54,8 +55,14 @@ void BossZitWeaponScript::DraggingObjectHandler(bool dragged) {
 }
 
 void BossZitWeaponScript::DestroyObjectCallHandler() {
+    if (reported_) return;
+    reported_ = true;
     if (onZitDestroyed.HasListeners()) onZitDestroyed.Invoke(zitIndex);
 }
+
+// Whatever removes the zit tells the boss, not only its own timer: a zit left in his list would
+// count toward his ten for ever and no new one would grow.
+void BossZitWeaponScript::OnDestroy() { DestroyObjectCallHandler(); }
 
 void BossZitWeaponScript::Burst() {
     if (engine::GameObject* prefab = popEffectPrefab.Get()) {

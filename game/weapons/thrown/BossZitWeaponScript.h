@@ -30,12 +30,16 @@ public:
     int zitIndex = 0;
     bool isOnLeftSide = false;
     bool isPopped = false;
-    /// Raised with zitIndex right before the zit's timed end destroys it.
+    /// Raised with zitIndex once, when the zit goes: its timed end, a blast, or its head or boss
+    /// going with it.
     engine::Event<int> onZitDestroyed;
+    /// Zits that have grown on a face since the start (for the run report).
+    inline static int madeCount = 0;
 
     static void Reflect(engine::TypeBuilder<BossZitWeaponScript>& type);
 
     void Start() override;
+    void OnDestroy() override;
     /// One stage bigger; bursts at the third.
     void GrowZit();
     /// A finger or a blast: bursts a zit of the second stage or more, once.
@@ -44,6 +48,7 @@ public:
     void DestroyObjectCallHandler();
 
 private:
+    bool reported_ = false;
     void ShowStage(int stage);
     void Burst();
 };
