@@ -860,6 +860,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                               {"torchBurns", summoned.torchBurns},
                               {"hypnoses", summoned.hypnoses},
                               {"nitrogenDrops", summoned.nitrogenDrops},
+                              {"quibbsDizzy", summoned.quibbsDizzy},
+                              {"quibbsRolls", summoned.quibbsRolls},
                               {"firstFrames", summoned.firstFrames}};
     const game::PlayScene* summonedScene = wants.Wants("/game/summoned") ? game::PlayScene::instance.Get() : nullptr;
     if (const game::PlayScene* scene = summonedScene) {

@@ -493,6 +493,14 @@ SUMMONED_SOUNDS = {
     "HypnoHum": lambda: mix(gain(sweep(300, 600, 0.8, 0.1, 0.6), 0.25), gain(sweep(450, 225, 0.8, 0.1, 0.6), 0.25)),
     "NitrogenHiss": lambda: gain(noise_burst(0.4, 0.03, 0.25, 457, 0.9), 0.35),
     "NitrogenDrip": lambda: mix(gain(sweep(1400, 600, 0.1, 0.001, 0.04), 0.5), gain(noise_burst(0.06, 0.001, 0.02, 461, 0.9), 0.3)),
+    "QuibbsPatter": lambda: mix(*[gain(noise_burst(0.04, 0.002, 0.015, 601 + k, 0.3), 0.4) for k in range(3)],
+                                offsets=[k * 0.09 for k in range(3)]),
+    "QuibbsGiggle": lambda: mix(*[gain(sweep(700 + 90 * k, 1100 + 90 * k, 0.08, 0.005, 0.04), 0.3) for k in range(4)],
+                                offsets=[k * 0.1 for k in range(4)]),
+    "QuibbsWhirr": lambda: gain(sweep(220, 640, 0.25, 0.02, 0.2, square), 0.08),
+    "QuibbsChomp": lambda: mix(gain(noise_burst(0.07, 0.001, 0.02, 607, 0.7), 0.7), gain(sweep(260, 110, 0.1, 0.001, 0.05), 0.5)),
+    "QuibbsSlam": lambda: mix(gain(noise_burst(0.2, 0.001, 0.06, 611, 0.4), 0.8), gain(sweep(180, 60, 0.2, 0.001, 0.08), 0.7)),
+    "QuibbsBump": lambda: mix(gain(noise_burst(0.08, 0.001, 0.025, 613, 0.35), 0.5), gain(sweep(240, 140, 0.1, 0.001, 0.04), 0.4)),
 }
 SOUNDS.update(SUMMONED_SOUNDS)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the summoned creatures, vehicles and spells (tank, dragon, shark and jaws, chattering
-teeth, the two turrets, the spinning torch, the hypnosis spiral, the nitrogen can) and their
+teeth, the two turrets, the spinning torch, the hypnosis spiral, the nitrogen can, Quibbs and his
+faces) and their
 shots as flat SVG art into data/art/weapons/summoned/, in the palette of data/art/PALETTE.md, and
 writes the sprite collection data/sprites/Summoned.sprites.json that lists them.
 
@@ -9,6 +10,7 @@ mirrors them to face right. Shots point up as they fly.
 
     python3 tools/gen_summoned_art.py
 """
+import math
 import os
 import sys
 
@@ -247,6 +249,40 @@ def nitrogen_drop():
     return svg(30, 40, [path("M15 2 Q28 22 26 30 Q24 38 15 38 Q6 38 4 30 Q2 22 15 2 Z", CYAN_L, stroke=4)])
 
 
+# --- Quibbs ----------------------------------------------------------------------------------------
+
+QUIBBS, QUIBBS_D = "#9b5de5", "#5a2d91"
+
+
+def quibbs(face):
+    # A furry ball on two stubby feet, looking left; FACE is "normal", "dizzy" or "near".
+    tufts = " ".join(f"L{80 + 70 * math.cos(a / 10 * 6.283):.1f} "
+                     f"{80 + 70 * math.sin(a / 10 * 6.283):.1f} "
+                     f"L{80 + 60 * math.cos((a + 0.5) / 10 * 6.283):.1f} "
+                     f"{80 + 60 * math.sin((a + 0.5) / 10 * 6.283):.1f}" for a in range(10))
+    body = [ellipse(56, 150, 20, 9, QUIBBS_D, stroke=4), ellipse(104, 150, 20, 9, QUIBBS_D, stroke=4),
+            path("M140 80 " + tufts + " Z", QUIBBS), circle(80, 80, 46, QUIBBS, stroke=0)]
+    if face == "dizzy":
+        for cx in (58, 98):
+            body.append(circle(cx, 68, 15, WHITE, stroke=4))
+            body.append(f'<path d="M{cx} 68 m-9 0 a9 9 0 1 1 9 9 a6 6 0 1 1 -6 -6 a3 3 0 1 1 3 3" fill="none" '
+                        f'stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
+        body.append(path("M52 104 Q64 96 76 104 Q88 112 100 104", "none", 5))
+    elif face == "near":
+        for cx in (58, 98):
+            body.append(circle(cx, 64, 17, WHITE, stroke=4))
+            body.append(circle(cx - 5, 64, 9, INK, stroke=0))
+            body.append(circle(cx - 8, 60, 3, WHITE, stroke=0))
+        body.append(path("M48 92 Q78 132 108 92 Z", RED_D, stroke=5))
+        body.append(ellipse(78, 112, 12, 6, PINK, stroke=0))
+    else:
+        for cx in (58, 98):
+            body.append(circle(cx, 68, 13, WHITE, stroke=4))
+            body.append(circle(cx - 4, 70, 6, INK, stroke=0))
+        body.append(path("M58 100 Q78 112 98 100", "none", 5))
+    return svg(160, 160, body)
+
+
 # name: (file, draw, anchor)
 DRAWINGS = {
     "SummonTankHull": ("tank_hull.svg", tank_hull, None),
@@ -277,6 +313,9 @@ DRAWINGS = {
     "Hypnosis": ("hypno_spiral.svg", hypno_spiral, None),
     "LiquidNitrogen": ("nitrogen_can.svg", nitrogen_can, None),
     "NitrogenDrop": ("nitrogen_drop.svg", nitrogen_drop, None),
+    "Quibbs": ("quibbs.svg", lambda: quibbs("normal"), None),
+    "QuibbsDizzy": ("quibbs_dizzy.svg", lambda: quibbs("dizzy"), None),
+    "QuibbsNear": ("quibbs_near.svg", lambda: quibbs("near"), None),
 }
 
 

@@ -116,6 +116,8 @@ def effects():
     burst("BiteBlood", BLOOD, (90, 140), (0.02, 0.05), (0.3, 0.5), (1.4, 1.4, 0), 1.0, force=(0, -3, 0))
     burst("HypnoBurst", ["#ffffff", "#e3d0ff", "#9b5de5", "#5a2d91", "#5a2d9100"], (80, 120), (0.03, 0.07),
           (0.4, 0.6), (1.2, 1.2, 0), 1.0)
+    burst("QuibbsHit", ["#ffffff", "#e3d0ff", "#9b5de5", "#5a2d91", "#5a2d9100"], (50, 80), (0.02, 0.05),
+          (0.2, 0.35), (1.4, 1.4, 0), 0.8)
     burst("ShellPop", ["#fff7c0", "#f6c453", "#d99a21", "#7a4a26", "#7a4a2600"], (120, 160), (0.04, 0.08),
           (0.3, 0.5), (1.6, 1.6, 0), 1.0)
     write("prefabs/effects/FireBreath", stream("FireBreath", FIRE, (120, 160), (0.05, 0.12), (0.3, 0.45),
@@ -399,6 +401,34 @@ def nitrogen():
         "children": [obj("Can", (0, 0.16, 0), [sprite("LiquidNitrogen")]), obj("Nozzle", (0, 0.0, -0.001))]})
 
 
+# --- Quibbs --------------------------------------------------------------------------------------
+
+def quibbs():
+    sparks = stream("Sparks", ["#ffffff", "#fff7c0", "#ffd040", "#ff9020", "#ff902000"], (60, 90), (0.015, 0.03),
+                    (0.15, 0.3), (0, 0, 0), (1.2, 1.2, 0))
+    sparks["transform"] = {"position": [0, -0.07, -0.002]}
+    write("prefabs/weapons/summoned/Quibbs", {
+        "name": "Quibbs", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            # Spun up to 180 about the view axis; the body lets it turn fast enough to look it.
+            comp("Rigidbody", mass=25.0, useGravity=True, constraints=PLANE, angularDrag=0.3, maxAngularVelocity=40),
+            comp("SphereCollider", radius=0.08),
+            comp("DraggableObject", isDraggable=True),
+            sprite("Quibbs"),
+            comp("QuibbsWeaponScript", weaponID="Quibbs", dragObject={"object": ""}, lifetime=30, damage=[12, 18],
+                 coins=[2.0, 3.0], woundType="Bruise", walkFriction=0.6, walkBounciness=0.0, spinFriction=1.0,
+                 spinBounciness=0.4, walkSound="sounds/QuibbsPatter", nearSound="sounds/QuibbsGiggle",
+                 spinSound="sounds/QuibbsWhirr", eatSound="sounds/QuibbsChomp",
+                 hitSounds=["sounds/QuibbsSlam", "sounds/QuibbsBump"], normalSprite="Quibbs",
+                 dizzySprite="QuibbsDizzy", nearSprite="QuibbsNear", sparksObject={"object": "Sparks"},
+                 spinStep=3.0, dizzySpeed=5.0, maxSpin=180.0, wallPushFactor=1.0, wallPushScale=10.0,
+                 bossLiftForce=300.0, bossSpinTorque=20.0, bossPushForce=500.0, walkInterval=1.0, nearDistance=0.55,
+                 spawnSound=["sounds/QuibbsGiggle"], explosionPrefabsOnBoss=effect_pair("QuibbsHit"))],
+        "children": [sparks]})
+    manager("Quibbs", "WeaponManager", "prefabs/weapons/summoned/Quibbs", maxWeaponCount=[2, 3],
+            tapCooldown=[0.6, 0.5], launchForce=40)
+
+
 def main():
     effects()
     tank()
@@ -408,6 +438,7 @@ def main():
     torch()
     hypnosis()
     nitrogen()
+    quibbs()
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "game/weapons/summoned/dragon/DragonWeaponManager.h"
 #include "game/weapons/summoned/hypnosis/HypnosisWeaponScript.h"
 #include "game/weapons/summoned/nitrogen/LiquidNitrogenWeaponManager.h"
+#include "game/weapons/summoned/quibbs/QuibbsWeaponScript.h"
 #include "game/weapons/summoned/shark/SharkAttackWeaponScript.h"
 #include "game/weapons/summoned/shark/SharkWeaponManager.h"
 #include "game/weapons/summoned/shark/SharkWeaponScript.h"
@@ -102,6 +103,19 @@ TEST_F(SummonedPrefabsTest, EveryWeaponHasItsManagerAndEveryPartItsActorReads) {
              auto* can = dynamic_cast<LiquidNitrogenWeaponManager*>(&m);
              return can != nullptr && can->nozzle && can->sprayPrefab;
          }, [](engine::GameObject&) {}},
+        {"Quibbs", [](WeaponManager& m) { return typeid(m) == typeid(WeaponManager); },
+         [](engine::GameObject& a) {
+             auto* quibbs = a.GetComponent<QuibbsWeaponScript>();
+             ASSERT_NE(quibbs, nullptr);
+             EXPECT_TRUE(quibbs->dragObject && quibbs->sparksObject);
+             EXPECT_GE(quibbs->hitSounds.size(), 2u);
+             EXPECT_TRUE(quibbs->walkSound && quibbs->nearSound && quibbs->spinSound && quibbs->eatSound);
+             for (const auto& face : {quibbs->normalSprite, quibbs->dizzySprite, quibbs->nearSprite}) {
+                 EXPECT_FALSE(face.empty());
+             }
+             // Spun to full speed, its body must turn fast enough to be dizzy at all.
+             EXPECT_GT(a.GetComponent<engine::Rigidbody>()->maxAngularVelocity, quibbs->dizzySpeed);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weapon);

@@ -24,6 +24,9 @@ struct SummonedTally {
     int torchBurns = 0;
     int hypnoses = 0;
     int nitrogenDrops = 0;
+    int quibbsDizzy = 0;
+    /// Dizzy Quibbs rolling free into the boss.
+    int quibbsRolls = 0;
     /// The frame of the first of each count (by its report name) and of a few other moments: the
     /// run tests time their pictures by them.
     std::map<std::string, int> firstFrames;
