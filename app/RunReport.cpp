@@ -860,6 +860,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                               {"torchBurns", summoned.torchBurns},
                               {"hypnoses", summoned.hypnoses},
                               {"nitrogenDrops", summoned.nitrogenDrops},
+                              {"beesStung", summoned.beesStung},
+                              {"petalStings", summoned.petalStings},
                               {"quibbsDizzy", summoned.quibbsDizzy},
                               {"quibbsRolls", summoned.quibbsRolls},
                               {"firstFrames", summoned.firstFrames}};

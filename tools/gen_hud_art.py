@@ -359,7 +359,7 @@ GUN_ICON_ART = {
 
 
 # The tank's parts are sprites of their own: its icon is the whole tank drawn for it.
-SUMMONED_ICON_ART = {"Tank": "tank_whole"}
+SUMMONED_ICON_ART = {"Tank": "tank_whole", "BeeSwarm": "bee_hive"}
 
 # The chips' manager drops single chips: the menu shows the bag the finger holds.
 THROWN_ICON_ART = {"PotatoChips": "chip_bag"}

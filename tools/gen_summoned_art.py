@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the summoned creatures, vehicles and spells (tank, dragon, shark and jaws, chattering
-teeth, the two turrets, the spinning torch, the hypnosis spiral, the nitrogen can, Quibbs and his
-faces) and their
+teeth, the two turrets, the spinning torch, the hypnosis spiral, the nitrogen can, the bee hive and
+its bees, Quibbs and his faces) and their
 shots as flat SVG art into data/art/weapons/summoned/, in the palette of data/art/PALETTE.md, and
 writes the sprite collection data/sprites/Summoned.sprites.json that lists them.
 
@@ -249,6 +249,33 @@ def nitrogen_drop():
     return svg(30, 40, [path("M15 2 Q28 22 26 30 Q24 38 15 38 Q6 38 4 30 Q2 22 15 2 Z", CYAN_L, stroke=4)])
 
 
+# --- hive and bees ---------------------------------------------------------------------------------
+
+BEE, HIVE, HIVE_D = "#f6c453", "#e0a040", "#a8702a"
+
+
+def bee(frame):
+    # Flies facing left; FRAME 0 and 1 are the wings up and down.
+    wing_y = 8 if frame == 0 else 22
+    return svg(90, 70, [
+        ellipse(38, wing_y + 8, 16, 11, "#eaf6ff", stroke=3), ellipse(56, wing_y + 10, 14, 10, "#eaf6ff", stroke=3),
+        ellipse(46, 44, 30, 19, BEE, stroke=4),
+        rect(40, 26, 9, 36, INK, rx=3, stroke=0), rect(56, 28, 8, 32, INK, rx=3, stroke=0),
+        path("M76 44 L88 40 L78 50 Z", INK, stroke=2),
+        circle(22, 40, 6, INK, stroke=0), circle(20, 38, 2, WHITE, stroke=0)])
+
+
+def hive():
+    bands = [ellipse(90, 40 + 30 * k, 62 - abs(k - 2) * 12, 18, HIVE if k % 2 else BEE, stroke=5) for k in range(5)]
+    return svg(180, 200, [line(90, 2, 90, 24, WOOD_D, 8)] + bands[::-1] +
+               [ellipse(90, 128, 16, 11, INK, stroke=0)])
+
+
+def hive_shell():
+    pts = [(15 + 13 * math.cos(a * math.pi / 3), 15 + 13 * math.sin(a * math.pi / 3)) for a in range(6)]
+    return svg(30, 30, [poly([(round(x, 1), round(y, 1)) for x, y in pts], HIVE_D, stroke=3)])
+
+
 # --- Quibbs ----------------------------------------------------------------------------------------
 
 QUIBBS, QUIBBS_D = "#9b5de5", "#5a2d91"
@@ -313,6 +340,10 @@ DRAWINGS = {
     "Hypnosis": ("hypno_spiral.svg", hypno_spiral, None),
     "LiquidNitrogen": ("nitrogen_can.svg", nitrogen_can, None),
     "NitrogenDrop": ("nitrogen_drop.svg", nitrogen_drop, None),
+    "Bee0": ("bee0.svg", lambda: bee(0), None),
+    "Bee1": ("bee1.svg", lambda: bee(1), None),
+    "BeeHive": ("bee_hive.svg", hive, [0.5, 0.5]),
+    "HiveShell": ("hive_shell.svg", hive_shell, None),
     "Quibbs": ("quibbs.svg", lambda: quibbs("normal"), None),
     "QuibbsDizzy": ("quibbs_dizzy.svg", lambda: quibbs("dizzy"), None),
     "QuibbsNear": ("quibbs_near.svg", lambda: quibbs("near"), None),

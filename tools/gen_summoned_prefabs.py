@@ -116,6 +116,8 @@ def effects():
     burst("BiteBlood", BLOOD, (90, 140), (0.02, 0.05), (0.3, 0.5), (1.4, 1.4, 0), 1.0, force=(0, -3, 0))
     burst("HypnoBurst", ["#ffffff", "#e3d0ff", "#9b5de5", "#5a2d91", "#5a2d9100"], (80, 120), (0.03, 0.07),
           (0.4, 0.6), (1.2, 1.2, 0), 1.0)
+    burst("BeeStingHit", ["#ffffff", "#fff7c0", "#f6c453", "#d99a21", "#d99a2100"], (30, 50), (0.015, 0.03),
+          (0.15, 0.3), (0.8, 0.8, 0), 0.6)
     burst("QuibbsHit", ["#ffffff", "#e3d0ff", "#9b5de5", "#5a2d91", "#5a2d9100"], (50, 80), (0.02, 0.05),
           (0.2, 0.35), (1.4, 1.4, 0), 0.8)
     burst("ShellPop", ["#fff7c0", "#f6c453", "#d99a21", "#7a4a26", "#7a4a2600"], (120, 160), (0.04, 0.08),
@@ -401,6 +403,55 @@ def nitrogen():
         "children": [obj("Can", (0, 0.16, 0), [sprite("LiquidNitrogen")]), obj("Nozzle", (0, 0.0, -0.001))]})
 
 
+# --- bees and petals -----------------------------------------------------------------------------
+
+def swarm_body(mass=1.0, drag=5.0):
+    # Heavy and draggy for its size: the steering pushes with 10 (20 upgraded) at every frame and
+    # only a drag holds a swarm member to a bee's pace.
+    return comp("Rigidbody", mass=mass, drag=drag, useGravity=False, constraints=PLANE)
+
+
+def bees():
+    write("prefabs/weapons/summoned/Bee", {
+        "name": "Bee", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            swarm_body(),
+            comp("SphereCollider", radius=0.025),
+            sprite("Bee0"),
+            comp("OrloSpriteAnimationScript", framePrefix="Bee", firstFrame=0, lastFrame=1, frameTime=0.05),
+            comp("AudioRepeatScript", clip="sounds/BeeBuzz", autoStart=True, repeatInterval=0.4, volume=0.15,
+                 playAtPosition=True),
+            comp("BeeWeaponScript", weaponID="BeeSwarm", lifetime=30, damage=[2, 3], coins=[0.3, 0.45],
+                 woundType="Stab", maxBossHits=1, downedDelay=2.0, bossHitSound=["sounds/BeeSting"],
+                 explosionSound=["sounds/BeeSting"], explosionPrefabsOnBoss=effect_pair("BeeStingHit"))]})
+    write("prefabs/weapons/summoned/HiveShell", {
+        "name": "HiveShell", "layer": 15,
+        "components": [
+            comp("Rigidbody", mass=0.2, angularDrag=0.2, constraints=PLANE),
+            comp("BoxCollider", size=[0.025, 0.025, 0.02]),
+            sprite("HiveShell"),
+            comp("destroyThisTimed", destroyTime=3.0)]})
+    manager("BeeSwarm", "BeeWeaponManager", "prefabs/weapons/summoned/Bee", children=[
+        obj("Hive", (0, 0, 0), [sprite("BeeHive")]),
+        obj("BeeSpawn", (0, -0.08, -0.001)),
+        obj("ShellEject", (0, -0.1, -0.001))],
+        clipSize=[12, 20], reloadTime=[1.5, 1.0], shellPrefab=prefab("prefabs/weapons/summoned/HiveShell"),
+        beeSpawnPoint={"object": "BeeSpawn"}, shellEjectPoint={"object": "ShellEject"}, hiveObject={"object": "Hive"},
+        isFrontPlane=True, shellEjectForce=200, holdLaunchEnabled=True, holdDelay=0.2, holdCooldown=[0.25, 0.15],
+        tapCooldown=[0.3, 0.3], launchForce=60)
+    # The flowers' petals (prefabs/weapons/handheld/FlowersWeapon releases them), drawn with the
+    # bouquet's own blossom sprites; counted as their own weapon.
+    write("prefabs/weapons/summoned/FlowerPetal", {
+        "name": "FlowerPetal", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            swarm_body(),
+            comp("SphereCollider", radius=0.03),
+            {"type": "SpriteRenderer", "fields": {"collection": "sprites/Handheld", "spriteName": "FlowerBlossom1"}},
+            comp("FlowerPetalScript", weaponID="FlowerPetals", lifetime=30, damage=[1, 2], coins=[0.5, 0.75],
+                 woundType="Bruise", maxBossHits=1, bossHitSound=["sounds/PetalPat"],
+                 explosionSound=["sounds/PetalPat"], explosionPrefabsOnBoss=effect_pair("Glow"))]})
+
+
 # --- Quibbs --------------------------------------------------------------------------------------
 
 def quibbs():
@@ -438,6 +489,7 @@ def main():
     torch()
     hypnosis()
     nitrogen()
+    bees()
     quibbs()
 
 

@@ -32,11 +32,28 @@ def tap(at=None, x=0, y=0, delay=2, dx=0, dy=0):
     return [touch("began", delay, at, x, y, dx, dy), touch("ended", 2, at, x, y, dx, dy)]
 
 
+ROW_LOW = 140  # the lowest screen height a row is tapped at (the list's window ends a little below)
+LIST_BELOW_TAB = -250  # the list's middle, below its tab's button on every screen shape
+
+
+def scroll(tab, step):
+    """A slow drag along TAB's list (up for a positive STEP) with a rest before the lift, so it
+    moves by the drag and stops."""
+    at = HUD + "categoriesScreen/" + tab
+    out = [touch("began", 2, at, dy=LIST_BELOW_TAB)]
+    out += [touch("moved", 2, at, dy=LIST_BELOW_TAB + k * step) for k in range(1, 9)]
+    return out + [touch("moved", 10, at, dy=LIST_BELOW_TAB + 8 * step),
+                  touch("ended", 2, at, dy=LIST_BELOW_TAB + 8 * step)]
+
+
 def take_from_menu(weapon, tab):
+    """The menu opened, the tab chosen, its list brought back to its top (it keeps its place between
+    visits) and scrolled down until the row shows."""
     return (tap(HUD + "menuButtonScreen", delay=20) +
             [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
-            tap(HUD + "categoriesScreen/" + tab, delay=20) +
-            [{"wait": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 5, "delay": 20}] +
+            tap(HUD + "categoriesScreen/" + tab, delay=20) + scroll(tab, -15) * 3 +
+            [{"repeat": scroll(tab, 10), "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": ROW_LOW,
+              "timeout": 10, "delay": 20}] +
             tap(HUD + "rowsScreen/" + weapon, delay=20) +
             [{"wait": HUD + "weaponSelectedFromMenu", "equals": weapon, "timeout": 5, "delay": 1}])
 

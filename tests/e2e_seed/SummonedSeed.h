@@ -1,16 +1,20 @@
 #pragma once
-// The player the summoned weapons' run starts as: past the introductions (level 7), owning the
-// tank, dragon, shark, teeth, both turrets, torch, hypnosis and nitrogen, with the hypnosis and
-// burning objectives showing, standing in the classroom.
+// The player the summoned weapons' runs start as: past the introductions (level 7), owning every
+// summoned weapon built and the flowers (their petals swarm), with the playground built (entered
+// from the map), the hypnosis, burning and ice-ball objectives showing, standing in the classroom.
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
+#include "game/state/StageID.h"
+#include "game/state/StageInfo.h"
 #include "game/state/WeaponID.h"
 #include "game/state/WeaponInfo.h"
 
 namespace brakkel_seed {
 
 inline constexpr int kSummonedObjectives[] = {45, 58};
+/// Shown too: the ice ball cast on a cluster of fireballs completes it.
+inline constexpr int kIceBallObjective = 64;
 
 inline void SeedSummoned(game::GameModel& model) {
     game::PlayerInfo& player = model.playerInfo();
@@ -19,10 +23,12 @@ inline void SeedSummoned(game::GameModel& model) {
     for (const game::WeaponID weapon :
          {game::WeaponID::Tank, game::WeaponID::Dragon, game::WeaponID::Shark, game::WeaponID::TeethToy,
           game::WeaponID::SpinningTurret, game::WeaponID::AutoTurret, game::WeaponID::SpinningTorch,
-          game::WeaponID::Hypnosis, game::WeaponID::LiquidNitrogen}) {
+          game::WeaponID::Hypnosis, game::WeaponID::LiquidNitrogen, game::WeaponID::BeeSwarm, game::WeaponID::Flowers,
+          game::WeaponID::Quibbs}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
     }
-    for (const int objective : kSummonedObjectives) {
+    model.catalogues.GetStageInfo(game::StageID::Playground)->stageState = 2;  // built
+    for (const int objective : {kSummonedObjectives[0], kSummonedObjectives[1], kIceBallObjective}) {
         if (auto* info = model.objectives.GetObjectiveInfo(static_cast<game::ObjectiveID>(objective))) {
             info->objectiveState = game::ObjectiveState::Showing;
         }

@@ -24,6 +24,8 @@ struct SummonedTally {
     int torchBurns = 0;
     int hypnoses = 0;
     int nitrogenDrops = 0;
+    int beesStung = 0;
+    int petalStings = 0;
     int quibbsDizzy = 0;
     /// Dizzy Quibbs rolling free into the boss.
     int quibbsRolls = 0;
