@@ -84,6 +84,13 @@
 #include "game/stages/arcade/ArcadeNames.h"
 #include "game/stages/arcade/ArcadePinballStageObjectScript.h"
 #include "game/stages/arcade/ArcadeStageScript.h"
+#include "game/stages/fastfood/FastFoodDeepFryerScript.h"
+#include "game/stages/fastfood/FastFoodDisplayCaseScript.h"
+#include "game/stages/fastfood/FastFoodMenuInsertCoinScript.h"
+#include "game/stages/fastfood/FastFoodMouseTileScript.h"
+#include "game/stages/fastfood/FastFoodMouseWeaponScript.h"
+#include "game/stages/fastfood/FastFoodNames.h"
+#include "game/stages/fastfood/FastFoodSodaFountainStageObjectScript.h"
 #include "game/stages/garage/GarageCarHeadLightScript.h"
 #include "game/stages/garage/GarageCarScript.h"
 #include "game/stages/garage/GarageLiftSwitchStageObjectScript.h"
@@ -755,6 +762,49 @@ void AddGarage(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     out["garage"] = std::move(block);
 }
 
+// What the diner's props did (fries, the case's blasts and cracks, meals served and eaten, ice
+// cubes, the tile's peeks, the mice let loose, their leaps and bites) and, while the diner
+// stands, where its props are, the fryer's and the case's state and the live mice.
+void AddFastFood(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto& tally = game::fastfood::tally;
+    nlohmann::ordered_json block{{"fries", tally.fries},           {"caseBlasts", tally.caseBlasts},
+                                 {"caseCracks", tally.caseCracks}, {"casesBroken", tally.casesBroken},
+                                 {"mealsServed", tally.mealsServed}, {"mealsEaten", tally.mealsEaten},
+                                 {"iceCubes", tally.iceCubes},     {"tilesOpened", tally.tilesOpened},
+                                 {"peeks", tally.peeks},           {"miceCaught", tally.miceCaught},
+                                 {"mouseLeaps", tally.mouseLeaps}, {"mouseBites", tally.mouseBites}};
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    if (stage != nullptr && stage->stageID == game::StageID::FastFood) {
+        const engine::Camera* camera = playScene->mainCamera.Get();
+        if (const auto* fryer = stage->GetComponentInChildren<game::FastFoodDeepFryerScript>()) {
+            block["fryerScreen"] = ScreenPoint(camera, fryer->transform().position());
+            if (fryer->fryPoint) block["basketScreen"] = ScreenPoint(camera, fryer->fryPoint->transform().position());
+            block["frying"] = fryer->isFrying;
+        }
+        if (const auto* glass = stage->GetComponentInChildren<game::FastFoodDisplayCaseScript>()) {
+            block["caseScreen"] = ScreenPoint(camera, glass->transform().position());
+            block["caseStage"] = glass->crackStage;
+        }
+        if (const auto* board = stage->GetComponentInChildren<game::FastFoodMenuInsertCoinScript>()) {
+            block["boardScreen"] = ScreenPoint(camera, board->transform().position());
+        }
+        if (const auto* fountain = stage->GetComponentInChildren<game::FastFoodSodaFountainStageObjectScript>()) {
+            block["fountainScreen"] = ScreenPoint(camera, fountain->transform().position());
+        }
+        if (const auto* tile = stage->GetComponentInChildren<game::FastFoodMouseTileScript>()) {
+            block["tileScreen"] = ScreenPoint(camera, tile->transform().position());
+            block["tileOpen"] = tile->isOpen;
+            block["peeking"] = tile->isPeeking && tile->isClickable;
+        }
+        nlohmann::ordered_json mice = nlohmann::ordered_json::array();
+        for (const auto* mouse : stage->gameObject().scene().FindObjectsOfType<game::FastFoodMouseWeaponScript>()) {
+            if (!mouse->isDestroyed) mice.push_back(ScreenPoint(camera, mouse->transform().position()));
+        }
+        block["miceScreen"] = std::move(mice);
+    }
+    out["fastFood"] = std::move(block);
+}
+
 void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
     const game::StageScript* stage = playScene.GetCurrentStage();
     if (stage == nullptr) return;
@@ -896,6 +946,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     if (wants.Wants("/game/arcade")) AddArcade(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/hallway")) AddHallway(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/garage")) AddGarage(game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/fastFood")) AddFastFood(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/spaceship")) AddSpaceship(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);
     const game::PlayScene* playScene = game::PlayScene::instance.Get();

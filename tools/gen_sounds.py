@@ -588,6 +588,26 @@ SPACESHIP_SOUNDS = {
 }
 SOUNDS.update(SPACESHIP_SOUNDS)
 
+# The diner: the fryer's sizzle and its bell, the fountain's pour, the tile lifted and the mouse's
+# squeaks; the candy shop: the gumball machine's crank, a candy cracking and the shop's pop.
+DINER_CANDY_SOUNDS = {
+    "FryerSizzle": lambda: mix(gain(noise_burst(1.0, 0.02, 0.6, 601, 0.8), 0.35),
+                               *[gain(noise_burst(0.03, 0.0005, 0.01, 603 + k, 0.95), 0.3) for k in range(8)],
+                               offsets=[0] + [0.05 + k * 0.11 for k in range(8)]),
+    "FryerDing": lambda: mix(*[gain(tone(f, 0.6, 0.001, 0.35), 0.16) for f in (1760, 2640, 3520)]),
+    "SodaPour": lambda: mix(gain(noise_burst(0.5, 0.03, 0.3, 613, 0.35), 0.4),
+                            *[gain(sweep(600 + 90 * k, 900 + 90 * k, 0.05, 0.002, 0.03), 0.08) for k in range(5)],
+                            offsets=[0] + [0.06 + k * 0.08 for k in range(5)]),
+    "TileLift": lambda: mix(gain(noise_burst(0.12, 0.002, 0.04, 617, 0.5), 0.5), gain(sweep(220, 330, 0.1, 0.002, 0.05), 0.3)),
+    "MouseSqueak": lambda: mix(gain(sweep(2600, 3400, 0.08, 0.004, 0.04), 0.14), gain(sweep(3300, 2800, 0.07, 0.004, 0.04), 0.12),
+                               offsets=[0, 0.09]),
+    "GumballCrank": lambda: mix(*[gain(noise_burst(0.02, 0.0005, 0.006, 631 + k, 0.9), 0.35) for k in range(5)],
+                                gain(tone(420, 0.25, 0.005, 0.12, square), 0.05), offsets=[k * 0.05 for k in range(5)] + [0]),
+    "CandyCrack": lambda: mix(gain(noise_burst(0.15, 0.0003, 0.04, 641, 0.95), 0.6),
+                              *[gain(tone(f, 0.2, 0.001, 0.05), 0.1) for f in (2100, 3300)]),
+}
+SOUNDS.update(DINER_CANDY_SOUNDS)
+
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

@@ -146,7 +146,7 @@ TEST_F(MapScene, TapsRouteByTheStagesState) {
     stage(StageID::FishMarket).stageState = kUnavailable;
     stage(StageID::FishMarket).reqStage = engine::ToInt(StageID::Playground);
     StartBuilding(StageID::Hallway, 1.0);
-    stage(StageID::FastFood).stageState = kUnlocked;  // unlocked, but its scene is not in the game
+    stage(StageID::HauntedHouse).stageState = kUnlocked;  // unlocked, but its scene is not in the game
     MapPanel& map = OpenMap();
     const std::size_t alerts = OrloTool::OpenPanelCount();
 
@@ -161,7 +161,7 @@ TEST_F(MapScene, TapsRouteByTheStagesState) {
     Tap(map, StageID::Playground);
     EXPECT_EQ(Panels<MapStageLockedPanelScript>(map).size(), 2u);
 
-    Tap(map, StageID::FastFood);
+    Tap(map, StageID::HauntedHouse);
     EXPECT_EQ(OrloTool::OpenPanelCount(), alerts + 1);
     EXPECT_NE(MapPanel::current.Get(), nullptr);
     EXPECT_TRUE(MapPanel::stageEntered.empty());

@@ -97,7 +97,10 @@ TEST_F(MapStage, IconLookAndTapRouteByState) {
     EXPECT_EQ(MapStageActions::RouteTap(hallway), MapTapRoute::EnterStage);
     StageInfo* diner = model->catalogues.GetStageInfo(StageID::FastFood);
     diner->stageState = kUnlocked;
-    EXPECT_EQ(MapStageActions::RouteTap(diner), MapTapRoute::ComingSoon);  // no scene yet
+    EXPECT_EQ(MapStageActions::RouteTap(diner), MapTapRoute::EnterStage);
+    StageInfo* haunted = model->catalogues.GetStageInfo(StageID::HauntedHouse);
+    haunted->stageState = kUnlocked;
+    EXPECT_EQ(MapStageActions::RouteTap(haunted), MapTapRoute::ComingSoon);  // no scene yet
 }
 
 TEST_F(MapStage, UnavailableStageBecomesAvailableOnlyAtOpenOnceItsRequirementIsUnlocked) {

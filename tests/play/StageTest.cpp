@@ -60,7 +60,7 @@ TEST_F(StageTest, TheClassroomSpawnsOnceAndResetMakesAFreshOne) {
 }
 
 TEST_F(StageTest, AMissingStagePrefabSpawnsNothing) {
-    stageHandler_->SpawnStage(StageID::CandyShop);
+    stageHandler_->SpawnStage(StageID::ReservedStage5);
     EXPECT_EQ(play_scene_->GetCurrentStage(), nullptr);
     EXPECT_TRUE(changes_.empty());
     EXPECT_TRUE(play_scene_->IsStageLoadable(StageID::Hallway));
