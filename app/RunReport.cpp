@@ -56,7 +56,11 @@
 #include "game/weapons/thrown/BananaGroundScript.h"
 #include "game/weapons/thrown/BrokenLightBulbWeaponScript.h"
 #include "game/weapons/thrown/BalloonWeaponScript.h"
+#include "game/weapons/thrown/BearTrapWeaponScript.h"
 #include "game/weapons/thrown/BossZitWeaponScript.h"
+#include "game/weapons/thrown/LandmineWeaponScript.h"
+#include "game/weapons/thrown/StickyBombWeaponScript.h"
+#include "game/weapons/thrown/C4WeaponManager.h"
 #include "game/weapons/thrown/C4WeaponScript.h"
 #include "game/weapons/thrown/ChocolatePoopScript.h"
 #include "game/weapons/thrown/PotatoChipsChipWeaponScript.h"
@@ -558,10 +562,14 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
                                     {"chargesDetonated", game::C4WeaponScript::detonatedCount},
                                     {"balloonsTied", game::BalloonWeaponScript::tiedCount},
                                     {"hydrantRides", game::FireHydrantTriggerBoxWeaponScript::ridesStarted},
+                                    {"bombsStuck", game::StickyBombWeaponScript::stuckCount},
+                                    {"minesArmed", game::LandmineWeaponScript::armedCount},
+                                    {"trapHolds", game::BearTrapWeaponScript::holdCount},
                                     {"droppingsEaten", game::ChocolatePoopScript::eatenCount},
                                     {"droppingsSplatted", game::ChocolatePoopScript::splatCount},
                                     {"chipsEaten", game::PotatoChipsChipWeaponScript::bossEatenCount},
-                                    {"zitsMade", game::BossZitWeaponScript::madeCount}};
+                                    {"zitsMade", game::BossZitWeaponScript::madeCount},
+                                    {"zitsBlasted", game::BossZitWeaponScript::blastBurstCount}};
     // The boss's own list of zits beside the zits really on his face: the two must agree.
     const game::BossScript* boss = game::PlayScene::CurrentBoss();
     int onFace = 0;
@@ -569,6 +577,12 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
         for (const auto* zit : boss->headTransform()->gameObject().GetComponentsInChildren<game::BossZitWeaponScript>()) {
             onFace += zit->gameObject().IsMarkedForDestroy() ? 0 : 1;
         }
+    }
+    // The detonator of the C4 charges, while the C4 is in hand (scripts press it there).
+    const game::WeaponManagerHandler* weapons = playScene != nullptr ? playScene->weaponManagerHandler.Get() : nullptr;
+    const auto* c4 = weapons != nullptr ? dynamic_cast<const game::C4WeaponManager*>(weapons->currentWeaponManager.Get()) : nullptr;
+    if (c4 != nullptr && c4->triggerSprite) {
+        parts["detonatorScreen"] = ScreenPoint(playScene->mainCamera.Get(), c4->triggerSprite->transform().position());
     }
     parts["zitsListed"] = boss != nullptr ? static_cast<int>(boss->zits.size()) : 0;
     parts["zitsOnFace"] = onFace;

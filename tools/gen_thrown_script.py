@@ -167,7 +167,7 @@ def relative(moves, first=2):
     return out
 
 
-def take_from_menu(weapon):
+def take_from_menu(weapon, tab="Throwables"):
     x, y = LIST
     # A slow drag up with a rest before the lift, so the list moves by the drag and does not fly on.
     scroll = [{"delay": 2, "finger": 0, "phase": "began", "x": x, "y": y}]
@@ -176,7 +176,7 @@ def take_from_menu(weapon):
                {"delay": 2, "finger": 0, "phase": "ended", "x": x, "y": y + 80}]
     return (tap_at(HUD + "menuButtonScreen", 20) +
             [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
-            tap_at(HUD + "categoriesScreen/Throwables", 20) +
+            tap_at(HUD + "categoriesScreen/" + tab, 20) +
             [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": ROW_LOW, "timeout": 10,
               "delay": 20}] +
             tap_at(HUD + "rowsScreen/" + weapon, 20) +
@@ -230,6 +230,64 @@ def every_object_run():
     return out + [{"wait": "/game/liveShards", "atLeast": 1, "timeout": 5, "delay": 1}] + menu_reset()
 
 
+REST_FRAMES = 9600
+PARTS = "/game/thrownParts/"
+# The rest of the family, in the Throwables tab's order, with how each is used and the tally that
+# shows it at work (damage, or the object's own deed where it hurts nobody itself).
+REST = [("Landmine", "swipes", DAMAGE + "Landmine"), ("Chocolate", "swipes", DAMAGE + "Chocolate"),
+        ("BearTrap", "swipes", PARTS + "trapHolds"), ("Egg", "swipes", DAMAGE + "Egg"),
+        ("Caltrops", "swipes", DAMAGE + "Caltrops"), ("StickyBomb", "swipes", PARTS + "bombsStuck"),
+        ("C4", "charges", PARTS + "chargesDetonated"), ("ChocolateBox", "fused", DAMAGE + "ChocolateBox"),
+        ("ChristmasTree", "boss", DAMAGE + "ChristmasTree"), ("PotatoChips", "chips", PARTS + "zitsMade"),
+        ("FireHydrant", "beside", PARTS + "hydrantRides"), ("Football", "swipes", DAMAGE + "Football"),
+        ("Balloons", "boss", PARTS + "balloonsTied"), ("SnowmanBomb", "fused", DAMAGE + "SnowmanBomb")]
+
+
+def tap_on(pointer, dx=0, dy=0, delay=20):
+    return [{"delay": delay, "finger": 0, "phase": "began", "at": pointer, "dx": dx, "dy": dy, "x": 0, "y": 0},
+            {"delay": 2, "finger": 0, "phase": "ended", "at": pointer, "dx": dx, "dy": dy, "x": 0, "y": 0}]
+
+
+def chips_hold():
+    """The bag held above and right of his head, so the chips it drops (0.45 left of and 0.4 below
+    the finger, 360 pixels a unit at 720 lines) fall on his face, for a second and a half."""
+    at = {"at": "/game/bossHeadScreen", "dx": 162, "dy": 150, "x": 0, "y": 0}
+    hold = [dict({"delay": 20, "finger": 0, "phase": "began"}, **at)]
+    hold += [dict({"delay": 3, "finger": 0, "phase": "moved"}, **at) for _ in range(30)]
+    return hold + [dict({"delay": 2, "finger": 0, "phase": "ended"}, **at)]
+
+
+def use_rest(weapon, how, tally):
+    if how == "charges":  # three charges on him, then the detonator where the report draws it
+        cycle = tap_on("/game/bossScreen", -40) + tap_on("/game/bossScreen", 40) + tap_on("/game/bossHeadScreen")
+        cycle += tap_on(PARTS + "detonatorScreen", delay=30) + PAUSE
+    elif how == "boss":  # put down on him by a tap
+        cycle = tap_on("/game/bossScreen") + PAUSE
+    elif how == "beside":  # stood on the floor beside him: its jet catches him
+        cycle = tap_on("/game/bossScreen", -160, -40) + PAUSE + PAUSE
+    elif how == "chips":
+        cycle = chips_hold()
+    elif how == "fused":
+        cycle = throw_and_tap()[:3] + PAUSE + PAUSE
+    else:
+        cycle = throw_and_tap()
+    return [{"repeat": cycle, "until": tally, "atLeast": 0.001 if tally.startswith(DAMAGE) else 1, "timeout": 30,
+             "delay": 1}]
+
+
+def thrown_rest_run():
+    out = []
+    for weapon, how, tally in REST:
+        out += take_from_menu(weapon) + use_rest(weapon, how, tally) + PAUSE
+        if weapon == "PotatoChips":  # a box's blast at his face while zits of the second stage are on it
+            blast = (take_from_menu("ChocolateBox") + throw_and_tap()[:3] + PAUSE + PAUSE +
+                     take_from_menu("PotatoChips") + chips_hold() + chips_hold())
+            out += [{"repeat": blast, "until": PARTS + "zitsBlasted", "atLeast": 1, "timeout": 80, "delay": 1}]
+    # The statue comes from the Magic tab; then the menu's reset.
+    out += take_from_menu("GiantBuddha", "Magic") + use_rest("GiantBuddha", "boss", DAMAGE + "GiantBuddha") + PAUSE
+    return out + menu_reset()
+
+
 def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=None):
     script = {
         "about": {
@@ -268,6 +326,10 @@ def main():
           "object on the boss in turn, each taken through the weapon menu (the stage's ice cube in hand at the start) "
           "until it hurts him, then resets the stage from the menu and waits until no shard is left", "FastFoodIceCube",
           every_object_run(), EVERY_FRAMES, save="thrown")
+    write(data, "thrown_rest.json", "from a save that owns them, takes each of the traps, bombs, snacks, balloons, "
+          "the hydrant, the tree and the statue from the weapon menu and uses it on the boss until the report shows it "
+          "at work (the chips until zits grow, then chocolate boxes thrown at his face until a blast bursts one), then resets the stage "
+          "from the menu", "Landmine", thrown_rest_run(), REST_FRAMES, save="thrown-rest")
 
 
 if __name__ == "__main__":

@@ -176,4 +176,32 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
     e2e::ExpectEveryHitHeard(game, mix);
 }
 
+// The rest of the family in one run, each taken from the weapon menu of a save that owns them and
+// used until the report shows it at work: the traps, bombs and snacks hurt him, the chips bring
+// zits and a chocolate box's blast bursts one, the balloon ties on, the hydrant gives him a ride,
+// the statue (from the Magic tab) drops on him; then the menu's reset.
+class ThrownRestRun : public e2e::SeededScriptRun {
+protected:
+    ThrownRestRun() : SeededScriptRun(BRAKKEL_DATA_DIR "/scripts/thrown_rest.json") {}
+};
+
+TEST_F(ThrownRestRun, EachObjectFromTheMenuDoesItsDeedAndTheBossKeepsTrackOfHisZits) {
+    const nlohmann::json game = Play();
+    ASSERT_TRUE(game.is_object());
+    EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << "every row was taken and every object did its deed";
+    const json& byWeapon = game["run"]["damageByWeapon"];
+    for (const char* weapon : {"Landmine", "Chocolate", "BearTrap", "Egg", "Caltrops", "StickyBomb", "C4", "ChocolateBox",
+                               "ChristmasTree", "PotatoChips", "FireHydrant", "Football", "SnowmanBomb", "GiantBuddha"}) {
+        EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
+    }
+    const json& parts = game["thrownParts"];
+    for (const char* deed : {"bombsStuck", "minesArmed", "chargesDetonated", "trapHolds", "chipsEaten", "zitsMade",
+                             "zitsBlasted", "balloonsTied", "hydrantRides"}) {
+        EXPECT_GE(parts.value(deed, 0), 1) << deed << " " << parts.dump();
+    }
+    EXPECT_EQ(parts["zitsListed"], parts["zitsOnFace"]) << "the boss's list holds the zits on his face";
+    EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "GiantBuddha") << "the last object was taken from the menu";
+    EXPECT_EQ(game["stageResets"].get<int>(), 1) << "the menu's reset reloaded the stage";
+}
+
 }  // namespace

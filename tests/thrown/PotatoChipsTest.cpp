@@ -131,6 +131,7 @@ TEST_F(PotatoChipsTest, AZitBurstsAtTheRightStageAndSquirtsToItsSide) {
         {"stage 2 left alone", 1, false, false, "Zit2"},
         {"stage 3 bursts by itself", 2, false, true, "Zit3"},
         {"stage 4: a new sprite, no second burst", 3, false, true, "Zit4"},
+        {"stage 5 and on keep the last picture there is", 4, false, true, "Zit4"},
     };
     BossScript& boss = BossWithZits(1);
     for (const Case& c : cases) {

@@ -60,6 +60,7 @@ void BearTrapWeaponScript::CatchPart(engine::GameObject& part, const engine::Col
     part.transform().SetPosition({here.x, here.y, part.transform().position().z});
     joint->connectedBody = part.GetComponent<engine::Rigidbody>();
     holdJoint = joint;
+    ++holdCount;
     Snap();
     if (engine::Random::value() > 0.8f) {
         SendBossDamage(contact, false);

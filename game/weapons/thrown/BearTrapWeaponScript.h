@@ -15,6 +15,8 @@ namespace game {
 class BearTrapWeaponScript : public WeaponScript {
     BRAKKEL_COMPONENT(BearTrapWeaponScript, WeaponScript)
 public:
+    /// Boss parts the traps have caught since the start (for the run report).
+    inline static int holdCount = 0;
     static constexpr float kHoldBreakForce = 3500.0f;
     static constexpr float kCatchHoldSeconds = 3.0f;
     static constexpr int kObjectiveMouse = 21;

@@ -1,5 +1,6 @@
 #include "game/weapons/thrown/BossZitWeaponScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -27,7 +28,7 @@ void BossZitWeaponScript::Start() {
         };
     }
     if (auto* detonatable = GetComponent<DetonatableObjectScript>()) {
-        detonatable->detonateEvent.Subscribe(this, &BossZitWeaponScript::DetonateCallHandler);
+        detonatable->detonateEvent.Subscribe(this, &BossZitWeaponScript::BlastHandler);
     }
     if (auto* draggable = GetComponent<DraggableObject>()) {
         draggable->onDraggingObject.Subscribe(this, &BossZitWeaponScript::DraggingObjectHandler);
@@ -35,7 +36,8 @@ void BossZitWeaponScript::Start() {
 }
 
 void BossZitWeaponScript::ShowStage(int stage) {
-    OrloTool::ChangeSprite(gameObject(), std::string(kSpritePrefix) + std::to_string(stage));
+    // A zit that goes on growing after its burst keeps the last picture there is.
+    OrloTool::ChangeSprite(gameObject(), std::string(kSpritePrefix) + std::to_string(std::min(stage, kLastDrawnStage)));
 }
 
 void BossZitWeaponScript::GrowZit() {
@@ -48,6 +50,12 @@ void BossZitWeaponScript::DetonateCallHandler() {
     if (growthStage < 2 || isPopped) return;
     ShowStage(growthStage + 1);
     Burst();
+}
+
+void BossZitWeaponScript::BlastHandler() {
+    const bool wasPopped = isPopped;
+    DetonateCallHandler();
+    if (!wasPopped && isPopped) ++blastBurstCount;
 }
 
 void BossZitWeaponScript::DraggingObjectHandler(bool dragged) {

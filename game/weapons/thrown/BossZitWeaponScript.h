@@ -35,6 +35,8 @@ public:
     engine::Event<int> onZitDestroyed;
     /// Zits that have grown on a face since the start (for the run report).
     inline static int madeCount = 0;
+    /// Zits a blast has burst since the start (for the run report).
+    inline static int blastBurstCount = 0;
 
     static void Reflect(engine::TypeBuilder<BossZitWeaponScript>& type);
 
@@ -45,11 +47,15 @@ public:
     /// A finger or a blast: bursts a zit of the second stage or more, once.
     void DetonateCallHandler();
     void DraggingObjectHandler(bool dragged);
+    /// A blast reached the zit: bursts it as a finger does.
+    void BlastHandler();
     void DestroyObjectCallHandler();
 
 private:
     bool reported_ = false;
     void ShowStage(int stage);
+    /// The last stage drawn: later stages keep its picture.
+    static constexpr int kLastDrawnStage = 4;
     void Burst();
 };
 

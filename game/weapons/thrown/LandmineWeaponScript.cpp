@@ -41,6 +41,7 @@ void LandmineWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     if (!triggered) {
         if (other->CompareTag(OrloConst::bossTag)) {
             triggered = true;
+            ++armedCount;
             if (armSound) OrloTool::PlaySound(armSound.shared(), here, 0.5f);
             StartCoroutine(WaitAndExplode(fuseTime));
         } else {

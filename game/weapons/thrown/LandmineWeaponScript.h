@@ -16,6 +16,8 @@ namespace game {
 class LandmineWeaponScript : public GrenadeWeaponScript {
     BRAKKEL_COMPONENT(LandmineWeaponScript, GrenadeWeaponScript)
 public:
+    /// Mines the boss has set clicking since the start (for the run report).
+    inline static int armedCount = 0;
     static constexpr int kTowerSlots = 7;
     static constexpr int kObjectiveTower = 55;
     static constexpr float kTowerSpan = 0.7f;

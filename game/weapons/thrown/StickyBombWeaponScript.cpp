@@ -34,6 +34,7 @@ void StickyBombWeaponScript::OnCollisionEnter(const engine::Collision& contact) 
     const engine::Vector3 here = transform().position();
     if (other->CompareTag(OrloConst::bossTag) && canStick) {
         stuck = true;
+        ++stuckCount;
         transform().SetParent(&other->transform());
         PlayClipSet(bossHitSound, here, 0.7f);
         if (engine::Random::value() > 0.8f) {

@@ -12,6 +12,8 @@ namespace game {
 class StickyBombWeaponScript : public GrenadeWeaponScript {
     BRAKKEL_COMPONENT(StickyBombWeaponScript, GrenadeWeaponScript)
 public:
+    /// Bombs stuck to the boss since the start (for the run report).
+    inline static int stuckCount = 0;
     static constexpr float kTickLead = 0.25f;
 
     engine::ResourceRef<engine::AudioClip> tickSound;
