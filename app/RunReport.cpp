@@ -95,6 +95,8 @@
 #include "game/stages/fastfood/FastFoodMouseWeaponScript.h"
 #include "game/stages/fastfood/FastFoodNames.h"
 #include "game/stages/fastfood/FastFoodSodaFountainStageObjectScript.h"
+#include "game/stages/fishmarket/FishMarketNames.h"
+#include "game/stages/fishmarket/FishMarketThrowingScript.h"
 #include "game/stages/garage/GarageCarHeadLightScript.h"
 #include "game/stages/garage/GarageCarScript.h"
 #include "game/stages/garage/GarageLiftSwitchStageObjectScript.h"
@@ -743,6 +745,30 @@ void AddSpaceship(const game::PlayScene* playScene, nlohmann::ordered_json& out)
     out["spaceship"] = std::move(block);
 }
 
+// What the fish market's props did (throws, taps, hits on the screen, the coins they took) and,
+// while the market stands, where the boss's thrown items fly on the screen (for a script to tap).
+void AddFishMarket(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto& tally = game::fishmarket::tally;
+    nlohmann::ordered_json block{{"bossThrows", tally.bossThrows},     {"itemsTapped", tally.itemsTapped},
+                                 {"screenHits", tally.screenHits},     {"coinsLost", tally.coinsLost},
+                                 {"octopusLanded", tally.octopusLanded}, {"flamingLaunches", tally.flamingLaunches},
+                                 {"wigsBurnt", tally.wigsBurnt},       {"creatureHits", tally.creatureHits},
+                                 {"urchinsStuck", tally.urchinsStuck}, {"crateFish", tally.crateFish},
+                                 {"cupHits", tally.cupHits}};
+    nlohmann::ordered_json thrown = nlohmann::ordered_json::array();
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    if (stage != nullptr && stage->stageID == game::StageID::FishMarket) {
+        const engine::Camera* camera = playScene->mainCamera.Get();
+        for (const auto* item : playScene->gameObject().scene().FindObjectsOfType<game::FishMarketThrowingScript>()) {
+            if (item->throwState == game::FishMarketThrowingScript::Flying) {
+                thrown.push_back(ScreenPoint(camera, item->transform().position()));
+            }
+        }
+    }
+    block["thrownScreen"] = std::move(thrown);
+    out["fishMarket"] = std::move(block);
+}
+
 // What the garage's props did (the car's hits, steps and wrecks, the junk, the lift's swaps, the
 // bosses flattened, the headlight's pushes) and, while the garage stands, where the car, the
 // switch and the headlight are, the car's part levels and the lift's state.
@@ -961,6 +987,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     if (wants.Wants("/game/hallway")) AddHallway(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/garage")) AddGarage(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/fastFood")) AddFastFood(game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/fishMarket")) AddFishMarket(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/spaceship")) AddSpaceship(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);
     const game::PlayScene* playScene = game::PlayScene::instance.Get();

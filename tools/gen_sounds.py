@@ -608,6 +608,25 @@ DINER_CANDY_SOUNDS = {
 }
 SOUNDS.update(DINER_CANDY_SOUNDS)
 
+# The fish market: a thrown item smashed by a tap and one smashing onto the screen, the octopus
+# can's pop, the flaming launch's warm-up and whoosh, the wig's wet landing, the crate's lid, the
+# coffee cup breaking, the crab's clicks and the fish's flops.
+FISH_MARKET_SOUNDS = {
+    "ItemSplat": lambda: mix(gain(noise_burst(0.18, 0.001, 0.05, 601, 0.3), 0.8), gain(sweep(320, 120, 0.12, 0.001, 0.04), 0.4)),
+    "ScreenSmash": lambda: mix(gain(sweep(150, 50, 0.3, 0.001, 0.08), 0.9), gain(noise_burst(0.35, 0.0005, 0.08, 607, 0.95), 0.5),
+                               *[gain(tone(f, 0.25, 0.001, 0.05), 0.1) for f in (3300, 4700)]),
+    "CanPop": lambda: mix(gain(noise_burst(0.05, 0.0003, 0.01, 613, 0.9), 0.7), gain(tone(1250, 0.15, 0.001, 0.05), 0.15)),
+    "OctoWarmUp": lambda: mix(gain(sweep(120, 480, 1.0, 0.05, 0.8, square), 0.08), gain(noise_burst(1.0, 0.1, 0.7, 617, 0.15), 0.3)),
+    "OctoLaunch": lambda: mix(gain(noise_burst(0.45, 0.005, 0.2, 619, 0.2), 0.8), gain(sweep(700, 200, 0.4, 0.005, 0.2), 0.2)),
+    "OctoLand": lambda: mix(gain(noise_burst(0.2, 0.002, 0.06, 631, 0.15), 0.8), gain(sweep(260, 90, 0.15, 0.001, 0.05), 0.5)),
+    "CrateLid": lambda: mix(gain(sweep(180, 90, 0.18, 0.001, 0.06), 0.7), gain(noise_burst(0.08, 0.0005, 0.02, 641, 0.5), 0.4)),
+    "CupBreak": lambda: mix(gain(noise_burst(0.25, 0.0005, 0.06, 643, 0.95), 0.6),
+                            *[gain(tone(f, 0.2, 0.001, 0.04), 0.12) for f in (2700, 3900, 5200)]),
+    "CrabClick": lambda: mix(*[gain(noise_burst(0.02, 0.0002, 0.004, 647 + k, 0.95), 0.5) for k in range(2)], offsets=[0, 0.06]),
+    "FishFlop": lambda: mix(gain(noise_burst(0.1, 0.001, 0.03, 653, 0.25), 0.8), gain(sweep(200, 100, 0.08, 0.001, 0.03), 0.4)),
+}
+SOUNDS.update(FISH_MARKET_SOUNDS)
+
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Writes the fish market's prefabs as JSON under data/prefabs/stages/: the stage played
+(Play_FishMarket: the market hall, its boundaries and the pieces moved on the 4:3 screen, the stall
+with its goods) and, in data/prefabs/stages/fishmarket/, the pieces it makes (the goods the boss
+throws and the crack they leave on the screen). The numbers that place and tune the props live here.
+
+    python3 tools/gen_fish_market_prefabs.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import prefab_json  # noqa: E402
+from prefab_json import box, comp, obj, ref  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+STAGES = os.path.join(ROOT, "data", "prefabs", "stages")
+ART = "sprites/Stage_FishMarket"
+FLOOR_TOP = -0.7
+ROOF_Y = 1.15
+
+# The stall on the right of the hall and the goods lying on its ice: (name, sprite, x, thrown piece).
+STALL_AT = (0.8, -0.45, 0.2)
+STALL_TOP = -0.22
+GOODS = [
+    ("GoodsFish", "Fish", 0.35, "ThrownFish"),
+    ("GoodsLobster", "Lobster", 0.75, "ThrownLobster"),
+    ("GoodsClam", "Clam", 1.1, "ThrownClam"),
+    ("GoodsGoldFish", "FishGold", 1.42, "ThrownGoldFish"),
+]
+# The 4:3 view is as wide as the 16:9 one and a third taller: the root goes down to its floor, the
+# roof and the awning go up to its top, the wall band above the hall's picture is stretched over
+# the strip the picture leaves, and the sign moves up the wall.
+ROOT_43 = (0, -0.333, 0)
+ROOF_43 = (0, 1.82, 0)
+AWNING_AT, AWNING_43 = (0, 0.86, 0.3), (0, 1.5, 0.3)
+UPPER_WALL_AT, UPPER_WALL_43, UPPER_WALL_SCALE_43 = (0, 1.2, 1.45), (0, 1.72, 1.45), (1, 2.5, 1)
+SIGN_AT, SIGN_43 = (-1.45, 0.3, 1.2), (-1.45, 0.62, 1.2)
+
+
+def sprite(name, color=None):
+    fields = {"collection": ART, "spriteName": name}
+    if color is not None:
+        fields["color"] = color
+    return comp("SpriteRenderer", **fields)
+
+
+def sound(name):
+    return "sounds/" + name
+
+
+def piece(name):
+    return {"prefab": "prefabs/stages/fishmarket/" + name}
+
+
+def effect(name):
+    return {"prefab": "prefabs/effects/" + name}
+
+
+def body(mass=1.0, gravity=True, kinematic=False, constraints=None):
+    fields = {"mass": mass, "useGravity": gravity}
+    if kinematic:
+        fields["isKinematic"] = True
+    if constraints is not None:
+        fields["constraints"] = constraints
+    return comp("Rigidbody", **fields)
+
+
+def boundaries():
+    return [
+        obj("Floor", (0, -0.85, 0), [box(8, 0.3, 4)], tag="Wall", layer=0),
+        obj("Roof", (0, ROOF_Y, 0), [box(8, 0.3, 4)], tag="Wall", layer=0),
+        obj("LeftWall", (-1.9, 0.4, 0), [box(0.3, 4, 4)], tag="Wall", layer=0),
+        obj("RightWall", (1.9, 0.4, 0), [box(0.3, 4, 4)], tag="Wall", layer=0),
+        obj("BackWall", (0, 0.4, 1.0), [box(8, 4, 0.1)], tag="Wall", layer=16),
+    ]
+
+
+# --- the goods the boss throws ------------------------------------------------------------------
+
+def thrown(name, art):
+    # The held item starts at 0.4 and grows to full size on its way to the screen; its own
+    # kinematic body keeps its collider out of the hand's body while it is held.
+    return {"name": name, "transform": {"position": [0, 0, 0], "scale": [0.4, 0.4, 1]}, "components": [
+        comp("SphereCollider", radius=0.22, isTrigger=True),
+        body(kinematic=True, gravity=False),
+        comp("FishMarketThrowingScript", hitEffectPrefab=effect("WaterSplash"), crackPrefab=piece("ScreenCrack"),
+             hitSound=sound("ScreenSmash"), windUpTime=2.0, flightTime=1.0),
+    ], "children": [obj("Look", (0, 0, 0), [sprite(art)], scale=(2.5, 2.5, 1))]}
+
+
+def crack():
+    return {"name": "ScreenCrack", "components": [sprite("Crack"), comp("FishMarketScreenCrackScript", holdTime=5.0, fadeTime=1.0)]}
+
+
+def pieces():
+    return [thrown(p[3], p[1]) for p in GOODS] + [crack()]
+
+
+# --- the stage ----------------------------------------------------------------------------------
+
+def stall():
+    goods = [obj(name, (x - STALL_AT[0], STALL_TOP - STALL_AT[1] + 0.04, -0.01), [
+        sprite(art), comp("FishMarketItemScript", weaponPrefab=piece(thrown_name), cooldownTime=20.0, isReady=True)])
+        for name, art, x, thrown_name in GOODS]
+    return obj("Stall", STALL_AT, [sprite("Stall")], children=goods)
+
+
+def play_stage():
+    script = comp(
+        "FishMarketStageScript",
+        outterWallPrefab={"prefab": "prefabs/play/OutterWall"},
+        floor=ref("Floor"), roof=ref("Roof"), leftWall=ref("LeftWall"), rightWall=ref("RightWall"),
+        bossSpawnPosition=[-0.4, 0, -0.5],
+        items=[ref("Stall/" + g[0]) for g in GOODS],
+        layoutPiece1=ref("Roof"), layoutPiece2=ref("Awning"), layoutPiece3=ref("UpperWall"), layoutPiece4=ref("FishSign"),
+        attackDelayMin=20.0, attackDelayMax=40.0, twoHandChance=0.2,
+        rootPosition43=list(ROOT_43), piece1Position43=list(ROOF_43), piece2Position43=list(AWNING_43),
+        piece3Position43=list(UPPER_WALL_43), piece3Scale43=list(UPPER_WALL_SCALE_43), piece4Position43=list(SIGN_43),
+    )
+    follow = comp("CameraFollowScript", followBossX=False, followBossY=False, minX=-1.78, maxX=1.78, minY=-1.0, maxY=1.0)
+    children = [
+        obj("Market", (0, 0.0, 1.5), [sprite("Market")]),
+        obj("UpperWall", UPPER_WALL_AT, [sprite("UpperWall")]),
+        obj("Awning", AWNING_AT, [sprite("Awning")]),
+        obj("FishSign", SIGN_AT, [sprite("FishSign")]),
+    ] + boundaries() + [stall()]
+    return {"name": "Play_FishMarket", "components": [script, follow], "children": children}
+
+
+def write(node, folder=""):
+    path = os.path.join(STAGES, folder, node["name"] + ".prefab.json")
+    prefab_json.write(path, node)
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+def main():
+    write(play_stage())
+    os.makedirs(os.path.join(STAGES, "fishmarket"), exist_ok=True)
+    for node in pieces():
+        write(node, "fishmarket")
+
+
+if __name__ == "__main__":
+    main()
