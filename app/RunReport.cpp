@@ -954,6 +954,18 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                               {"petalStings", summoned.petalStings},
                               {"quibbsDizzy", summoned.quibbsDizzy},
                               {"quibbsRolls", summoned.quibbsRolls},
+                              {"pianosLanded", summoned.pianosLanded},
+                              {"speakerBlasts", summoned.speakerBlasts},
+                              {"cauldronCatches", summoned.cauldronCatches},
+                              {"cauldronReleases", summoned.cauldronReleases},
+                              {"lanternBursts", summoned.lanternBursts},
+                              {"sleighCrashes", summoned.sleighCrashes},
+                              {"ufoAbductions", summoned.ufoAbductions},
+                              {"beamBombs", summoned.beamBombs},
+                              {"blackHolePulls", summoned.blackHolePulls},
+                              {"darkenings", summoned.darkenings},
+                              {"skyLaunches", summoned.skyLaunches},
+                              {"screenLaunches", summoned.screenLaunches},
                               {"firstFrames", summoned.firstFrames}};
     const game::PlayScene* summonedScene = wants.Wants("/game/summoned") ? game::PlayScene::instance.Get() : nullptr;
     if (const game::PlayScene* scene = summonedScene) {

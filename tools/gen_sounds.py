@@ -628,6 +628,42 @@ FISH_MARKET_SOUNDS = {
 SOUNDS.update(FISH_MARKET_SOUNDS)
 
 
+# The set pieces and the last spells: the piano's crash and chord, the speakers' two tunes, the
+# cauldron's bubbling, the lantern's burst, the sleigh's bells, the saucer's beam and bombs, the
+# black hole's hum, the dark blast and the earth spell's rumble.
+def tune(notes, step, seed):
+    """A short square-wave melody over a kick every other step: NOTES in Hz (0 a rest)."""
+    voices = [gain(tone(f, step * 0.9, 0.005, step * 0.5, square), 0.1) for f in notes if f]
+    offsets = [k * step for k, f in enumerate(notes) if f]
+    kicks = [gain(sweep(110, 45, 0.18, 0.001, 0.06), 0.7) for _ in range(0, len(notes), 2)]
+    return mix(*voices, *kicks, offsets=offsets + [k * step for k in range(0, len(notes), 2)])
+
+
+SET_PIECE_SOUNDS = {
+    "PianoCrash": lambda: mix(gain(noise_burst(0.5, 0.0005, 0.15, 601, 0.5), 0.8), gain(sweep(140, 40, 0.4, 0.001, 0.15), 0.9),
+                              *[gain(tone(f, 1.2, 0.002, 0.5), 0.1) for f in (131, 165, 196, 247)]),
+    "PianoChord": lambda: mix(*[gain(tone(f, 1.4, 0.003, 0.6), 0.12) for f in (262, 330, 392, 523)]),
+    "PartyTuneA": lambda: tune([523, 0, 659, 784, 659, 0, 523, 392, 440, 0, 523, 659], 0.25, 607),
+    "PartyTuneB": lambda: tune([392, 392, 0, 466, 523, 0, 466, 392, 349, 0, 392, 0, 311, 349], 0.2, 613),
+    "CauldronBubble": lambda: gain(gurgle(0.8, 617, 9, 0.3), 0.6),
+    "LanternBurst": lambda: mix(gain(noise_burst(0.35, 0.0005, 0.1, 619, 0.6), 0.8), gain(sweep(500, 120, 0.3, 0.001, 0.1), 0.4)),
+    "SleighBells": lambda: mix(*[gain(tone(f, 0.2, 0.001, 0.08), 0.12) for _ in range(4) for f in (2637, 3520)],
+                               offsets=[k // 2 * 0.12 for k in range(8)]),
+    "SleighCrash": lambda: mix(gain(noise_burst(0.45, 0.0005, 0.12, 631, 0.55), 0.8), gain(sweep(160, 50, 0.35, 0.001, 0.12), 0.8),
+                               *[gain(tone(f, 0.3, 0.001, 0.1), 0.08) for f in (2637, 3520)]),
+    "HoHoHo": lambda: mix(*[gain(sweep(150, 110, 0.22, 0.01, 0.1, square), 0.2) for _ in range(3)], offsets=[0, 0.3, 0.6]),
+    "UFOHum": lambda: mix(gain(sweep(300, 340, 0.5, 0.02, 0.6), 0.2), gain(tone(600, 0.5, 0.02, 0.6, square), 0.05)),
+    "UFOBeam": lambda: mix(gain(sweep(400, 1200, 0.6, 0.02, 0.6), 0.15), gain(noise_burst(0.6, 0.05, 0.5, 641, 0.97), 0.15)),
+    "BeamBombDrop": lambda: gain(sweep(1500, 400, 0.4, 0.005, 0.3), 0.2),
+    "BlackHoleHum": lambda: mix(gain(tone(55, 1.0, 0.05, 1.0, square), 0.12), gain(sweep(80, 60, 1.0, 0.05, 1.0), 0.3)),
+    "BlackHoleBurst": lambda: mix(gain(sweep(60, 600, 0.3, 0.005, 0.15), 0.3), gain(noise_burst(0.3, 0.005, 0.1, 643, 0.4), 0.5)),
+    "DarkBlast": lambda: mix(gain(sweep(200, 50, 0.45, 0.001, 0.2), 0.8), gain(noise_burst(0.4, 0.002, 0.15, 647, 0.3), 0.6)),
+    "EarthRumble": lambda: mix(gain(noise_burst(0.5, 0.01, 0.25, 653, 0.08), 0.9), gain(sweep(70, 40, 0.5, 0.01, 0.3), 0.7)),
+    "SkyTwinkle": lambda: mix(*[gain(tone(f, 0.3, 0.002, 0.12), 0.15) for f in (2093, 2637, 3136)], offsets=[0, 0.08, 0.16]),
+}
+SOUNDS.update(SET_PIECE_SOUNDS)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "sounds")

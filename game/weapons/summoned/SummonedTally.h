@@ -29,6 +29,19 @@ struct SummonedTally {
     int quibbsDizzy = 0;
     /// Dizzy Quibbs rolling free into the boss.
     int quibbsRolls = 0;
+    // The set pieces and the last spells.
+    int pianosLanded = 0;
+    int speakerBlasts = 0;
+    int cauldronCatches = 0;
+    int cauldronReleases = 0;
+    int lanternBursts = 0;
+    int sleighCrashes = 0;
+    int ufoAbductions = 0;
+    int beamBombs = 0;
+    int blackHolePulls = 0;
+    int darkenings = 0;
+    int skyLaunches = 0;
+    int screenLaunches = 0;
     /// The frame of the first of each count (by its report name) and of a few other moments: the
     /// run tests time their pictures by them.
     std::map<std::string, int> firstFrames;
