@@ -100,10 +100,88 @@ def speakers():
             tapCooldown=[0.5, 0.5])
 
 
+# --- cauldron ------------------------------------------------------------------------------------
+
+def cauldron():
+    brew = obj("Brew", (0, 0.09, -0.002), [
+        sprite("WitchBrew"),
+        comp("BoxCollider", size=[0.26, 0.08, 0.3], isTrigger=True),
+        comp("WitchCauldronTriggerBoxWeaponScript", weaponID="WitchCauldron", lifetime=0, damage=[2, 3],
+             coins=[0.4, 0.6], woundType="Scorch", damageOnStay=True, hitCoolDown=0.5, enterEffectReady=True,
+             startSounds=sounds("CauldronBubble"), startSound="sounds/CandleLight",
+             bossHitSound=sounds("CauldronBubble"), explosionPrefabsOnBoss=effect_pair("BrewSplash"))],
+        layer=WEAPON_LAYER)
+    mouth = obj("Mouth", (0, 0.12, 0), [comp("BoxCollider", size=[0.26, 0.05, 0.1])], layer=WEAPON_LAYER)
+    write("prefabs/weapons/summoned/WitchCauldron", {
+        "name": "WitchCauldron", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            comp("Rigidbody", mass=4.0, useGravity=True, constraints=PLANE),
+            comp("BoxCollider", size=[0.3, 0.2, 0.1], center=[0, -0.03, 0]),
+            sprite("WitchCauldron"),
+            comp("DraggableObject", isDraggable=True),
+            comp("WitchCauldronWeaponScript", weaponID="WitchCauldron", lifetime=20, damage=[4, 6], coins=[0.8, 1.2],
+                 woundType="Bruise", headLift=0.1, mouthName="Mouth", bossHitSound=sounds("CauldronBubble"),
+                 wallHitSound=sounds("CanClang"), explosionPrefabsOnBoss=effect_pair("BrewSplash"),
+                 explosionPrefabsOnWall=effect_pair("DustHit"), spawnSound=sounds("CauldronBubble"))],
+        "children": [mouth, brew]})
+    manager("WitchCauldron", "WeaponManager", "prefabs/weapons/summoned/WitchCauldron", maxWeaponCount=[1, 2],
+            tapCooldown=[0.6, 0.5], launchForce=160)
+
+
+# --- lantern and sleigh ---------------------------------------------------------------------------
+
+def lantern():
+    trail = {"name": "Trail", "transform": {"position": [0, 0, 0.01]}, "components": [
+        comp("ParticleSystem", startLifetime=0.6, startSpeed=0.05, startSize=0.07, startColor="#f6c453aa",
+             emissionRate=60, coneAngle=10, gravityModifier=0.0, worldSpace=True),
+        comp("destroyThisTimed", destroyTime=12.0)]}
+    write("prefabs/weapons/summoned/ScaryLantern", {
+        "name": "ScaryLantern", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "transform": {"position": [0, 0, 0], "scale": [0.9, 0.9, 1]},
+        "components": [
+            comp("Rigidbody", mass=0.5, useGravity=False, constraints=PLANE, drag=0.0),
+            comp("SphereCollider", radius=0.1, isTrigger=True),
+            sprite("ScaryLantern"),
+            comp("ScaryLanternWeaponScript", weaponID="ScaryLantern", lifetime=8, damage=[16, 24], coins=[3, 4.5],
+                 woundType="Scorch", explosionForce=120, explosionRadius=0.7, explosionUpwardsModifier=0.5,
+                 burstPieceCount=5, burstPiecePrefab=prefab("prefabs/effects/FireHit"), trailParticles={"object": "Trail"},
+                 bossHitSound=sounds("LanternBurst"), wallHitSound=sounds("LanternBurst"), spawnSound=sounds("BottleWhistle"),
+                 explosionSound=sounds("SpeakerThump"), explosionPrefabsOnBoss=effect_pair("LanternBurst"),
+                 explosionPrefabsOnWall=effect_pair("LanternBurst"))],
+        "children": [trail]})
+    manager("ScaryLantern", "ScaryLanternWeaponManagerScript", "prefabs/weapons/summoned/ScaryLantern",
+            maxWeaponCount=[3, 4], tapCooldown=[0.5, 0.4], launchForce=300, spinTorqueFactor=50)
+
+
+def sleigh():
+    arm = obj("Arm", (0.04, 0.03, -0.002), [sprite("SantaArm")])
+    waving = obj("WavingSanta", (0.05, 0.06, -0.001), [sprite("SantaWaving")], children=[arm])
+    waving["active"] = False
+    write("prefabs/weapons/summoned/SantaSleigh", {
+        "name": "SantaSleigh", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            comp("Rigidbody", mass=1.0, useGravity=False, constraints=PLANE, drag=0.0),
+            comp("BoxCollider", size=[0.4, 0.18, 0.2], isTrigger=True),
+            sprite("SantaSleigh"),
+            comp("SantaSleighWeaponScript", weaponID="SantaSleigh", lifetime=8, damage=[18, 27], coins=[3.5, 5],
+                 woundType="Bruise", explosionForce=150, explosionRadius=0.8, explosionUpwardsModifier=0.5,
+                 santaFigure={"object": "Santa"}, wavingSantaFigure={"object": "WavingSanta"}, wavingArm={"object": "WavingSanta/Arm"},
+                 waveSound="sounds/HoHoHo", waveStepTime=0.2, waveAngle=15.0, wallArmDelay=0.4,
+                 bossHitSound=sounds("SleighCrash"), wallHitSound=sounds("SleighCrash"), spawnSound=sounds("SleighBells"),
+                 explosionSound=sounds("SpeakerThump"), explosionPrefabsOnBoss=effect_pair("SleighCrash"),
+                 explosionPrefabsOnWall=effect_pair("SleighCrash"))],
+        "children": [obj("Santa", (0.05, 0.06, -0.001), [sprite("Santa")]), waving]})
+    manager("SantaSleigh", "SantaSleighWeaponManagerScript", "prefabs/weapons/summoned/SantaSleigh",
+            maxWeaponCount=[2, 3], tapCooldown=[0.8, 0.6], launchForce=300, spinTorqueFactor=0.1, wavingSlowdown=1.5)
+
+
 def main():
     effects()
     piano()
     speakers()
+    cauldron()
+    lantern()
+    sleigh()
 
 
 if __name__ == "__main__":
