@@ -88,6 +88,13 @@
 #include "game/stages/arcade/ArcadeNames.h"
 #include "game/stages/arcade/ArcadePinballStageObjectScript.h"
 #include "game/stages/arcade/ArcadeStageScript.h"
+#include "game/stages/candy/CandyShopBackgroundCandiesScript.h"
+#include "game/stages/candy/CandyShopBallMachineButton.h"
+#include "game/stages/candy/CandyShopCandyWeaponScript.h"
+#include "game/stages/candy/CandyShopCeilingButtonScript.h"
+#include "game/stages/candy/CandyShopMuzzoScript.h"
+#include "game/stages/candy/CandyShopNames.h"
+#include "game/stages/candy/CandyShopStageScript.h"
 #include "game/stages/fastfood/FastFoodDeepFryerScript.h"
 #include "game/stages/fastfood/FastFoodDisplayCaseScript.h"
 #include "game/stages/fastfood/FastFoodMenuInsertCoinScript.h"
@@ -845,6 +852,45 @@ void AddFastFood(const game::PlayScene* playScene, nlohmann::ordered_json& out) 
     out["fastFood"] = std::move(block);
 }
 
+// What the candy shop's props did (showers, gumballs and their hits, the big candy's hits and
+// breaks, the shop's bombs, Muzzo's visits and the knocks he took) and, while the shop stands,
+// where its props, the big candy and Muzzo's head are.
+void AddCandyShop(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto& tally = game::candyshop::tally;
+    nlohmann::ordered_json block{{"showers", tally.showers},           {"candiesDropped", tally.candiesDropped},
+                                 {"gumballs", tally.gumballs},         {"gumballHits", tally.gumballHits},
+                                 {"gumballBursts", tally.gumballBursts}, {"bigCandies", tally.bigCandies},
+                                 {"bigCandyHits", tally.bigCandyHits}, {"bigCandyBreaks", tally.bigCandyBreaks},
+                                 {"bombs", tally.bombs},               {"muzzoShows", tally.muzzoShows},
+                                 {"muzzoHits", tally.muzzoHits}};
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    const auto* shop = stage != nullptr ? stage->GetComponent<game::CandyShopStageScript>() : nullptr;
+    if (shop != nullptr) {
+        const engine::Camera* camera = playScene->mainCamera.Get();
+        if (const auto* button = shop->GetComponentInChildren<game::CandyShopCeilingButtonScript>()) {
+            block["buttonScreen"] = ScreenPoint(camera, button->transform().position());
+            block["buttonReady"] = button->isReady;
+        }
+        if (const auto* machine = shop->GetComponentInChildren<game::CandyShopBallMachineButton>()) {
+            block["machineScreen"] = ScreenPoint(camera, machine->transform().position());
+        }
+        if (const auto* shelf = shop->backgroundCandies.Get()) {
+            block["shelfScreen"] = ScreenPoint(camera, shelf->transform().position());
+            block["shelfFull"] = shelf->isAvailable;
+        }
+        for (const auto* candy : shop->gameObject().scene().FindObjectsOfType<game::CandyShopCandyWeaponScript>()) {
+            if (candy->isDestroyed) continue;
+            block["bigCandyScreen"] = ScreenPoint(camera, candy->transform().position());
+            block["bigCandyDurability"] = candy->durability;
+        }
+        if (const auto* muzzo = shop->shopCharacter.Get()) {
+            block["muzzoShown"] = muzzo->isShown;
+            if (muzzo->partObject1) block["muzzoScreen"] = ScreenPoint(camera, muzzo->partObject1->transform().position());
+        }
+    }
+    out["candyShop"] = std::move(block);
+}
+
 void AddStagePropsScreen(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
     const game::StageScript* stage = playScene.GetCurrentStage();
     if (stage == nullptr) return;
@@ -1000,6 +1046,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     if (wants.Wants("/game/garage")) AddGarage(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/fastFood")) AddFastFood(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/fishMarket")) AddFishMarket(game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/candyShop")) AddCandyShop(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/spaceship")) AddSpaceship(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);
     const game::PlayScene* playScene = game::PlayScene::instance.Get();

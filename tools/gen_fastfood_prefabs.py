@@ -100,7 +100,7 @@ def mouse():
              wallHitSound=[sound("MouseSqueak")], explosionPrefabsOnBoss=[effect("BiteHit"), effect("BiteBlood")],
              explosionPrefabsOnWall=HIT_EFFECTS,
              # The run's far ends: across the diner's floor on every screen, the 4:3 one lower with the room.
-             runTarget=[1.35, -0.85, -0.54], runTarget43=[1.2, -0.85 + ROOT_43, -0.54]),
+             runTarget=[1.35, -0.76, -0.54], runTarget43=[1.2, -0.76 + ROOT_43, -0.54]),
     ]}
 
 
@@ -124,7 +124,8 @@ CASE_AT = (-0.45, -0.2, PROP_Z - 0.01)
 BOARD_AT = (0.35, 0.55, PROP_Z)
 COUNTER_AT = (0.35, FLOOR_TOP + 0.25, PROP_Z + 0.01)
 FOUNTAIN_AT = (1.25, -0.14, PROP_Z - 0.01)
-TILE_AT = (-0.85, FLOOR_TOP - 0.05, 0.3)
+# On the floor's far edge, above the floor's box, which a touch would take first.
+TILE_AT = (-0.85, FLOOR_TOP + 0.04, 0.3)
 
 
 def fryer():
@@ -138,8 +139,8 @@ def fryer():
              holdTimeNeeded=1.0, fryDuration=1.0, blowDamage=15, blowCoins=3),
     ], children=[
         # Where the shrunk boss sits in the oil, his front drawn over by the fryer's front panel.
-        obj("FryPoint", (0.0, 0.2, -0.5 - z)),
-        obj("FryerFront", (0.0, -0.1, -0.62 - z), [sprite("FryerFront")]),
+        obj("FryPoint", (0.0, 0.1, -0.5 - z)),
+        obj("FryerFront", (0.0, -0.06, -0.62 - z), [sprite("FryerFront")]),
         dict(oil(), transform={"position": [0.0, 0.18, -0.63 - z]}),
     ])]
 
@@ -194,7 +195,7 @@ def fountain():
 def tile():
     z = TILE_AT[2]
     return obj("MouseTile", TILE_AT, [
-        deep_box(0.4, 0.16, z),
+        deep_box(0.4, 0.12, z),
         comp("FastFoodMouseTileScript", openTileObject=ref("MouseTile/TileOpen"), closedTileObject=ref("MouseTile/TileClosed"),
              peekingMouseObject=ref("MouseTile/PeekingMouse"), hiddenObject=ref("MouseTile/TilePart"), mousePrefab=piece(MOUSE_NAME),
              openSound=sound("TileLift"), peekIntervalMean=10, peekIntervalSpread=3, peekDuration=3.5),

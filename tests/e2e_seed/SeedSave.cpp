@@ -23,6 +23,8 @@
 // - launchers: a level-10 player in the classroom with hearts, owning the fourteen launchers,
 //   vehicles and strikes from the sky (naughty-or-nice upgraded), the burning objective on show,
 //   the playground built.
+// - fastfood: a level-20 player in the classroom with the diner and the candy shop built, the
+//   diner's objectives on show, the grenade and the bear trap owned.
 // A language chosen beforehand in DIR's preferences is the save's language, as at a first start.
 #include <filesystem>
 #include <iostream>
@@ -39,6 +41,7 @@
 #include "game/state/WeaponPartInfo.h"
 #include "tests/e2e_seed/ArcadeSeed.h"
 #include "tests/e2e_seed/GunsSeed.h"
+#include "tests/e2e_seed/FastFoodSeed.h"
 #include "tests/e2e_seed/HallwaySeed.h"
 #include "tests/e2e_seed/LaunchersSeed.h"
 #include "tests/e2e_seed/PlaygroundSeed.h"
@@ -110,9 +113,9 @@ int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
     if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "thrown-rest" &&
         save != "arcade" && save != "summoned" && save != "hallway" && save != "spaceship" && save != "guns" &&
-        save != "launchers") {
+        save != "launchers" && save != "fastfood") {
         std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway|"
-                     "spaceship|guns|launchers\n";
+                     "spaceship|guns|launchers|fastfood\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -138,6 +141,8 @@ int main(int argc, char** argv) {
         brakkel_seed::SeedHallway(model);
     } else if (save == "spaceship") {
         brakkel_seed::SeedSpaceship(model);
+    } else if (save == "fastfood") {
+        brakkel_seed::SeedFastFood(model);
     } else if (save == "launchers") {
         brakkel_seed::SeedLaunchers(model);
     } else {

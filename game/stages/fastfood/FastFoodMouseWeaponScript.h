@@ -18,7 +18,7 @@ public:
     static constexpr float kLeapTilt = 45.0f;
     static constexpr float kShrinkTime = 0.14f;
     engine::Vector3 startPosition;
-    engine::Vector3 runTarget{1.3f, -0.62f, -0.54f};
+    engine::Vector3 runTarget{1.3f, -0.76f, -0.54f};
     /// The run's far end on the 4:3 screen, on its floor.
     engine::Vector3 runTarget43{1.2f, -1.092f, -0.54f};
     bool isInAir = false;
