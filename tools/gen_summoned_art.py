@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the summoned creatures, vehicles and spells (tank, dragon, shark and jaws, chattering
 teeth, the two turrets, the spinning torch, the hypnosis spiral, the nitrogen can, the bee hive and
-its bees, Quibbs and his faces) and their
+its bees, the bats, the crow, Quibbs and his faces, the pendulum) and their
 shots as flat SVG art into data/art/weapons/summoned/, in the palette of data/art/PALETTE.md, and
 writes the sprite collection data/sprites/Summoned.sprites.json that lists them.
 
@@ -276,6 +276,61 @@ def hive_shell():
     return svg(30, 30, [poly([(round(x, 1), round(y, 1)) for x, y in pts], HIVE_D, stroke=3)])
 
 
+# --- bats ------------------------------------------------------------------------------------------
+
+BAT, BAT_D = "#4a3a6a", "#2e2346"
+
+
+def bat_body():
+    return svg(70, 80, [
+        poly([(18, 18), (24, 2), (32, 16)], BAT, stroke=4), poly([(38, 16), (46, 2), (52, 18)], BAT, stroke=4),
+        ellipse(35, 44, 24, 30, BAT, stroke=5),
+        circle(27, 34, 6, GOLD, stroke=3), circle(43, 34, 6, GOLD, stroke=3),
+        circle(27, 35, 2, INK, stroke=0), circle(43, 35, 2, INK, stroke=0),
+        poly([(29, 50), (32, 57), (35, 50)], WHITE, stroke=2), poly([(36, 50), (39, 57), (42, 50)], WHITE, stroke=2)])
+
+
+def bat_wing(side):
+    # Drawn spread from its root at the body's side (left wing: root at its right edge).
+    pts = [(96, 20), (70, 4), (46, 14), (30, 6), (4, 28), (22, 34), (38, 48), (56, 40), (72, 56), (96, 44)]
+    if side == "right":
+        pts = [(100 - x, y) for x, y in pts]
+    return svg(100, 60, [poly(pts, BAT_D, stroke=4)])
+
+
+# --- crow ------------------------------------------------------------------------------------------
+
+CROW, CROW_D = "#2f3440", "#1b1e26"
+
+
+def crow(frame):
+    # Flies facing left; frames 0 and 1 beat the wings, "attack" folds them back for the dive.
+    body = [path("M120 52 L158 40 L150 58 L160 70 L118 64 Z", CROW_D, stroke=4),      # tail
+            ellipse(84, 58, 42, 20, CROW, stroke=5)]
+    if frame == "attack":
+        body.append(path("M70 50 Q110 30 140 46 Q110 56 78 62 Z", CROW_D, stroke=4))
+    elif frame == 0:
+        body.append(path("M70 50 Q90 0 130 8 Q110 30 100 52 Z", CROW_D, stroke=4))
+    else:
+        body.append(path("M70 62 Q92 110 132 104 Q110 80 100 62 Z", CROW_D, stroke=4))
+    body += [circle(44, 48, 18, CROW, stroke=5), poly([(28, 42), (4, 50), (28, 56)], GOLD, stroke=4),
+             circle(40, 44, 5, WHITE, stroke=0), circle(39, 44, 2.5, INK, stroke=0)]
+    return svg(170, 120, body)
+
+
+# --- pendulum --------------------------------------------------------------------------------------
+
+def pendulum_blade():
+    # A crescent blade, edge down, on its hub; the rod rises from the hub.
+    return svg(640, 240, [path("M20 40 Q320 300 620 40 Q320 170 20 40 Z", METAL, stroke=8),
+                          path("M60 70 Q320 250 580 70", "none", 5),
+                          circle(320, 70, 46, METAL_D, stroke=8), circle(320, 70, 16, DARK, stroke=5)])
+
+
+def pendulum_rod():
+    return svg(40, 300, [rect(8, 0, 24, 300, WOOD_D, rx=6, stroke=5)])
+
+
 # --- Quibbs ----------------------------------------------------------------------------------------
 
 QUIBBS, QUIBBS_D = "#9b5de5", "#5a2d91"
@@ -344,6 +399,14 @@ DRAWINGS = {
     "Bee1": ("bee1.svg", lambda: bee(1), None),
     "BeeHive": ("bee_hive.svg", hive, [0.5, 0.5]),
     "HiveShell": ("hive_shell.svg", hive_shell, None),
+    "Bat": ("bat_body.svg", bat_body, None),
+    "BatWingLeft": ("bat_wing_left.svg", lambda: bat_wing("left"), [0.96, 0.5]),
+    "BatWingRight": ("bat_wing_right.svg", lambda: bat_wing("right"), [0.04, 0.5]),
+    "Crow0": ("crow0.svg", lambda: crow(0), None),
+    "Crow1": ("crow1.svg", lambda: crow(1), None),
+    "CrowAttack": ("crow_attack.svg", lambda: crow("attack"), None),
+    "PendulumBlade": ("pendulum_blade.svg", pendulum_blade, [0.5, 0.71]),
+    "PendulumRod": ("pendulum_rod.svg", pendulum_rod, None),
     "Quibbs": ("quibbs.svg", lambda: quibbs("normal"), None),
     "QuibbsDizzy": ("quibbs_dizzy.svg", lambda: quibbs("dizzy"), None),
     "QuibbsNear": ("quibbs_near.svg", lambda: quibbs("near"), None),

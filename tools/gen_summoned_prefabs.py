@@ -118,6 +118,8 @@ def effects():
           (0.4, 0.6), (1.2, 1.2, 0), 1.0)
     burst("BeeStingHit", ["#ffffff", "#fff7c0", "#f6c453", "#d99a21", "#d99a2100"], (30, 50), (0.015, 0.03),
           (0.15, 0.3), (0.8, 0.8, 0), 0.6)
+    burst("CrowFeathers", ["#ffffff", "#8a96a3", "#2f3440", "#1b1e26", "#1b1e2600"], (40, 60), (0.03, 0.06),
+          (0.6, 1.0), (1.0, 1.0, 0), 1.5, force=(0, -1, 0))
     burst("QuibbsHit", ["#ffffff", "#e3d0ff", "#9b5de5", "#5a2d91", "#5a2d9100"], (50, 80), (0.02, 0.05),
           (0.2, 0.35), (1.4, 1.4, 0), 0.8)
     burst("ShellPop", ["#fff7c0", "#f6c453", "#d99a21", "#7a4a26", "#7a4a2600"], (120, 160), (0.04, 0.08),
@@ -452,6 +454,72 @@ def bees():
                  explosionSound=["sounds/PetalPat"], explosionPrefabsOnBoss=effect_pair("Glow"))]})
 
 
+# --- bats ----------------------------------------------------------------------------------------
+
+def bats():
+    # Homing stars dressed as bats: no spin, a short rest before they home, gone at their hit.
+    wings = [obj("LeftWing", (-0.02, 0.01, 0.001), [sprite("BatWingLeft")]),
+             obj("RightWing", (0.02, 0.01, 0.001), [sprite("BatWingRight")])]
+    write("prefabs/weapons/summoned/Bat", {
+        "name": "Bat", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            comp("Rigidbody", mass=0.3, useGravity=False, constraints=PLANE),
+            comp("SphereCollider", radius=0.05, isTrigger=True),
+            sprite("Bat"),
+            comp("BatsWeaponScript", weaponID="Bats", lifetime=30, damage=[6, 9], coins=[1.0, 1.5], woundType="Stab",
+                 leftWing={"object": "LeftWing"}, rightWing={"object": "RightWing"}, wingFlapTime=0.125,
+                 collideCooldown=[0.3, 0.3], stickToBoss=False, stickToOther=False, destroyAfterHit=True,
+                 homingForce=100, homingForceSpread=0.2, maxSpeed=2.2, spinSpeed=0.0, pushFactor=2.0,
+                 bossHitSound=["sounds/BatScreech"], explosionPrefabsOnBoss=effect_pair("BiteHit"),
+                 ratedRExplosionPrefabsOnBoss=effect_pair("BiteBlood"))],
+        "children": wings})
+    manager("Bats", "BatsWeaponManagerScript", "prefabs/weapons/summoned/Bat", maxWeaponCount=[5, 7],
+            tapCooldown=[0.5, 0.5], launchForce=0, launchSound="sounds/BatFlock")
+
+
+# --- crow ----------------------------------------------------------------------------------------
+
+def crow():
+    # Cruising, the crow is turned a quarter about the view axis: its sprite is turned back.
+    write("prefabs/weapons/summoned/Crow", {
+        "name": "Crow", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "transform": {"position": [0, 0, FRONT]},
+        "components": [
+            comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("SphereCollider", radius=0.07, isTrigger=True),
+            comp("CrowWeaponScript", weaponID="Crow", lifetime=30, damage=[7, 10], coins=[1.2, 1.8], woundType="Stab",
+                 spriteObject={"object": "Sprite"}, attackSound="sounds/CrowCaw", attackSprite="CrowAttack",
+                 patrolSpanMin=2.0, patrolSpanMax=3.0, legTime=2.0, returnTimePerUnit=0.1, patrolTimeMin=2.0,
+                 patrolTimeMax=4.0, swoopSteps=50, swoopTime=1.0, maxPecks=5, cruiseHeight=0.8,
+                 explosionForce=60, explosionRadius=0.3, spawnSound=["sounds/CrowCaw"], bossHitSound=["sounds/CrowPeck"],
+                 destroyEffectPrefab=prefab("prefabs/effects/CrowFeathers"))],
+        "children": [obj("Sprite", rotation=[0, 0, -90], components=[
+            sprite("Crow0"), comp("OrloSpriteAnimationScript", framePrefix="Crow", firstFrame=0, lastFrame=1,
+                                  frameTime=0.12)])]})
+    manager("Crow", "WeaponManager", "prefabs/weapons/summoned/Crow", maxWeaponCount=[1, 2], tapCooldown=[0.6, 0.5],
+            launchForce=0)
+
+
+# --- pendulum ------------------------------------------------------------------------------------
+
+def pendulum():
+    # The object's origin is the blade; the rod reaches up 3.5 to the pivot above the view.
+    write("prefabs/weapons/summoned/Pendulum", {
+        "name": "Pendulum", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("BoxCollider", size=[0.6, 0.16, 0.3], center=[0, -0.06, 0], isTrigger=True),
+            sprite("PendulumBlade"),
+            comp("PendulumWeaponScript", weaponID="Pendulum", lifetime=5, damage=[30, 45], coins=[5, 7.5],
+                 woundType="Gash", halfSwingTime=1.0, pivotHeight=3.0, shinkuPause=0.2, shinkuHits=4,
+                 swingAngles=[75, 80], shinkuChances=[0.1, 0.25],
+                 strikeSounds=[f"sounds/PendulumSaw{k}" for k in range(4)], bossHitSound=["sounds/PendulumStrike"],
+                 spawnSound=["sounds/PendulumSwoosh"], explosionPrefabsOnBoss=effect_pair("BulletHitBlood"))],
+        "children": [obj("Rod", (0, 1.79, 0.002), [sprite("PendulumRod")], scale=[1, 10.5, 1])]})
+    manager("Pendulum", "PendulumWeaponManagerScript", "prefabs/weapons/summoned/Pendulum", maxWeaponCount=[2, 3],
+            tapCooldown=[0.5, 0.4], launchForce=0)
+
+
 # --- Quibbs --------------------------------------------------------------------------------------
 
 def quibbs():
@@ -490,6 +558,9 @@ def main():
     hypnosis()
     nitrogen()
     bees()
+    bats()
+    crow()
+    pendulum()
     quibbs()
 
 

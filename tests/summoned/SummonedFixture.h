@@ -9,6 +9,7 @@
 #include "engine/tween/PathTween.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/play/StageScript.h"
+#include "game/play/WeaponManager.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/weapons/summoned/SummonedTally.h"
 #include "tests/play/PlayFixture.h"

@@ -26,6 +26,12 @@ struct SummonedTally {
     int nitrogenDrops = 0;
     int beesStung = 0;
     int petalStings = 0;
+    int batWaves = 0;
+    int crowDives = 0;
+    int crowPecks = 0;
+    int pendulumSweeps = 0;
+    int pendulumStrikes = 0;
+    int pendulumShinkus = 0;
     int quibbsDizzy = 0;
     /// Dizzy Quibbs rolling free into the boss.
     int quibbsRolls = 0;
