@@ -50,9 +50,9 @@ void BatsWeaponScript::OnTriggerEnter(engine::Collider& other) {
         ratedRExplosionPrefabsOnBoss = {};
         hitEffect = nullptr;
     }
-    // Bats come from beyond the stage's sides: the walls they fly through are no hit, or a wave
-    // would end where it starts.
-    if (other.gameObject().CompareTag(OrloConst::wallTag)) return;
+    // Bats come from beyond the stage's sides and cross the room to him: the walls and props they
+    // fly through are no hit, or a wave would end on the first thing in its way.
+    if (!other.gameObject().CompareTag(OrloConst::bossTag)) return;
     ShurikenWeaponScript::OnTriggerEnter(other);
 }
 
