@@ -46,14 +46,14 @@ def scroll(tab, step):
                   touch("ended", 2, at, dy=LIST_BELOW_TAB + 8 * step)]
 
 
-def take_from_menu(weapon, tab):
+def take_from_menu(weapon, tab, scroll_timeout=10):
     """The menu opened, the tab chosen, its list brought back to its top (it keeps its place between
     visits) and scrolled down until the row shows."""
     return (tap(HUD + "menuButtonScreen", delay=20) +
             [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
             tap(HUD + "categoriesScreen/" + tab, delay=20) + scroll(tab, -15) * 3 +
             [{"repeat": scroll(tab, 10), "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": ROW_LOW,
-              "timeout": 10, "delay": 20}] +
+              "timeout": scroll_timeout, "delay": 20}] +
             tap(HUD + "rowsScreen/" + weapon, delay=20) +
             [{"wait": HUD + "weaponSelectedFromMenu", "equals": weapon, "timeout": 5, "delay": 1}])
 

@@ -1,0 +1,130 @@
+// The swarms, creatures and the pendulum played through the real executable on the checked-in
+// script (data/scripts/summoned_creatures.json, made by tools/gen_summoned_creatures_script.py)
+// from the save that owns them: each taken from its tab and used until it hurts the boss, the crow
+// and the pendulum on the playground entered from the map. The same run in Japanese at 16:9, 4:3
+// and 21:9 leaves pictures of each at work in build/ (summoned_creatures_*.png).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/state/GameModel.h"
+#include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e/SeededScriptRun.h"
+#include "tests/e2e_seed/SeedScene.h"
+#include "tests/e2e_seed/SummonedSeed.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/summoned_creatures.json";
+// The weapons by the name their damage is counted under (the flowers' petals as their own).
+constexpr const char* kHurtBy[] = {"BeeSwarm", "FlowerPetals", "Quibbs", "Bats", "Crow", "Pendulum"};
+
+void ExpectEachHurtTheBoss(const json& game) {
+    EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << "every wait held";
+    const json& byWeapon = game["run"]["damageByWeapon"];
+    for (const char* weapon : kHurtBy) EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
+}
+
+class SummonedCreaturesRun : public e2e::SeededScriptRun {
+protected:
+    SummonedCreaturesRun() : SeededScriptRun(kScript) {}
+};
+
+TEST_F(SummonedCreaturesRun, EachFromItsTabHurtsTheBossAndTheReportShowsWhatEachDid) {
+    const json game = Play();
+    ASSERT_TRUE(game.is_object());
+    ExpectEachHurtTheBoss(game);
+    const json& summoned = game["summoned"];
+    for (const char* count : {"beesStung", "petalStings", "quibbsDizzy", "batWaves", "crowPecks", "pendulumSweeps"}) {
+        EXPECT_GE(summoned[count].get<int>(), 1) << count << " " << summoned.dump();
+    }
+    EXPECT_EQ(game["stageName"], "Playground") << "the last ones used on the playground";
+}
+
+class SummonedCreaturesPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_creatures_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        about_ = json::parse(e2e::ReadText(kScript))["about"];
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    json Play(const std::string& size, const std::string& extra = "") {
+        fs::remove_all(dir_ / "saves");
+        brakkel_seed::SeedScene seed(dir_ / "saves", about_["startTime"].get<std::string>().c_str());
+        brakkel_seed::SeedSummoned(seed.model());
+        game::GameModel::language = game::Language::Japanese;
+        seed.Save();
+        game::GameModel::language = game::Language::English;
+        const fs::path report = dir_ / "report.json";
+        const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
+                                    " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
+                                    about_["startTime"].get<std::string>() + " --frames " +
+                                    std::to_string(about_["frames"].get<int>()) + " --weapon " +
+                                    about_["weapon"].get<std::string>() + " --size " + size + " --save-dir " +
+                                    (dir_ / "saves").string() + " --script " + kScript + " --report " +
+                                    report.string() + extra;
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        const std::string text = e2e::ReadText(report);
+        return text.empty() ? json() : json::parse(text)["game"];
+    }
+
+    fs::path dir_;
+    json about_;
+};
+
+struct Moment {
+    const char* picture;
+    const char* after;  // the first frame of this in the report
+    int frames;         // how long after it
+};
+
+constexpr Moment kMoments[] = {{"bees", "beesStung", 10},       {"petals", "petalStings", 5},
+                               {"quibbs", "quibbsDizzy", 20},   {"bats", "batWaves", 50},
+                               {"crow", "crowPecks", 0},        {"pendulum", "pendulumSweeps", 50}};
+
+TEST_F(SummonedCreaturesPictures, InJapaneseOnEveryScreenShapeEachAtWork) {
+    const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
+    fs::create_directories(shots);
+    // The script's touches are made for 16:9; at the other shapes only the pictures are asked for.
+    struct Shape {
+        const char* name;
+        const char* size;
+        bool wholeRun;
+    };
+    for (const Shape& shape : {Shape{"16x9", "1280x720", true}, {"4x3", "960x720", false}, {"21x9", "1680x720", false}}) {
+        SCOPED_TRACE(shape.name);
+        const json first = Play(shape.size);
+        ASSERT_TRUE(first.is_object());
+        EXPECT_EQ(first["language"], "Japanese");
+        if (shape.wholeRun) ExpectEachHurtTheBoss(first);
+        const json& frames = first["summoned"]["firstFrames"];
+        std::string at;
+        for (const Moment& moment : kMoments) {
+            if (!frames.contains(moment.after)) {
+                EXPECT_FALSE(shape.wholeRun) << moment.after << " " << frames.dump();
+                continue;
+            }
+            const fs::path picture = shots / ("summoned_creatures_" + std::string(shape.name) + "_" + moment.picture + ".png");
+            fs::remove(picture);
+            at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" +
+                  picture.string();
+        }
+        const json second = Play(shape.size, at);
+        ASSERT_TRUE(second.is_object());
+        EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
+    }
+}
+
+}  // namespace

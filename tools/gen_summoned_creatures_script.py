@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Writes data/scripts/summoned_creatures.json: from the seeded save that owns them (e2e_seed_save
+DIR summoned), the swarms, creatures and set pieces are taken from their tabs in the weapon menu in
+turn and used until the report shows each one hurting the boss; the last of them on the playground,
+entered from the world map.
+
+The run is one list of per-weapon steps (STEPS): each names the weapon, its tab and the touches
+that use it, and runs until the weapon's damage shows. A weapon is added with one more entry.
+
+    python3 tools/gen_summoned_creatures_script.py [data-folder]
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_summoned_script as base  # noqa: E402
+
+FRAMES = 12000
+HUD, DAMAGE, SUMMONED = base.HUD, base.DAMAGE, base.SUMMONED
+BOSS, HEAD = base.BOSS, base.HEAD
+touch, tap, hold, until, PAUSE = base.touch, base.tap, base.hold, base.until, base.PAUSE
+
+
+def wait(path, timeout, delay=1, **test):
+    entry = {"wait": path, "timeout": timeout, "delay": delay}
+    entry.update(test)
+    return [entry]
+
+
+def swing(at, dx, dy, swings=6):
+    """The held tool put down beside AT, taken again at once and swung across him and back."""
+    out = tap(at, dx=dx, dy=dy, delay=10) + [touch("began", 4, at, dx=dx, dy=dy)]
+    for k in range(swings):
+        side = 1 if k % 2 == 0 else -1
+        out += [touch("moved", 2, at, dx=side * step, dy=dy + 40) for step in range(-180, 181, 60)]
+    return out + [touch("ended", 2, at, dx=dx, dy=dy)]
+
+
+def spin_quibbs():
+    """Quibbs put down beside his feet and held at once: the finger spins him toward the boss, and
+    let go he rolls into him."""
+    return tap(BOSS, dx=-170, dy=-60, delay=10) + hold(BOSS, 60, dx=-170, dy=-60, every=2) + PAUSE * 2
+
+
+def enter_playground():
+    return (tap(HUD + "menuButtonScreen", delay=30) + wait(HUD + "menuOpen", 5, equals=True) +
+            tap("/game/map/mapButtonScreen", delay=40) +
+            wait("/game/map/iconsScreen", 10, contains="Playground") +
+            tap("/game/map/iconsScreen/Playground", delay=40) +
+            wait("/game/map/stageEntered", 20, equals="Playground") +
+            wait("/game/bossState", 30, delay=30, equals=2))
+
+
+# (weapon, tab, one cycle of its use, seconds it may take, what it shows in the summoned block)
+STEPS = [
+    # The hive held above his head: bees flock round it and sting.
+    ("BeeSwarm", "Creatures", hold(HEAD, 150, dx=-200, dy=140), 30, "beesStung"),
+    # The flowers swung beside him shed petals that swarm to his head.
+    ("Flowers", "Melee", swing(BOSS, -200, 40) + PAUSE * 2, 40, "petalStings"),
+    ("Quibbs", "Creatures", spin_quibbs(), 40, "quibbsDizzy"),
+    # A tap away from him sends a wave; the next one waits until the last bat is gone.
+    ("Bats", "Creatures", tap(x=300, y=500, delay=10) + PAUSE * 3, 30, "batWaves"),
+    "playground",
+    # The crow patrols above him and dives through his head.
+    # One crow at a time: a new tap would put away the last one before it dives.
+    ("Crow", "Creatures", tap(x=400, y=520, delay=10) + PAUSE * 16, 60, "crowPecks"),
+    ("Pendulum", "Magic", tap(x=300, y=520, delay=10) + PAUSE * 3, 30, "pendulumSweeps"),
+]
+
+
+def damage_key(weapon):
+    # The petals count as their own weapon.
+    return "FlowerPetals" if weapon == "Flowers" else weapon
+
+
+def run():
+    out = []
+    for step in STEPS:
+        if step == "playground":
+            out += enter_playground()
+            continue
+        weapon, tab, cycle, timeout, _ = step
+        # The melee list is long: the flowers lie far down it.
+        out += base.take_from_menu(weapon, tab, scroll_timeout=40 if tab == "Melee" else 10)
+        out += until(cycle, DAMAGE + damage_key(weapon), 0.001, timeout)
+    return out
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
+    weapons = [s[0] for s in STEPS if s != "playground"]
+    about = {
+        "what": "takes " + ", ".join(weapons) + " from their tabs in turn and uses each until it hurts the boss; "
+                "the last ones on the playground, entered from the map",
+        "seed": 5, "startTime": "2026-05-01T08:00:00Z", "save": "summoned", "weapon": "Machete", "frames": FRAMES,
+        "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames %d --save-dir A_COPY_OF_THE_SEEDED_SAVE "
+                  "--script data/scripts/summoned_creatures.json --weapon Machete" % FRAMES}
+    path = os.path.join(data, "scripts", "summoned_creatures.json")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump({"about": about, "touches": run()}, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    print(path)
+
+
+if __name__ == "__main__":
+    main()
