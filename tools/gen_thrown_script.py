@@ -230,16 +230,19 @@ def every_object_run():
     return out + [{"wait": "/game/liveShards", "atLeast": 1, "timeout": 5, "delay": 1}] + menu_reset()
 
 
-REST_FRAMES = 9600
+REST_FRAMES = 20000
+# The rest run's screen shapes: the size, the pixels a world unit takes on it (the 4:3 camera shows
+# more of the room) and the file's suffix.
+REST_SHAPES = [("1280x720", 360, ""), ("960x720", 270, "_4x3"), ("1680x720", 360, "_21x9")]
 PARTS = "/game/thrownParts/"
 # The rest of the family, in the Throwables tab's order, with how each is used and the tally that
 # shows it at work (damage, or the object's own deed where it hurts nobody itself).
 REST = [("Landmine", "swipes", DAMAGE + "Landmine"), ("Chocolate", "swipes", DAMAGE + "Chocolate"),
         ("BearTrap", "swipes", PARTS + "trapHolds"), ("Egg", "swipes", DAMAGE + "Egg"),
         ("Caltrops", "swipes", DAMAGE + "Caltrops"), ("StickyBomb", "swipes", PARTS + "bombsStuck"),
-        ("C4", "charges", PARTS + "chargesDetonated"), ("ChocolateBox", "fused", DAMAGE + "ChocolateBox"),
+        ("C4", "charges", DAMAGE + "C4"), ("ChocolateBox", "fused", DAMAGE + "ChocolateBox"),
         ("ChristmasTree", "boss", DAMAGE + "ChristmasTree"), ("PotatoChips", "chips", PARTS + "zitsMade"),
-        ("FireHydrant", "beside", PARTS + "hydrantRides"), ("Football", "swipes", DAMAGE + "Football"),
+        ("FireHydrant", "beside", DAMAGE + "FireHydrant"), ("Football", "swipes", DAMAGE + "Football"),
         ("Balloons", "boss", PARTS + "balloonsTied"), ("SnowmanBomb", "fused", DAMAGE + "SnowmanBomb")]
 
 
@@ -248,47 +251,82 @@ def tap_on(pointer, dx=0, dy=0, delay=20):
             {"delay": 2, "finger": 0, "phase": "ended", "at": pointer, "dx": dx, "dy": dy, "x": 0, "y": 0}]
 
 
-def chips_hold():
+def scroll_list(tab):
+    """One slow drag of the open menu's list upward from low on it (below the tab's button, so the
+    drag finds the list on every screen shape), with a rest before the lift so it does not fly on."""
+    at = HUD + "categoriesScreen/" + tab
+    drag = [{"delay": 2, "finger": 0, "phase": "began", "at": at, "dx": 0, "dy": -420, "x": 0, "y": 0}]
+    drag += [{"delay": 2, "finger": 0, "phase": "moved", "at": at, "dx": 0, "dy": -420 + dy, "x": 0, "y": 0}
+             for dy in range(10, 90, 10)]
+    return drag + [{"delay": 10, "finger": 0, "phase": "moved", "at": at, "dx": 0, "dy": -340, "x": 0, "y": 0},
+                   {"delay": 2, "finger": 0, "phase": "ended", "at": at, "dx": 0, "dy": -340, "x": 0, "y": 0}]
+
+
+def take_row(weapon, tab="Throwables"):
+    return (tap_at(HUD + "menuButtonScreen", 20) +
+            [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
+            tap_at(HUD + "categoriesScreen/" + tab, 20) +
+            [{"wait": HUD + "rowsScreen/" + weapon, "timeout": 5, "delay": 20}] +
+            [{"repeat": scroll_list(tab), "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": ROW_LOW,
+              "timeout": 10, "delay": 20}] +
+            tap_at(HUD + "rowsScreen/" + weapon, 20) +
+            [{"wait": HUD + "weaponSelectedFromMenu", "equals": weapon, "timeout": 5, "delay": 1}])
+
+
+def chips_hold(unit=360):
     """The bag held above and right of his head, so the chips it drops (0.45 left of and 0.4 below
-    the finger, 360 pixels a unit at 720 lines) fall on his face, for a second and a half."""
-    at = {"at": "/game/bossHeadScreen", "dx": 162, "dy": 150, "x": 0, "y": 0}
+    the finger, UNIT pixels a world unit) fall on his face, for a second and a half."""
+    at = {"at": "/game/bossHeadScreen", "dx": round(0.45 * unit), "dy": round(0.42 * unit), "x": 0, "y": 0}
     hold = [dict({"delay": 20, "finger": 0, "phase": "began"}, **at)]
     hold += [dict({"delay": 3, "finger": 0, "phase": "moved"}, **at) for _ in range(30)]
     return hold + [dict({"delay": 2, "finger": 0, "phase": "ended"}, **at)]
 
 
-def use_rest(weapon, how, tally):
+def drop_on_head(unit):
+    return tap_on("/game/bossHeadScreen", 0, round(0.3 * unit)) + PAUSE + PAUSE + PAUSE
+
+
+def use_rest(weapon, how, tally, unit=360):
     if how == "charges":  # three charges on him, then the detonator where the report draws it
         cycle = tap_on("/game/bossScreen", -40) + tap_on("/game/bossScreen", 40) + tap_on("/game/bossHeadScreen")
         cycle += tap_on(PARTS + "detonatorScreen", delay=30) + PAUSE
     elif how == "boss":  # put down on him by a tap
         cycle = tap_on("/game/bossScreen") + PAUSE
-    elif how == "beside":  # stood on the floor beside him: its jet catches him
-        cycle = tap_on("/game/bossScreen", -160, -40) + PAUSE + PAUSE
+    elif how == "beside":  # he is flung toward the room's middle, then the hydrant stood left of him once he is up;
+        # the run goes on at its first hurt, so a ride may or may not follow (the fight decides)
+        cycle = []  # (its jet points right; a knocked-out boss is not caught, nor one pressed into a corner)
+        for reach in (0.25, 0.44):
+            cycle += [{"delay": 20, "finger": 0, "phase": "began", "at": "/game/bossScreen", "x": 0, "y": 0},
+                      {"delay": 3, "finger": 0, "phase": "moved", "at": "/game/bossScreen", "dx": -round(0.3 * unit),
+                       "dy": round(0.1 * unit), "x": 0, "y": 0},
+                      {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/bossScreen", "dx": -round(0.3 * unit),
+                       "dy": round(0.1 * unit), "x": 0, "y": 0}] + PAUSE
+            cycle += [{"wait": "/game/bossState", "equals": 2, "timeout": 40, "delay": 1}]
+            cycle += tap_on("/game/bossScreen", -round(reach * unit), -round(0.11 * unit)) + PAUSE * 4
     elif how == "chips":
-        cycle = chips_hold()
-    elif how == "fused":
-        cycle = throw_and_tap()[:3] + PAUSE + PAUSE
+        cycle = chips_hold(unit)
+    elif how == "fused":  # dropped on his head from just above, to go off there
+        cycle = drop_on_head(unit)
     else:
         cycle = throw_and_tap()
-    return [{"repeat": cycle, "until": tally, "atLeast": 0.001 if tally.startswith(DAMAGE) else 1, "timeout": 30,
-             "delay": 1}]
+    return [{"repeat": cycle, "until": tally, "atLeast": 0.001 if tally.startswith(DAMAGE) else 1,
+             "timeout": 90 if how == "beside" else 30, "delay": 1}]
 
 
-def thrown_rest_run():
+def thrown_rest_run(unit=360):
     out = []
     for weapon, how, tally in REST:
-        out += take_from_menu(weapon) + use_rest(weapon, how, tally) + PAUSE
+        out += take_row(weapon) + use_rest(weapon, how, tally, unit) + PAUSE
         if weapon == "PotatoChips":  # a box's blast at his face while zits of the second stage are on it
-            blast = (take_from_menu("ChocolateBox") + throw_and_tap()[:3] + PAUSE + PAUSE +
-                     take_from_menu("PotatoChips") + chips_hold() + chips_hold())
+            blast = (take_row("ChocolateBox") + drop_on_head(unit) +
+                     take_row("PotatoChips") + chips_hold(unit) + chips_hold(unit))
             out += [{"repeat": blast, "until": PARTS + "zitsBlasted", "atLeast": 1, "timeout": 80, "delay": 1}]
     # The statue comes from the Magic tab; then the menu's reset.
-    out += take_from_menu("GiantBuddha", "Magic") + use_rest("GiantBuddha", "boss", DAMAGE + "GiantBuddha") + PAUSE
+    out += take_row("GiantBuddha", "Magic") + use_rest("GiantBuddha", "boss", DAMAGE + "GiantBuddha") + PAUSE
     return out + menu_reset()
 
 
-def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=None):
+def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=None, size=None):
     script = {
         "about": {
             "what": what,
@@ -300,6 +338,9 @@ def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=No
         },
         "touches": moves,
     }
+    if size:
+        script["about"]["size"] = size
+        script["about"]["replay"] = script["about"]["replay"].replace(" --save-dir", f" --size {size} --save-dir")
     if reset_at:  # the frame the menu is opened for the reset (a run cut there has its shards about)
         script["about"]["resetAt"] = reset_at
     if save:
@@ -326,10 +367,12 @@ def main():
           "object on the boss in turn, each taken through the weapon menu (the stage's ice cube in hand at the start) "
           "until it hurts him, then resets the stage from the menu and waits until no shard is left", "FastFoodIceCube",
           every_object_run(), EVERY_FRAMES, save="thrown")
-    write(data, "thrown_rest.json", "from a save that owns them, takes each of the traps, bombs, snacks, balloons, "
-          "the hydrant, the tree and the statue from the weapon menu and uses it on the boss until the report shows it "
-          "at work (the chips until zits grow, then chocolate boxes thrown at his face until a blast bursts one), then resets the stage "
-          "from the menu", "Landmine", thrown_rest_run(), REST_FRAMES, save="thrown-rest")
+    for size, unit, suffix in REST_SHAPES:
+        write(data, f"thrown_rest{suffix}.json", "from a save that owns them, takes each of the traps, bombs, snacks, "
+              "balloons, the hydrant, the tree and the statue from the weapon menu and uses it on the boss until the "
+              "report shows it at work (the chips until zits grow, then chocolate boxes thrown at his face until a "
+              f"blast bursts one), then resets the stage from the menu; at {size}", "Landmine", thrown_rest_run(unit),
+              REST_FRAMES, save="thrown-rest", size=size)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,143 @@
+// The traps and bombs at their fullest in the classroom with the boss, every weapon ring full:
+// eight landmines stacked into a linked tower, ten sticky bombs stuck on him, ten C4 charges on
+// the floor, 24 chocolate droppings lying about, six balloons tied to his six parts lifting him and
+// a fire hydrant's jet on him, all from the game's own prefabs with their fuses and lifetimes held
+// off, stepped by physics and tweens and drawn by nothing. Reports a frame (within 4 ms), and our
+// physics step against bare Bullet holding the same bodies and joints.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "BenchPlayScene.h"
+#include "bench/BareBulletWorld.h"
+#include "engine/physics/Collision.h"
+#include "game/boss/BodyPart.h"
+#include "game/weapons/thrown/ChocolatePoopScript.h"
+#include "game/weapons/thrown/LandmineWeaponScript.h"
+#include "game/weapons/thrown/StickyBombWeaponScript.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+using bench::kFrame;
+constexpr float kForever = 1.0e6f;
+constexpr int kMines = 8;
+constexpr int kStickyBombs = 10;
+constexpr int kCharges = 10;
+constexpr int kDroppings = 24;
+
+GameObject* Prefab(const char* name) { return engine::Resources::LoadPrefab(std::string("prefabs/weapons/thrown/") + name); }
+
+/// The prefab NAME made through the weapon rings at POINT, to live for the whole measure.
+game::WeaponScript* Place(const char* name, const Vector3& point) {
+    GameObject* prefab = Prefab(name);
+    GameObject* made = prefab != nullptr ? game::WeaponManagerHandler::InstantiateWeapon(prefab) : nullptr;
+    auto* weapon = made != nullptr ? made->GetComponent<game::WeaponScript>() : nullptr;
+    if (weapon == nullptr) return nullptr;
+    weapon->lifetime = kForever;
+    weapon->InitWeaponScript(point, 0);
+    return weapon;
+}
+
+struct TrapsScene : bench::BenchPlayScene {
+    engine::Ref<game::BossScript> boss;
+
+    TrapsScene() : BenchPlayScene(7, true) {
+        boss = OpenStageWithBoss(game::StageID::Classroom);
+        FillRingsWith(Prefab("BananaPeelGround"));
+        if (!boss) return;
+        StackMines();
+        for (int i = 0; i < kCharges; ++i) Place("C4Weapon", {-1.3f + 0.12f * static_cast<float>(i), -0.55f, -0.54f});
+        for (int i = 0; i < kDroppings; ++i) {
+            GameObject* made = engine::Object::Instantiate(
+                Prefab("ChocolateDropping"), {-1.2f + 0.1f * static_cast<float>(i), -0.3f, -0.54f}, engine::Quaternion::identity);
+            if (auto* weapon = made != nullptr ? made->GetComponent<game::WeaponScript>() : nullptr) {
+                weapon->lifetime = kForever;
+                weapon->InitWeaponScript(made->transform().position(), 0);
+            }
+        }
+        RunFrames(30);  // the mines have settled into their tower, the droppings landed
+        StickBombs();
+        TieBalloons();
+        Place("FireHydrantWeapon", boss->bodyTransform()->position() + Vector3{-0.5f, -0.3f, 0.0f});
+        RunFrames(150);  // the hydrant's cap is off and its jet is on him
+    }
+
+    void StackMines() {
+        for (int i = 0; i < kMines; ++i) {
+            if (auto* mine = Place("LandmineWeapon", {1.2f, -0.55f + 0.09f * static_cast<float>(i), -0.54f})) {
+                static_cast<game::GrenadeWeaponScript*>(mine)->fuseTime = -1.0f;
+            }
+        }
+    }
+    /// Each bomb put on a part of his and told it hit him there.
+    void StickBombs() {
+        std::vector<game::BodyPart*> parts = {boss->head.Get(), boss->body.Get(), boss->leftHand.Get(),
+                                              boss->rightHand.Get(), boss->leftFoot.Get()};
+        for (int i = 0; i < kStickyBombs; ++i) {
+            game::BodyPart* part = parts[static_cast<std::size_t>(i) % parts.size()];
+            if (part == nullptr) continue;
+            auto* bomb = dynamic_cast<game::StickyBombWeaponScript*>(Place("StickyBombWeapon", part->transform().position()));
+            if (bomb == nullptr) continue;
+            bomb->fuseTime = -1.0f;
+            scene->RunFrame(kFrame);  // its start
+            bomb->StopAllCoroutines();  // no fuse of its own
+            bomb->canStick = true;
+            engine::Collision contact;
+            contact.gameObject = &part->gameObject();
+            contact.transform = &part->transform();
+            bomb->OnCollisionEnter(contact);
+        }
+    }
+    void TieBalloons() {
+        for (game::BodyPart* part : {boss->head.Get(), boss->body.Get(), boss->leftHand.Get(), boss->rightHand.Get(),
+                                     boss->leftFoot.Get(), boss->rightFoot.Get()}) {
+            if (part != nullptr) Place("BalloonsWeapon", part->transform().position());
+        }
+    }
+};
+
+int Live(engine::Scene& scene, game::WeaponID id) {
+    int n = 0;
+    for (const auto* weapon : scene.FindObjectsOfType<game::WeaponScript>()) {
+        n += weapon->weaponID == id && !weapon->isDestroyed && !weapon->gameObject().IsMarkedForDestroy() ? 1 : 0;
+    }
+    return n;
+}
+
+void BM_TrapsAndBombsWithFullRings(benchmark::State& state) {
+    TrapsScene room;
+    if (!room.boss) {
+        state.SkipWithError("no classroom");
+        return;
+    }
+    for (auto _ : state) room.scene->RunFrame(kFrame);
+    engine::Scene& scene = *room.scene;
+    state.counters["objects"] = static_cast<double>(scene.ObjectCount());
+    state.counters["mines"] = Live(scene, game::WeaponID::Landmine);
+    state.counters["stickyBombs"] = Live(scene, game::WeaponID::StickyBomb);
+    state.counters["charges"] = Live(scene, game::WeaponID::C4);
+    state.counters["droppings"] = static_cast<double>(scene.FindObjectsOfType<game::ChocolatePoopScript>().size());
+    state.counters["balloons"] = Live(scene, game::WeaponID::Balloons);
+}
+// Two seconds of play from a fresh room each time, nine times; the median is the figure.
+BENCHMARK(BM_TrapsAndBombsWithFullRings)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Our physics step and bare Bullet's from the same moment (see bench::CompareWithBare).
+void BM_TrapsAndBombsLayerVersusBare(benchmark::State& state) {
+    TrapsScene room;
+    bench::BareBulletWorld bare(*room.scene);
+    bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
+}
+BENCHMARK(BM_TrapsAndBombsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
+
+BENCHMARK_MAIN();
