@@ -15,6 +15,7 @@
 #include "game/toolkit/DraggableObject.h"
 #include "game/weapons/thrown/BossZitWeaponScript.h"
 #include "game/weapons/thrown/PotatoChipWeaponManager.h"
+#include "game/weapons/summoned/quibbs/QuibbsWeaponScript.h"
 #include "game/weapons/thrown/PotatoChipsChipWeaponScript.h"
 #include "tests/thrown/ThrownFixture.h"
 
@@ -115,6 +116,32 @@ TEST_F(PotatoChipsTest, ALivingBossEatsAChipAndBreaksOutButAKnockedOutOneLetsItB
     FlushFrame();
     EXPECT_TRUE(kept) << "not eaten while he is out";
     EXPECT_EQ(boss.zits.size(), 1u);
+}
+
+// The walking creature eats the chips it bumps; its fifth since the start completes objective 72
+// while that shows, however long ago the first four were.
+TEST_F(PotatoChipsTest, TheWalkingCreaturesFifthChipCompletesItsObjective) {
+    PotatoChipsChipWeaponScript::creatureEatenCount = 0;
+    GameObject& creature = NewObject("Quibbs");
+    creature.AddComponent<QuibbsWeaponScript>()->SetEnabled(false);  // a stand-in: only what it is counts
+    const auto feed = [&] {
+        Touch(TouchType::Began, {1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f});
+        Touch(TouchType::Ended, {1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f});
+        PotatoChipsChipWeaponScript* chip = Chips().at(0);
+        Step();
+        const engine::Ref<GameObject> object = &chip->gameObject();
+        chip->OnCollisionEnter(Hit(creature, 1.0f));
+        FlushFrame();
+        EXPECT_FALSE(object) << "eaten";
+        Wait(0.3f);
+    };
+    for (int i = 0; i < 4; ++i) feed();
+    Wait(5.0f);
+    ShowObjective(PotatoChipsChipWeaponScript::kObjectiveCreatureChips);
+    EXPECT_NE(ObjectiveStateOf(PotatoChipsChipWeaponScript::kObjectiveCreatureChips), ObjectiveState::Completed);
+    feed();
+    EXPECT_EQ(PotatoChipsChipWeaponScript::creatureEatenCount, 5);
+    EXPECT_EQ(ObjectiveStateOf(PotatoChipsChipWeaponScript::kObjectiveCreatureChips), ObjectiveState::Completed);
 }
 
 TEST_F(PotatoChipsTest, AZitBurstsAtTheRightStageAndSquirtsToItsSide) {

@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/state/GameModel.h"
+#include "game/weapons/summoned/quibbs/QuibbsWeaponScript.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -36,9 +38,24 @@ void PotatoChipsChipWeaponScript::OnCollisionEnter(const engine::Collision& cont
         EatenByBoss(contact);
         return;
     }
+    if (other->GetComponent<QuibbsWeaponScript>() != nullptr) {
+        EatenByCreature();
+        return;
+    }
     if (auto* body = GetComponent<engine::Rigidbody>()) {
         body->AddTorque({0.0f, 0.0f, static_cast<float>(engine::Random::Range(-10, 10))});
     }
+}
+
+void PotatoChipsChipWeaponScript::EatenByCreature() {
+    ++creatureEatenCount;
+    if (creatureEatenCount >= kCreatureChipsForObjective) {
+        if (GameModel* model = GameModel::instance.Get()) {
+            model->objectives.CompleteObjectiveIfShowing(static_cast<ObjectiveID>(kObjectiveCreatureChips));
+        }
+    }
+    if (eatSound) OrloTool::PlaySound(eatSound.shared());
+    DestroyWeapon();
 }
 
 void PotatoChipsChipWeaponScript::EatenByBoss(const engine::Collision& contact) {

@@ -20,8 +20,14 @@ public:
     static constexpr engine::Vector3 kCrumbOffset{0.0f, -0.1f, -0.2f};
 
     engine::ResourceRef<engine::AudioClip> eatSound;
+    /// Objective completed by the walking creature's fifth chip.
+    static constexpr int kObjectiveCreatureChips = 72;
+    static constexpr int kCreatureChipsForObjective = 5;
+
     /// Chips eaten by the boss since the start (for the run report).
     inline static int bossEatenCount = 0;
+    /// Chips the walking creature has eaten since the start (never lowered).
+    inline static int creatureEatenCount = 0;
 
     static void Reflect(engine::TypeBuilder<PotatoChipsChipWeaponScript>& type);
 
@@ -30,6 +36,7 @@ public:
 
 private:
     void EatenByBoss(const engine::Collision& contact);
+    void EatenByCreature();
 };
 
 }  // namespace game
