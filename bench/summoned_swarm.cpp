@@ -1,0 +1,77 @@
+// The swarms at their fullest on the classroom stage with the boss: the weapons' temporary ring
+// full of bees (a hundred) and sixty flower petals, all flocking round his head. Reports the cost of
+// one frame, the physics step alone, and that step against bare Bullet holding the same bodies.
+#include <benchmark/benchmark.h>
+
+#include "BenchPlayScene.h"
+#include "bench/BareBulletWorld.h"
+#include "game/weapons/summoned/bees/BeeWeaponScript.h"
+#include "game/weapons/summoned/petals/FlowerPetalScript.h"
+#include "game/weapons/summoned/swarm/SwarmState.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+using bench::kFrame;
+constexpr float kForever = 1.0e6f;
+constexpr int kBees = 100;  // the temporary ring's size
+constexpr int kPetals = 60;
+
+GameObject* Member(const char* name, const Vector3& at, bool inRing) {
+    GameObject* prefab = engine::Resources::LoadPrefab(std::string("prefabs/weapons/summoned/") + name);
+    if (prefab == nullptr) return nullptr;
+    GameObject* made = inRing ? game::WeaponManagerHandler::InstantiateWeapon(prefab) : engine::Object::Instantiate(prefab);
+    if (made == nullptr) return nullptr;
+    auto* weapon = made->GetComponent<game::SwarmMemberScript>();
+    weapon->lifetime = kForever;
+    weapon->maxBossHits = 1000000;  // they sting on and fly on for the whole measurement
+    weapon->InitWeaponScript(at, 0);
+    return made;
+}
+
+struct SwarmScene : bench::BenchPlayScene {
+    SwarmScene() : BenchPlayScene(9, true) {
+        OpenStageWithBoss(game::StageID::Classroom);
+        for (int i = 0; i < kBees; ++i) {
+            Member("Bee", {-1.2f + 0.024f * static_cast<float>(i), 0.6f - 0.004f * static_cast<float>(i % 25), 0.0f}, true);
+        }
+        // The flowers make petals through the play scene's limited path; here they come at once.
+        for (int i = 0; i < kPetals; ++i) {
+            Member("FlowerPetal", {1.2f - 0.04f * static_cast<float>(i), 0.2f + 0.005f * static_cast<float>(i % 20), 0.0f}, false);
+        }
+        RunFrames(100);  // past their first second's trigger period, flocking
+    }
+    void Frame() { scene->RunFrame(kFrame); }
+};
+
+void BM_SwarmsAtTheirFullest(benchmark::State& state) {
+    SwarmScene room;
+    if (!room.stage) {
+        state.SkipWithError("the classroom did not load");
+        return;
+    }
+    state.counters["bees"] = static_cast<double>(game::BeeWeaponScript::Bees().members.size());
+    state.counters["petals"] = static_cast<double>(game::FlowerPetalScript::Petals().members.size());
+    for (auto _ : state) room.Frame();
+}
+BENCHMARK(BM_SwarmsAtTheirFullest)->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_SwarmsPhysicsStepOnly(benchmark::State& state) {
+    SwarmScene room;
+    for (auto _ : state) engine::PhysicsWorld::Instance().Step(0.02f);
+}
+BENCHMARK(BM_SwarmsPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Our step and bare Bullet's from the same moment (see bench::CompareWithBare).
+void BM_SwarmsLayerVersusBare(benchmark::State& state) {
+    SwarmScene room;
+    bench::BareBulletWorld bare(*room.scene);
+    bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
+}
+BENCHMARK(BM_SwarmsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
+
+BENCHMARK_MAIN();
