@@ -138,7 +138,8 @@ def pieces():
 
 # --- the stage ----------------------------------------------------------------------------------
 
-BUTTON_AT = (-1.05, 0.86, PROP_Z)
+# Under the ceiling between the interface's corner buttons.
+BUTTON_AT = (0.1, 0.86, PROP_Z)
 DROP_POINTS = [(-1.3, 0.75), (-0.5, 0.78), (0.3, 0.75), (1.1, 0.78)]
 MACHINE_AT = (1.3, FLOOR_TOP + 0.35, PROP_Z)
 SHELF_AT = (-0.55, 0.32, PROP_Z + 0.02)

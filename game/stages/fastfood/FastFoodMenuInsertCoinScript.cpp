@@ -34,6 +34,11 @@ void FastFoodMenuInsertCoinScript::InsertCoinAction() {
     }
     if (!PayIfAffordable()) return;
     StageProps::CountHit(gameObject());
+    ServeMeal();
+}
+
+void FastFoodMenuInsertCoinScript::ServeMeal() {
+    if (!CanServe()) return;
     ++fastfood::tally.mealsServed;
     for (int i = 0; i < kDishes; ++i) Serve(i);
 }

@@ -29,6 +29,8 @@ public:
 
     /// The board can serve: it has a dish and a place to serve it.
     bool CanServe() const;
+    /// One meal of three dishes in the fan, paid or not.
+    void ServeMeal();
 
 private:
     void Serve(int index);

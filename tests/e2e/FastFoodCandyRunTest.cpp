@@ -1,0 +1,142 @@
+// The diner and the candy shop played through the real executable from a save whose player stands
+// in the classroom with both built, the diner's objectives on show and the grenade owned. The
+// checked-in scripts (data/scripts/stage_fast_food*.json and stage_candy_shop*.json, made by
+// tools/gen_fastfood_script.py) enter each from the world map and play its props, at 16:9, 4:3 and
+// 21:9. The pictures are left in build/ (stage_fast_food_*.png, stage_candy_shop_*.png).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/state/GameModel.h"
+#include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e_seed/FastFoodSeed.h"
+#include "tests/e2e_seed/SeedScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class FastFoodCandyRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_fastfood_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        shots_ = fs::current_path() / "build";
+        fs::create_directories(shots_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    /// The game block of a run of SCRIPT's copy for SHAPE from a fresh seed in LANGUAGE, its
+    /// pictures taken at the frames its `about` names (SCRIPT_SHAPE_NAME[_ko].png) and the run
+    /// stopped at FRAMES (all of them when 0).
+    json Play(const std::string& name, const std::string& shape, game::Language language = game::Language::English,
+              int frames = 0) {
+        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/" + name + shape + ".json";
+        about_ = json::parse(e2e::ReadText(script))["about"];
+        EXPECT_EQ(about_["save"], "fastfood");
+        fs::remove_all(dir_ / "saves");
+        brakkel_seed::SeedScene seed(dir_ / "saves", about_.value("startTime", "2026-05-01T08:00:00Z").c_str());
+        brakkel_seed::SeedFastFood(seed.model());
+        game::GameModel::language = language;
+        seed.Save();
+        game::GameModel::language = game::Language::English;
+        if (frames <= 0) frames = about_["frames"].get<int>();
+        const std::string suffix = language == game::Language::Korean ? "_ko" : "";
+        std::string shots;
+        const json pictures = about_.value("shots", json::object());  // kept: items() refers into it
+        for (const auto& [shot, frame] : pictures.items()) {
+            if (frame.get<int>() >= frames) continue;
+            shots += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
+                     (shots_ / (name + shape + "_" + shot + suffix + ".png")).string();
+        }
+        const fs::path report = dir_ / "report.json";
+        const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
+                                    " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
+                                    about_["startTime"].get<std::string>() + " --frames " +
+                                    std::to_string(frames) + " --size " +
+                                    about_["size"].get<std::string>() + " --save-dir " + (dir_ / "saves").string() +
+                                    " --script " + script + " --report " + report.string() + shots + " --screenshot " +
+                                    (shots_ / (name + shape + "_end" + suffix + ".png")).string();
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        const std::string text = e2e::ReadText(report);
+        return text.empty() ? json() : json::parse(text)["game"];
+    }
+    static bool Completed(const json& game, int objective) {
+        const json& done = game["objectivesCompleted"];
+        return std::find(done.begin(), done.end(), objective) != done.end();
+    }
+
+    fs::path dir_, shots_;
+    json about_;
+};
+
+TEST_F(FastFoodCandyRun, TheDinersPropsCompleteItsObjectivesOnEveryScreenShape) {
+    for (const char* shape : {"", "_4x3", "_21x9"}) {
+        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
+        const json game = Play("stage_fast_food", shape);
+        ASSERT_TRUE(game.is_object());
+        EXPECT_EQ(game["scriptGaveUp"], 0);
+        EXPECT_EQ(game["map"]["stageEntered"], "FastFood");
+        // 13 a fry, 14 overfed until he bursts, 15 a slip on the fountain's cube, 19 a mouse let
+        // loose, 23 the case broken by grenades.
+        for (const int objective : {13, 14, 15, 19, 23}) EXPECT_TRUE(Completed(game, objective)) << objective;
+        const json& diner = game["fastFood"];
+        EXPECT_GE(diner["fries"].get<int>(), 1);
+        EXPECT_GE(diner["mealsEaten"].get<int>(), 1);
+        EXPECT_EQ(diner["miceCaught"], 1);
+        EXPECT_GE(diner["mouseBites"].get<int>(), 1) << "it leaps over the boss on its way";
+        EXPECT_EQ(diner["caseStage"], 3);
+        for (const char* prop : {"DeepFryer", "DisplayCase", "MenuBoard", "SodaFountain", "MouseTile"}) {
+            EXPECT_GE(game["propsHit"].value(prop, 0), 1) << prop;
+        }
+    }
+}
+
+TEST_F(FastFoodCandyRun, TheCandyShopsPropsBombAndMuzzoPlayOnEveryScreenShape) {
+    for (const char* shape : {"", "_4x3", "_21x9"}) {
+        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
+        const json game = Play("stage_candy_shop", shape);
+        ASSERT_TRUE(game.is_object());
+        EXPECT_EQ(game["scriptGaveUp"], 0);
+        EXPECT_EQ(game["map"]["stageEntered"], "CandyShop");
+        const json& shop = game["candyShop"];
+        EXPECT_GE(shop["showers"].get<int>(), 1);
+        EXPECT_EQ(shop["candiesDropped"], 15 * shop["showers"].get<int>());
+        EXPECT_GE(shop["gumballHits"].get<int>(), 1);
+        EXPECT_GE(shop["bigCandyBreaks"].get<int>(), 1);
+        EXPECT_GE(shop["bombs"].get<int>(), 1);
+        EXPECT_GE(shop["muzzoShows"].get<int>(), 1);
+        EXPECT_GE(shop["muzzoHits"].get<int>(), 1);
+    }
+}
+
+// Both stages in Korean at every shape, up to their first pictures: the names and lines a player
+// reads there, in the Korean table.
+TEST_F(FastFoodCandyRun, BothStagesPlayInKoreanOnEveryScreenShape) {
+    for (const char* shape : {"", "_4x3", "_21x9"}) {
+        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
+        for (const char* name : {"stage_fast_food", "stage_candy_shop"}) {
+            SCOPED_TRACE(name);
+            const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/" + name + shape + ".json";
+            const json shots = json::parse(e2e::ReadText(script))["about"]["shots"];
+            int first = 0;
+            for (const auto& [shot, frame] : shots.items()) first = first == 0 ? frame.get<int>() : std::min(first, frame.get<int>());
+            const json game = Play(name, shape, game::Language::Korean, first + 1);
+            ASSERT_TRUE(game.is_object());
+            EXPECT_EQ(game["language"], "Korean");
+            EXPECT_EQ(game["map"]["stageEntered"], std::string(name) == "stage_fast_food" ? "FastFood" : "CandyShop");
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes data/scripts/stage_fast_food.json and stage_candy_shop.json with their copies for the 4:3
+and 21:9 screens (_4x3, _21x9): from the save of `e2e_seed_save DIR fastfood` (a player in the
+classroom with the diner and the candy shop built, the diner's objectives on show, the grenade
+owned), the world map is opened from the menu and the stage entered from its icon.
+
+The diner: the boss dragged into the fryer's basket and held there until he fries; the soda
+fountain tapped for an ice cube and the boss dropped on it; the floor tile lifted and tapped while
+the mouse peeks; coins dragged onto the menu board with the boss standing under its serving point;
+grenades dropped by the display case until it breaks. The shop: the ceiling button pressed, the
+gumball machine tapped, the big candy taken from the shelf and swung into the boss until it
+breaks, then the shop's first bomb and Muzzo waited for, Muzzo knocked into the boss.
+
+Every step waits on the run report (the map open, the stage entered, the props' tallies and
+states) and aims at the points it gives, so the same touches play on every screen shape.
+
+    python3 tools/gen_fastfood_script.py
+"""
+
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCRIPTS = os.path.join(ROOT, "data", "scripts")
+SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
+HUD = "/game/hud/"
+F = "/game/fastFood/"
+C = "/game/candyShop/"
+
+
+def tap(at, finger=0, delay=20, **offset):
+    began = {"delay": delay, "finger": finger, "phase": "began", "at": at}
+    ended = {"delay": 2, "finger": finger, "phase": "ended", "at": at}
+    began.update(offset)
+    ended.update(offset)
+    return [began, ended]
+
+
+def wait(pointer, timeout=30, **test):
+    entry = {"wait": pointer, "timeout": timeout}
+    entry.update(test)
+    return [entry]
+
+
+def pause(frames):
+    """FRAMES frames without a touch (a wait on what is always there)."""
+    return [{"delay": frames, "wait": "/game/bossState", "timeout": 5}]
+
+
+def repeat(steps, until, at_least, timeout, delay=None, contains=None):
+    entry = {"repeat": steps, "until": until, "timeout": timeout}
+    if contains is not None:
+        entry["contains"] = contains
+    else:
+        entry["atLeast"] = at_least
+    if delay is not None:
+        entry["delay"] = delay
+    return [entry]
+
+
+def hold(start, at, frames, delay=10, **offset):
+    """Something picked up at START, carried to AT (offset by pixels) and held there FRAMES frames."""
+    moved = {"delay": 4, "finger": 0, "phase": "moved", "at": at}
+    moved.update(offset)
+    steps = [{"delay": delay, "finger": 0, "phase": "began", "at": start},
+             {"delay": 3, "finger": 0, "phase": "moved", "at": start, "dx": 10, "dy": 10}]
+    steps += [dict(moved) for _ in range(3)]
+    steps += [dict(moved, delay=4) for _ in range(frames // 4)]
+    last = dict(moved, phase="ended", delay=2)
+    return steps + [last]
+
+
+def swing(start, through, delay=10):
+    """A held weapon taken at START and swept fast to and fro through THROUGH."""
+    steps = [{"delay": delay, "finger": 0, "phase": "began", "at": start}]
+    for k in range(4):
+        side = 160 if k % 2 == 0 else -160
+        steps.append({"delay": 3, "finger": 0, "phase": "moved", "at": through, "dx": side, "dy": 20})
+        steps.append({"delay": 2, "finger": 0, "phase": "moved", "at": through, "dx": -side // 4, "dy": 0})
+    steps.append({"delay": 2, "finger": 0, "phase": "ended", "at": through, "dx": 0, "dy": 60})
+    return steps
+
+
+def coin_to(target, up=0):
+    return [{"delay": 20, "finger": 0, "phase": "began", "at": HUD + "coinIconScreen"},
+            {"delay": 3, "finger": 0, "phase": "moved", "at": HUD + "coinIconScreen", "dx": -30, "dy": -30},
+            {"delay": 4, "finger": 0, "phase": "moved", "at": target, "dx": 40, "dy": up + 40},
+            {"delay": 4, "finger": 0, "phase": "moved", "at": target, "dy": up},
+            {"delay": 4, "finger": 0, "phase": "ended", "at": target, "dy": up}]
+
+
+def open_menu():
+    return [{"repeat": tap(HUD + "menuButtonScreen", delay=30), "until": HUD + "menuOpen", "equals": True, "timeout": 20}]
+
+
+def take_from_menu(weapon, tab):
+    """WEAPON taken from TAB of the weapon menu, its list dragged up until the row shows."""
+    cat = HUD + "categoriesScreen/" + tab
+    at = {"at": cat, "dx": -37}
+    scroll = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
+    scroll += [dict(at, delay=2, finger=0, phase="moved", dy=-333 + dy) for dy in range(10, 90, 10)]
+    scroll += [dict(at, delay=10, finger=0, phase="moved", dy=-253), dict(at, delay=2, finger=0, phase="ended", dy=-253)]
+    steps = open_menu() + wait(cat) + tap(cat, delay=20)
+    steps += [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 10, "delay": 20}]
+    steps += tap(HUD + "rowsScreen/" + weapon, delay=20)
+    return steps + wait(HUD + "weaponSelectedFromMenu", equals=weapon, timeout=5) + wait(HUD + "menuOpen", equals=False)
+
+
+def enter(stage):
+    steps = wait("/game/bossState", equals=2)
+    steps += open_menu()
+    steps += tap("/game/map/mapButtonScreen", delay=40)
+    steps += wait("/game/map/iconsScreen", contains=stage)
+    steps += tap("/game/map/iconsScreen/" + stage, delay=40)
+    steps += wait("/game/map/stageEntered", equals=stage)
+    return steps + wait("/game/bossState", equals=2)
+
+
+def diner():
+    steps = enter("FastFood") + wait(F + "fryerScreen")
+    # 13: the boss held in the basket a second and more.
+    steps += repeat(hold("/game/bossScreen", F + "basketScreen", 90), F + "fries", 1, 40)
+    steps += wait(F + "frying", equals=False, timeout=10) + pause(150)
+    # 19: the tile lifted, then tapped while the mouse peeks.
+    steps += tap(F + "tileScreen", delay=20)
+    steps += wait(F + "tileOpen", equals=True, timeout=5)
+    steps += wait(F + "peeking", equals=True, timeout=20)
+    steps += repeat(tap(F + "tileScreen", delay=10), F + "miceCaught", 1, 10)
+    # 15: an ice cube from the fountain, the boss dropped onto it where it lies.
+    steps += repeat(tap(F + "fountainScreen", delay=40), F + "iceCubes", 1, 10) + pause(90)
+    slip = tap(F + "fountainScreen", delay=30) + pause(80) + hold("/game/bossScreen", F + "fountainScreen", 8, dy=-150) + pause(90)
+    steps += repeat(slip, "/game/objectivesCompleted", None, 60, contains=15)
+    # 14: meals served with the boss standing under the board's serving point, until he bursts.
+    feed = hold("/game/bossScreen", F + "boardScreen", 8, dy=-190) + pause(20)
+    for _ in range(3):
+        feed += coin_to(F + "boardScreen") + pause(25)
+    steps += repeat(feed + pause(40), "/game/objectivesCompleted", None, 120, contains=14)
+    # 23: grenades dropped by the case until its glass breaks.
+    steps += take_from_menu("Grenade", "Throwables")
+    steps += repeat(tap(F + "caseScreen", delay=70, dx=70, dy=-20), F + "caseCracks", 3, 150)
+    steps += open_menu()
+    return steps
+
+
+def shop():
+    steps = enter("CandyShop") + wait(C + "buttonScreen")
+    steps += tap(C + "buttonScreen", delay=20) + wait(C + "showers", atLeast=1, timeout=5) + pause(200)
+    steps += repeat(tap(C + "machineScreen", delay=50), C + "gumballs", 2, 20)
+    steps += tap(C + "shelfScreen", delay=60) + wait(C + "bigCandyScreen", timeout=5)
+    steps += repeat(swing(C + "bigCandyScreen", "/game/bossScreen"), C + "bigCandyBreaks", 1, 150)
+    steps += wait(C + "bombs", atLeast=1, timeout=200)
+    steps += wait(C + "muzzoShown", equals=True, timeout=200) + pause(90)
+    steps += repeat(hold(C + "muzzoScreen", "/game/bossScreen", 12), C + "muzzoHits", 1, 30)
+    steps += open_menu()
+    return steps
+
+
+# The run's length and the frames of the pictures the run test leaves (read off runs of the script at
+# 16:9: the boss frying, fattened under the board; the shower, the gumballs' splats, Muzzo up).
+RUNS = {
+    "stage_fast_food": ("the diner entered from the world map: the boss fried, a mouse let loose, an ice cube slipped on, "
+                        "meals until he bursts, grenades until the display case breaks", diner, 30000,
+                        {"frying": 300, "fed": 2500}),
+    "stage_candy_shop": ("the candy shop entered from the world map: a shower, gumballs, the big candy swung until it "
+                         "breaks, the shop's first bomb, Muzzo up and knocked into the boss", shop, 30000,
+                         {"shower": 1500, "gumballs": 3000, "muzzo": 9000}),
+}
+
+
+def main():
+    for name, (what, make, frames, shots) in RUNS.items():
+        for suffix, size in SIZES.items():
+            about = {"what": what, "made by": "tools/gen_fastfood_script.py", "save": "fastfood", "seed": 7,
+                     "startTime": "2026-05-01T08:00:00Z", "weapon": "None", "frames": frames, "size": size, "shots": shots}
+            path = os.path.join(SCRIPTS, name + suffix + ".json")
+            with open(path, "w", encoding="utf-8", newline="\n") as out:
+                out.write(json.dumps({"about": about, "touches": make()}, indent=1) + "\n")
+            print("wrote", os.path.relpath(path, ROOT))
+
+
+if __name__ == "__main__":
+    main()
