@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the fish market's prefabs as JSON under data/prefabs/stages/: the stage played
 (Play_FishMarket: the market hall, its boundaries and the pieces moved on the 4:3 screen, the stall
-with its goods) and, in data/prefabs/stages/fishmarket/, the pieces it makes (the goods the boss
-throws and the crack they leave on the screen). The numbers that place and tune the props live here.
+with its goods, the fish crate, the coffee stand) and, in data/prefabs/stages/fishmarket/, the
+pieces they make (the goods the boss throws and the crack they leave on the screen, the crate's
+fish, the coffee cup and its shards). The numbers that place and tune the props live here.
 
     python3 tools/gen_fish_market_prefabs.py
 """
@@ -16,8 +17,11 @@ from prefab_json import box, comp, obj, ref  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STAGES = os.path.join(ROOT, "data", "prefabs", "stages")
 ART = "sprites/Stage_FishMarket"
+FRONT = -0.56
 FLOOR_TOP = -0.7
 ROOF_Y = 1.15
+FREEZE_Z_AND_TILT = 56
+HIDDEN = [0, 0, 0, 0]
 
 # The stall on the right of the hall and the goods lying on its ice: (name, sprite, x, thrown piece).
 STALL_AT = (0.8, -0.45, 0.2)
@@ -36,6 +40,10 @@ ROOF_43 = (0, 1.82, 0)
 AWNING_AT, AWNING_43 = (0, 0.86, 0.3), (0, 1.5, 0.3)
 UPPER_WALL_AT, UPPER_WALL_43, UPPER_WALL_SCALE_43 = (0, 1.2, 1.45), (0, 1.72, 1.45), (1, 2.5, 1)
 SIGN_AT, SIGN_43 = (-1.45, 0.3, 1.2), (-1.45, 0.62, 1.2)
+# The crate stands on the floor 0.15 inside the left edge of a 16:9 screen (its script moves it on
+# narrower screens); the coffee stand on the stall's left end.
+CRATE_AT = (-1.63, -0.56, 0.1)
+COFFEE_AT = (-0.05, STALL_TOP + 0.1, 0.1)
 
 
 def sprite(name, color=None):
@@ -55,6 +63,17 @@ def piece(name):
 
 def effect(name):
     return {"prefab": "prefabs/effects/" + name}
+
+
+def deep_box(w, h, z, cx=0.0, cy=0.0):
+    """A trigger box from the front weapon plane back to the piece's own depth: weapons and the
+    finger reach it, the boss and the weapons pass through it."""
+    back = max(z, -0.44)
+    return box(w, h, back - FRONT, trigger=True, center=(cx, cy, (FRONT + back) / 2 - z))
+
+
+def timed(seconds):
+    return comp("destroyThisTimed", destroyTime=seconds)
 
 
 def body(mass=1.0, gravity=True, kinematic=False, constraints=None):
@@ -93,8 +112,41 @@ def crack():
     return {"name": "ScreenCrack", "components": [sprite("Crack"), comp("FishMarketScreenCrackScript", holdTime=5.0, fadeTime=1.0)]}
 
 
+def crate_fish():
+    # Lives 10 s: a fish the crate tosses is not left lying about for good.
+    return {"name": "CrateFish", "components": [
+        sprite("Fish"), comp("SphereCollider", radius=0.07), body(mass=0.5, constraints=FREEZE_Z_AND_TILT), timed(10.0)]}
+
+
+def cup():
+    return {"name": "CoffeeCup", "components": [
+        sprite("Cup"), box(0.1, 0.12, 0.2), body(mass=0.3, constraints=FREEZE_Z_AND_TILT),
+        comp("FishMarketCoffeeCupScript", piecePrefabs=[piece("CupShard%d" % k) for k in range(1, 4)], breakSound=sound("CupBreak")),
+    ]}
+
+
+def shard(k):
+    # No collider (they fall through whatever they meet) and 2 s of life.
+    return {"name": "CupShard%d" % k, "components": [sprite("Shard%d" % k), body(mass=0.05, constraints=FREEZE_Z_AND_TILT), timed(2.0)]}
+
+
 def pieces():
-    return [thrown(p[3], p[1]) for p in GOODS] + [crack()]
+    return [thrown(p[3], p[1]) for p in GOODS] + [crack(), crate_fish(), cup()] + [shard(k) for k in range(1, 4)]
+
+
+def crate():
+    return obj("Crate", CRATE_AT, [
+        deep_box(0.34, 0.28, CRATE_AT[2]),
+        comp("FishMarketCrateScript", openSpriteObject=ref("Crate/Open"), closedSpriteObject=ref("Crate/Closed"),
+             fishPrefab=piece("CrateFish"), crateSound=sound("CrateLid"), isOpen=False, canLaunchFish=True),
+    ], children=[obj("Open", (0, 0, 0), [sprite("CrateOpen", HIDDEN)]), obj("Closed", (0, 0, -0.001), [sprite("CrateClosed")])])
+
+
+def coffee_stand():
+    return obj("CoffeeStand", COFFEE_AT, [
+        sprite("CoffeeStand"), deep_box(0.16, 0.2, COFFEE_AT[2]),
+        comp("FishMarketCoffeeManagerScript", isSwipeable=True, isClickable=False, cupPrefab=piece("CoffeeCup"), respawnDelay=10.0),
+    ])
 
 
 # --- the stage ----------------------------------------------------------------------------------
@@ -124,7 +176,7 @@ def play_stage():
         obj("UpperWall", UPPER_WALL_AT, [sprite("UpperWall")]),
         obj("Awning", AWNING_AT, [sprite("Awning")]),
         obj("FishSign", SIGN_AT, [sprite("FishSign")]),
-    ] + boundaries() + [stall()]
+    ] + boundaries() + [stall(), crate(), coffee_stand()]
     return {"name": "Play_FishMarket", "components": [script, follow], "children": children}
 
 
