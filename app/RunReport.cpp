@@ -103,6 +103,7 @@
 #include "game/stages/fastfood/FastFoodNames.h"
 #include "game/stages/fastfood/FastFoodSodaFountainStageObjectScript.h"
 #include "game/stages/fishmarket/FishMarketNames.h"
+#include "game/stages/fishmarket/FishMarketOctopusCanScript.h"
 #include "game/stages/fishmarket/FishMarketThrowingScript.h"
 #include "game/stages/garage/GarageCarHeadLightScript.h"
 #include "game/stages/garage/GarageCarScript.h"
@@ -753,7 +754,8 @@ void AddSpaceship(const game::PlayScene* playScene, nlohmann::ordered_json& out)
 }
 
 // What the fish market's props did (throws, taps, hits on the screen, the coins they took) and,
-// while the market stands, where the boss's thrown items fly on the screen (for a script to tap).
+// while the market stands, where the boss's thrown items fly on the screen (for a script to tap)
+// and whether the can's tentacle is out.
 void AddFishMarket(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     const auto& tally = game::fishmarket::tally;
     nlohmann::ordered_json block{{"bossThrows", tally.bossThrows},     {"itemsTapped", tally.itemsTapped},
@@ -771,6 +773,11 @@ void AddFishMarket(const game::PlayScene* playScene, nlohmann::ordered_json& out
                 thrown.push_back(ScreenPoint(camera, item->transform().position()));
             }
         }
+        bool tentacleOut = false;
+        for (const auto* can : playScene->gameObject().scene().FindObjectsOfType<game::FishMarketOctopusCanScript>()) {
+            tentacleOut = tentacleOut || can->readyToLaunch;
+        }
+        block["tentacleOut"] = tentacleOut;
     }
     block["thrownScreen"] = std::move(thrown);
     out["fishMarket"] = std::move(block);

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the fish market's prefabs as JSON under data/prefabs/stages/: the stage played
 (Play_FishMarket: the market hall, its boundaries and the pieces moved on the 4:3 screen, the stall
-with its goods, the fish crate, the coffee stand) and, in data/prefabs/stages/fishmarket/, the
+with its goods, the fish crate, the coffee stand, the octopus can) and, in data/prefabs/stages/fishmarket/, the
 pieces they make (the goods the boss throws and the crack they leave on the screen, the crate's
-fish, the coffee cup and its shards). The numbers that place and tune the props live here.
+fish, the coffee cup and its shards, the octopus and its wig). The numbers that place and tune the props live here.
 
     python3 tools/gen_fish_market_prefabs.py
 """
@@ -44,6 +44,8 @@ SIGN_AT, SIGN_43 = (-1.45, 0.3, 1.2), (-1.45, 0.62, 1.2)
 # narrower screens); the coffee stand on the stall's left end.
 CRATE_AT = (-1.63, -0.56, 0.1)
 COFFEE_AT = (-0.05, STALL_TOP + 0.1, 0.1)
+# The octopus can on the stall's right end.
+CAN_AT = (1.64, STALL_TOP + 0.08, 0.1)
 
 
 def sprite(name, color=None):
@@ -130,8 +132,23 @@ def shard(k):
     return {"name": "CupShard%d" % k, "components": [sprite("Shard%d" % k), body(mass=0.05, constraints=FREEZE_Z_AND_TILT), timed(2.0)]}
 
 
+def octopus():
+    # A loose octopus (one that met a boss already wearing a wig) goes after 10 s.
+    return {"name": "Octopus", "components": [
+        sprite("Octopus"), comp("SphereCollider", radius=0.12, isTrigger=True),
+        body(mass=0.5, constraints=FREEZE_Z_AND_TILT),
+        comp("FishMarketOctopusScript", hairPrefab=piece("OctopusWig"), landSound=sound("OctoLand")), timed(10.0)]}
+
+
+def wig():
+    # No collider: riding on the head, it must not join the head's body.
+    return {"name": "OctopusWig", "components": [
+        sprite("Wig"),
+        comp("FishMarketOctopusHairScript", flamePrefab=effect("FireHit"), lifetime=10.0, burntColor=[0.45, 0.25, 0.2, 1.0])]}
+
+
 def pieces():
-    return [thrown(p[3], p[1]) for p in GOODS] + [crack(), crate_fish(), cup()] + [shard(k) for k in range(1, 4)]
+    return [thrown(p[3], p[1]) for p in GOODS] + [crack(), crate_fish(), cup(), octopus(), wig()] + [shard(k) for k in range(1, 4)]
 
 
 def crate():
@@ -140,6 +157,21 @@ def crate():
         comp("FishMarketCrateScript", openSpriteObject=ref("Crate/Open"), closedSpriteObject=ref("Crate/Closed"),
              fishPrefab=piece("CrateFish"), crateSound=sound("CrateLid"), isOpen=False, canLaunchFish=True),
     ], children=[obj("Open", (0, 0, 0), [sprite("CrateOpen", HIDDEN)]), obj("Closed", (0, 0, -0.001), [sprite("CrateClosed")])])
+
+
+def octopus_can():
+    return obj("OctopusCan", CAN_AT, [
+        deep_box(0.22, 0.2, CAN_AT[2]),
+        comp("FishMarketOctopusCanScript", isClickable=True, isDragApplied=False,
+             openCanObject=ref("OctopusCan/Open"), openCanObject2=ref("OctopusCan/Lid"), closedCanObject=ref("OctopusCan/Closed"),
+             octopusPrefab=piece("Octopus"), tentacleObject=ref("OctopusCan/Tentacle"), canSound=sound("CanPop"),
+             launchSound=sound("OctoLaunch"), launchWarmUpSound=sound("OctoWarmUp"), waveInterval=15.0),
+    ], children=[
+        obj("Tentacle", (0, 0.0, 0.002), [sprite("Tentacle", HIDDEN)]),
+        obj("Closed", (0, 0, 0), [sprite("CanClosed")]),
+        obj("Open", (0, 0, 0), [sprite("CanOpen", HIDDEN)]),
+        obj("Lid", (0.12, 0.1, -0.001), [sprite("CanLid", HIDDEN)]),
+    ])
 
 
 def coffee_stand():
@@ -176,7 +208,7 @@ def play_stage():
         obj("UpperWall", UPPER_WALL_AT, [sprite("UpperWall")]),
         obj("Awning", AWNING_AT, [sprite("Awning")]),
         obj("FishSign", SIGN_AT, [sprite("FishSign")]),
-    ] + boundaries() + [stall(), crate(), coffee_stand()]
+    ] + boundaries() + [stall(), crate(), coffee_stand(), octopus_can()]
     return {"name": "Play_FishMarket", "components": [script, follow], "children": children}
 
 

@@ -34,6 +34,11 @@ protected:
         boss.head->transform().SetPosition(at + engine::Vector3{0.0f, 0.35f, 0.0f});
         boss.leftHand = MakePart(root, boss, "LeftHand", BodyPartType::LeftHand, at + engine::Vector3{-0.3f, 0.0f, 0.0f});
         boss.rightHand = MakePart(root, boss, "RightHand", BodyPartType::RightHand, at + engine::Vector3{0.3f, 0.0f, 0.0f});
+        // Kinematic parts stay where a test puts them: nothing here pushes them about (the stand-up
+        // help, with no gravity, would carry a free boss off and have him reset).
+        for (BodyPart* part : {boss.body.Get(), boss.head.Get(), boss.leftHand.Get(), boss.rightHand.Get()}) {
+            part->GetComponent<engine::Rigidbody>()->isKinematic = true;
+        }
         return boss;
     }
     FishMarketItemScript* Item(int index) const {

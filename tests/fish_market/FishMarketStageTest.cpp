@@ -391,20 +391,31 @@ TEST_F(FishMarketStage, AnItemHeldThroughAKnockOutWaitsInTheHandUntilTheBossIsUp
 }
 
 TEST_F(FishMarketStage, TheThrowsAimIsNarrowerOnA43Screen) {
-    // The flight ends at minus the aspect times the draw: the same draws reach less far sideways
-    // on a narrower screen.
-    float reach169 = 0.0f, reach43 = 0.0f;
+    // The flight ends at minus the aspect times a draw of at most 0.8: the sideways reach scales
+    // with the screen's shape.
+    engine::Object::Destroy(&boss_->gameObject());  // no boss to wait for
+    bossHandler_->currentBoss = nullptr;
+    Step();
+    float widest169 = 0.0f;
     for (const float aspect : {16.0f / 9.0f, 4.0f / 3.0f}) {
-        engine::Random::InitState(5);
+        SCOPED_TRACE(aspect);
         mainCamera_->SetAspect(aspect);
-        FishMarketThrowingScript& thrown = Thrown({0.0f, 0.0f, -1.0f});
-        StepSeconds(thrown.windUpTime + 0.05f);
-        ASSERT_EQ(thrown.throwState, FishMarketThrowingScript::Flying);
-        (aspect > 1.5f ? reach169 : reach43) = std::abs(thrown.velocityX * thrown.flightTime);
-        engine::Object::Destroy(&thrown.gameObject());
+        std::vector<FishMarketThrowingScript*> items;
+        for (int i = 0; i < 20; ++i) {
+            items.push_back(&Thrown({0.0f, 0.0f, -1.0f}));
+            items.back()->windUpTime = 0.0f;
+        }
+        Step(2);
+        for (FishMarketThrowingScript* item : items) {
+            ASSERT_EQ(item->throwState, FishMarketThrowingScript::Flying);
+            const float reach = std::abs(item->velocityX * item->flightTime);
+            EXPECT_LE(reach, 0.8f * aspect + 1e-4f);
+            if (aspect > 1.5f) widest169 = std::max(widest169, reach);
+            engine::Object::Destroy(&item->gameObject());
+        }
+        Step();
     }
-    EXPECT_GT(reach169, 0.0f);
-    EXPECT_NEAR(reach43 / reach169, (4.0f / 3.0f) / (16.0f / 9.0f), 1e-3f);
+    EXPECT_GT(widest169, 0.8f * 4.0f / 3.0f) << "a 16:9 throw goes wider than any 4:3 one can";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The fish market's shared numbers (its stage, the objectives its props complete) and what its
 // props did in this run, for the run report.
 #include <array>
+#include <string_view>
 
 #include "game/state/StageID.h"
 
@@ -13,6 +14,8 @@ inline constexpr int kWigObjective = 17;
 inline constexpr int kBackToBackObjective = 18;
 inline constexpr int kFlamingObjective = 53;
 inline constexpr int kCreatureKinds = 7;
+/// The hair picture below the boss's head, when his rig has one.
+inline constexpr std::string_view kHairName = "Hair";
 
 struct Tally {
     int bossThrows = 0, itemsTapped = 0, screenHits = 0, octopusLanded = 0, flamingLaunches = 0, wigsBurnt = 0,
