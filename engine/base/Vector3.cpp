@@ -7,15 +7,15 @@
 namespace engine {
 namespace {
 
-constexpr float kNormalizeEpsilon = 1e-5f;
+constexpr float kVector3NormalizeEpsilon = 1e-5f;
 // Squared distance below which two vectors compare equal (a distance of about 1e-5).
-constexpr float kEqualSqrDistance = 9.99999944e-11f;
+constexpr float kVector3EqualSqrDistance = 9.99999944e-11f;
 
 }  // namespace
 
 Vector3 Vector3::normalized() const {
     const float length = magnitude();
-    if (length > kNormalizeEpsilon) return *this / length;
+    if (length > kVector3NormalizeEpsilon) return *this / length;
     return zero;
 }
 
@@ -49,7 +49,7 @@ Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) { return Sle
 Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     const float lengthA = a.magnitude();
     const float lengthB = b.magnitude();
-    if (lengthA < kNormalizeEpsilon || lengthB < kNormalizeEpsilon) return LerpUnclamped(a, b, t);
+    if (lengthA < kVector3NormalizeEpsilon || lengthB < kVector3NormalizeEpsilon) return LerpUnclamped(a, b, t);
     const Vector3 dirA = a / lengthA;
     const Vector3 dirB = b / lengthB;
     const float length = lengthA + (lengthB - lengthA) * t;
@@ -81,7 +81,7 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
                                float maxMagnitudeDelta) {
     const float lengthCurrent = current.magnitude();
     const float lengthTarget = target.magnitude();
-    if (lengthCurrent < kNormalizeEpsilon || lengthTarget < kNormalizeEpsilon) {
+    if (lengthCurrent < kVector3NormalizeEpsilon || lengthTarget < kVector3NormalizeEpsilon) {
         return MoveTowards(current, target, maxMagnitudeDelta);
     }
     const float angle = std::acos(Mathf::Clamp(Dot(current / lengthCurrent, target / lengthTarget), -1.0f, 1.0f));
@@ -136,6 +136,6 @@ Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal) {
     return direction - normal * (2.0f * Dot(normal, direction));
 }
 
-bool operator==(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < kEqualSqrDistance; }
+bool operator==(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < kVector3EqualSqrDistance; }
 
 }  // namespace engine

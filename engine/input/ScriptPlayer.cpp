@@ -10,12 +10,12 @@ namespace engine {
 
 namespace {
 
-using State = nlohmann::ordered_json;
+using ScriptState = nlohmann::ordered_json;
 
 // The value at POINTER, or null when the state has none there (or the pointer is not one).
-const State* Find(const State& state, const std::string& pointer) {
+const ScriptState* Find(const ScriptState& state, const std::string& pointer) {
     try {
-        const State::json_pointer at(pointer);
+        const ScriptState::json_pointer at(pointer);
         return state.contains(at) ? &state.at(at) : nullptr;
     } catch (const nlohmann::json::exception&) {
         return nullptr;
@@ -24,10 +24,10 @@ const State* Find(const State& state, const std::string& pointer) {
 
 }  // namespace
 
-bool ScriptPlayer::Passes(const ScriptCondition& condition, const State& state) {
-    const State* found = Find(state, condition.pointer);
+bool ScriptPlayer::Passes(const ScriptCondition& condition, const ScriptState& state) {
+    const ScriptState* found = Find(state, condition.pointer);
     if (found == nullptr) return false;
-    const State& value = *found;
+    const ScriptState& value = *found;
     switch (condition.test) {
         case ScriptCondition::Test::Exists:
             return true;
@@ -35,7 +35,7 @@ bool ScriptPlayer::Passes(const ScriptCondition& condition, const State& state) 
             return value == condition.value;
         case ScriptCondition::Test::Contains:
             if (value.is_array()) {
-                for (const State& element : value) {
+                for (const ScriptState& element : value) {
                     if (element == condition.value) return true;
                 }
                 return false;
@@ -83,12 +83,12 @@ void ScriptPlayer::Advance(Cursor& cursor, int frameCount) {
 void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state, const Apply& apply) {
     // Built once a frame for the values asked for so far, and again only when an entry asks for
     // one more value.
-    std::optional<State> snapshot;
+    std::optional<ScriptState> snapshot;
     std::vector<std::string> asked;
-    const auto current = [&](const std::string& pointer) -> const State& {
+    const auto current = [&](const std::string& pointer) -> const ScriptState& {
         if (!snapshot || std::find(asked.begin(), asked.end(), pointer) == asked.end()) {
             asked.push_back(pointer);
-            snapshot = state ? state(asked) : State();
+            snapshot = state ? state(asked) : ScriptState();
         }
         return *snapshot;
     };
@@ -156,7 +156,7 @@ void ScriptPlayer::Run(int frameCount, double gameTime, const StateSource& state
                     apply(event);
                 } else {
                     ScriptedEvent aimed = event;
-                    const State* point = Find(current(event.at), event.at);
+                    const ScriptState* point = Find(current(event.at), event.at);
                     if (point != nullptr && point->is_array() && point->size() == 2 && (*point)[0].is_number() &&
                         (*point)[1].is_number()) {
                         aimed.position = Vector2((*point)[0].get<float>(), (*point)[1].get<float>()) + event.offset;

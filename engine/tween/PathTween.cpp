@@ -34,21 +34,21 @@ struct PathState {
     bool updating = false;
 };
 
-PathState& State() {
+PathState& PathTweens() {
     static PathState state;
     return state;
 }
 
 PathRecord* FindFor(const GameObject& target) {
     const auto id = Ref<GameObject>(const_cast<GameObject*>(&target)).id();
-    for (PathRecord& tween : State().tweens) {
+    for (PathRecord& tween : PathTweens().tweens) {
         if (!tween.dead && tween.object.id() == id) return &tween;
     }
     return nullptr;
 }
 
-void Compact() {
-    if (!State().updating) std::erase_if(State().tweens, [](const PathRecord& tween) { return tween.dead; });
+void CompactPaths() {
+    if (!PathTweens().updating) std::erase_if(PathTweens().tweens, [](const PathRecord& tween) { return tween.dead; });
 }
 
 void Place(PathRecord& tween, GameObject& object, float t) {
@@ -87,7 +87,7 @@ void PathTween::MoveTo(GameObject& target, std::vector<Vector3> nodes, float tim
     record.moveToPath = options.moveToPath;
     record.onStart = std::move(options.onStart);
     record.onComplete = std::move(options.onComplete);
-    State().tweens.push_back(std::move(record));
+    PathTweens().tweens.push_back(std::move(record));
 }
 
 void PathTween::MoveTo(GameObject& target, std::string_view pathName, float time, PathTweenOptions options) {
@@ -104,12 +104,12 @@ void PathTween::Resume(GameObject& target) {
 
 void PathTween::Stop(GameObject& target) {
     if (PathRecord* tween = FindFor(target)) tween->dead = true;
-    Compact();
+    CompactPaths();
 }
 
 void PathTween::StopAll() {
-    for (PathRecord& tween : State().tweens) tween.dead = true;
-    Compact();
+    for (PathRecord& tween : PathTweens().tweens) tween.dead = true;
+    CompactPaths();
 }
 
 bool PathTween::IsRunning(const GameObject& target) { return FindFor(target) != nullptr; }
@@ -120,12 +120,12 @@ bool PathTween::IsPaused(const GameObject& target) {
 }
 
 int PathTween::Count() {
-    return static_cast<int>(std::count_if(State().tweens.begin(), State().tweens.end(),
+    return static_cast<int>(std::count_if(PathTweens().tweens.begin(), PathTweens().tweens.end(),
                                           [](const PathRecord& tween) { return !tween.dead; }));
 }
 
 void PathTween::Update(float deltaTime) {
-    UpdateTweens(State(), deltaTime, [](auto& tween, float time) { return Step(tween, time); }, [] { Compact(); });
+    UpdateTweens(PathTweens(), deltaTime, [](auto& tween, float time) { return Step(tween, time); }, [] { CompactPaths(); });
 }
 
 }  // namespace engine

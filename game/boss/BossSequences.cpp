@@ -33,10 +33,10 @@ constexpr float kPoseDepth = 0.1f;
 constexpr int kPhotoBoss = 8;
 constexpr std::string_view kPhotoFaceName = "PhotoFace";
 
-Rigidbody* BodyOf(BodyPart* part) { return part != nullptr ? part->GetComponent<Rigidbody>() : nullptr; }
+Rigidbody* SequenceBodyOf(BodyPart* part) { return part != nullptr ? part->GetComponent<Rigidbody>() : nullptr; }
 
 void SetGravity(BodyPart* part, bool on) {
-    if (Rigidbody* rb = BodyOf(part)) rb->useGravity = on;
+    if (Rigidbody* rb = SequenceBodyOf(part)) rb->useGravity = on;
 }
 
 void SetCollider(BodyPart* part, bool on) {
@@ -45,16 +45,16 @@ void SetCollider(BodyPart* part, bool on) {
 }
 
 float MassOf(BodyPart* part, float fallback) {
-    const Rigidbody* rb = BodyOf(part);
+    const Rigidbody* rb = SequenceBodyOf(part);
     return rb != nullptr ? rb->mass : fallback;
 }
 
 void SetMass(BodyPart* part, float mass) {
-    if (Rigidbody* rb = BodyOf(part)) rb->mass = mass;
+    if (Rigidbody* rb = SequenceBodyOf(part)) rb->mass = mass;
 }
 
 void SetConstraints(BodyPart* part, engine::RigidbodyConstraints constraints) {
-    if (Rigidbody* rb = BodyOf(part)) rb->constraints = constraints;
+    if (Rigidbody* rb = SequenceBodyOf(part)) rb->constraints = constraints;
 }
 
 void MoveLocalZ(BodyPart* part, float dz) {
@@ -94,7 +94,7 @@ engine::Coroutine BossScript::ReseatLimb(engine::Ref<BodyPart> limb) {
 }
 
 void BossScript::PushRelative(BodyPart* part, const Vector3& acceleration) {
-    if (Rigidbody* rb = BodyOf(part)) rb->AddRelativeForce(acceleration, engine::ForceMode::Acceleration);
+    if (Rigidbody* rb = SequenceBodyOf(part)) rb->AddRelativeForce(acceleration, engine::ForceMode::Acceleration);
 }
 
 engine::Coroutine BossScript::Shake(Vector3 up, Vector3 down, float interval, int count,

@@ -28,7 +28,7 @@ constexpr float kCountDown = 4.6f;
 constexpr int kFingers = 7;
 constexpr int kFinaleCombo = 75;
 constexpr std::string_view kBonusBorderImage = "BonusBorder";
-constexpr std::string_view kKillBorderImage = "KillBorder";
+constexpr std::string_view kStuntKillBorderImage = "KillBorder";
 constexpr std::string_view kCrownPrefab = "prefabs/boss/Crown";
 constexpr int kCrownLineText = 160;
 constexpr float kFlattenTilt = 80.0f;
@@ -123,7 +123,7 @@ engine::Coroutine BossScript::DoFruitNinjaKillEnum() {
     if (scene != nullptr) scene->SelectWeapon(remembered);
     if (CameraScript* camera = Camera(scene)) {
         camera->FadeBorderOut(1.0f);
-        camera->SetBoarderImage(kKillBorderImage);
+        camera->SetBoarderImage(kStuntKillBorderImage);
     }
     isFruitNinjaKill = false;
     if (HUD* hud = HUD::Find()) {

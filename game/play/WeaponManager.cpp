@@ -58,7 +58,7 @@ engine::Event<int>* LevelChangedEvent(WeaponID weapon) {
 }
 constexpr float kNoHoldDelay = 9999.0f;
 constexpr float kSwipeWindow = 1.0f;
-constexpr float kOneFrame = 1.0f / 60.0f;
+constexpr float kManagerOneFrame = 1.0f / 60.0f;
 constexpr WeaponID kNoWeapon = WeaponID::BonusSlicingBlade;
 }  // namespace
 
@@ -134,7 +134,7 @@ void WeaponManager::UpdatedWeaponLevelHandler(WeaponLevel level) {
 }
 
 float WeaponManager::LaunchForceFor(float d2, float elapsed) const {
-    const float time = std::max(elapsed, kOneFrame);
+    const float time = std::max(elapsed, kManagerOneFrame);
     const float speed = d2 / (time * time) / 30.0f;
     if (fixedLaunchForce) return launchForce;
     return launchForce * std::clamp(speed, 0.1f, 1.0f);

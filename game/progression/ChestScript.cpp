@@ -17,9 +17,9 @@ namespace game {
 namespace {
 constexpr float kJumpHeight = 0.4f;
 constexpr int kSineOut = 38;
-constexpr int kBounceOut = 6;
+constexpr int kChestBounceOut = 6;
 
-void Tint(engine::SpriteRenderer* sprite, const engine::Color& color) {
+void TintChest(engine::SpriteRenderer* sprite, const engine::Color& color) {
     if (sprite != nullptr) sprite->color = color;
 }
 }  // namespace
@@ -82,7 +82,7 @@ engine::Coroutine ChestScript::DoJumpAnimation(float d) {
     const engine::Vector3 start = transform().localPosition();
     OrloTool::MoveTo(gameObject(), start + engine::Vector3(0.0f, kJumpHeight, 0.0f), d, 0.0f, kSineOut);
     co_await engine::WaitForSeconds(d + 0.001f);
-    OrloTool::MoveTo(gameObject(), start, 2.0f * d, 0.0f, kBounceOut);
+    OrloTool::MoveTo(gameObject(), start, 2.0f * d, 0.0f, kChestBounceOut);
     co_await engine::WaitForSeconds(3.0f * d);
     isOpen = true;
     isPicked = true;
@@ -92,13 +92,13 @@ engine::Coroutine ChestScript::DoJumpAnimation(float d) {
 
 void ChestScript::UpdateContentUI() {
     for (auto* sprite : {coinIcon.Get(), diamondIcon.Get(), heartIcon.Get(), partIcon.Get(), prizeBackdrop.Get()}) {
-        Tint(sprite, OrloConst::transparentWhite);
+        TintChest(sprite, OrloConst::transparentWhite);
     }
     if (countText) countText->color.a = 0.0f;
     if (!isOpen || chestContentInfo == nullptr) return;
     const ChestContentInfo& prize = *chestContentInfo;
     const auto showCount = [this, &prize](engine::SpriteRenderer* icon) {
-        Tint(icon, OrloConst::white);
+        TintChest(icon, OrloConst::white);
         if (countText) {
             countText->color.a = 1.0f;
             countText->Text(countPrefix + std::to_string(prize.count()));
@@ -109,7 +109,7 @@ void ChestScript::UpdateContentUI() {
         case RewardType::Diamonds: showCount(diamondIcon.Get()); break;
         case RewardType::Hearts: showCount(heartIcon.Get()); break;
         case RewardType::WeaponPart: {
-            Tint(partIcon.Get(), OrloConst::white);
+            TintChest(partIcon.Get(), OrloConst::white);
             OrloTool::ChangeSprite(partIcon.Get(), WorkshopWeaponPartItemScript::partIconPrefix +
                                                        std::string(engine::EnumName(prize.weaponPartID)));
             const GameModel* model = GameModel::instance.Get();
@@ -122,7 +122,7 @@ void ChestScript::UpdateContentUI() {
                                std::to_string(engine::ToInt(prize.rewardType())) + ")");
             break;
     }
-    if (prize.rewardType() != RewardType::Empty) Tint(prizeBackdrop.Get(), OrloConst::white);
+    if (prize.rewardType() != RewardType::Empty) TintChest(prizeBackdrop.Get(), OrloConst::white);
 }
 
 void ChestScript::PlayRarePS(int rareness) {

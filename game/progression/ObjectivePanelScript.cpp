@@ -21,7 +21,7 @@
 namespace game {
 
 namespace {
-GameModel* Model() { return GameModel::instance.Get(); }
+GameModel* PanelModel() { return GameModel::instance.Get(); }
 constexpr float kRemoveDelay = 0.4f;
 constexpr float kInsertDelay = 0.6f;
 constexpr float kScrollTime = 0.5f;
@@ -82,7 +82,7 @@ void ObjectivePanelScript::Start() {
 }
 
 void ObjectivePanelScript::LoadObjectivePanel() {
-    GameModel* model = Model();
+    GameModel* model = PanelModel();
     if (model == nullptr) return;
     for (const int value : model->catalogues.allObjectiveIDs) {
         if (value == -1) continue;
@@ -122,7 +122,7 @@ ObjectiveMenuItemScript* ObjectivePanelScript::AddShowingObjectiveToScrollList(O
     // Registered before ShowObjective: a reached level objective completes inside that call and
     // its completion looks the row up.
     ++objectiveRowCount;
-    if (GameModel* model = Model()) model->objectives.ShowObjective(id);
+    if (GameModel* model = PanelModel()) model->objectives.ShowObjective(id);
     return row;
 }
 
@@ -140,7 +140,7 @@ ObjectiveMenuItemScript* ObjectivePanelScript::Row(ObjectiveID id) const {
 }
 
 void ObjectivePanelScript::UpdateObjectivesCompletedAndCollectedCount() {
-    const GameModel* model = Model();
+    const GameModel* model = PanelModel();
     if (model == nullptr || !completedCountText) return;
     completedCountText->Text(
         std::to_string(model->objectives.GetObjectiveCollectedCount() + model->objectives.GetObjectiveCompletedCount()));
@@ -169,7 +169,7 @@ engine::Coroutine ObjectivePanelScript::RemoveAndInsertNewObjectiveEnum(Objectiv
     }
     --objectiveRowCount;
     co_await engine::WaitForSeconds(kInsertDelay);
-    GameModel* model = Model();
+    GameModel* model = PanelModel();
     if (model == nullptr) co_return;
     if (objectiveRowCount >= shownRowTarget) {
         engine::Log::Info("objectives panel: three rows left, no new objective");
@@ -185,7 +185,7 @@ engine::Coroutine ObjectivePanelScript::RemoveAndInsertNewObjectiveEnum(Objectiv
 }
 
 void ObjectivePanelScript::AutoShowObjectiveHandler(ObjectiveID id) {
-    GameModel* model = Model();
+    GameModel* model = PanelModel();
     if (model == nullptr || model->objectives.GetObjectiveState(id) != ObjectiveState::Unlocked) return;
     AddShowingObjectiveToScrollList(id);  // shows it once its row is there to complete
 }
@@ -193,12 +193,12 @@ void ObjectivePanelScript::AutoShowObjectiveHandler(ObjectiveID id) {
 void ObjectivePanelScript::UpdateLanguage() {
     if (titleLabel) {
         titleLabel->Text("");
-        if (GameModel* model = Model(); model != nullptr && model->fontModel) {
+        if (GameModel* model = PanelModel(); model != nullptr && model->fontModel) {
             model->fontModel->SetObjectivePanelTitleFont(titleLabel.Get());
         }
         titleLabel->Text(Localization::GetLocalizedString(titleText));
     }
-    GameModel* model = Model();
+    GameModel* model = PanelModel();
     for (auto& [id, row] : menuItems) {
         if (!row || model == nullptr) continue;
         const auto state = model->objectives.GetObjectiveState(id);

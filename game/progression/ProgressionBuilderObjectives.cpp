@@ -29,7 +29,7 @@ constexpr float kListLength = 1.45f;
 constexpr float kListOverAnchor = 1.58f;
 // The reward group's offset in the row, so the reward places fall on the row's right end.
 constexpr float kRewardShift = -0.36f;
-const engine::Color kInk{0.17f, 0.18f, 0.26f, 1.0f};
+const engine::Color kObjectivesInk{0.17f, 0.18f, 0.26f, 1.0f};
 const engine::Color kGrey{0.36f, 0.37f, 0.45f, 1.0f};
 }  // namespace
 
@@ -41,7 +41,7 @@ GameObject& ProgressionBuilder::BuildObjectiveRowPrefab(engine::Scene& scene, en
     GameObject& body = make.Object(&root, "Body", {0.0f, -kRowHeight * 0.5f, 0.0f});
     make.Sprite(&body, "Back", "ObjectiveRow", {0, 0, 0.02f});
     row->bossFaceSprite = make.Sprite(&body, "BossFace", "BossFace_Principal", {-0.86f, 0.0f, -0.01f});
-    row->titleText = make.Text(&body, "Title", {-0.68f, 0.11f, -0.01f}, 0.075f, TextAnchor::MiddleLeft, kInk);
+    row->titleText = make.Text(&body, "Title", {-0.68f, 0.11f, -0.01f}, 0.075f, TextAnchor::MiddleLeft, kObjectivesInk);
     row->titleText->startMaxWidth = 1.05f;
     row->descriptionText = make.Text(&body, "Description", {-0.68f, 0.03f, -0.01f}, 0.055f, TextAnchor::UpperLeft, kGrey);
     row->descriptionText->startMaxWidth = 1.05f;
@@ -81,9 +81,9 @@ GameObject& ProgressionBuilder::BuildObjectivePanel(engine::Scene& scene, engine
     // The list's backdrop: a 2-pixel sprite stretched under the third piece, whose x scale is 110.
     make.Sprite(panel->backgroundPieces[2].Get(), "Strip", "ListBackdrop", {0.0f, -0.105f, 0.0f})->scale = {3.9f, 290.0f, 1.0f};
     panel->titleLabel = make.Text(&root, "Title", {0.0f, 0.905f, -0.05f}, 0.11f);
-    panel->completedCountText = make.Text(&root, "CompletedCount", {-1.18f, 0.8f, -0.05f}, 0.08f, TextAnchor::MiddleRight, kInk);
-    make.Text(&root, "CountSeparator", {-1.15f, 0.8f, -0.05f}, 0.08f, TextAnchor::MiddleCenter, kInk)->startText = "/";
-    panel->totalCountText = make.Text(&root, "TotalCount", {-1.12f, 0.8f, -0.05f}, 0.08f, TextAnchor::MiddleLeft, kInk);
+    panel->completedCountText = make.Text(&root, "CompletedCount", {-1.18f, 0.8f, -0.05f}, 0.08f, TextAnchor::MiddleRight, kObjectivesInk);
+    make.Text(&root, "CountSeparator", {-1.15f, 0.8f, -0.05f}, 0.08f, TextAnchor::MiddleCenter, kObjectivesInk)->startText = "/";
+    panel->totalCountText = make.Text(&root, "TotalCount", {-1.12f, 0.8f, -0.05f}, 0.08f, TextAnchor::MiddleLeft, kObjectivesInk);
     panel->closeButton = make.Button(&root, "CloseButton", "CloseButton", {1.4f, 0.82f, -0.05f}, {0.26f, 0.26f});
     GameObject& anchor = make.Object(&root, "ListAnchor", panel->listAnchorPosition);
     panel->listAnchor = &anchor;

@@ -24,13 +24,13 @@ using engine::TextAnchor;
 using engine::Vector3;
 
 namespace {
-constexpr float kRowHeight = 0.42f;
+constexpr float kWorkshopRowHeight = 0.42f;
 // The list's window lies between the board's top and bottom bands (each 0.42 tall, drawn in
 // front of the rows); the workshop stretches both with the frame on the 4:3 layout.
 constexpr float kListTop = WorkshopHandler::listWindowHalfHeight;
-constexpr float kListLength = 2.0f * WorkshopHandler::listWindowHalfHeight;
+constexpr float kWorkshopListLength = 2.0f * WorkshopHandler::listWindowHalfHeight;
 constexpr float kBandMiddle = 1.0f - 0.21f;
-const engine::Color kInk{0.17f, 0.18f, 0.26f, 1.0f};
+const engine::Color kWorkshopInk{0.17f, 0.18f, 0.26f, 1.0f};
 
 void Fit(engine::SpriteText& text, float width, float height) {
     auto* fit = text.gameObject().AddComponent<TextBoxFit>();
@@ -44,7 +44,7 @@ WorkshopWeaponPartItemScript* PartSlot(PanelMaker& make, GameObject& row, int in
     make.Sprite(slot, PanelMaker::progressionSprites, "PartSlot");
     script->rarenessFrame = make.Sprite(&slot, "Frame", "PartFrame_Common", {0, 0, -0.01f});
     script->partIcon = make.Sprite(&slot, "Icon", "PartIcon_Gear", {0, 0, -0.02f}, PanelMaker::partSprites);
-    script->countLabel = make.Text(&slot, "Count", {0.075f, -0.075f, -0.03f}, 0.06f, TextAnchor::MiddleCenter, kInk);
+    script->countLabel = make.Text(&slot, "Count", {0.075f, -0.075f, -0.03f}, 0.06f, TextAnchor::MiddleCenter, kWorkshopInk);
     engine::UIButton* button = make.Button(&slot, "Button", "", {0, 0, -0.04f}, {0.22f, 0.22f});
     script->partButton = button;
     return script;
@@ -54,18 +54,18 @@ WorkshopWeaponPartItemScript* PartSlot(PanelMaker& make, GameObject& row, int in
 GameObject& ProgressionBuilder::BuildWorkshopRowPrefab(engine::Scene& scene, engine::Camera* camera) {
     PanelMaker make(scene, true, camera);
     GameObject& root = make.Object(nullptr, "WorkshopItem", Vector3::zero);
-    root.AddComponent<engine::ListItem>()->height = kRowHeight;
+    root.AddComponent<engine::ListItem>()->height = kWorkshopRowHeight;
     auto* row = root.AddComponent<WorkshopItemScript>();
-    GameObject& body = make.Object(&root, "Body", {0.0f, -kRowHeight * 0.5f, 0.0f});
+    GameObject& body = make.Object(&root, "Body", {0.0f, -kWorkshopRowHeight * 0.5f, 0.0f});
     row->rowButton = make.Button(&body, "RowButton", "WorkshopRow", {0, 0, 0.02f}, {2.1f, 0.4f});
     row->weaponIcon = make.Sprite(&body, "WeaponIcon", "WeaponIcon_Chainsaw", {-0.865f, 0.0f, -0.01f}, PanelMaker::weaponSprites);
     // The name keeps left of the first part slot (its left edge at -0.23), on at most two lines
     // above the coin price.
-    row->weaponNameLabel = make.Text(&body, "WeaponName", {-0.66f, 0.075f, -0.01f}, 0.075f, TextAnchor::MiddleLeft, kInk);
+    row->weaponNameLabel = make.Text(&body, "WeaponName", {-0.66f, 0.075f, -0.01f}, 0.075f, TextAnchor::MiddleLeft, kWorkshopInk);
     row->weaponNameLabel->startMaxWidth = 0.4f;
     Fit(*row->weaponNameLabel, 0.4f, 0.15f);
     row->coinIcon = make.Sprite(&body, "CoinIcon", "IconCoin", {-0.62f, -0.08f, -0.01f}, PanelMaker::hudSprites);
-    row->coinPriceLabel = make.Text(&body, "CoinPrice", {-0.545f, -0.08f, -0.01f}, 0.07f, TextAnchor::MiddleLeft, kInk);
+    row->coinPriceLabel = make.Text(&body, "CoinPrice", {-0.545f, -0.08f, -0.01f}, 0.07f, TextAnchor::MiddleLeft, kWorkshopInk);
     row->partSlot1 = PartSlot(make, body, 0, -0.12f);
     row->partSlot2 = PartSlot(make, body, 1, 0.12f);
     row->partSlot3 = PartSlot(make, body, 2, 0.36f);
@@ -115,7 +115,7 @@ GameObject& ProgressionBuilder::BuildWorkshopPrefab(engine::Scene& scene, engine
     // drawn nor hit.
     workshop->smallCloseButton = make.Button(&footer, "SmallCloseButton", "", {1.4f, 0.3f, 0.0f}, {0.0f, 0.0f});
 
-    engine::ScrollList* list = make.List(&root, {0.0f, kListTop, 0.1f}, 2.15f, kListLength);
+    engine::ScrollList* list = make.List(&root, {0.0f, kListTop, 0.1f}, 2.15f, kWorkshopListLength);
     workshop->scrollList = list;
 
     GameObject& popUpBar = make.Object(&root, "PopUpBar", {1.01f, 100.0f, -0.4f});

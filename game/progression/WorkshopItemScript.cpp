@@ -44,7 +44,7 @@ void Tint(engine::SpriteRenderer* sprite, const engine::Color& color) {
 void Tint(engine::SpriteText* text, const engine::Color& color) {
     if (text != nullptr) text->color.a = color.a;
 }
-FontModel* Fonts() {
+FontModel* ItemFonts() {
     GameModel* model = GameModel::instance.Get();
     return model != nullptr ? model->fontModel.Get() : nullptr;
 }
@@ -75,7 +75,7 @@ void WorkshopItemScript::Reflect(engine::TypeBuilder<WorkshopItemScript>& type) 
 void WorkshopItemScript::Awake() { partSlots = {partSlot1, partSlot2, partSlot3}; }
 
 void WorkshopItemScript::Start() {
-    if (FontModel* fonts = Fonts()) {
+    if (FontModel* fonts = ItemFonts()) {
         fonts->SetWorkshopItemWeaponNameFont(weaponNameLabel.Get());
         fonts->SetWorkshopItemAssembleLabelFont(assembleLabel.Get());
         fonts->SetWorkshopItemGotItLabelFont(gotItLabel.Get());

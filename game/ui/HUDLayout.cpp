@@ -16,10 +16,10 @@ namespace game {
 
 namespace {
 template <class T>
-engine::GameObject* ObjectOf(const engine::Ref<T>& piece) {
+engine::GameObject* LayoutObjectOf(const engine::Ref<T>& piece) {
     return piece ? &piece->gameObject() : nullptr;
 }
-void Place(engine::GameObject* element, const engine::Vector3& at) {
+void PlaceElement(engine::GameObject* element, const engine::Vector3& at) {
     if (element != nullptr) element->transform().SetLocalPosition(at);
 }
 void Resize(engine::GameObject* element, const engine::Vector3& scale) {
@@ -37,33 +37,33 @@ void HUD::InitHUDPosition() {
     positions = PositionsForScreen();
     const HUDPositions& p = positions;
     menuButtonPosition = p.menuButtonShownPosition;
-    Place(ObjectOf(coinCounter), p.coinCounterMenuPosition);
-    Place(ObjectOf(diamondCounter), p.diamondCounterHiddenPosition);
-    Place(menuPanel.Get(), p.menuShownPosition);
-    Place(ObjectOf(menuButton), p.menuButtonShownPosition);
-    Place(ObjectOf(closeMenuButton), p.closeButtonHiddenPosition);
-    Place(ObjectOf(heartButton), p.heartButtonHiddenPosition);
-    Place(ObjectOf(optionButton), p.optionButtonHiddenPosition);
-    Place(ObjectOf(randomWeaponButton), p.randomWeaponButtonHiddenPosition);
-    Place(ObjectOf(swapWeaponButton), p.swapWeaponButtonHiddenPosition);
-    Place(ObjectOf(objectiveButton), p.objectiveButtonPosition);
-    Place(ObjectOf(objectiveCountBadge), p.objectiveCountPosition);
-    Place(killCounterRow.Get(), p.objectiveButtonPosition + killCounterOffset);
-    Place(objectivePanel.Get(), p.objectivePanelHiddenPosition);
-    Place(ObjectOf(mapButton), p.mapButtonPosition);
-    Resize(ObjectOf(closeMenuButton), p.closeButtonScale);
-    Place(lowerGroup.Get(), p.lowerGroupPosition);
-    Place(ObjectOf(resetButton), p.resetButtonPosition);
-    Place(ObjectOf(upgradeButton), p.upgradeButtonPosition);
-    Place(leftPiece.Get(), p.leftPiecePosition);
-    Place(rightPiece.Get(), p.rightPiecePosition);
-    Place(bottomPiece.Get(), p.bottomPiecePosition);
-    Place(stripPiece.Get(), p.stripPiecePosition);
+    PlaceElement(LayoutObjectOf(coinCounter), p.coinCounterMenuPosition);
+    PlaceElement(LayoutObjectOf(diamondCounter), p.diamondCounterHiddenPosition);
+    PlaceElement(menuPanel.Get(), p.menuShownPosition);
+    PlaceElement(LayoutObjectOf(menuButton), p.menuButtonShownPosition);
+    PlaceElement(LayoutObjectOf(closeMenuButton), p.closeButtonHiddenPosition);
+    PlaceElement(LayoutObjectOf(heartButton), p.heartButtonHiddenPosition);
+    PlaceElement(LayoutObjectOf(optionButton), p.optionButtonHiddenPosition);
+    PlaceElement(LayoutObjectOf(randomWeaponButton), p.randomWeaponButtonHiddenPosition);
+    PlaceElement(LayoutObjectOf(swapWeaponButton), p.swapWeaponButtonHiddenPosition);
+    PlaceElement(LayoutObjectOf(objectiveButton), p.objectiveButtonPosition);
+    PlaceElement(LayoutObjectOf(objectiveCountBadge), p.objectiveCountPosition);
+    PlaceElement(killCounterRow.Get(), p.objectiveButtonPosition + killCounterOffset);
+    PlaceElement(objectivePanel.Get(), p.objectivePanelHiddenPosition);
+    PlaceElement(LayoutObjectOf(mapButton), p.mapButtonPosition);
+    Resize(LayoutObjectOf(closeMenuButton), p.closeButtonScale);
+    PlaceElement(lowerGroup.Get(), p.lowerGroupPosition);
+    PlaceElement(LayoutObjectOf(resetButton), p.resetButtonPosition);
+    PlaceElement(LayoutObjectOf(upgradeButton), p.upgradeButtonPosition);
+    PlaceElement(leftPiece.Get(), p.leftPiecePosition);
+    PlaceElement(rightPiece.Get(), p.rightPiecePosition);
+    PlaceElement(bottomPiece.Get(), p.bottomPiecePosition);
+    PlaceElement(stripPiece.Get(), p.stripPiecePosition);
     Resize(stripPiece.Get(), p.stripPieceScale);
     Resize(leftPiece.Get(), p.leftPieceScale);
     Resize(rightPiece.Get(), p.rightPieceScale);
-    Place(tabletPiece.Get(), p.tabletPiecePosition);
-    Place(multiplierBar.Get(), p.multiplierBarHiddenPosition);
+    PlaceElement(tabletPiece.Get(), p.tabletPiecePosition);
+    PlaceElement(multiplierBar.Get(), p.multiplierBarHiddenPosition);
     for (const auto& list : weaponCategoryLists) {
         if (!list) continue;
         list->viewLength = listViewLength - p.lowerGroupPosition.y;

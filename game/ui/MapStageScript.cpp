@@ -24,7 +24,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-constexpr int kBuildText = 98;
+constexpr int kStageBuildText = 98;
 constexpr int kUnlockSteps = 50;
 constexpr float kUnlockSeconds = 1.0f;
 constexpr float kBurstSeconds = 0.8f;
@@ -84,7 +84,7 @@ void MapStageScript::Start() {
                 if (buildNowSign && pulsatingBuildNowText) {
                     if (auto* sign = buildNowSign->GetComponent<engine::SpriteRenderer>()) sign->color = engine::Color::white;
                     pulsatingBuildNowText->color = engine::Color::white;
-                    pulsatingBuildNowText->Text(Localization::GetLocalizedString(kBuildText));
+                    pulsatingBuildNowText->Text(Localization::GetLocalizedString(kStageBuildText));
                 }
             }
             DisableObjects();

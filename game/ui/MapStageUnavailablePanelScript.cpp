@@ -18,7 +18,7 @@
 namespace game {
 
 namespace {
-const engine::Color kDimmed{1.0f, 1.0f, 1.0f, 0.5f};
+const engine::Color kUnavailableDimmed{1.0f, 1.0f, 1.0f, 0.5f};
 }
 
 void MapStageUnavailablePanelScript::Reflect(engine::TypeBuilder<MapStageUnavailablePanelScript>& type) {
@@ -36,10 +36,10 @@ void MapStageUnavailablePanelScript::InitializePanel(StageID stage, MapStageScri
     if (record == nullptr) return;
     if (coinPriceLabel) {
         coinPriceLabel->Text(MapPanel::WholeNumber(record->costCoins));
-        coinPriceLabel->color = kDimmed;
+        coinPriceLabel->color = kUnavailableDimmed;
     }
     if (diamondPriceLabel) diamondPriceLabel->Text(MapPanel::WholeNumber(record->costDiamonds));
-    if (coinIcon) coinIcon->color = kDimmed;
+    if (coinIcon) coinIcon->color = kUnavailableDimmed;
     if (requiredStageImage && record->reqStage >= 0) {
         requiredStageImage->SetSprite(std::string(stageSpritePrefix) +
                                       std::string(engine::EnumName(static_cast<StageID>(record->reqStage))));

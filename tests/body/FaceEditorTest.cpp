@@ -29,7 +29,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 // A photo whose every pixel tells where it sits.
-engine::Image Photo(int width, int height) {
+engine::Image PlacedPhoto(int width, int height) {
     engine::Image photo(width, height, {0, 0, 0, 255});
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(FaceEditor, OneFingerPansWithinTheLimitsAndTwoFingersPinchTheZoom) {
-    ASSERT_NE(Open(Photo(1000, 800)), nullptr);
+    ASSERT_NE(Open(PlacedPhoto(1000, 800)), nullptr);
     // 360 screen pixels to the unit: a 1000-pixel photo is larger than the 288-pixel frame and
     // opens at zoom 1.
     EXPECT_FLOAT_EQ(Frame().zoom, 1.0f);
@@ -142,7 +142,7 @@ TEST_F(FaceEditor, OneFingerPansWithinTheLimitsAndTwoFingersPinchTheZoom) {
 }
 
 TEST_F(FaceEditor, ATapOfASecondFingerDoesNotStopAPan) {
-    ASSERT_NE(Open(Photo(1000, 800)), nullptr);
+    ASSERT_NE(Open(PlacedPhoto(1000, 800)), nullptr);
     Touch(0, TouchPhase::Began, centre_);
     Touch(0, TouchPhase::Moved, centre_ + Vector2(36.0f, 0.0f));
     Touch(1, TouchPhase::Began, centre_ + Vector2(200.0f, 0.0f));
@@ -153,7 +153,7 @@ TEST_F(FaceEditor, ATapOfASecondFingerDoesNotStopAPan) {
 }
 
 TEST_F(FaceEditor, DoneSavesTheSquareAsFramedAndTurnedAndSwitchesToTheCustomBoss) {
-    const engine::Image photo = Photo(1000, 800);
+    const engine::Image photo = PlacedPhoto(1000, 800);
     CustomBossImageCropperScript* editor = Open(photo);
     ASSERT_NE(editor, nullptr);
     const int saved = PlayScene::customFacesSaved;
@@ -181,7 +181,7 @@ TEST_F(FaceEditor, DoneSavesTheSquareAsFramedAndTurnedAndSwitchesToTheCustomBoss
 }
 
 TEST_F(FaceEditor, ANewPhotoDropsTheEditorWithoutSavingAndASavedFaceOpensLocked) {
-    CustomBossImageCropperScript* editor = Open(Photo(600, 600));
+    CustomBossImageCropperScript* editor = Open(PlacedPhoto(600, 600));
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(GameModel::isBackKeyEnabled);
     Tap(ButtonOnScreen(editor->columnButton2));  // the album
@@ -190,7 +190,7 @@ TEST_F(FaceEditor, ANewPhotoDropsTheEditorWithoutSavingAndASavedFaceOpensLocked)
     EXPECT_FALSE(std::filesystem::exists(PlayScene::CustomFacePath())) << "nothing saved";
     EXPECT_FALSE(play_->EditSavedFace()) << "no face to edit yet";
 
-    ASSERT_TRUE(CustomFace::Save(Photo(256, 256), PlayScene::CustomFacePath()));
+    ASSERT_TRUE(CustomFace::Save(PlacedPhoto(256, 256), PlayScene::CustomFacePath()));
     ASSERT_TRUE(play_->EditSavedFace());
     Step();
     ASSERT_NE(PlayScene::FaceEditor(), nullptr);
@@ -210,7 +210,7 @@ TEST_F(FaceEditor, TheCostumeSwitchOffersOwnedBossesOnceTheSlideIsOver) {
     model_->catalogues.GetBossInfo(BossID::Granny)->bossPurchaseState = 1;
     model_->catalogues.GetBossInfo(BossID::BossEditor)->bossPurchaseState = 1;  // never offered
     model_->playerInfo().customBossCostume = 3;
-    CustomBossImageCropperScript* editor = Open(Photo(600, 600));
+    CustomBossImageCropperScript* editor = Open(PlacedPhoto(600, 600));
     ASSERT_NE(editor, nullptr);
     const Vector2 costume = ButtonOnScreen(editor->columnButton4);
     Tap(costume);
@@ -231,7 +231,7 @@ TEST_F(FaceEditor, TheCostumeSwitchOffersOwnedBossesOnceTheSlideIsOver) {
 }
 
 TEST_F(FaceEditor, RenamingKeepsTheFirst24CharactersAndAnEmptyNameShowsTheDefault) {
-    CustomBossImageCropperScript* editor = Open(Photo(600, 600));
+    CustomBossImageCropperScript* editor = Open(PlacedPhoto(600, 600));
     ASSERT_NE(editor, nullptr);
     auto* plate = editor->gameObject().GetComponentInChildren<CustomBossRenameScript>();
     ASSERT_NE(plate, nullptr);

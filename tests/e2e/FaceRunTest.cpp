@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/ReadJson.h"
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
@@ -38,14 +40,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/face_fight.json";
+constexpr const char* kFaceScript = BRAKKEL_DATA_DIR "/scripts/face_fight.json";
 
-json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str().empty() ? json() : json::parse(text.str());
-}
+using e2e::ReadJson;
 
 // The player: level 8 (the custom boss's banner shows from there), and the last server values
 // kept in the save turn the custom boss and gore on. The photo: a face on blue, as a PNG.
@@ -83,13 +80,13 @@ void WriteSeed(const fs::path& dir, const std::string& startTime) {
 TEST(FaceRun, DISABLED_WriteSeed) {
     const char* dir = std::getenv("FACE_SEED_DIR");
     ASSERT_NE(dir, nullptr) << "set FACE_SEED_DIR";
-    const json about = ReadJson(kScript)["about"];
+    const json about = ReadJson(kFaceScript)["about"];
     WriteSeed(dir, about.is_object() ? about["startTime"].get<std::string>() : "2026-05-01T08:00:00Z");
 }
 
 TEST(FaceRun, APhotoBecomesTheFaceOfTheBossTheMacheteThenCuts) {
-    const json about = ReadJson(kScript)["about"];
-    ASSERT_TRUE(about.is_object()) << kScript;
+    const json about = ReadJson(kFaceScript)["about"];
+    ASSERT_TRUE(about.is_object()) << kFaceScript;
     const fs::path dir = fs::temp_directory_path() / ("brakkel_face_run_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     WriteSeed(dir, about["startTime"].get<std::string>());
@@ -104,7 +101,7 @@ TEST(FaceRun, APhotoBecomesTheFaceOfTheBossTheMacheteThenCuts) {
                                 " --seed " + std::to_string(about["seed"].get<int>()) + " --start-time " +
                                 about["startTime"].get<std::string>() + " --frames " +
                                 std::to_string(about["frames"].get<int>()) + " --save-dir " + (dir / "saves").string() +
-                                " --script " + kScript + " --weapon Machete --photo " + (dir / "photo.png").string() +
+                                " --script " + kFaceScript + " --weapon Machete --photo " + (dir / "photo.png").string() +
                                 " --report " + report.string() + screenshots;
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/guns_touch_point.json";
+constexpr const char* kGunsScript = BRAKKEL_DATA_DIR "/scripts/guns_touch_point.json";
 // Every gun but the tesla bolt, which hurts nothing of its own: it shocks him (boltShocks).
 constexpr const char* kHurting[] = {"Shotgun",    "IceGun",     "MirroredGun",    "NerfGun",
                                     "PortalGun",  "RocketLauncher", "WaterGun",   "SoundGun",
@@ -43,7 +43,7 @@ void ExpectEveryGunAtWork(const json& game) {
 
 class GunsTouchPointRun : public e2e::SeededScriptRun {
 protected:
-    GunsTouchPointRun() : SeededScriptRun(kScript) {}
+    GunsTouchPointRun() : SeededScriptRun(kGunsScript) {}
 };
 
 TEST_F(GunsTouchPointRun, EachGunFromItsTabDoesItsDeedAndTheReportCountsIt) {
@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("brakkel_e2e_guns_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
-        about_ = json::parse(e2e::ReadText(kScript))["about"];
+        about_ = json::parse(e2e::ReadText(kGunsScript))["about"];
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -123,10 +123,10 @@ TEST_F(GunsPictures, EachGunAtWorkOnEveryScreenShapeAndTheGunsTabInJapanese) {
         const char* script;
         game::Language language;
     };
-    for (const Shape& shape : {Shape{"16x9", kScript, game::Language::English},
+    for (const Shape& shape : {Shape{"16x9", kGunsScript, game::Language::English},
                                Shape{"4x3", BRAKKEL_DATA_DIR "/scripts/guns_touch_point_4x3.json", game::Language::English},
                                Shape{"21x9", BRAKKEL_DATA_DIR "/scripts/guns_touch_point_21x9.json", game::Language::English},
-                               Shape{"16x9_ja", kScript, game::Language::Japanese}}) {
+                               Shape{"16x9_ja", kGunsScript, game::Language::Japanese}}) {
         SCOPED_TRACE(shape.name);
         const json first = Play(shape.language, shape.script);
         ASSERT_TRUE(first.is_object());

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/knockout.json";
+constexpr const char* kKnockOutScript = BRAKKEL_DATA_DIR "/scripts/knockout.json";
 constexpr const char* kSeed = "7";
 constexpr const char* kStartTime = "2026-05-01T08:00:00Z";
 
@@ -47,7 +47,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("brakkel_e2e_" + test + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        about_ = json::parse(ReadText(kScript))["about"];
+        about_ = json::parse(ReadText(kKnockOutScript))["about"];
     }
 
     void TearDown() override { fs::remove_all(dir_); }
@@ -73,7 +73,7 @@ protected:
     }
 
     GameRun RunScript(const std::string& name, const std::vector<std::string>& extra = {}) const {
-        std::vector<std::string> args = {"--script", kScript};
+        std::vector<std::string> args = {"--script", kKnockOutScript};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunGame(name, name + "-saves", ScriptFrames(), args);
     }

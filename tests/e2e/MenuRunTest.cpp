@@ -16,28 +16,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/ReadJson.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/menu_pipe.json";
+constexpr const char* kMenuScript = BRAKKEL_DATA_DIR "/scripts/menu_pipe.json";
 
-json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str().empty() ? json() : json::parse(text.str());
-}
+using e2e::ReadJson;
 
 TEST(MenuRun, WeaponsTakenThroughTheMenuKnockTheBossOutAndTheCounterEndsOnTheModelsCoins) {
     const fs::path dir = fs::temp_directory_path() / ("brakkel_e2e_menu_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const int frames = ReadJson(kScript)["about"]["frames"].get<int>();
+    const int frames = ReadJson(kMenuScript)["about"]["frames"].get<int>();
     const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                 " --seed 7 --start-time 2026-05-01T08:00:00Z --frames " + std::to_string(frames) +
-                                " --save-dir " + (dir / "saves").string() + " --script " + kScript + " --report " +
+                                " --save-dir " + (dir / "saves").string() + " --script " + kMenuScript + " --report " +
                                 (dir / "report.json").string();
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);

@@ -17,19 +17,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/ReadJson.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/new_game.json";
+constexpr const char* kNewGameScript = BRAKKEL_DATA_DIR "/scripts/new_game.json";
 
-json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str().empty() ? json() : json::parse(text.str());
-}
+using e2e::ReadJson;
 
 bool Has(const json& list, const std::string& name) {
     return list.is_array() && std::find(list.begin(), list.end(), name) != list.end();
@@ -39,12 +36,12 @@ TEST(NewGameRun, EveryEarlyTutorialToItsEndALanguageSwitchAndTheFirstLevelUps) {
     const fs::path dir = fs::temp_directory_path() / ("brakkel_e2e_new_game_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const json about = ReadJson(kScript)["about"];
+    const json about = ReadJson(kNewGameScript)["about"];
     const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                 " --seed " + std::to_string(about["seed"].get<int>()) + " --start-time " +
                                 about["startTime"].get<std::string>() + " --frames " +
                                 std::to_string(about["frames"].get<int>()) + " --save-dir " + (dir / "saves").string() +
-                                " --script " + kScript + " --report " + (dir / "report.json").string();
+                                " --script " + kNewGameScript + " --report " + (dir / "report.json").string();
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
     const json report = ReadJson(dir / "report.json");

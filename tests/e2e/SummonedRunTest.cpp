@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/summoned_first.json";
+constexpr const char* kSummonedScript = BRAKKEL_DATA_DIR "/scripts/summoned_first.json";
 constexpr const char* kWeapons[] = {"Tank",         "SpinningTurret", "AutoTurret", "Shark",         "Dragon",
                                     "TeethToy",     "Hypnosis",       "SpinningTorch", "LiquidNitrogen"};
 
@@ -38,7 +38,7 @@ void ExpectEveryWeaponHurtTheBoss(const json& game) {
 
 class SummonedRun : public e2e::SeededScriptRun {
 protected:
-    SummonedRun() : SeededScriptRun(kScript) {}
+    SummonedRun() : SeededScriptRun(kSummonedScript) {}
 };
 
 TEST_F(SummonedRun, EachWeaponFromItsTabHurtsTheBossAndTheReportShowsWhatEachDid) {
@@ -78,7 +78,7 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("brakkel_e2e_summoned_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
-        about_ = json::parse(e2e::ReadText(kScript))["about"];
+        about_ = json::parse(e2e::ReadText(kSummonedScript))["about"];
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -98,7 +98,7 @@ protected:
                                     about_["startTime"].get<std::string>() + " --frames " +
                                     std::to_string(about_["frames"].get<int>()) + " --weapon " +
                                     about_["weapon"].get<std::string>() + " --size " + size + " --save-dir " +
-                                    (dir_ / "saves").string() + " --script " + kScript + " --report " +
+                                    (dir_ / "saves").string() + " --script " + kSummonedScript + " --report " +
                                     report.string() + extra;
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;

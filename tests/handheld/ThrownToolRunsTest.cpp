@@ -10,8 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,26 +45,41 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(ThrownToolRuns, EveryToolHurtsTheBossAndLeavesNoDarkScreen) {
-    const std::vector<std::pair<std::string, std::string>> runs = {
-        {"DrumCymbal", "handheld_taps.json"}, {"ComboGlove", "handheld_taps.json"},
-        {"Boomerang", "handheld_taps.json"},  {"FibreWire", "handheld_taps.json"},
-        {"ChainedBlades", "handheld_taps.json"}, {"ThorsHammer", "hammer_whirl.json"},
-        {"PepperSpray", "handheld_swings.json"}, {"SteelClaws", "handheld_swings.json"},
-        {"Drill", "handheld_swings.json"},        {"CraftKnife", "handheld_slashes.json"},
-        {"GardenClaw", "handheld_taps.json"},     {"FoamFinger", "handheld_slashes.json"},
-        {"SmashHammer", "handheld_slashes.json"}, {"ThrowingStars", "handheld_slashes.json"},
-    };
-    for (const auto& [weapon, script] : runs) {
-        const json report = Run(weapon, script);
-        ASSERT_TRUE(report.is_object()) << weapon;
-        EXPECT_EQ(report["log"]["error"], 0) << weapon;
-        const json& run = report["game"]["run"];
-        ASSERT_TRUE(run["damageByWeapon"].contains(weapon)) << weapon << ": " << run.dump();
-        EXPECT_GT(run["damageByWeapon"][weapon].get<double>(), 0.0) << weapon;
-        EXPECT_LT(report["game"]["maxJointGap"].get<double>(), 0.05) << weapon << ": the rig stays whole";
-        EXPECT_EQ(run["screenDarkFrames"], 0) << weapon;
-    }
+struct ToolRun {
+    std::string weapon;
+    std::string script;
+};
+
+class ThrownToolRun : public ThrownToolRuns, public ::testing::WithParamInterface<ToolRun> {};
+
+// One game run a tool, each its own test, so the runs go side by side.
+TEST_P(ThrownToolRun, EveryToolHurtsTheBossAndLeavesNoDarkScreen) {
+    const std::string& weapon = GetParam().weapon;
+    const json report = Run(weapon, GetParam().script);
+    ASSERT_TRUE(report.is_object()) << weapon;
+    EXPECT_EQ(report["log"]["error"], 0) << weapon;
+    const json& run = report["game"]["run"];
+    ASSERT_TRUE(run["damageByWeapon"].contains(weapon)) << weapon << ": " << run.dump();
+    EXPECT_GT(run["damageByWeapon"][weapon].get<double>(), 0.0) << weapon;
+    EXPECT_LT(report["game"]["maxJointGap"].get<double>(), 0.05) << weapon << ": the rig stays whole";
+    EXPECT_EQ(run["screenDarkFrames"], 0) << weapon;
 }
+
+INSTANTIATE_TEST_SUITE_P(Tools, ThrownToolRun,
+                         ::testing::Values(ToolRun{"DrumCymbal", "handheld_taps.json"},
+                                           ToolRun{"ComboGlove", "handheld_taps.json"},
+                                           ToolRun{"Boomerang", "handheld_taps.json"},
+                                           ToolRun{"FibreWire", "handheld_taps.json"},
+                                           ToolRun{"ChainedBlades", "handheld_taps.json"},
+                                           ToolRun{"ThorsHammer", "hammer_whirl.json"},
+                                           ToolRun{"PepperSpray", "handheld_swings.json"},
+                                           ToolRun{"SteelClaws", "handheld_swings.json"},
+                                           ToolRun{"Drill", "handheld_swings.json"},
+                                           ToolRun{"CraftKnife", "handheld_slashes.json"},
+                                           ToolRun{"GardenClaw", "handheld_taps.json"},
+                                           ToolRun{"FoamFinger", "handheld_slashes.json"},
+                                           ToolRun{"SmashHammer", "handheld_slashes.json"},
+                                           ToolRun{"ThrowingStars", "handheld_slashes.json"}),
+                         [](const ::testing::TestParamInfo<ToolRun>& info) { return info.param.weapon; });
 
 }  // namespace

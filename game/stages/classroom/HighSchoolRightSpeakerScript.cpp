@@ -15,7 +15,7 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kTorsoName = "Body";
+constexpr std::string_view kSpeakerTorsoName = "Body";
 constexpr int kShocks = 5;
 constexpr int kShockObjective = 10;
 }  // namespace
@@ -33,7 +33,7 @@ void HighSchoolRightSpeakerScript::Start() {
 
 void HighSchoolRightSpeakerScript::OnBrokenCollisionEnter(const engine::Collision& collision) {
     engine::GameObject* other = collision.gameObject.Get();
-    if (isShocking || other == nullptr || other->name() != kTorsoName) return;
+    if (isShocking || other == nullptr || other->name() != kSpeakerTorsoName) return;
     const BodyPart* part = other->GetComponent<BodyPart>();
     if (part == nullptr || !part->boss) return;
     shockedBoss = part->boss;

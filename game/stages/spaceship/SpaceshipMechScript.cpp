@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 
-engine::GameObject* ObjectOf(const engine::Ref<engine::SpriteRenderer>& sprite) {
+engine::GameObject* MechObjectOf(const engine::Ref<engine::SpriteRenderer>& sprite) {
     return sprite ? &sprite->gameObject() : nullptr;
 }
 void SetSmoke(const engine::Ref<engine::ParticleSystem>& smoke, bool on) {
@@ -82,11 +82,11 @@ engine::Coroutine SpaceshipMechScript::PulsateLights() {
     if (!light1 || !light2) co_return;
     while (gameObject().activeInHierarchy()) {
         co_await engine::WaitForSeconds(10.0f);
-        OrloTool::FadeTo(ObjectOf(light1), 1.0f, 0.5f);
-        OrloTool::FadeTo(ObjectOf(light2), 1.0f, 0.5f);
+        OrloTool::FadeTo(MechObjectOf(light1), 1.0f, 0.5f);
+        OrloTool::FadeTo(MechObjectOf(light2), 1.0f, 0.5f);
         co_await engine::WaitForSeconds(0.8f);
-        OrloTool::FadeTo(ObjectOf(light1), 0.0f, 0.5f);
-        OrloTool::FadeTo(ObjectOf(light2), 0.0f, 0.5f);
+        OrloTool::FadeTo(MechObjectOf(light1), 0.0f, 0.5f);
+        OrloTool::FadeTo(MechObjectOf(light2), 0.0f, 0.5f);
     }
 }
 

@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kHeadName = "Head";
+constexpr std::string_view kSawHeadName = "Head";
 }  // namespace
 
 void GrappleChainsawSawScript::Reflect(engine::TypeBuilder<GrappleChainsawSawScript>& type) {
@@ -68,7 +68,7 @@ void GrappleChainsawSawScript::OnTriggerStay(engine::Collider& other) {
     BossScript* boss = PlayScene::CurrentBoss();
     if (canSever && part && boss != nullptr && engine::Random::value() < kSeverChance) {
         // A standing boss never loses its head to the saw.
-        if (boss->IsBossDead() || part->name().find(kHeadName) == std::string::npos) boss->SeverBossLimb(part.Get(), true);
+        if (boss->IsBossDead() || part->name().find(kSawHeadName) == std::string::npos) boss->SeverBossLimb(part.Get(), true);
     }
     KnockedOutGore(at);
 }

@@ -24,7 +24,7 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-constexpr std::string_view kHeadName = "Head";
+constexpr std::string_view kMacheteHeadName = "Head";
 }  // namespace
 
 void MacheteWeaponScript::Reflect(engine::TypeBuilder<MacheteWeaponScript>& type) {
@@ -54,7 +54,7 @@ void MacheteWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
                 const float v = engine::Random::value();
                 if (v >= 0.95f) {
                     BossScript* boss = PlayScene::CurrentBoss();
-                    if (GameModel::IsRatedR() && hit->name() != kHeadName && IsDragged() && boss != nullptr) {
+                    if (GameModel::IsRatedR() && hit->name() != kMacheteHeadName && IsDragged() && boss != nullptr) {
                         boss->SeverBossLimb(hit.Get());
                     }
                 } else if (auto* partBody = hit->GetComponent<engine::Rigidbody>()) {

@@ -19,7 +19,7 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-constexpr std::string_view kHeadName = "Head";
+constexpr std::string_view kPlankHeadName = "Head";
 }
 
 void PlankWeaponScript::Reflect(engine::TypeBuilder<PlankWeaponScript>& type) {
@@ -60,7 +60,7 @@ void PlankWeaponScript::OnCollisionEnter(const engine::Collision& contact) {
     joint->breakForce = attachBreakForce;
     isAttachBlocked = true;
     StartCoroutine(CanAttachAgainSoon());
-    if (other->name() == kHeadName && engine::Random::value() > 0.7f && GameModel::IsRatedR()) {
+    if (other->name() == kPlankHeadName && engine::Random::value() > 0.7f && GameModel::IsRatedR()) {
         if (boss) boss->SeverBossLimb(BodyPartType::Head);
         StartCoroutine(DropHead(joint));
         joint->breakForce = kCarryBreakForce;

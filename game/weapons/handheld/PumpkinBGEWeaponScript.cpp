@@ -22,7 +22,7 @@ constexpr float kRemainsDepth = -0.756f;
 constexpr float kRemainsChance = 0.5f;
 constexpr float kHeadSpread = 0.1f;
 constexpr float kPartSpread = 0.05f;
-constexpr std::string_view kHeadName = "Head";
+constexpr std::string_view kPumpkinHeadName = "Head";
 // Glove 0's shape, set at the start; a big punch's glove 5 has the same.
 constexpr PumpkinBGEWeaponScript::GloveShape kFirstGlove{1, 0.32f, 0.13f, {}};
 }  // namespace
@@ -151,7 +151,7 @@ engine::Coroutine PumpkinBGEWeaponScript::DelayShowShort(float delay) {
 void PumpkinBGEWeaponScript::OnPunchLanded(engine::Collider& part) {
     engine::GameObject& hit = part.gameObject();
     if (!fruitRemainsPrefabs.empty() && hitCount % 2 == 0 && engine::Random::value() <= kRemainsChance) {
-        const float spread = hit.name() == kHeadName ? kHeadSpread : kPartSpread;
+        const float spread = hit.name() == kPumpkinHeadName ? kHeadSpread : kPartSpread;
         ShowFruitRemains(fruitRemainsPrefabs, hit.transform().position(), &hit, 0.0f, spread);
     }
     hitCount += 1;
