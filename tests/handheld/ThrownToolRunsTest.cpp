@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -49,6 +50,8 @@ struct ToolRun {
     std::string weapon;
     std::string script;
 };
+// Names the case by its weapon in test listings (ctest's test names), the same in every build.
+void PrintTo(const ToolRun& run, std::ostream* out) { *out << run.weapon; }
 
 class ThrownToolRun : public ThrownToolRuns, public ::testing::WithParamInterface<ToolRun> {};
 
