@@ -519,6 +519,25 @@ SUMMONED_SOUNDS = {
 }
 SOUNDS.update(SUMMONED_SOUNDS)
 
+
+# The later creatures and spells: the blizzard's howl, Cupid's bow and sticking arrows, the skull's
+# chomps and growth, the spiders' nip, the stampede's rumble, the drone's rotors, the tube man's flap.
+CREATURE_SPELL_SOUNDS = {
+    "BlizzardWind": lambda: mix(gain(noise_burst(2.0, 0.3, 3.0, 601, 0.05), 1.0),
+                                gain(sweep(300, 420, 2.0, 0.4, 3.0), 0.05)),
+    "BowTwang": lambda: mix(gain(sweep(180, 150, 0.35, 0.002, 0.12), 0.6), gain(noise_burst(0.05, 0.001, 0.02, 607, 0.8), 0.3)),
+    "ArrowThunk": lambda: mix(gain(noise_burst(0.07, 0.001, 0.02, 613, 0.5), 0.8), gain(sweep(240, 120, 0.08, 0.001, 0.03), 0.4)),
+    "SkullChomp": lambda: mix(gain(noise_burst(0.06, 0.001, 0.015, 617, 0.9), 0.8), gain(sweep(420, 160, 0.07, 0.001, 0.025), 0.4)),
+    "SkullGrow": lambda: gain(sweep(200, 500, 0.5, 0.02, 0.4, square), 0.12),
+    "SkullFullGrown": lambda: mix(gain(buzz(110, 70, 0.8, 5, 619), 0.6), gain(sweep(160, 80, 0.8, 0.02, 0.5), 0.4)),
+    "SpiderNip": lambda: mix(*[gain(noise_burst(0.025, 0.001, 0.006, 631 + k, 0.9), 0.5) for k in range(2)], offsets=[0, 0.04]),
+    "StampedeRumble": lambda: mix(*[gain(noise_burst(0.12, 0.002, 0.05, 641 + k, 0.15), 0.9) for k in range(10)],
+                                  offsets=[k * 0.11 for k in range(10)]),
+    "DroneBuzz": lambda: gain(buzz(220, 240, 0.5, 30, 653), 0.25),
+    "TubeFlap": lambda: gain(noise_burst(0.2, 0.01, 0.08, 659, 0.2), 0.6),
+}
+SOUNDS.update(CREATURE_SPELL_SOUNDS)
+
 # The hallway's props: the lockers' clang, slam and lock, the school bell, the nerd's voice; and the
 # garage's: the car's dents and glass, the lift's motor and the car landing on it.
 STAGE_SOUNDS = {

@@ -416,7 +416,9 @@ DRAWINGS = {
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = os.path.join(root, "data", "art", "weapons", "summoned")
-    svg_art.write_collection(DRAWINGS, folder, os.path.join(root, "data", "sprites", "Summoned.sprites.json"), PPU, root)
+    import summoned_spells_critters_art
+    drawings = dict(DRAWINGS, **summoned_spells_critters_art.DRAWINGS)
+    svg_art.write_collection(drawings, folder, os.path.join(root, "data", "sprites", "Summoned.sprites.json"), PPU, root)
     # Not a sprite: the menu icon's drawing (tools/gen_hud_art.py).
     with open(os.path.join(folder, "tank_whole.svg"), "w", encoding="utf-8", newline="\n") as out:
         out.write(tank_whole())

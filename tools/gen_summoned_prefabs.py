@@ -562,6 +562,8 @@ def main():
     crow()
     pendulum()
     quibbs()
+    import summoned_spells_critters
+    summoned_spells_critters.build()
 
 
 if __name__ == "__main__":

@@ -48,6 +48,13 @@ struct SummonedTally {
     int darkenings = 0;
     int skyLaunches = 0;
     int screenLaunches = 0;
+    int skullBites = 0;
+    int spiderClings = 0;
+    int packagesDropped = 0;
+    int fireballsHurled = 0;
+    int iceBallsCharged = 0;
+    int blizzardStorms = 0;
+    int shardsStuck = 0;
     /// The frame of the first of each count (by its report name) and of a few other moments: the
     /// run tests time their pictures by them.
     std::map<std::string, int> firstFrames;
