@@ -70,6 +70,7 @@
 #include "game/weapons/thrown/VortexWeaponScript.h"
 #include "game/weapons/summoned/SummonedTally.h"
 #include "game/weapons/summoned/dragon/DragonScript.h"
+#include "game/weapons/summoned/fireball/FireballCluster.h"
 #include "game/weapons/summoned/turret/SpinningTurretWeaponScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveLoad.h"
@@ -1025,6 +1026,13 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                               {"darkenings", summoned.darkenings},
                               {"skyLaunches", summoned.skyLaunches},
                               {"screenLaunches", summoned.screenLaunches},
+                              {"skullBites", summoned.skullBites},
+                              {"spiderClings", summoned.spiderClings},
+                              {"packagesDropped", summoned.packagesDropped},
+                              {"fireballsHurled", summoned.fireballsHurled},
+                              {"iceBallsCharged", summoned.iceBallsCharged},
+                              {"blizzardStorms", summoned.blizzardStorms},
+                              {"shardsStuck", summoned.shardsStuck},
                               {"firstFrames", summoned.firstFrames}};
     const game::PlayScene* summonedScene = wants.Wants("/game/summoned") ? game::PlayScene::instance.Get() : nullptr;
     if (const game::PlayScene* scene = summonedScene) {
@@ -1035,6 +1043,13 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
             if (turret->gameObject().IsMarkedForDestroy()) continue;
             gameReport["summoned"]["spinningTurretScreen"] =
                 ScreenPoint(scene->mainCamera.Get(), turret->transform().position());
+        }
+        // Where the newest fireball cluster spins while it still charges or holds balls: a script
+        // casts the ice ball on its centre.
+        for (const auto* cluster : scene->gameObject().scene().FindObjectsOfType<game::FireballCluster>()) {
+            if (cluster->gameObject().IsMarkedForDestroy() || cluster->ballCount == 0) continue;
+            gameReport["summoned"]["fireballClusterScreen"] =
+                ScreenPoint(scene->mainCamera.Get(), cluster->transform().position());
         }
         // Where the dragon flies while it is on screen, and whether it may still snatch the head: a
         // script drags the boss's head into it.

@@ -11,7 +11,7 @@ import math
 import os
 import sys
 
-FRAMES = 9000
+FRAMES = 10500
 HUD = "/game/hud/"
 DAMAGE = "/game/run/damageByWeapon/"
 SUMMONED = "/game/summoned/"
@@ -48,10 +48,10 @@ def scroll(tab, step):
 
 def take_from_menu(weapon, tab, scroll_timeout=10):
     """The menu opened, the tab chosen, its list brought back to its top (it keeps its place between
-    visits) and scrolled down until the row shows."""
+    visits, and it may be long) and scrolled down until the row shows."""
     return (tap(HUD + "menuButtonScreen", delay=20) +
             [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
-            tap(HUD + "categoriesScreen/" + tab, delay=20) + scroll(tab, -15) * 3 +
+            tap(HUD + "categoriesScreen/" + tab, delay=20) + scroll(tab, -15) * 6 +
             [{"repeat": scroll(tab, 10), "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": ROW_LOW,
               "timeout": scroll_timeout, "delay": 20}] +
             tap(HUD + "rowsScreen/" + weapon, delay=20) +
@@ -144,13 +144,15 @@ def run():
     # The spinning torch at his side until its flames hurt him.
     out += take_from_menu("SpinningTorch", "Magic")
     torch = tap(BOSS, dx=-110, dy=-50, delay=10) + PAUSE * 2
-    out += hurt("SpinningTorch", torch)
+    # On one side and then the other: he may stand pressed to a wall, or lie where the last one fell.
+    out += hurt("SpinningTorch", torch + tap(BOSS, dx=110, dy=-50, delay=10) + PAUSE * 2)
     # A torch burns toward the objective from its first touch of him to its last: fewer, longer-lived
     # torches, one every few seconds, until one has burnt him for ten.
     out += [{"repeat": PAUSE * 8 + torch, "until": "/game/objectivesCompleted", "contains": 58, "timeout": 60, "delay": 1}]
     # The nitrogen can held over him.
     out += take_from_menu("LiquidNitrogen", "Magic")
-    out += hurt("LiquidNitrogen", hold(HEAD, 60, dy=120))
+    # Now over his head, now a little aside: a weapon left lying where the finger is takes the touch.
+    out += hurt("LiquidNitrogen", hold(HEAD, 60, dy=120) + hold(HEAD, 60, dx=-70, dy=150))
     # The tank again: it comes back and fires.
     out += take_from_menu("Tank", "Creatures")
     out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankShots", 6, 20)

@@ -10,7 +10,7 @@ class CupidWeaponManagerScript : public WeaponManager {
 public:
     static void Reflect(engine::TypeBuilder<CupidWeaponManagerScript>&) {}
 
-    void LaunchWeapon(WeaponScript*, const engine::Vector3&, float, bool) override {}
+    void LaunchWeapon(WeaponScript* object, const engine::Vector3& drag, float force, bool fixedForce) override;
 };
 
 }  // namespace game

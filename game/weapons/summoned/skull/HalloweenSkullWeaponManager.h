@@ -10,11 +10,9 @@ class HalloweenSkullWeaponManager : public WeaponManager {
 public:
     static void Reflect(engine::TypeBuilder<HalloweenSkullWeaponManager>&) {}
 
-    void InitWeaponManager(WeaponID id) override { WeaponManager::InitWeaponManager(id); }
+    void InitWeaponManager(WeaponID id) override;
     void WeaponManagerAction(engine::GameObject* touched, const engine::Vector3& start, const engine::Vector3& current,
-                             TouchType type) override {
-        WeaponManager::WeaponManagerAction(touched, start, current, type);
-    }
+                             TouchType type) override;
 };
 
 }  // namespace game
