@@ -46,12 +46,13 @@ def scroll(tab, step):
                   touch("ended", 2, at, dy=LIST_BELOW_TAB + 8 * step)]
 
 
-def take_from_menu(weapon, tab, scroll_timeout=10):
+def take_from_menu(weapon, tab, scroll_timeout=10, top_scrolls=3):
     """The menu opened, the tab chosen, its list brought back to its top (it keeps its place between
-    visits, and it may be long) and scrolled down until the row shows."""
+    visits; TOP_SCROLLS drags back, more for a list scrolled far) and scrolled down until the row
+    shows."""
     return (tap(HUD + "menuButtonScreen", delay=20) +
             [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
-            tap(HUD + "categoriesScreen/" + tab, delay=20) + scroll(tab, -15) * 6 +
+            tap(HUD + "categoriesScreen/" + tab, delay=20) + scroll(tab, -15) * top_scrolls +
             [{"repeat": scroll(tab, 10), "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": ROW_LOW,
               "timeout": scroll_timeout, "delay": 20}] +
             tap(HUD + "rowsScreen/" + weapon, delay=20) +
@@ -114,35 +115,35 @@ def run():
     out = []
     # The tank: a finger held over the boss's head; shots fly once a second. It goes on until the
     # magazine is spent and the tank has driven off once (then exactly five shells have flown).
-    out += take_from_menu("Tank", "Creatures")
+    out += take_from_menu("Tank", "Creatures", top_scrolls=6)
     out += hurt("Tank", hold(HEAD, 120, dy=60))
     out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankDrivesOut", 1, 20)
     # The auto turret fights by itself: placed, then waited on.
-    out += take_from_menu("AutoTurret", "Creatures")
+    out += take_from_menu("AutoTurret", "Creatures", top_scrolls=6)
     out += tap(x=300, y=200, delay=10)
     out += [{"wait": DAMAGE + "AutoTurret", "atLeast": 0.001, "timeout": 15, "delay": 1}]
     # The spinning turret, while the auto turret still fires: placed left of the middle, then spun by
     # dragging until its bullets hurt.
-    out += take_from_menu("SpinningTurret", "Creatures")
+    out += take_from_menu("SpinningTurret", "Creatures", top_scrolls=6)
     out += tap(x=560, y=300, delay=10)
     out += [{"wait": SUMMONED + "spinningTurretScreen/0", "atLeast": 0, "timeout": 3, "delay": 20}]
     out += hurt("SpinningTurret", spin_turret())
     # The shark: a tap above the floor brings one; another every few seconds until a lunge's jaws bite.
-    out += take_from_menu("Shark", "Creatures")
+    out += take_from_menu("Shark", "Creatures", top_scrolls=6)
     out += hurt("Shark", tap(x=420, y=420, delay=10) + PAUSE * 5, timeout=40)
     # The dragon: a finger on the boss's body while it breathes, then, still early in its flight,
     # his head dragged into it so that it snatches the head.
-    out += take_from_menu("Dragon", "Creatures")
+    out += take_from_menu("Dragon", "Creatures", top_scrolls=6)
     out += hurt("Dragon", breathe(), timeout=25)
     out += snatch() + PAUSE * 2
     # The chattering teeth: put down beside his feet.
-    out += take_from_menu("TeethToy", "Creatures")
+    out += take_from_menu("TeethToy", "Creatures", top_scrolls=6)
     out += hurt("TeethToy", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 3)
     # Hypnosis on his head.
-    out += take_from_menu("Hypnosis", "Magic")
+    out += take_from_menu("Hypnosis", "Magic", top_scrolls=6)
     out += hurt("Hypnosis", swipe(HEAD, -260, -120) + PAUSE)
     # The spinning torch at his side until its flames hurt him.
-    out += take_from_menu("SpinningTorch", "Magic")
+    out += take_from_menu("SpinningTorch", "Magic", top_scrolls=6)
     torch = tap(BOSS, dx=-110, dy=-50, delay=10) + PAUSE * 2
     # On one side and then the other: he may stand pressed to a wall, or lie where the last one fell.
     out += hurt("SpinningTorch", torch + tap(BOSS, dx=110, dy=-50, delay=10) + PAUSE * 2)
@@ -150,11 +151,11 @@ def run():
     # torches, one every few seconds, until one has burnt him for ten.
     out += [{"repeat": PAUSE * 8 + torch, "until": "/game/objectivesCompleted", "contains": 58, "timeout": 60, "delay": 1}]
     # The nitrogen can held over him.
-    out += take_from_menu("LiquidNitrogen", "Magic")
+    out += take_from_menu("LiquidNitrogen", "Magic", top_scrolls=6)
     # Now over his head, now a little aside: a weapon left lying where the finger is takes the touch.
     out += hurt("LiquidNitrogen", hold(HEAD, 60, dy=120) + hold(HEAD, 60, dx=-70, dy=150))
     # The tank again: it comes back and fires.
-    out += take_from_menu("Tank", "Creatures")
+    out += take_from_menu("Tank", "Creatures", top_scrolls=6)
     out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankShots", 6, 20)
     return out
 
