@@ -21,7 +21,7 @@ namespace game {
 using engine::Vector3;
 
 namespace {
-constexpr int kSpaceStage = 8;
+constexpr int kPianoSpaceStage = 8;
 }  // namespace
 
 void PianoWeaponScript::Reflect(engine::TypeBuilder<PianoWeaponScript>& type) {
@@ -77,7 +77,7 @@ void PianoWeaponScript::DestroyWeapon() {
 engine::Coroutine PianoWeaponScript::SelfDestruct() {
     if (BossScript* boss = PlayScene::CurrentBoss()) boss->SetBossExpression(static_cast<BossExpression>(0));
     const float side = 1.0f - 2.0f * static_cast<float>(engine::Random::Range(0, 2));
-    const bool space = PlayScene::CurrentStageID() == kSpaceStage;
+    const bool space = PlayScene::CurrentStageID() == kPianoSpaceStage;
     const Vector3 push = space ? Vector3(0.0f, -2.0f, 0.0f) : Vector3(side, 2.0f, 0.0f);
     if (auto* body = GetComponent<engine::Rigidbody>()) body->AddForce(push, engine::ForceMode::VelocityChange);
     if (auto* collider = GetComponent<engine::Collider>()) collider->isTrigger = true;
