@@ -175,6 +175,136 @@ def sleigh():
             maxWeaponCount=[2, 3], tapCooldown=[0.8, 0.6], launchForce=300, spinTorqueFactor=0.1, wavingSlowdown=1.5)
 
 
+# --- dark magic and the earth spell ----------------------------------------------------------------
+
+def dark_magic():
+    write("prefabs/weapons/summoned/DarkMagicBlast", {
+        "name": "DarkMagicBlast", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            comp("DarkMagicWeaponScript", weaponID="DarkMagic", lifetime=2, damage=[12, 18], coins=[2, 3],
+                 woundType="Soot", explosionForce=60, explosionRadius=0.45, explosionUpwardsModifier=0.5,
+                 severChance=[0.05, 0.1], blastEffectPrefabs=effect_pair("DarkBlast"), explosionSound=sounds("DarkBlast"),
+                 darkenTime=0.2, darkColor="#505050ff")]})
+    manager("DarkMagic", "DarkMagicWeaponManager", "prefabs/weapons/summoned/DarkMagicBlast", maxWeaponCount=[-1, -1],
+            tapCooldown=[0.35, 0.3], launchForce=0, colorReturnDelay=3.0, colorReturnTime=0.5)
+
+
+def earth_spell():
+    write("prefabs/weapons/summoned/EarthFist", {
+        "name": "EarthFist", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "transform": {"position": [0, 0, 0], "scale": [1, 1, 1]},
+        "components": [
+            comp("Rigidbody", mass=10.0, isKinematic=True, useGravity=False),
+            comp("BoxCollider", size=[0.22, 0.4, 0.2], center=[0, 0.02, 0]),
+            sprite("EarthFist"),
+            comp("EarthSpellWeaponScript", weaponID="EarthSpell", lifetime=6, damage=[20, 30], coins=[4, 6],
+                 woundType="Bruise", explosionForce=40, explosionRadius=0.3, spawnDepth=0.6, targetLift=0.25,
+                 spawnSpread=2.0, riseTime=0.2, holdTime=0.1, sinkTime=0.5, outdoorStages=[10, 0, 4],
+                 exitEffectPrefab=prefab("prefabs/effects/RockBurst"), topEffectPrefab=prefab("prefabs/effects/DirtPuff"),
+                 flightTrailPrefab=prefab("prefabs/weapons/handheld/SmashFlightTrail"), flightSound="sounds/Whoosh",
+                 skyStarPrefab=prefab("prefabs/effects/SkyStar"), skyStarSound="sounds/SkyTwinkle",
+                 screenCrackPrefab=prefab("prefabs/weapons/handheld/ScreenCrack"), screenHitSound="sounds/GlassCrack",
+                 spawnSound=sounds("EarthRumble"), bossHitSound=sounds("Thud"),
+                 explosionPrefabsOnBoss=effect_pair("RockBurst"))]})
+    manager("EarthSpell", "EarthSpellWeaponManager", "prefabs/weapons/summoned/EarthFist", maxWeaponCount=[3, 4],
+            tapCooldown=[0.5, 0.4], launchForce=0)
+
+
+# --- the saucer, its beam bomb and black hole ------------------------------------------------------
+
+def black_hole():
+    def ring(name, colour, rate, emit):
+        node = {"name": name, "components": [comp(
+            "ParticleSystem", startLifetime=1.0, startSpeed=-0.4, startSize=0.05, startColor=colour, emissionRate=rate,
+            coneAngle=180, coneRadius=0.35, gravityModifier=0.0, enableEmission=emit)]}
+        return node
+    pulls = [ring(f"Pull{i}", c, 30, False) for i, c in enumerate(("#9b5de5cc", "#5a2d91cc", "#e3d0ffaa", "#2b1a4acc"))]
+    ambient = [ring(f"Ambient{i}", c, 8, True) for i, c in enumerate(("#9b5de566", "#e3d0ff44"))]
+    bursts = {"name": "Bursts", "components": [comp("ParticleSystem", startLifetime=0.6, startSpeed=1.2, startSize=0.12,
+                                                    startColor="#e3d0ffff", emissionRate=0, coneAngle=180)]}
+    write("prefabs/weapons/summoned/UFOBlackHole", {
+        "name": "UFOBlackHole", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            comp("SphereCollider", radius=0.35, isTrigger=True),
+            sprite("UFOBlackHole", color="#ffffff00"),
+            comp("AudioRepeatScript", clip="sounds/BlackHoleHum", repeatInterval=1.0, volume=0.5),
+            comp("UFOBlackHolePSScript", weaponID="UFOBlackHole", lifetime=0, damage=[6, 9], coins=[1.2, 1.8],
+                 woundType="Bruise", holeSprite={"object": "", "component": "SpriteRenderer"},
+                 pullSound={"object": "", "component": "AudioRepeatScript"}, burstSound="sounds/BlackHoleBurst",
+                 burstParticles={"object": "Bursts", "component": "ParticleSystem"},
+                 pullParticles=[{"object": n["name"], "component": "ParticleSystem"} for n in pulls],
+                 ambientParticles=[{"object": n["name"], "component": "ParticleSystem"} for n in ambient],
+                 fadeInTime=6.0, fadeOutTime=3.0)],
+        "children": pulls + ambient + [bursts]})
+    # Bought on its own, the black hole opens at the tap and glides to the middle as the saucer's does.
+    manager("UFOBlackHole", "WeaponManager", "prefabs/weapons/summoned/UFOBlackHole", maxWeaponCount=[1, 1],
+            refuseWhenFull=True, tapCooldown=[1.0, 1.0], launchForce=0)
+
+
+def ufo():
+    write("prefabs/weapons/summoned/UFOBeamBomb", {
+        "name": "UFOBeamBomb", "tag": "Weapon", "layer": PROJECTILE_LAYER,
+        "components": [
+            comp("Rigidbody", mass=1.0, useGravity=True, constraints=UPRIGHT),
+            comp("SphereCollider", radius=0.05),
+            sprite("UFOBeamBomb"),
+            comp("UFOBeamWeaponScript", weaponID="UFO", lifetime=5, damage=[15, 22], coins=[3, 4.5], woundType="Scorch",
+                 explosionForce=120, explosionRadius=0.5, explosionUpwardsModifier=0.5, severChance=[0.05, 0.1],
+                 dragEnableDelay=0.8, blastEffectPrefabs=effect_pair("ZapSpark"), explosionSound=sounds("DarkBlast"),
+                 spawnSound=sounds("BeamBombDrop"), launchEffectPrefab=prefab("prefabs/effects/ZapSpark"))]})
+    beam = obj("Beam", (0, -0.25, 0.002), [
+        comp("BoxCollider", size=[0.3, 1.6, 0.4], center=[0, -0.5, 0], isTrigger=True),
+        comp("AudioRepeatScript", clip="sounds/UFOBeam", repeatInterval=0.55, volume=0.4),
+        comp("UFOTractorBeamScript", beamEffectPrefab=prefab("prefabs/weapons/summoned/UFOBeamLight"),
+             beamSound={"object": "Beam", "component": "AudioRepeatScript"})], layer=WEAPON_LAYER)
+    write("prefabs/weapons/summoned/UFOBeamLight", {
+        "name": "UFOBeamLight", "transform": {"position": [0, 0, 0], "scale": [1.2, 1.6, 1]},
+        "components": [sprite("UFOBeam")]})
+    write("prefabs/weapons/summoned/UFO", {
+        "name": "UFO", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            comp("Rigidbody", mass=5.0, isKinematic=True, useGravity=False),
+            comp("SphereCollider", radius=0.18, isTrigger=True),
+            sprite("UFO"),
+            comp("UFOWeaponScript", weaponID="UFO", lifetime=0, lifetimeInScene=30.0, damage=[3, 4.5], coins=[0.6, 0.9],
+                 woundType="NoWound", autoActionInterval=10.0, hoverSpeed=2.0, zapSound="sounds/ElectricZap",
+                 tractorBeam={"object": "Beam", "component": "UFOTractorBeamScript"}, lights={"object": "Lights"},
+                 beamBombPrefab=prefab("prefabs/weapons/summoned/UFOBeamBomb"),
+                 blackHolePrefab=prefab("prefabs/weapons/summoned/UFOBlackHole"), spawnSound=sounds("UFOHum"))],
+        "children": [obj("Lights", (0, -0.06, -0.001), [sprite("UFOLights")]), beam]})
+    manager("UFO", "UFOWeaponManagerScript", "prefabs/weapons/summoned/UFO", maxWeaponCount=[1, 1], refuseWhenFull=True,
+            tapCooldown=[1.0, 1.0])
+
+
+# --- rope line -------------------------------------------------------------------------------------
+
+def rope():
+    links, count = [], 8
+    for k in range(count):
+        above = "" if k == 0 else f"Link{k - 1}"
+        links.append(obj(f"Link{k}", (0, -0.07 * (k + 1), 0), [
+            sprite("RopeLink"),
+            comp("Rigidbody", mass=0.1, useGravity=True, constraints=PLANE, angularDrag=0.5),
+            comp("SphereCollider", radius=0.02),
+            comp("HingeJoint", axis=[0, 0, 1], anchor=[0, 0.035, 0], connectedBody={"object": above, "component": "Rigidbody"})],
+            layer=WEAPON_LAYER))
+    points = [{"object": ""}] + [{"object": f"Link{k}"} for k in range(count)]
+    write("prefabs/weapons/summoned/RopeLine", {
+        "name": "RopeLine", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            comp("Rigidbody", mass=0.5, isKinematic=True, useGravity=False),
+            comp("SphereCollider", radius=0.04),
+            comp("DraggableObject", isDraggable=True),
+            comp("LineRenderer", useWorldSpace=True, startWidth=0.025, endWidth=0.02, startColor="#a0673cff",
+                 endColor="#7a4a26ff"),
+            comp("TestRopeWeaponScript", ropePoints=points, refreshInterval=0.02),
+            comp("WeaponScript", weaponID="RopeLine", lifetime=20, damage=[0, 0], coins=[0, 0])],
+        "children": links})
+    # Bought on its own, the rope line hangs a rope of jointed links from the tap, drawn through them.
+    manager("RopeLine", "WeaponManager", "prefabs/weapons/summoned/RopeLine", maxWeaponCount=[3, 4],
+            tapCooldown=[0.5, 0.5], launchForce=0)
+
+
 def main():
     effects()
     piano()
@@ -182,6 +312,11 @@ def main():
     cauldron()
     lantern()
     sleigh()
+    dark_magic()
+    earth_spell()
+    black_hole()
+    ufo()
+    rope()
 
 
 if __name__ == "__main__":

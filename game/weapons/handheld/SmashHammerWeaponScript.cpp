@@ -23,13 +23,8 @@ namespace game {
 using engine::Vector3;
 
 namespace {
-// Outdoors: seven spins of 0.15 s per phase; indoors four of 0.2 s.
-constexpr float kSkyStep = 0.15f;
-constexpr int kSkySteps = 7;
-constexpr float kRoomStep = 0.2f;
-constexpr int kRoomSteps = 4;
+// The hammer's boss comes back down a little sooner than the twinkle of a sky flight.
 constexpr float kSkyLandingWait = 1.8f;
-constexpr float kCrashHold = 0.7f;
 }  // namespace
 
 void SmashHammerWeaponScript::Reflect(engine::TypeBuilder<SmashHammerWeaponScript>& type) {
@@ -98,135 +93,43 @@ bool SmashHammerWeaponScript::TrySmash(engine::Collider& other) {
     return true;
 }
 
-std::vector<BodyPart*> SmashHammerWeaponScript::Parts() const {
-    std::vector<BodyPart*> parts;
-    if (!flown_) return parts;
-    for (const auto& part : {flown_->head, flown_->body, flown_->leftHand, flown_->rightHand, flown_->leftFoot,
-                             flown_->rightFoot}) {
-        if (part) parts.push_back(part.Get());
-    }
-    return parts;
-}
-
-bool SmashHammerWeaponScript::PrepareFlight() {
-    if (!flown_ || !flown_->body) {
-        RestoreBoss();
-        return false;
-    }
-    flying_ = true;
-    if (auto* own = GetComponent<engine::Collider>()) own->enabled = false;
-    engine::Transform& body = flown_->body->transform();
-    for (BodyPart* part : Parts()) {
-        if (auto* rb = part->GetComponent<engine::Rigidbody>()) rb->isKinematic = true;
-        if (part != flown_->body.Get()) part->transform().SetParent(&body, true);
-        if (auto* collider = part->GetComponent<engine::Collider>()) collider->isTrigger = true;
-    }
-    if (flightTrailPrefab) {
-        engine::GameObject* trailMade = engine::Object::Instantiate(flightTrailPrefab.Get());
-        trailMade->transform().SetPosition(body.position() + body.forward() * 0.01f);
-        trailMade->transform().SetParent(&body, true);
-    }
-    if (flightSound) OrloTool::PlaySound(flightSound.shared(), body.position());
-    return true;
-}
-
-void SmashHammerWeaponScript::RestoreBoss() {
-    flying_ = false;
-    if (auto* own = GetComponent<engine::Collider>()) own->enabled = true;
-    if (!flown_) return;
-    engine::Transform& root = flown_->transform();
-    for (BodyPart* part : Parts()) {
-        if (auto* rb = part->GetComponent<engine::Rigidbody>()) rb->isKinematic = false;
-        if (part != flown_->body.Get()) part->transform().SetParent(&root, true);
-        if (auto* collider = part->GetComponent<engine::Collider>()) collider->isTrigger = false;
-    }
-    flown_->isBusy = false;
-    flown_ = nullptr;
+BossLaunchFlight::Look SmashHammerWeaponScript::FlightLook() const {
+    BossLaunchFlight::Look look;
+    look.trailPrefab = flightTrailPrefab;
+    look.flightSound = flightSound;
+    look.skyEndPrefab = landingEffectPrefab;
+    look.skyEndSound = landingSound;
+    look.skyAwayTime = kSkyLandingWait;
+    look.crackPrefab = crackPrefab;
+    look.screenHitSound = crashSound;
+    look.skyHitWeapon = WeaponID::SmashHammer;
+    return look;
 }
 
 void SmashHammerWeaponScript::OnDestroy() {
     // A hammer put away in mid-flight must not leave the boss stiff and busy for good.
-    if (flying_ || flown_) RestoreBoss();
+    flight_.Restore();
+    if (flown_) flown_->isBusy = false;
+    flown_ = nullptr;
     SlashWeaponScript::OnDestroy();
 }
 
-void SmashHammerWeaponScript::MoveBody(const Vector3& to, float scale, float seconds) {
-    engine::GameObject& body = flown_->body->gameObject();
-    OrloTool::MoveTo(body, to, seconds);
-    OrloTool::ScaleTo(body, {scale, scale, scale}, seconds);
-}
-
-engine::Coroutine SmashHammerWeaponScript::Spin(Vector3 euler, float step, int count, bool wobble) {
-    for (int i = 0; i < count; ++i) {
-        if (!flown_ || !flown_->body) co_return;
-        const Vector3 turn = wobble ? Vector3(engine::Random::Range(-0.4f, 0.4f), euler.y, euler.z) : euler;
-        OrloTool::RotateBy(flown_->body->gameObject(), turn, step);
-        co_await engine::WaitForSeconds(step);
-    }
-}
-
 engine::Coroutine SmashHammerWeaponScript::WaitAndMakeBossFly() {
-    if (!PrepareFlight()) co_return;
-    const float phase = kSkyStep * static_cast<float>(kSkySteps);
-    const float x = flown_->body->transform().localPosition().x;
-    const float drift = engine::Random::value() * 0.4f;
-    const float skyX = 0.5f * (x < 0.0f ? x + drift : x - drift);
-    MoveBody({skyX, 2.0f, 0.0f}, 0.75f, phase);
-    flown_->AttackBoss(kFlightDamage, kFlightCoins, static_cast<WoundID>(kFlightWound), WeaponID::SmashHammer,
-                       flown_->head.Get());
-    co_await Spin({0.0f, -0.3f, 270.0f}, kSkyStep, kSkySteps, true);
-    if (!flown_ || !flown_->body) co_return RestoreBoss();
-    MoveBody({skyX, 0.65f, 0.0f}, 0.0f, phase);
-    co_await Spin({0.0f, -0.3f, 270.0f}, kSkyStep, kSkySteps, true);
-    if (!flown_ || !flown_->body) co_return RestoreBoss();
-    const Vector3 landing = flown_->body->transform().position();
-    if (landingEffectPrefab) PlayScene::InstantiateManaged(landingEffectPrefab.Get(), landing, engine::Quaternion::identity);
-    if (landingSound) OrloTool::PlaySound(landingSound.shared(), landing);
-    co_await engine::WaitForSeconds(kSkyLandingWait);
-    if (flown_ && flown_->body) {
-        engine::GameObject& body = flown_->body->gameObject();
-        OrloTool::RotateTo(body, Vector3::zero, 0.05f);
-        OrloTool::ScaleTo(body, Vector3::one, 0.05f);
-        co_await engine::WaitForSeconds(0.05f);
+    if (!flight_.Begin(flown_.Get(), GetComponent<engine::Collider>(), FlightLook())) {
+        if (flown_) flown_->isBusy = false;
+        co_return;
     }
-    RestoreBoss();
+    co_await flight_.Sky(FlightLook());
+    flown_ = nullptr;
 }
 
 engine::Coroutine SmashHammerWeaponScript::WaitAndMakeBossFlyForward() {
-    if (!PrepareFlight()) co_return;
-    const float phase = kRoomStep * static_cast<float>(kRoomSteps);
-    const float roomX = engine::Random::Range(-0.8f, 0.8f);
-    MoveBody({roomX, 2.9f, 0.0f}, 1.4f, phase);
-    co_await Spin({0.0f, 0.0f, 270.0f}, kRoomStep, kRoomSteps, false);
-    if (!flown_ || !flown_->body) co_return RestoreBoss();
-    MoveBody(Vector3::zero, 2.0f, phase);
-    co_await Spin({0.0f, -0.3f, 270.0f}, kRoomStep, kRoomSteps, true);
-    if (!flown_ || !flown_->body) co_return RestoreBoss();
-    engine::Transform& body = flown_->body->transform();
-    if (crackPrefab) {
-        const PlayScene* scene = PlayScene::instance.Get();
-        const engine::Camera* camera = scene != nullptr ? scene->mainCamera.Get() : nullptr;
-        const float nearZ = camera != nullptr ? camera->transform().position().z + camera->nearClipPlane : body.position().z;
-        engine::GameObject* crack = engine::Object::Instantiate(crackPrefab.Get());
-        crack->transform().SetPosition({body.position().x, body.position().y, nearZ});
-        crack->transform().Rotate({0.0f, 0.0f, engine::Random::Range(0.0f, 360.0f)});
+    if (!flight_.Begin(flown_.Get(), GetComponent<engine::Collider>(), FlightLook())) {
+        if (flown_) flown_->isBusy = false;
+        co_return;
     }
-    if (PlayScene* scene = PlayScene::instance.Get(); scene != nullptr && scene->cameraScript) {
-        scene->cameraScript->shakeCamera(0.3f, 0.03f);
-    }
-    auto* rb = body.gameObject().GetComponent<engine::Rigidbody>();
-    if (crashSound) OrloTool::PlaySound(crashSound.shared(), body.position());
-    if (rb != nullptr) rb->constraints = engine::RigidbodyConstraints::FreezeAll;
-    co_await engine::WaitForSeconds(kCrashHold);
-    if (!flown_ || !flown_->body) co_return RestoreBoss();
-    if (crashSound) OrloTool::PlaySound(crashSound.shared(), flown_->body->transform().position());
-    if (auto* held = flown_->body->GetComponent<engine::Rigidbody>()) {
-        held->constraints = engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotationX |
-                            engine::RigidbodyConstraints::FreezeRotationY;
-    }
-    MoveBody({roomX, -0.2f, 0.0f}, 1.0f, phase);
-    co_await Spin({0.0f, 0.0f, 270.0f}, kRoomStep, kRoomSteps, false);
-    RestoreBoss();
+    co_await flight_.Room(FlightLook());
+    flown_ = nullptr;
 }
 
 }  // namespace game

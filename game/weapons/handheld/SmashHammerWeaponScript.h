@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/weapons/BossLaunchFlight.h"
 #include "game/weapons/handheld/SlashWeaponScript.h"
 
 namespace game {
@@ -17,9 +18,9 @@ class SmashHammerWeaponScript : public SlashWeaponScript {
     BRAKKEL_COMPONENT(SmashHammerWeaponScript, SlashWeaponScript)
 public:
     /// The flight's one blow on its way up.
-    static constexpr float kFlightDamage = 5.0f;
-    static constexpr float kFlightCoins = 15.0f;
-    static constexpr int kFlightWound = 6;
+    static constexpr float kFlightDamage = BossLaunchFlight::kSkyHitDamage;
+    static constexpr float kFlightCoins = BossLaunchFlight::kSkyHitCoins;
+    static constexpr int kFlightWound = BossLaunchFlight::kSkyHitWound;
 
     engine::ResourceRef<engine::AudioClip> swingSound;
     engine::Ref<engine::GameObject> flightTrailPrefab;
@@ -41,7 +42,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnDestroy() override;
     bool isOutdoors() const;
-    bool IsFlying() const { return flying_; }
+    bool IsFlying() const { return flight_.IsFlying(); }
 
     engine::Coroutine WaitAndMakeBossFly();
     engine::Coroutine WaitAndMakeBossFlyForward();
@@ -52,17 +53,10 @@ protected:
 private:
     /// The knock-out blow: true when it started a flight.
     bool TrySmash(engine::Collider& other);
-    /// The boss's six parts, those that exist.
-    std::vector<BodyPart*> Parts() const;
-    /// Stiffens the boss into one piece around its body; false without a boss to fly.
-    bool PrepareFlight();
-    void RestoreBoss();
-    /// COUNT turns by EULER, each a tween of STEP seconds followed by a wait as long.
-    engine::Coroutine Spin(engine::Vector3 euler, float step, int count, bool wobble);
-    void MoveBody(const engine::Vector3& to, float scale, float seconds);
+    BossLaunchFlight::Look FlightLook() const;
 
     engine::Ref<BossScript> flown_;
-    bool flying_ = false;
+    BossLaunchFlight flight_;
 };
 
 }  // namespace game
