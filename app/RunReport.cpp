@@ -69,6 +69,7 @@
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/weapons/thrown/VortexWeaponScript.h"
 #include "game/weapons/summoned/SummonedTally.h"
+#include "game/weapons/summoned/speakers/SpeakersWeaponScript.h"
 #include "game/weapons/summoned/dragon/DragonScript.h"
 #include "game/weapons/summoned/fireball/FireballCluster.h"
 #include "game/weapons/summoned/turret/SpinningTurretWeaponScript.h"
@@ -1033,6 +1034,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                               {"iceBallsCharged", summoned.iceBallsCharged},
                               {"blizzardStorms", summoned.blizzardStorms},
                               {"shardsStuck", summoned.shardsStuck},
+                              {"ropeRedraws", summoned.ropeRedraws},
                               {"firstFrames", summoned.firstFrames}};
     const game::PlayScene* summonedScene = wants.Wants("/game/summoned") ? game::PlayScene::instance.Get() : nullptr;
     if (const game::PlayScene* scene = summonedScene) {
@@ -1050,6 +1052,10 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
             if (cluster->gameObject().IsMarkedForDestroy() || cluster->ballCount == 0) continue;
             gameReport["summoned"]["fireballClusterScreen"] =
                 ScreenPoint(scene->mainCamera.Get(), cluster->transform().position());
+        // Where the newest party speaker stands, for a script that drags it to start its music.
+        for (const auto* speaker : scene->gameObject().scene().FindObjectsOfType<game::SpeakersWeaponScript>()) {
+            if (speaker->gameObject().IsMarkedForDestroy() || speaker->IsLeaving()) continue;
+            gameReport["summoned"]["speakerScreen"] = ScreenPoint(scene->mainCamera.Get(), speaker->transform().position());
         }
         // Where the dragon flies while it is on screen, and whether it may still snatch the head: a
         // script drags the boss's head into it.

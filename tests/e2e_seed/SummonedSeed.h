@@ -1,7 +1,8 @@
 #pragma once
 // The player the summoned weapons' runs start as: past the introductions (level 7), owning every
-// summoned weapon built and the flowers (their petals swarm), with the playground built (entered
-// from the map), the hypnosis, burning and ice-ball objectives showing, standing in the classroom.
+// summoned weapon built (the set pieces and the last spells too) and the flowers (their petals
+// swarm), with the playground built (entered from the map), the hypnosis, burning and ice-ball
+// objectives showing, standing in the classroom.
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
@@ -27,7 +28,10 @@ inline void SeedSummoned(game::GameModel& model) {
           game::WeaponID::Quibbs, game::WeaponID::Bats, game::WeaponID::Crow, game::WeaponID::Pendulum,
           game::WeaponID::Fireball, game::WeaponID::IceBall, game::WeaponID::Blizzard,
           game::WeaponID::HalloweenSkull, game::WeaponID::TinySpiders, game::WeaponID::Cupid, game::WeaponID::Stampede,
-          game::WeaponID::DeliveryDrone, game::WeaponID::TubeMan}) {
+          game::WeaponID::DeliveryDrone, game::WeaponID::TubeMan,
+          game::WeaponID::Piano, game::WeaponID::PartySpeakers, game::WeaponID::WitchCauldron, game::WeaponID::ScaryLantern,
+          game::WeaponID::SantaSleigh, game::WeaponID::UFO, game::WeaponID::UFOBlackHole, game::WeaponID::DarkMagic,
+          game::WeaponID::EarthSpell, game::WeaponID::RopeLine}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
     }
     model.catalogues.GetStageInfo(game::StageID::Playground)->stageState = 2;  // built

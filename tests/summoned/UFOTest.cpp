@@ -20,10 +20,9 @@ using Action = UFOWeaponScript::Action;
 class UFOTest : public SummonedFixture {
 protected:
     UFOWeaponScript& Saucer(int level = 0) {
-        auto& ufos = FromData<UFOWeaponManagerScript>("UFO");
-        ufos.weaponLevel = level == 1 ? WeaponLevel::Upgraded : WeaponLevel::Owned;
-        auto* ufo = dynamic_cast<UFOWeaponScript*>(ufos.CreateWeapon(nullptr, {0, 0, 0}, {0, 0, 0}, 0, TouchType::Ended));
-        EXPECT_NE(ufo, nullptr);
+        engine::GameObject* made = engine::Object::Instantiate(Prefab("UFO"));
+        auto* ufo = made->GetComponent<UFOWeaponScript>();
+        ufo->InitWeaponScript({0, 0, 0}, level);
         return *ufo;
     }
     static void Ready(UFOWeaponScript& ufo) {

@@ -55,6 +55,7 @@ struct SummonedTally {
     int iceBallsCharged = 0;
     int blizzardStorms = 0;
     int shardsStuck = 0;
+    int ropeRedraws = 0;
     /// The frame of the first of each count (by its report name) and of a few other moments: the
     /// run tests time their pictures by them.
     std::map<std::string, int> firstFrames;

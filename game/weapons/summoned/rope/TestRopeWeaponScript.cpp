@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
+#include "game/weapons/summoned/SummonedTally.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void TestRopeWeaponScript::Update() {
     if (!line || static_cast<double>(engine::Time::fixedTime()) - lastRefreshTime <= refreshInterval) return;
     lastRefreshTime = engine::Time::time();
     ++refreshes_;
+    SummonedTally::Count(&SummonedTally::ropeRedraws, "ropeRedraws");
     const int count = static_cast<int>(ropePoints.size());
     for (int i = 0; i < count && i < line->positionCount(); ++i) {
         if (ropePoints[static_cast<std::size_t>(i)]) line->SetPosition(i, ropePoints[static_cast<std::size_t>(i)]->transform().position());
