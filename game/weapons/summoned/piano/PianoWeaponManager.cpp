@@ -10,8 +10,8 @@
 namespace game {
 
 namespace {
-constexpr int kSpaceStage = 8;
-constexpr float kSpaceFallSpeed = 4.0f;
+constexpr int kDropSpaceStage = 8;
+constexpr float kDropSpaceFallSpeed = 4.0f;
 }  // namespace
 
 void PianoWeaponManager::Reflect(engine::TypeBuilder<PianoWeaponManager>&) {}
@@ -36,8 +36,8 @@ WeaponScript* PianoWeaponManager::CreateWeapon(engine::GameObject* touched, cons
 engine::Coroutine PianoWeaponManager::dropIn(engine::Ref<engine::GameObject> piano) {
     if (!piano) co_return;
     if (auto* collider = piano->GetComponent<engine::Collider>()) collider->isTrigger = true;
-    if (PlayScene::CurrentStageID() == kSpaceStage) {
-        if (auto* body = piano->GetComponent<engine::Rigidbody>()) body->SetVelocity({0.0f, -kSpaceFallSpeed, 0.0f});
+    if (PlayScene::CurrentStageID() == kDropSpaceStage) {
+        if (auto* body = piano->GetComponent<engine::Rigidbody>()) body->SetVelocity({0.0f, -kDropSpaceFallSpeed, 0.0f});
     }
     co_await engine::WaitForSeconds(kFallThroughTime);
     if (!piano) co_return;

@@ -12,8 +12,8 @@
 namespace game {
 
 namespace {
-constexpr int kSpaceStage = 8;
-constexpr float kSpaceFallSpeed = 4.0f;
+constexpr int kSpeakerSpaceStage = 8;
+constexpr float kSpeakerSpaceFallSpeed = 4.0f;
 }  // namespace
 
 void SpeakerWeaponManager::Reflect(engine::TypeBuilder<SpeakerWeaponManager>&) {}
@@ -28,8 +28,8 @@ void SpeakerWeaponManager::LaunchWeapon(WeaponScript* object, const engine::Vect
     if (scene != nullptr && scene->stageHandler) {
         if (StageScript* stage = scene->stageHandler->GetCurrentStage()) speaker.SetParent(&stage->transform(), true);
     }
-    if (PlayScene::CurrentStageID() == kSpaceStage) {
-        if (auto* body = object->GetComponent<engine::Rigidbody>()) body->SetVelocity({0.0f, -kSpaceFallSpeed, 0.0f});
+    if (PlayScene::CurrentStageID() == kSpeakerSpaceStage) {
+        if (auto* body = object->GetComponent<engine::Rigidbody>()) body->SetVelocity({0.0f, -kSpeakerSpaceFallSpeed, 0.0f});
     }
 }
 
