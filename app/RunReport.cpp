@@ -1052,6 +1052,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
             if (cluster->gameObject().IsMarkedForDestroy() || cluster->ballCount == 0) continue;
             gameReport["summoned"]["fireballClusterScreen"] =
                 ScreenPoint(scene->mainCamera.Get(), cluster->transform().position());
+        }
         // Where the newest party speaker stands, for a script that drags it to start its music.
         for (const auto* speaker : scene->gameObject().scene().FindObjectsOfType<game::SpeakersWeaponScript>()) {
             if (speaker->gameObject().IsMarkedForDestroy() || speaker->IsLeaving()) continue;
