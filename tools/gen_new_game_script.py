@@ -32,8 +32,9 @@ START_TIME = "2026-05-01T08:00:00Z"
 # boss spends whole minutes by a wall, where the slashes do little.
 FRAMES = 60 * 60 * 60
 # The slash: from where the last one ended up above the boss's side, then across his body. With
-# the boss by the classroom's right wall a longer reach starts the slash behind the wall.
-REACH_X, HIGH_Y, LOW_Y = 200, 150, -75
+# the boss by the classroom's right wall a longer reach starts the slash behind the wall, where
+# the blade it leaves stays out of reach (a reach of 200 kept him there, unhurt, for half an hour).
+REACH_X, HIGH_Y, LOW_Y = 140, 150, -75
 SEGMENT_FRAMES = 12
 MOVE_EVERY = 2
 GRAB_GAP = 2
@@ -83,10 +84,21 @@ def wake_with_heart():
             "until": "/game/bossState", "atLeast": 2, "timeout": 60}
 
 
+def close_menu():
+    """The menu closed by its tab if something opened it: a boss thrown up to the top right takes
+    a slash's first touch onto the menu button or the coin counter, and a pickup floating up there
+    takes the tap meant for it; the slashes and the pickups behind the open menu are out of reach.
+    Nothing happens while the menu is closed."""
+    return {"repeat": [{"delay": 20, "finger": 0, "phase": "began", "at": "/game/hud/closeMenuScreen"},
+                       {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/hud/closeMenuScreen"}],
+            "until": "/game/hud/menuOpen", "equals": False, "timeout": 10}
+
+
 def pick_up(points):
     """Taps what lies at the first of POINTS until none is left (pickups in the way of the slashes'
-    first touch; weapon parts are kept by a tap on their icon)."""
-    return {"repeat": [{"delay": 6, "finger": 0, "phase": "began", "at": points + "/0"},
+    first touch; weapon parts are kept by a tap on their icon), the menu closed before each tap."""
+    return {"repeat": [close_menu(),
+                       {"delay": 6, "finger": 0, "phase": "began", "at": points + "/0"},
                        {"delay": 2, "finger": 0, "phase": "ended", "at": points + "/0"}],
             "until": points, "equals": [], "timeout": 30}
 
@@ -95,7 +107,7 @@ def slashes():
     """The boss woken if he is out, then two slashes through him, each picking up the blade the
     one before left (a release within a second of its press spawns a fresh one where the finger
     lifts)."""
-    body = [wake_with_heart(), pick_up("/game/progression/partIconsScreen"), pick_up("/game/pickups")]
+    body = [wake_with_heart(), close_menu(), pick_up("/game/progression/partIconsScreen"), pick_up("/game/pickups")]
     for side in (1, -1):
         grab, high, low = (side * REACH_X, LOW_Y), (side * REACH_X, HIGH_Y), (-side * REACH_X, LOW_Y)
         body.append({"delay": GRAB_GAP, "finger": 0, "phase": "began", "at": "/game/bossScreen",
