@@ -1,6 +1,7 @@
 // The chattering teeth's hop and bite clocks, their hop on the stage without gravity, the
 // shark's lunge odds, and the jaws' single bite and head carry.
 #include "engine/base/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "game/state/GameModel.h"
 #include "game/weapons/summoned/shark/SharkAttackWeaponScript.h"
@@ -131,6 +132,34 @@ TEST_F(TeethAndSharkTest, ASharkNearTheHeadLungesSixTimesInTenAndAPassedChanceIs
     StepSeconds(1.0f);
     EXPECT_EQ(SummonedTally::Get().sharkLunges, lunges) << "a shark that passed never lunges";
     EXPECT_EQ(static_cast<int>(Live<SharkAttackWeaponScript>().size()), lunges) << "each lunge throws jaws";
+}
+
+// On a 4:3 screen a shark swims on the floor's top; the jaws of its lunge, thrown out below it,
+// came out inside the floor and never bit.
+TEST_F(TeethAndSharkTest, AtFourByThreeTheJawsOfALungeComeOutOnTheFloorNotInsideIt) {
+    BossScript& boss = StillBoss();
+    const Vector3 head = boss.headTransform()->position();
+    StageScript& stage = Stage(1);
+    engine::GameObject& floor = scene_->CreateGameObject("Floor");
+    floor.AddComponent<engine::BoxCollider>()->size = {20.0f, 1.0f, 1.0f};
+    floor.transform().SetPosition({0.0f, head.y - 0.6f - 0.5f, 0.0f});  // its top 0.6 under the head
+    stage.floor = &floor;
+    StepSeconds(0.6f);  // the stage records its floor's top
+    ASSERT_NEAR(stage.floorY(), head.y - 0.6f, 1e-4f);
+    GameModel::screenRatio = 2;
+    engine::Random::InitState(3);
+    int lunges = 0;
+    for (int i = 0; i < 10 && lunges == 0; ++i) {
+        auto& shark = Spawn<SharkWeaponScript>("Shark", {head.x + 0.5f, stage.floorY(), head.z});
+        shark.InitWeaponScript(Vector3::zero, 0);
+        StepSeconds(0.3f);
+        lunges = SummonedTally::Get().sharkLunges;
+    }
+    GameModel::screenRatio = 0;
+    ASSERT_EQ(lunges, 1);
+    const auto jaws = Live<SharkAttackWeaponScript>();
+    ASSERT_EQ(jaws.size(), 1u);
+    EXPECT_GT(jaws[0]->transform().position().y, stage.floorY()) << "above the floor's top";
 }
 
 TEST_F(TeethAndSharkTest, ASharkFarFromTheHeadSwimsItsRouteAndLeaves) {

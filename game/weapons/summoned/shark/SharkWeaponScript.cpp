@@ -1,5 +1,6 @@
 #include "game/weapons/summoned/shark/SharkWeaponScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Random.h"
@@ -107,7 +108,14 @@ void SharkWeaponScript::Update() {
 }
 
 void SharkWeaponScript::SharkAttack() {
-    const Vector3 at = transform().position() - Vector3{0.0f, kJawsDrop, 0.0f};
+    Vector3 at = transform().position() - Vector3{0.0f, kJawsDrop, 0.0f};
+    // On a 4:3 screen the shark swims on the floor's top: the jaws thrown out below it would start
+    // inside the floor and never reach the boss, so they come out on the floor instead.
+    const PlayScene* scene = PlayScene::instance.Get();
+    const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    if (GameModel::screenRatio == kFourByThreeLayout && stage != nullptr && stage->floor) {
+        at.y = std::max(at.y, stage->floorY() + kJawsAboveFloor);
+    }
     if (jawsPrefab) {
         engine::GameObject* jaws = engine::Object::Instantiate(jawsPrefab.Get());
         if (auto* bite = jaws != nullptr ? jaws->GetComponent<SharkAttackWeaponScript>() : nullptr) {

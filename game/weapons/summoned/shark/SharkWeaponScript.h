@@ -19,6 +19,7 @@ public:
     static constexpr int kLungeOdds = 4;  // a draw of 0..9 at or above this lunges
     static constexpr float kLegOverlap = 0.3f;
     static constexpr float kJawsDrop = 0.4f;
+    static constexpr float kJawsAboveFloor = 0.1f;  // the jaws' lowest start on a 4:3 screen
 
     std::vector<engine::Vector3> waypoints;
     engine::Vector3 spawnOffset{-1.0f, 0.0f, 0.0f};
