@@ -1,6 +1,7 @@
 // The spinning torch's burns and its objective count, the hypnosis spell's hits and refusals, and
 // the nitrogen can's taps, holds and mist.
 #include "engine/render/ParticleSystem.h"
+#include "game/state/GameModel.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/weapons/summoned/SpinningTorchFlameScript.h"
 #include "game/weapons/summoned/hypnosis/HypnosisWeaponScript.h"
@@ -65,17 +66,23 @@ TEST_F(SpellsAndTorchTest, TenSecondsOfSummedFlameGapsCompleteTheObjectiveUnless
     struct Case {
         const char* name;
         const char* between;  // what happens between the contacts
+        float bodyY;          // where his body is meanwhile
+        int screenRatio;      // the layout (2: a 4:3 screen, where the stages stand 0.333 lower)
         bool showing;
         bool completes;
     };
     const Case cases[] = {
-        {"gaps summing to 10 s", "", true, true},
-        {"not showing", "", false, false},
-        {"dragged meanwhile", "dragged", true, false},
-        {"lying low meanwhile", "low", true, false},
+        {"gaps summing to 10 s", "", 0.0f, 0, true, true},
+        {"not showing", "", 0.0f, 0, false, false},
+        {"dragged meanwhile", "dragged", 0.0f, 0, true, false},
+        {"lying low meanwhile", "", -0.8f, 0, true, false},
+        // A 4:3 boss standing on the lower floor is not lying low; on it he is.
+        {"standing at 4:3", "", -0.75f, 2, true, true},
+        {"lying low at 4:3", "", -1.1f, 2, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        GameModel::screenRatio = c.screenRatio;
         BossScript& boss = StillBoss();
         SpinningTorchWeaponScript& torch = Torch();
         ObjectiveInfo& objective = Objective(SpinningTorchWeaponScript::kBurnObjective,
@@ -86,7 +93,7 @@ TEST_F(SpellsAndTorchTest, TenSecondsOfSummedFlameGapsCompleteTheObjectiveUnless
         flame->OnTriggerEnter(ColliderOf(boss.body.Get()));
         const std::string between = c.between;
         if (between == "dragged") boss.isBeingDragged = true;
-        if (between == "low") boss.body->transform().SetPosition({0, -0.8f, -0.5f});
+        boss.body->transform().SetPosition({0, c.bodyY, -0.5f});
         Step();
         boss.isBeingDragged = false;
         boss.body->transform().SetPosition({0, 0, -0.5f});
@@ -99,6 +106,7 @@ TEST_F(SpellsAndTorchTest, TenSecondsOfSummedFlameGapsCompleteTheObjectiveUnless
         bossHandler_->currentBoss = nullptr;
         Step();
     }
+    GameModel::screenRatio = 0;
 }
 
 TEST_F(SpellsAndTorchTest, HypnosisHurtsAndHypnotisesOncePerCoolDown) {

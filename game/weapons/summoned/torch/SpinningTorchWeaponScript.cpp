@@ -54,10 +54,15 @@ void SpinningTorchWeaponScript::Update() {
     const BossScript* boss = PlayScene::CurrentBoss();
     if (boss == nullptr) return;
     const engine::Transform* body = boss->bodyTransform();
-    if (boss->IsBeingDragged() || (body != nullptr && body->position().y < kLyingLowY)) {
+    if (boss->IsBeingDragged() || (body != nullptr && body->position().y < LyingLowY())) {
         burnTime = 0.0f;
         lastBurnTime = 0.0f;
     }
+}
+
+float SpinningTorchWeaponScript::LyingLowY() {
+    constexpr int kFourByThreeLayout = 2;
+    return GameModel::screenRatio == kFourByThreeLayout ? kLyingLowY - kFourByThreeDrop : kLyingLowY;
 }
 
 void SpinningTorchWeaponScript::OnCollisionEnter(const engine::Collision&) {}

@@ -19,6 +19,11 @@ public:
     static constexpr float kObjectiveBurnTime = 10.0f;
     /// A boss body lower than this lies on the floor: the burning count starts over.
     static constexpr float kLyingLowY = -0.7f;
+    /// On a 4:3 screen the stages stand this much lower (the taller view keeps its floor at the
+    /// bottom), and so does the line under which he lies low.
+    static constexpr float kFourByThreeDrop = 0.333f;
+    /// The height under which the boss's body lies low on the current screen's layout.
+    static float LyingLowY();
     static constexpr float kStartSpin = 10.0f;
 
     engine::Ref<engine::GameObject> spinner;
