@@ -120,7 +120,10 @@ def use(weapon, how):
         fling = [touch("began", "/game/bossScreen", 20), touch("moved", "/game/bossScreen", 3, dx=60, dy=40),
                  {"delay": 3, "finger": 0, "phase": "moved", "x": 1000, "y": 380},
                  {"delay": 2, "finger": 0, "phase": "ended", "x": 1000, "y": 380}]
-        return hurt(weapon, fling + tap(HEAD, delay=60) + [{"wait": "/game/stageName", "delay": 120}])
+        # The mortar itself hurts a boss who falls on it: the lobs go on until a ball has burst
+        # into its juniors.
+        lob = fling + tap(HEAD, delay=60) + [{"wait": "/game/stageName", "delay": 120}]
+        return hurt(weapon, lob) + until(wake_with_heart() + lob, LAUNCHERS + "juniorBalls", 60, atLeast=1)
     if how == "empty":  # tapped in the air beside him: the missiles find him themselves
         return hurt(weapon, tap(HEAD, delay=40, dx=-200, dy=120))
     if how == "lob":  # the ball arrives where the finger was and drops: tapped above his head, it falls on him
