@@ -192,7 +192,7 @@ def muzzo():
     # Six pieces in a fixed order: head, body, arms, legs; hinged to the body.
     def piece_obj(name, at, art, size, mass, extra=()):
         comps = [sprite(art), box(size[0], size[1], 0.1), body(mass=mass, constraints=FREEZE_Z_AND_TILT - 32, drag=2.0),
-                 comp("CandyShopMuzzoPieceScript"), comp("DraggableObject", isDraggable=True)]
+                 comp("CandyShopMuzzoChunkScript"), comp("DraggableObject", isDraggable=True)]
         if name != "MuzzoBody":
             anchor = [0, size[1] / 2 - 0.02, 0] if name != "MuzzoHead" else [0, -size[1] / 2 + 0.02, 0]
             comps.append(comp("HingeJoint", connectedBody=ref("Muzzo/MuzzoBody", "Rigidbody"), axis=[0, 0, 1], anchor=anchor,

@@ -6,10 +6,10 @@
 
 namespace game {
 
-class CandyShopMuzzoPieceScript : public engine::Behaviour {
-    BRAKKEL_COMPONENT(CandyShopMuzzoPieceScript, engine::Behaviour)
+class CandyShopMuzzoChunkScript : public engine::Behaviour {
+    BRAKKEL_COMPONENT(CandyShopMuzzoChunkScript, engine::Behaviour)
 public:
-    static void Reflect(engine::TypeBuilder<CandyShopMuzzoPieceScript>&) {}
+    static void Reflect(engine::TypeBuilder<CandyShopMuzzoChunkScript>&) {}
     void OnCollisionEnter(const engine::Collision& contact) override;
 };
 

@@ -5,7 +5,7 @@ hole, dark magic, earth spell, rope line): their managers, actors and effects as
 The numbers that tune each weapon live here, in one block per weapon; the shared helpers are those
 of tools/gen_summoned_prefabs.py.
 
-    python3 tools/gen_setpiece_prefabs.py
+    python3 tools/gen_stunt_prefabs.py
 """
 import os
 import sys
@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_summoned_prefabs import (FRONT, PLANE, UPRIGHT, WEAPON_LAYER, PROJECTILE_LAYER, burst, comp, effect_pair,  # noqa: E402
                                   manager, obj, prefab, stream, write)
 
-SET_PIECES = "sprites/SetPieces"
+SET_PIECES = "sprites/Stunts"
 
 
 def sprite(name, **fields):

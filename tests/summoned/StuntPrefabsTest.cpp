@@ -37,14 +37,14 @@
 namespace game::testing {
 namespace {
 
-class SetPiecePrefabsTest : public SummonedFixture {};
+class StuntPrefabsTest : public SummonedFixture {};
 
 template <class T>
 std::function<bool(WeaponManager&)> Is() {
     return [](WeaponManager& m) { return dynamic_cast<T*>(&m) != nullptr; };
 }
 
-TEST_F(SetPiecePrefabsTest, EverySetPieceHasItsManagerAndEveryPieceItsActorReads) {
+TEST_F(StuntPrefabsTest, EveryStuntHasItsManagerAndEveryPieceItsActorReads) {
     struct Case {
         const char* weapon;
         std::function<bool(WeaponManager&)> managerKind;

@@ -1,4 +1,4 @@
-#include "game/stages/candy/CandyShopMuzzoPieceScript.h"
+#include "game/stages/candy/CandyShopMuzzoChunkScript.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void CandyShopMuzzoPieceScript::OnCollisionEnter(const engine::Collision& contact) {
+void CandyShopMuzzoChunkScript::OnCollisionEnter(const engine::Collision& contact) {
     const engine::GameObject* other = contact.gameObject.Get();
     if (other != nullptr && (other->CompareTag("Weapon") || stages::IsBossPart(*other))) ++candyshop::tally.muzzoHits;
 }

@@ -3,11 +3,11 @@
 speaker, the witch's cauldron and its brew, the scary lantern, Santa's sleigh with its two Santas,
 the flying saucer with its beam, beam bomb and black hole, the earth spell's rock fist and the rope's
 link) as flat SVG art into data/art/weapons/summoned/, in the palette of data/art/PALETTE.md, and
-writes the sprite collection data/sprites/SetPieces.sprites.json that lists them.
+writes the sprite collection data/sprites/Stunts.sprites.json that lists them.
 
 The sleigh is drawn facing left (toward -x); the code mirrors it to face right. The fist points up.
 
-    python3 tools/gen_setpiece_art.py
+    python3 tools/gen_stunt_art.py
 """
 import os
 import sys
@@ -141,7 +141,7 @@ DRAWINGS = {
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = os.path.join(root, "data", "art", "weapons", "summoned")
-    svg_art.write_collection(DRAWINGS, folder, os.path.join(root, "data", "sprites", "SetPieces.sprites.json"), PPU, root)
+    svg_art.write_collection(DRAWINGS, folder, os.path.join(root, "data", "sprites", "Stunts.sprites.json"), PPU, root)
 
 
 if __name__ == "__main__":
