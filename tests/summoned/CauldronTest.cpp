@@ -165,6 +165,7 @@ TEST_F(CauldronTest, EveryEndOfACatchRestoresTheBoss) {
         SCOPED_TRACE(end);
         BossScript& boss = WholeBoss();
         WitchCauldronWeaponScript& cauldron = Cauldron();
+        const engine::Ref<engine::GameObject> cauldronObject(cauldron.gameObject());
         cauldron.OnCollisionEnter(At(cauldron, boss.body->gameObject(), "Mouth"));
         ASSERT_TRUE(cauldron.IsHolding());
         const std::string how = end;
@@ -183,7 +184,7 @@ TEST_F(CauldronTest, EveryEndOfACatchRestoresTheBoss) {
             Step();
         }
         ExpectRestored(boss);
-        if (cauldron.gameObject().IsMarkedForDestroy() == false) engine::Object::Destroy(&cauldron.gameObject());
+        if (cauldronObject && !cauldronObject->IsMarkedForDestroy()) engine::Object::Destroy(cauldronObject.Get());
         engine::Object::Destroy(&boss.gameObject());
         bossHandler_->currentBoss = nullptr;
         Step();

@@ -3,6 +3,7 @@
 // and sticking shards; and the spells whose touch never ends.
 #include <set>
 
+#include "game/toolkit/LightningScript.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -110,12 +111,13 @@ TEST_F(FireIceAndSnowTest, PuttingTheWeaponAwayWhileAClusterChargesEndsTheCharge
     Touch(manager, TouchType::Began, {0.0f, 0.3f, 0.0f});
     StepSeconds(1.1f);
     FireballCluster& cluster = *Live<FireballCluster>()[0];
+    const engine::Ref<FireballCluster> clusterLeft(cluster);
     // The finger's end went to another weapon: this manager only hears it put away.
     manager.DeselectWeaponManager();
     EXPECT_FALSE(cluster.isCharging);
     EXPECT_FALSE(manager.isCharging);
     StepSeconds(5.0f);
-    EXPECT_EQ(cluster.ballCount, 0) << "its one ball is hurled instead of charging on";
+    EXPECT_TRUE(!clusterLeft || clusterLeft->ballCount == 0) << "its one ball is hurled instead of charging on";
     EXPECT_EQ(SummonedTally::Get().fireballsHurled, 1);
 }
 
@@ -156,12 +158,26 @@ TEST_F(FireIceAndSnowTest, OnlyAClusterAtTheIceBallsCentreChargesItWithLightning
             EXPECT_EQ(ice.growSteps, 20) << "a second contact changes nothing";
             StepSeconds(1.05f);
             EXPECT_GT(light_->targetAlpha, 0.6f) << "the screen darkens";
-            StepSeconds(16.0f);
-            EXPECT_EQ(ice.strikes, 11);
-            EXPECT_NEAR(sprite->color.r, ice.chargedColor.r, 1e-3f);
-            EXPECT_NEAR(sprite->color.g, ice.chargedColor.g, 1e-3f);
-            StepSeconds(2.0f);
-            EXPECT_TRUE(ice.gameObject().IsMarkedForDestroy() || ice.isDestroyed) << "20 steps of 0.7 s";
+            // The ball shatters and goes within these seconds, its last strike on that very frame: the
+            // strikes are counted by the bolts that appear (each lives 0.45 s, 1.4 s apart), and the
+            // colour is what the ball showed last.
+            const engine::Ref<IceBallWeaponScript> iceLeft(ice);
+            const auto charged = ice.chargedColor;
+            int strikes = ice.strikes;
+            auto colour = sprite->color;
+            bool boltShowing = !Live<LightningScript>().empty();
+            for (float t = 0.0f; t < 16.0f; t += 0.05f) {
+                StepSeconds(0.05f);
+                const bool showing = !Live<LightningScript>().empty();
+                strikes += showing && !boltShowing;
+                boltShowing = showing;
+                if (iceLeft) colour = iceLeft->spriteObject->GetComponent<engine::SpriteRenderer>()->color;
+            }
+            EXPECT_EQ(strikes, 11);
+            EXPECT_NEAR(colour.r, charged.r, 1e-3f);
+            EXPECT_NEAR(colour.g, charged.g, 1e-3f);
+            if (iceLeft) StepSeconds(2.0f);
+            EXPECT_TRUE(!iceLeft || iceLeft->gameObject().IsMarkedForDestroy()) << "20 steps of 0.7 s";
             EXPECT_FLOAT_EQ(light_->targetAlpha, 0.0f);
         } else {
             EXPECT_EQ(ice.strikes, 0);
@@ -178,14 +194,16 @@ TEST_F(FireIceAndSnowTest, TheShatteringStrikesTheHeadWhereverTheBossIsAndLeaves
     BossScript& boss = StillBoss(1.5f, 0.0f);
     IceBallWeaponScript& ice = IceBall({-1.5f, 0.5f, 0.0f});
     const float before = boss.currentHP;
+    const float shatterDamage = ice.shatterDamage[0];
+    const int shardCount = ice.shardCount;
     StepSeconds(6.9f);
     EXPECT_NEAR(ice.spriteObject->transform().localScale().x, 0.6f + 0.5f, 1e-4f) << "ten steps of 0.05 on the prefab's 0.6";
     EXPECT_FLOAT_EQ(boss.currentHP, before);
     StepSeconds(0.2f);
-    EXPECT_NEAR(before - boss.currentHP, ice.shatterDamage[0], 1.0f) << "the head takes it, far from the ball";
+    EXPECT_NEAR(before - boss.currentHP, shatterDamage, 1.0f) << "the head takes it, far from the ball";
     int shards = 0;
     for (WeaponScript* w : Live<WeaponScript>()) shards += w->gameObject().name().starts_with("IceBallShard");
-    EXPECT_EQ(shards, ice.shardCount);
+    EXPECT_EQ(shards, shardCount);
 }
 
 TEST_F(FireIceAndSnowTest, StormsAlternateSidesThrowShardsWhileHeldAndDieDownWhenTheWeaponIsPutAway) {

@@ -127,8 +127,9 @@ TEST_F(FlyersAndRunnersTest, TheStampedeRunsEitherWayAcrossTheViewAndEndsBeyondT
         mainCamera_->transform().SetPosition({right ? 1.0f : -1.0f, 0.0f, 0.0f});
         StepSeconds(2.85f);
         EXPECT_FALSE(herd.isDestroyed) << "5.9 units at 2 a second, plus the camera's unit";
+        const engine::Ref<engine::GameObject> herdObject(herd.gameObject());
         StepSeconds(0.6f);
-        EXPECT_TRUE(herd.isDestroyed || herd.gameObject().IsMarkedForDestroy());
+        EXPECT_TRUE(!herdObject || herdObject->IsMarkedForDestroy());
         mainCamera_->transform().SetPosition({0.0f, 0.0f, 0.0f});
         Step();
     }
@@ -153,8 +154,9 @@ TEST_F(FlyersAndRunnersTest, TheDroneBrakesAtTheTapDropsItsPackageBackingUpAndLe
     EXPECT_FALSE(package.GetComponent<engine::Rigidbody>()->isKinematic);
     EXPECT_TRUE(package.GetComponent<engine::Collider>()->enabled);
     EXPECT_EQ(SummonedTally::Get().packagesDropped, 1);
+    const engine::Ref<engine::GameObject> droneObject(drone.gameObject());
     StepSeconds(1.5f);
-    EXPECT_TRUE(drone.isDestroyed || drone.gameObject().IsMarkedForDestroy()) << "gone at four times its top speed";
+    EXPECT_TRUE(!droneObject || droneObject->IsMarkedForDestroy()) << "gone at four times its top speed";
 }
 
 TEST_F(FlyersAndRunnersTest, APackageBlastsAtItsFirstContactHurtingOnlyTheHeadUnlessItIsTooWeak) {

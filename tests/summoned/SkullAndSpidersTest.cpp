@@ -87,8 +87,9 @@ TEST_F(SkullAndSpidersTest, OnlyTheMouthEatsAListedObjectIsSwallowedAnUnlistedOn
     EXPECT_FALSE(skull.isEating) << "the skull's body is no mouth";
     skull.OnCollisionStay(MouthOn(skull, banana->gameObject()));
     EXPECT_TRUE(skull.isEating);
+    const engine::Ref<engine::GameObject> bananaObject(banana->gameObject());
     StepSeconds(4.0f * skull.chewTime[0]);
-    EXPECT_TRUE(banana->gameObject().IsMarkedForDestroy() || banana->isDestroyed);
+    EXPECT_TRUE(!bananaObject || bananaObject->IsMarkedForDestroy());
     EXPECT_FALSE(unlisted->gameObject().IsMarkedForDestroy());
     EXPECT_FALSE(skull.isEating);
     EXPECT_EQ(skull.mealCount, 1);
