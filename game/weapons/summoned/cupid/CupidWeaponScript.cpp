@@ -165,16 +165,19 @@ engine::Coroutine CupidWeaponScript::FireBow() {
 }
 
 engine::Coroutine CupidWeaponScript::Blink(float delay) {
-    co_await WaitForSeconds(delay);
     const auto setZ = [this](float z) {
         if (!eyelidObject) return;
         const Vector3 p = eyelidObject->transform().localPosition();
         eyelidObject->transform().SetLocalPosition({p.x, p.y, z});
     };
-    setZ(-0.01f);
-    co_await WaitForSeconds(0.2f);
-    setZ(0.01f);
-    StartCoroutine(Blink(engine::Random::Range(blinkMinInterval, blinkMaxInterval)));
+    // One loop for his whole life (a coroutine starting itself again reads as endless recursion).
+    for (;;) {
+        co_await WaitForSeconds(delay);
+        setZ(-0.01f);
+        co_await WaitForSeconds(0.2f);
+        setZ(0.01f);
+        delay = engine::Random::Range(blinkMinInterval, blinkMaxInterval);
+    }
 }
 
 engine::Coroutine CupidWeaponScript::DestroyCupidSoon() {
