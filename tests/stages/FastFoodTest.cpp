@@ -112,7 +112,7 @@ TEST_F(FastFood, OnlyADraggedPartHeldASecondInOneStayFriesTheBoss) {
     };
     for (const Case c : {Case{"0.9 s, out, 0.9 s", 0.9f, true, 0.9f, 1, true, false},
                          Case{"1 s in one stay", 1.0f, false, 0.0f, 1, true, true},
-                         Case{"two dragged parts 0.5 s", 0.5f, false, 0.0f, 2, true, true},
+                         Case{"two limbs dragged for half a second", 0.5f, false, 0.0f, 2, true, true},
                          Case{"an undragged part, two seconds", 2.0f, false, 0.0f, 1, false, false}}) {
         SCOPED_TRACE(c.what);
         bossHandler_->RemoveAllBosses();
