@@ -1,8 +1,15 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/summoned_first.json: from the seeded save that owns them (e2e_seed_save DIR
-summoned), each summoned weapon is taken from its tab in the weapon menu (the menu button, the
-Creatures or Magic tab, its row) and used with its own touches until the report shows it hurting
-the boss; the tank is put away (it drives off) and taken again at the end, when it must fire anew.
+"""Writes data/scripts/summoned_first.json and its copies for the 4:3 and 21:9 screens
+(summoned_first_4x3.json, summoned_first_21x9.json): from the seeded save that owns them
+(e2e_seed_save DIR summoned), each summoned weapon is taken from its tab in the weapon menu (the
+menu button, the Creatures or Magic tab, its row) and used with its own touches until the report
+shows it hurting the boss; the tank is put away (it drives off) and taken again at the end, when it
+must fire anew.
+
+Every touch is aimed at a point the report gives (the boss, his head, the dragon, the spinning
+turret, the classroom's fire alarm for the places the turrets and the shark's tap go), so the same
+touches play on every screen shape; the copies differ in the size they are played at and in their
+offsets, written in pixels of that shape from hall units.
 
     python3 tools/gen_summoned_script.py [data-folder]
 """
@@ -11,7 +18,18 @@ import math
 import os
 import sys
 
-FRAMES = 10500
+FRAMES = 12000
+SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
+# A wall prop that never moves: the turrets and the shark's tap are placed from it.
+ANCHOR = "/game/propsScreen/FireAlarm"
+# Pixels of a hall unit on the shape being written (360 on a 720-pixel-high wide screen, 270 on a
+# 4:3 one, whose view shows a third more of the room); offsets below are written at 360.
+UNIT = 360
+
+
+def px(pixels):
+    """An offset written for a 720-pixel-high wide screen, in pixels of the shape being written."""
+    return round(pixels * UNIT / 360)
 HUD = "/game/hud/"
 DAMAGE = "/game/run/damageByWeapon/"
 SUMMONED = "/game/summoned/"
@@ -19,12 +37,14 @@ BOSS = "/game/bossScreen"
 HEAD = "/game/bossHeadScreen"
 
 
-def touch(phase, delay, at=None, x=0, y=0, dx=0, dy=0):
+def touch(phase, delay, at=None, x=0, y=0, dx=0, dy=0, hall=True):
+    """A touch at AT moved by DX, DY: pixels of the hall (scaled to the shape) unless HALL is
+    false (the menu, drawn the same on every shape)."""
     entry = {"delay": delay, "finger": 0, "phase": phase, "x": x, "y": y}
     if at:
         entry["at"] = at
         if dx or dy:
-            entry["dx"], entry["dy"] = dx, dy
+            entry["dx"], entry["dy"] = (px(dx), px(dy)) if hall else (dx, dy)
     return entry
 
 
@@ -32,7 +52,8 @@ def tap(at=None, x=0, y=0, delay=2, dx=0, dy=0):
     return [touch("began", delay, at, x, y, dx, dy), touch("ended", 2, at, x, y, dx, dy)]
 
 
-ROW_LOW = 140  # the lowest screen height a row is tapped at (the list's window ends a little below)
+ROW_LOW = 140  # the lowest screen height a row is tapped at (the list's window ends a little below; the
+# menu is drawn smaller on a 4:3 screen, its window lower, and this height with it)
 LIST_BELOW_TAB = -250  # the list's middle, below its tab's button on every screen shape
 
 
@@ -40,20 +61,20 @@ def scroll(tab, step):
     """A slow drag along TAB's list (up for a positive STEP) with a rest before the lift, so it
     moves by the drag and stops."""
     at = HUD + "categoriesScreen/" + tab
-    out = [touch("began", 2, at, dy=LIST_BELOW_TAB)]
-    out += [touch("moved", 2, at, dy=LIST_BELOW_TAB + k * step) for k in range(1, 9)]
-    return out + [touch("moved", 10, at, dy=LIST_BELOW_TAB + 8 * step),
-                  touch("ended", 2, at, dy=LIST_BELOW_TAB + 8 * step)]
+    out = [touch("began", 2, at, dy=LIST_BELOW_TAB, hall=False)]
+    out += [touch("moved", 2, at, dy=LIST_BELOW_TAB + k * step, hall=False) for k in range(1, 9)]
+    return out + [touch("moved", 10, at, dy=LIST_BELOW_TAB + 8 * step, hall=False),
+                  touch("ended", 2, at, dy=LIST_BELOW_TAB + 8 * step, hall=False)]
 
 
-def take_from_menu(weapon, tab, scroll_timeout=10, top_scrolls=3):
+def take_from_menu(weapon, tab, scroll_timeout=10, top_scrolls=6):
     """The menu opened, the tab chosen, its list brought back to its top (it keeps its place between
     visits; TOP_SCROLLS drags back, more for a list scrolled far) and scrolled down until the row
     shows."""
     return (tap(HUD + "menuButtonScreen", delay=20) +
             [{"wait": HUD + "menuOpen", "equals": True, "timeout": 5, "delay": 1}] +
             tap(HUD + "categoriesScreen/" + tab, delay=20) + scroll(tab, -15) * top_scrolls +
-            [{"repeat": scroll(tab, 10), "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": ROW_LOW,
+            [{"repeat": scroll(tab, 10), "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": px(ROW_LOW),
               "timeout": scroll_timeout, "delay": 20}] +
             tap(HUD + "rowsScreen/" + weapon, delay=20) +
             [{"wait": HUD + "weaponSelectedFromMenu", "equals": weapon, "timeout": 5, "delay": 1}])
@@ -88,7 +109,7 @@ def spin_turret():
     out = [touch("began", 2, at)]
     for i in range(1, 91):
         angle = i * 2 * math.pi / 30
-        out.append(touch("moved", 2, at, dx=round(40 * math.cos(angle)), dy=round(30 * math.sin(angle))))
+        out.append(touch("moved", 2, at, dx=40 * math.cos(angle), dy=30 * math.sin(angle)))
     return out + [touch("ended", 2, at)]
 
 
@@ -115,71 +136,77 @@ def run():
     out = []
     # The tank: a finger held over the boss's head; shots fly once a second. It goes on until the
     # magazine is spent and the tank has driven off once (then exactly five shells have flown).
-    out += take_from_menu("Tank", "Creatures", top_scrolls=6)
+    out += take_from_menu("Tank", "Creatures")
     out += hurt("Tank", hold(HEAD, 120, dy=60))
     out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankDrivesOut", 1, 20)
     # The auto turret fights by itself: placed, then waited on.
-    out += take_from_menu("AutoTurret", "Creatures", top_scrolls=6)
-    out += tap(x=300, y=200, delay=10)
+    out += take_from_menu("AutoTurret", "Creatures")
+    out += tap(ANCHOR, dx=63, dy=-376, delay=10)
     out += [{"wait": DAMAGE + "AutoTurret", "atLeast": 0.001, "timeout": 15, "delay": 1}]
     # The spinning turret, while the auto turret still fires: placed left of the middle, then spun by
     # dragging until its bullets hurt.
-    out += take_from_menu("SpinningTurret", "Creatures", top_scrolls=6)
-    out += tap(x=560, y=300, delay=10)
+    out += take_from_menu("SpinningTurret", "Creatures")
+    out += tap(ANCHOR, dx=323, dy=-276, delay=10)
     out += [{"wait": SUMMONED + "spinningTurretScreen/0", "atLeast": 0, "timeout": 3, "delay": 20}]
     out += hurt("SpinningTurret", spin_turret())
     # The shark: a tap above the floor brings one; another every few seconds until a lunge's jaws bite.
-    out += take_from_menu("Shark", "Creatures", top_scrolls=6)
-    out += hurt("Shark", tap(x=420, y=420, delay=10) + PAUSE * 5, timeout=40)
+    out += take_from_menu("Shark", "Creatures")
+    out += hurt("Shark", tap(ANCHOR, dx=183, dy=-156, delay=10) + PAUSE * 5, timeout=40)
     # The dragon: a finger on the boss's body while it breathes, then, still early in its flight,
     # his head dragged into it so that it snatches the head.
-    out += take_from_menu("Dragon", "Creatures", top_scrolls=6)
+    out += take_from_menu("Dragon", "Creatures")
     out += hurt("Dragon", breathe(), timeout=25)
     out += snatch() + PAUSE * 2
     # The chattering teeth: put down beside his feet.
-    out += take_from_menu("TeethToy", "Creatures", top_scrolls=6)
+    out += take_from_menu("TeethToy", "Creatures")
     out += hurt("TeethToy", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 3)
     # Hypnosis on his head.
-    out += take_from_menu("Hypnosis", "Magic", top_scrolls=6)
+    out += take_from_menu("Hypnosis", "Magic")
     out += hurt("Hypnosis", swipe(HEAD, -260, -120) + PAUSE)
     # The spinning torch at his side until its flames hurt him.
-    out += take_from_menu("SpinningTorch", "Magic", top_scrolls=6)
+    out += take_from_menu("SpinningTorch", "Magic")
     torch = tap(BOSS, dx=-110, dy=-50, delay=10) + PAUSE * 2
     # On one side and then the other: he may stand pressed to a wall, or lie where the last one fell.
     out += hurt("SpinningTorch", torch + tap(BOSS, dx=110, dy=-50, delay=10) + PAUSE * 2)
     # A torch burns toward the objective from its first touch of him to its last: fewer, longer-lived
     # torches, one every few seconds, until one has burnt him for ten.
     out += [{"repeat": PAUSE * 8 + torch, "until": "/game/objectivesCompleted", "contains": 58, "timeout": 60, "delay": 1}]
-    # The nitrogen can held over him.
-    out += take_from_menu("LiquidNitrogen", "Magic", top_scrolls=6)
-    # Now over his head, now a little aside: a weapon left lying where the finger is takes the touch.
-    out += hurt("LiquidNitrogen", hold(HEAD, 60, dy=120) + hold(HEAD, 60, dx=-70, dy=150))
+    # The nitrogen can held over him: well above his body, so that the finger is clear of him even
+    # when he lies upside down with his legs up (a finger on him would take him).
+    out += take_from_menu("LiquidNitrogen", "Magic")
+    out += hurt("LiquidNitrogen", hold(BOSS, 60, dy=250))
     # The tank again: it comes back and fires.
-    out += take_from_menu("Tank", "Creatures", top_scrolls=6)
+    out += take_from_menu("Tank", "Creatures")
     out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankShots", 6, 20)
     return out
 
 
 def main():
+    global UNIT
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
-    name = "summoned_first.json"
-    script = {
-        "about": {
-            "what": "takes the tank, the turrets, the shark, the dragon, the teeth, hypnosis, the torch and the nitrogen "
-                    "from their tabs in turn and uses each until it hurts the boss, then takes the tank again",
-            "seed": 5,
-            "startTime": "2026-05-01T08:00:00Z",
-            "save": "summoned",
-            "weapon": "Machete",
-            "frames": FRAMES,
-            "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
-                      f"{FRAMES} --save-dir A_COPY_OF_THE_SEEDED_SAVE --script data/scripts/{name} --weapon Machete",
-        },
-        "touches": run(),
-    }
-    with open(os.path.join(data, "scripts", name), "w", encoding="utf-8", newline="\n") as out:
-        out.write(json.dumps(script, indent=1) + "\n")
+    for suffix, size in SIZES.items():
+        UNIT = 270 if suffix == "_4x3" else 360
+        name = "summoned_first%s.json" % suffix
+        script = {
+            "about": {
+                "what": "takes the tank, the turrets, the shark, the dragon, the teeth, hypnosis, the torch and the "
+                        "nitrogen from their tabs in turn and uses each until it hurts the boss, then takes the tank again",
+                "made by": "tools/gen_summoned_script.py",
+                "seed": 5,
+                "startTime": "2026-05-01T08:00:00Z",
+                "save": "summoned",
+                "weapon": "Machete",
+                "frames": FRAMES,
+                "size": size,
+                "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames "
+                          f"{FRAMES} --size {size} --save-dir A_COPY_OF_THE_SEEDED_SAVE --script data/scripts/{name} "
+                          "--weapon Machete",
+            },
+            "touches": run(),
+        }
+        with open(os.path.join(data, "scripts", name), "w", encoding="utf-8", newline="\n") as out:
+            out.write(json.dumps(script, indent=1) + "\n")
 
 
 if __name__ == "__main__":

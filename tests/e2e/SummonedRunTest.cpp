@@ -1,9 +1,9 @@
 // The summoned creatures, vehicles and spells played through the real executable on the checked-in
-// script (data/scripts/summoned_first.json, made by tools/gen_summoned_script.py) from a save that
-// owns them: each is taken from its tab in the weapon menu and used until it hurts the boss, the
-// tank is put away and taken again, and the report's summoned block shows what each one did.
-// The same run in Chinese at 16:9, 21:9 and 4:3 leaves pictures of each at work, and of the two
-// tabs, in build/ (summoned_*.png).
+// scripts (data/scripts/summoned_first.json and its 4:3 and 21:9 copies, made by
+// tools/gen_summoned_script.py) from a save that owns them, at each script's screen shape: each is
+// taken from its tab in the weapon menu and used until it hurts the boss, the tank is put away and
+// taken again, and the report's summoned block shows what each one did. The same runs in Chinese
+// leave pictures of each at work, and of the two tabs, in build/ (summoned_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,17 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kSummonedScript = BRAKKEL_DATA_DIR "/scripts/summoned_first.json";
+// The script of each screen shape, by the name its pictures carry.
+struct SummonedShape {
+    const char* name;
+    const char* script;
+};
+constexpr SummonedShape kSummonedShapes[] = {{"16x9", "summoned_first.json"}, {"4x3", "summoned_first_4x3.json"},
+                             {"21x9", "summoned_first_21x9.json"}};
+
+void PrintTo(const SummonedShape& shape, std::ostream* out) { *out << shape.name; }
+
+std::string SummonedScriptOf(const SummonedShape& shape) { return std::string(BRAKKEL_DATA_DIR "/scripts/") + shape.script; }
 constexpr const char* kWeapons[] = {"Tank",         "SpinningTurret", "AutoTurret", "Shark",         "Dragon",
                                     "TeethToy",     "Hypnosis",       "SpinningTorch", "LiquidNitrogen"};
 
@@ -36,13 +47,13 @@ void ExpectEveryWeaponHurtTheBoss(const json& game) {
     for (const char* weapon : kWeapons) EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
 }
 
-class SummonedRun : public e2e::SeededScriptRun {
+class SummonedRun : public e2e::SeededScriptRun, public ::testing::WithParamInterface<SummonedShape> {
 protected:
-    SummonedRun() : SeededScriptRun(kSummonedScript) {}
+    SummonedRun() : SeededScriptRun(SummonedScriptOf(GetParam())) {}
 };
 
-TEST_F(SummonedRun, EachWeaponFromItsTabHurtsTheBossAndTheReportShowsWhatEachDid) {
-    const json game = Play();
+TEST_P(SummonedRun, EachWeaponFromItsTabHurtsTheBossAndTheReportShowsWhatEachDid) {
+    const json game = Play(" --size " + about_["size"].get<std::string>());
     ASSERT_TRUE(game.is_object());
     ExpectEveryWeaponHurtTheBoss(game);
     const json& summoned = game["summoned"];
@@ -71,14 +82,16 @@ TEST_F(SummonedRun, EachWeaponFromItsTabHurtsTheBossAndTheReportShowsWhatEachDid
     EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "Tank") << "the tank was taken again last";
 }
 
-// The run in Chinese at every screen shape. A first pass gives the frame of each weapon's first
+INSTANTIATE_TEST_SUITE_P(EveryShape, SummonedRun, ::testing::ValuesIn(kSummonedShapes),
+                         [](const ::testing::TestParamInfo<SummonedShape>& info) { return std::string("s") + info.param.name; });
+
+// The runs in Chinese at every screen shape. A first pass gives the frame of each weapon's first
 // deed; the second, the same run on the same seed, takes its pictures a moment after each.
 class SummonedPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("brakkel_e2e_summoned_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
-        about_ = json::parse(e2e::ReadText(kSummonedScript))["about"];
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -90,15 +103,16 @@ protected:
         seed.Save();
         game::GameModel::language = game::Language::English;
     }
-    json Play(const std::string& size, const std::string& extra = "") {
+    json Play(const std::string& script, const std::string& extra = "") {
+        about_ = json::parse(e2e::ReadText(script))["about"];
         Seed();
         const fs::path report = dir_ / "report.json";
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                     " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
                                     about_["startTime"].get<std::string>() + " --frames " +
                                     std::to_string(about_["frames"].get<int>()) + " --weapon " +
-                                    about_["weapon"].get<std::string>() + " --size " + size + " --save-dir " +
-                                    (dir_ / "saves").string() + " --script " + kSummonedScript + " --report " +
+                                    about_["weapon"].get<std::string>() + " --size " + about_["size"].get<std::string>() +
+                                    " --save-dir " + (dir_ / "saves").string() + " --script " + script + " --report " +
                                     report.string() + extra;
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
@@ -127,24 +141,17 @@ constexpr Moment kMoments[] = {
 TEST_F(SummonedPictures, InChineseOnEveryScreenShapeEachWeaponAtWork) {
     const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
     fs::create_directories(shots);
-    // The script's touches are made for 16:9 and hold at 21:9; at 4:3 the boss lies elsewhere by
-    // the shark's turn and its jaws miss him, so only the pictures are asked for there.
-    struct Shape {
-        const char* name;
-        const char* size;
-        bool wholeRun;
-    };
-    for (const Shape& shape : {Shape{"16x9", "1280x720", true}, {"21x9", "1680x720", true}, {"4x3", "960x720", false}}) {
+    for (const SummonedShape& shape : kSummonedShapes) {
         SCOPED_TRACE(shape.name);
-        const json first = Play(shape.size);
+        const json first = Play(SummonedScriptOf(shape));
         ASSERT_TRUE(first.is_object());
         EXPECT_EQ(first["language"], "ChineseSimplified");
-        if (shape.wholeRun) ExpectEveryWeaponHurtTheBoss(first);
+        ExpectEveryWeaponHurtTheBoss(first);
         const json& frames = first["summoned"]["firstFrames"];
         std::string at;
         for (const Moment& moment : kMoments) {
             if (!frames.contains(moment.after)) {
-                EXPECT_FALSE(shape.wholeRun) << moment.after << " " << frames.dump();
+                ADD_FAILURE() << moment.after << " " << frames.dump();
                 continue;
             }
             const fs::path picture = shots / ("summoned_" + std::string(shape.name) + "_" + moment.picture + ".png");
@@ -152,7 +159,7 @@ TEST_F(SummonedPictures, InChineseOnEveryScreenShapeEachWeaponAtWork) {
             at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" +
                   picture.string();
         }
-        const json second = Play(shape.size, at);
+        const json second = Play(SummonedScriptOf(shape), at);
         ASSERT_TRUE(second.is_object());
         EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
         for (const Moment& moment : kMoments) {
