@@ -189,7 +189,9 @@ def shelf():
 
 
 def muzzo():
-    # Six pieces in a fixed order: head, body, arms, legs; hinged to the body.
+    # Six pieces in a fixed order: head, body, arms, legs; hinged to the body. The head's lift
+    # (100 a frame, up to 120 a physics step at 60 frames a second) carries head, body and arms
+    # (9 of 14) with room to spare, never all 14 (137): he stands on his legs, head up.
     def piece_obj(name, at, art, size, mass, extra=()):
         comps = [sprite(art), box(size[0], size[1], 0.1), body(mass=mass, constraints=FREEZE_Z_AND_TILT - 32, drag=2.0),
                  comp("CandyShopMuzzoChunkScript"), comp("DraggableObject", isDraggable=True)]
@@ -198,14 +200,14 @@ def muzzo():
             comps.append(comp("HingeJoint", connectedBody=ref("Muzzo/MuzzoBody", "Rigidbody"), axis=[0, 0, 1], anchor=anchor,
                               useLimits=True, limits=[-70, 70, 0]))
         return obj(name, at, comps + list(extra), layer=0)
-    head = piece_obj("MuzzoHead", (0, 0.3, 0), "MuzzoFace1", (0.22, 0.22), 0.3,
+    head = piece_obj("MuzzoHead", (0, 0.3, 0), "MuzzoFace1", (0.22, 0.22), 2.0,
                      [comp("CandyShopMuzzoHead", headSprite=ref("Muzzo/MuzzoHead", "SpriteRenderer"), faceSpritePrefix="MuzzoFace")])
     parts = [head,
-             piece_obj("MuzzoBody", (0, 0.02, 0), "MuzzoBody", (0.26, 0.32), 0.8),
-             piece_obj("MuzzoLeftArm", (-0.17, 0.05, 0.001), "MuzzoArm", (0.07, 0.22), 0.15),
-             piece_obj("MuzzoRightArm", (0.17, 0.05, 0.001), "MuzzoArm", (0.07, 0.22), 0.15),
-             piece_obj("MuzzoLeftLeg", (-0.07, -0.26, 0.001), "MuzzoLeg", (0.07, 0.22), 0.2),
-             piece_obj("MuzzoRightLeg", (0.07, -0.26, 0.001), "MuzzoLeg", (0.07, 0.22), 0.2)]
+             piece_obj("MuzzoBody", (0, 0.02, 0), "MuzzoBody", (0.26, 0.32), 5.0),
+             piece_obj("MuzzoLeftArm", (-0.17, 0.05, 0.001), "MuzzoArm", (0.07, 0.22), 1.0),
+             piece_obj("MuzzoRightArm", (0.17, 0.05, 0.001), "MuzzoArm", (0.07, 0.22), 1.0),
+             piece_obj("MuzzoLeftLeg", (-0.07, -0.26, 0.001), "MuzzoLeg", (0.07, 0.22), 2.5),
+             piece_obj("MuzzoRightLeg", (0.07, -0.26, 0.001), "MuzzoLeg", (0.07, 0.22), 2.5)]
     names = ["MuzzoHead", "MuzzoBody", "MuzzoLeftArm", "MuzzoRightArm", "MuzzoLeftLeg", "MuzzoRightLeg"]
     fields = {"partObject%d" % (i + 1): ref("Muzzo/" + n) for i, n in enumerate(names)}
     # On the play plane: the pieces at z 0 under a root at -0.5, as the boss is.

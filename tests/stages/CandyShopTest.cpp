@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
+#include "game/play/PlaySceneController.h"
 #include "game/stages/candy/CandyShopBackgroundCandiesScript.h"
 #include "game/stages/candy/CandyShopBallMachineButton.h"
 #include "game/stages/candy/CandyShopCandyWeaponScript.h"
@@ -362,6 +364,35 @@ TEST_F(CandyShop, MuzzoRisesToExactlyHisPlaceLivesAndGoesBackExactlyWithHisPoseR
     muzzo.HideMuzzo();  // while hidden: nothing
     Step();
     EXPECT_EQ(muzzo.transform().localPosition(), muzzo.hiddenLocalPosition);
+}
+
+// The head's lift carries most of him but not all: live, he stands behind his counter, head up,
+// rather than floating off to the roof or folding onto the floor.
+TEST_F(CandyShop, LiveMuzzoStandsHeadUpWhereHeRoseNeitherFloatingOffNorFolding) {
+    engine::Physics::SetGravity({0.0f, -PlaySceneController::gravity, 0.0f});
+    CandyShopMuzzoScript& muzzo = *stage_->shopCharacter;
+    const auto pieces = muzzo.Pieces();
+    muzzo.ShowMuzzo();
+    for (int i = 0; i < 200 && !pieces[0]->GetComponent<engine::Collider>()->enabled; ++i) Step();
+    ASSERT_FALSE(pieces[0]->GetComponent<engine::Rigidbody>()->isKinematic);
+    const float headAt = pieces[0]->transform().position().y;
+    const float floorTop = stage_->floor->GetComponent<engine::Collider>()->bounds().max().y;
+    float highest = headAt;
+    float lowest = headAt;
+    for (int i = 0; i < 500; ++i) {
+        Step();
+        const float y = pieces[0]->transform().position().y;
+        highest = std::max(highest, y);
+        lowest = std::min(lowest, y);
+    }
+    EXPECT_LT(highest, headAt + 0.1f) << "the lift must not carry him off";
+    EXPECT_GT(lowest, headAt - 0.35f) << "nor may he fold up";
+    const float body = pieces[1]->transform().position().y;
+    EXPECT_GT(pieces[0]->transform().position().y, body) << "head over body";
+    for (std::size_t leg : {4u, 5u}) {
+        EXPECT_LT(pieces[leg]->transform().position().y, body) << "legs under the body";
+        EXPECT_GT(pieces[leg]->GetComponent<engine::Collider>()->bounds().min().y, floorTop - 0.05f) << "on the floor, not through it";
+    }
 }
 
 TEST_F(CandyShop, MuzzosHeadShowsItsMovingFaceOnlyWhileItMovesFast) {
