@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the fish market's prefabs as JSON under data/prefabs/stages/: the stage played
 (Play_FishMarket: the market hall, its boundaries and the pieces moved on the 4:3 screen, the stall
-with its goods, the fish crate, the coffee stand, the octopus can) and, in data/prefabs/stages/fishmarket/, the
+with its goods, the fish crate, the tray of the catch, the coffee stand, the octopus can) and, in data/prefabs/stages/fishmarket/, the
 pieces they make (the goods the boss throws and the crack they leave on the screen, the crate's
-fish, the coffee cup and its shards, the octopus and its wig). The numbers that place and tune the props live here.
+fish, the coffee cup and its shards, the octopus and its wig, the sea creatures and the urchin flung from the tray of the catch). The numbers that place and tune the props live here.
 
     python3 tools/gen_fish_market_prefabs.py
 """
@@ -46,6 +46,20 @@ CRATE_AT = (-1.63, -0.56, 0.1)
 COFFEE_AT = (-0.05, STALL_TOP + 0.1, 0.1)
 # The octopus can on the stall's right end.
 CAN_AT = (1.64, STALL_TOP + 0.08, 0.1)
+# The tray of the catch on the floor beside the crate: each tap flings the next creature.
+TRAY_AT = (-1.15, -0.64, 0.1)
+# The sea creatures by kind: (prefab, sprite, collider radius, picture scale, hit effect, hit sound).
+# The root's scale is the script's (2 shrinking to 1 in flight for the edge kinds, 0.7 for the eel,
+# 0.4 for the fish and the crab once on the floor); the picture's scale sizes each on top of it.
+CREATURES = [
+    ("SeaJellyfish", "Jellyfish", 0.1, (1, 1, 1), "WaterSplash", "StickySplat"),
+    ("SeaStarfish", "Starfish", 0.1, (1, 1, 1), "WaterSplash", "StickySplat"),
+    ("SeaEel", "Eel", 0.2, (-1.2, 1.2, 1), "WaterSplash", "ItemSplat"),
+    ("SeaPufferfish", "Pufferfish", 0.11, (1, 1, 1), "BonkStar", "ItemSplat"),
+    ("SeaCrab", "Crab", 0.2, (1.6, 1.6, 1), "HitSpark", "CrabClick"),
+    ("SeaFlopFish", "FlopFish", 0.2, (2.2, 2.2, 1), "WaterSplash", "FishFlop"),
+    ("SeaShrimp", "Shrimp", 0.09, (1, 1, 1), "SeedChew", "QuibbsChomp"),
+]
 
 
 def sprite(name, color=None):
@@ -147,8 +161,37 @@ def wig():
         comp("FishMarketOctopusHairScript", flamePrefab=effect("FireHit"), lifetime=10.0, burntColor=[0.45, 0.25, 0.2, 1.0])]}
 
 
+def creature(kind):
+    # Moved by its script, so a kinematic body until a hit makes the crab, the fish and the
+    # pufferfish loose bodies; the trigger meets the boss's parts.
+    name, art, radius, look, hit_effect, hit_sound = CREATURES[kind]
+    script = comp("FishMarketWeaponScript", creatureKind=kind, travelTime=0.3, growth=1.0,
+                  hitEffectPrefab=effect(hit_effect), hitSound=sound(hit_sound))
+    if kind == 3:
+        script["fields"]["secondHitSound"] = sound("PufferBoing")
+    return {"name": name, "components": [
+        comp("SphereCollider", radius=radius, isTrigger=True), body(mass=1.0, gravity=False, kinematic=True), script,
+    ], "children": [obj("Look", (0, 0, 0), [sprite(art)], scale=look)]}
+
+
+def urchin():
+    return {"name": "SeaUrchin", "components": [
+        comp("SphereCollider", radius=0.1, isTrigger=True), body(mass=1.0, gravity=False, kinematic=True),
+        comp("FishMarketUrchinScript", travelTime=0.3, growth=1.0),
+    ], "children": [obj("Look", (0, 0, 0), [sprite("Urchin")])]}
+
+
 def pieces():
-    return [thrown(p[3], p[1]) for p in GOODS] + [crack(), crate_fish(), cup(), octopus(), wig()] + [shard(k) for k in range(1, 4)]
+    return ([thrown(p[3], p[1]) for p in GOODS] + [crack(), crate_fish(), cup(), octopus(), wig()] + [shard(k) for k in range(1, 4)]
+            + [creature(k) for k in range(len(CREATURES))] + [urchin()])
+
+
+def catch_tray():
+    return obj("CatchTray", TRAY_AT, [
+        sprite("Tray"), deep_box(0.42, 0.16, TRAY_AT[2]),
+        comp("FishMarketCatchTrayScript", isClickable=True, traySound=sound("FishFlop"),
+             creaturePrefabs=[piece(c[0]) for c in CREATURES] + [piece("SeaUrchin")]),
+    ])
 
 
 def crate():
@@ -208,7 +251,7 @@ def play_stage():
         obj("UpperWall", UPPER_WALL_AT, [sprite("UpperWall")]),
         obj("Awning", AWNING_AT, [sprite("Awning")]),
         obj("FishSign", SIGN_AT, [sprite("FishSign")]),
-    ] + boundaries() + [stall(), crate(), coffee_stand(), octopus_can()]
+    ] + boundaries() + [stall(), crate(), coffee_stand(), octopus_can(), catch_tray()]
     return {"name": "Play_FishMarket", "components": [script, follow], "children": children}
 
 

@@ -640,7 +640,7 @@ SOUNDS.update(DINER_CANDY_SOUNDS)
 
 # The fish market: a thrown item smashed by a tap and one smashing onto the screen, the octopus
 # can's pop, the flaming launch's warm-up and whoosh, the wig's wet landing, the crate's lid, the
-# coffee cup breaking, the crab's clicks and the fish's flops.
+# coffee cup breaking, the crab's clicks, the fish's flops and the pufferfish's bounce.
 FISH_MARKET_SOUNDS = {
     "ItemSplat": lambda: mix(gain(noise_burst(0.18, 0.001, 0.05, 601, 0.3), 0.8), gain(sweep(320, 120, 0.12, 0.001, 0.04), 0.4)),
     "ScreenSmash": lambda: mix(gain(sweep(150, 50, 0.3, 0.001, 0.08), 0.9), gain(noise_burst(0.35, 0.0005, 0.08, 607, 0.95), 0.5),
@@ -654,6 +654,7 @@ FISH_MARKET_SOUNDS = {
                             *[gain(tone(f, 0.2, 0.001, 0.04), 0.12) for f in (2700, 3900, 5200)]),
     "CrabClick": lambda: mix(*[gain(noise_burst(0.02, 0.0002, 0.004, 647 + k, 0.95), 0.5) for k in range(2)], offsets=[0, 0.06]),
     "FishFlop": lambda: mix(gain(noise_burst(0.1, 0.001, 0.03, 653, 0.25), 0.8), gain(sweep(200, 100, 0.08, 0.001, 0.03), 0.4)),
+    "PufferBoing": lambda: mix(gain(sweep(220, 660, 0.25, 0.002, 0.1), 0.5), gain(sweep(660, 330, 0.2, 0.002, 0.1), 0.3), offsets=[0, 0.12]),
 }
 SOUNDS.update(FISH_MARKET_SOUNDS)
 
