@@ -19,7 +19,7 @@ void PassThroughWeaponScript::OnTriggerStay(engine::Collider& other) {
     if (damageOnStay) TakeHit(other);
 }
 
-void PassThroughWeaponScript::TakeHit(engine::Collider& other) {
+void PassThroughWeaponScript::TakeHit(engine::Collider& other, const std::function<void()>& afterDamage) {
     if (isHitCoolingDown || !other.gameObject().CompareTag(OrloConst::bossTag)) return;
     // A weapon on its way out (evicted, exploded) hurts nobody in its last step.
     if (isDestroyed || gameObject().IsMarkedForDestroy()) return;
@@ -27,6 +27,7 @@ void PassThroughWeaponScript::TakeHit(engine::Collider& other) {
     // Read before the damage: a knock-out may move or remove the part.
     const engine::Vector3 partPosition = other.transform().position();
     SendBossDamage(other);
+    if (afterDamage) afterDamage();
     StopCoroutine("RunHitCoolDownTimer");
     StartCoroutine("RunHitCoolDownTimer");
     DoExplosion(explosionPrefabsOnBoss[static_cast<std::size_t>(weaponLevelInInt())].Get(), explosionForce,

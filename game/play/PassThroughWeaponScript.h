@@ -2,6 +2,8 @@
 // The base of weapons that hurt the boss by passing through it: a boss part entering the
 // weapon's trigger is hit (and, with damageOnStay, hit again while it stays inside), at most
 // once per cool-down whatever part it is.
+#include <functional>
+
 #include "engine/core/TypeRegistry.h"
 #include "game/play/WeaponScript.h"
 
@@ -24,8 +26,10 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
     engine::Coroutine RunHitCoolDownTimer();
 
-private:
-    void TakeHit(engine::Collider& other);
+protected:
+    /// Hits a boss part unless the cool-down runs; AFTERDAMAGE, when given, runs right after the
+    /// damage is sent (a weapon that counts its hits).
+    void TakeHit(engine::Collider& other, const std::function<void()>& afterDamage = {});
 };
 
 }  // namespace game
