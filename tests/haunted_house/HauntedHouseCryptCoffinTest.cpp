@@ -173,6 +173,7 @@ TEST_F(CryptCoffin, AHeldBossComesOutAMonsterAndOnlyAKnockedOutOneCompletesItsOb
         PinBoss();
     }
     EXPECT_EQ(hauntedhouse::cryptTally.coffinMonsters, 2);
+    EXPECT_EQ(PropHits("Coffin"), 2);
 }
 
 TEST_F(CryptCoffin, QuibbsHeldInItCompletesItsObjectiveAtOnceAndComesOutTwiceHisSize) {

@@ -2,11 +2,13 @@
 // The haunted house's ground and coffin residents built in code on a headless play scene: a
 // skeleton hand with three fingers, the coffin with its door, and a zombie hand with its hurting
 // part, beside a boss whose parts a finger can drag and helpers for what they fire and snatch.
+#include <string_view>
 #include <vector>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/play/StageObjectScript.h"
+#include "game/play/StageProps.h"
 #include "game/stages/hauntedhouse/HauntedHouseCoffinScript.h"
 #include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
 #include "game/stages/hauntedhouse/HauntedHouseSkeletonHandScript.h"
@@ -25,6 +27,13 @@ protected:
         scene_->AddSystem(std::make_unique<engine::TweenSystem>());
         model_->playerInfo().level = 10;
         hauntedhouse::cryptTally = {};
+        StageProps::hits.clear();
+    }
+
+    /// The run report's count for the prop named NAME.
+    static int PropHits(std::string_view name) {
+        const auto found = StageProps::hits.find(name);
+        return found == StageProps::hits.end() ? 0 : found->second;
     }
 
     static void Tap(StageObjectScript& prop) {
@@ -56,7 +65,7 @@ protected:
     /// A hand at X on the floor with three fingers turned -30, 0 and 30 degrees; it rises after
     /// HIDDEN seconds and stays up SHOWN seconds (no jitter).
     HauntedHouseSkeletonHandScript& SkeletonHand(float hidden = 1.0f, float shown = 3.0f, float x = 0.5f) {
-        engine::GameObject& root = scene_->CreateGameObject("SkeletonHand");
+        engine::GameObject& root = scene_->CreateGameObject("HauntedHouseSkeletonHand");
         root.transform().SetPosition({x, -0.9f, -0.5f});
         auto* box = root.AddComponent<engine::BoxCollider>();
         box->size = {0.3f, 0.3f, 0.3f};
@@ -93,7 +102,7 @@ protected:
 
     /// The coffin at (-0.8, 0): its trigger covers the inside; the door shakes only when told.
     HauntedHouseCoffinScript& Coffin() {
-        engine::GameObject& root = scene_->CreateGameObject("Coffin");
+        engine::GameObject& root = scene_->CreateGameObject("HauntedHouseCoffin");
         root.transform().SetPosition({-0.8f, 0.0f, -0.5f});
         auto* box = root.AddComponent<engine::BoxCollider>();
         box->size = {0.4f, 0.8f, 0.3f};
@@ -118,7 +127,7 @@ protected:
 
     /// A zombie hand whose reach zone is around X on the floor; its hurting part deals DAMAGE.
     HauntedHouseZombieHandScript& ZombieHand(float x = 0.0f, float damage = 1.0f) {
-        engine::GameObject& root = scene_->CreateGameObject("ZombieHand");
+        engine::GameObject& root = scene_->CreateGameObject("HauntedHouseZombieHand");
         root.transform().SetPosition({x, -0.8f, -0.5f});
         auto* zone = root.AddComponent<engine::BoxCollider>();
         zone->size = {0.8f, 0.6f, 0.4f};

@@ -71,6 +71,7 @@ TEST_F(CryptSkeletonHand, ATapWhileUpFiresEachFingerOnceAlongItsTurnThenNothingU
     for (ArrowWeaponScript* arrow : Arrows()) shots.emplace_back(arrow);
     ASSERT_EQ(shots.size(), hand.fingers.size());
     EXPECT_EQ(hauntedhouse::cryptTally.fingersFired, 3);
+    EXPECT_EQ(PropHits("SkeletonHand"), 1) << "one volley, counted under the report's name";
     Step();
     for (std::size_t i = 0; i < shots.size(); ++i) {
         SCOPED_TRACE(i);
@@ -133,6 +134,7 @@ TEST_F(CryptSkeletonHand, AFingerWhoseShotCannotBeMadeIsSkippedAndStaysShown) {
     Step(2);
     EXPECT_TRUE(Arrows().empty());
     EXPECT_EQ(hauntedhouse::cryptTally.fingersFired, 0);
+    EXPECT_EQ(PropHits("SkeletonHand"), 0) << "nothing fired, nothing counted";
     for (const auto& finger : hand.fingers) EXPECT_EQ(Alpha(finger), 1.0f);
 
     // A projectile without an arrow or a body is still fired, only not pushed.

@@ -126,6 +126,7 @@ TEST_F(CryptZombieHand, ADrinkIsTakenOnlyByAnIdleHandAndOnlyWhileItIsStillInReac
     StepSeconds(1.6f);
     EXPECT_EQ(hauntedhouse::cryptTally.drinksSnatched, 1);
     EXPECT_EQ(StateOf(HauntedHouseZombieHandScript::kDrinkObjective), ObjectiveState::Completed);
+    EXPECT_EQ(PropHits("ZombieHand"), hauntedhouse::cryptTally.zombieSwipes + 1) << "each swipe and the snatch";
     StepSeconds(3.0f);
 
     // Taken out of reach before the grab, or gone before the reach.

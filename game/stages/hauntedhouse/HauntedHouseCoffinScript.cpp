@@ -172,7 +172,7 @@ void HauntedHouseCoffinScript::StartBossMonsterize() {
     boss->transform().SetPosition(InsidePosition());
     boss->transform().SetLocalScale({kInsideScale, kInsideScale, kInsideScale});
     bossWasKnockedOut = boss->IsBossDead();
-    StageProps::CountHit(gameObject());
+    StageProps::CountHit(kPropName);
     StartCoroutine(MonsterizeBoss(monsterizeTime));
 }
 
@@ -234,7 +234,7 @@ void HauntedHouseCoffinScript::StartSpikieMonsterize() {
     held->transform().SetLocalScale({kInsideScale, kInsideScale, kInsideScale});
     if (auto* body = held->GetComponent<engine::Rigidbody>()) body->isKinematic = true;
     held->transform().SetRotation(engine::Quaternion::identity);
-    StageProps::CountHit(gameObject());
+    StageProps::CountHit(kPropName);
     StartCoroutine(MonsterizeSpikie(monsterizeTime));
 }
 

@@ -3,6 +3,8 @@
 // second shrinks the boss into it; the door shuts, the coffin shakes and smokes while he cries,
 // and he comes out a monster (objective 40 when he was knocked out then). A dragged Quibbs held
 // in it goes through the same and comes out twice his size (objective 54, at the start).
+#include <string_view>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "game/boss/BossScript.h"
@@ -24,6 +26,8 @@ public:
     /// The layer a tapped coffin moves to: in front, still picked by touches (10 is the
     /// unpickable one) and meeting dragged boss parts and weapons as the default layer does.
     static constexpr int kFrontLayer = 11;
+    /// The name its work is counted under in the run report, whatever the object is called.
+    static constexpr std::string_view kPropName = "Coffin";
     static constexpr int kCreatureWeapon = 95;
     static constexpr int kMonsterObjective = 40;
     static constexpr int kCreatureObjective = 54;

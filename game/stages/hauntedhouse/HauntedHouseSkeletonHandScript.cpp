@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/StageProps.h"
 #include "game/play/WeaponManagerHandler.h"
 #include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
 #include "game/toolkit/OrloTool.h"
@@ -109,6 +110,7 @@ void HauntedHouseSkeletonHandScript::ClickAction(const Vector3& start, const Vec
     // A spent hand (shown time already run out, the descent starting at the next frame) has no
     // fingers left to fire: a second tap in the same frame would fire hidden ones again.
     if (isDown || !fingerProjectilePrefab || shownTimer <= 0.0f) return;
+    int fired = 0;
     for (const auto& fingerRef : fingers) {
         engine::GameObject* finger = fingerRef.Get();
         if (finger == nullptr) continue;
@@ -126,8 +128,10 @@ void HauntedHouseSkeletonHandScript::ClickAction(const Vector3& start, const Vec
             body->AddForce((turn * Vector3::up) * shootForce, engine::ForceMode::Acceleration);
         }
         Show(fingerRef, false);
+        ++fired;
         ++hauntedhouse::cryptTally.fingersFired;
     }
+    if (fired > 0) StageProps::CountHit(kPropName);
     shownTimer = 0.0f;
 }
 

@@ -4,6 +4,7 @@
 // is up a tap fires every finger as a sticking arrow along the way the finger points, and the hand
 // sinks at once.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -19,6 +20,8 @@ namespace game {
 class HauntedHouseSkeletonHandScript : public StageObjectScript {
     BRAKKEL_COMPONENT(HauntedHouseSkeletonHandScript, StageObjectScript)
 public:
+    /// The name its work is counted under in the run report.
+    static constexpr std::string_view kPropName = "SkeletonHand";
     /// Fired fingers start on the back weapon plane.
     static constexpr float kFingerDepth = -0.48f;
 

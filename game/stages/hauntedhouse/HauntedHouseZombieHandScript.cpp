@@ -160,7 +160,7 @@ engine::Coroutine HauntedHouseZombieHandScript::ZombieHandAttack() {
         co_return;
     }
     ++hauntedhouse::cryptTally.zombieSwipes;
-    StageProps::CountHit(gameObject());
+    StageProps::CountHit(kPropName);
     const Vector3 low = PutHandLow();
     const Vector3 high = low + Vector3{0.0f, reachHeight, 0.0f};
     engine::PathTween::MoveTo(*hand, {low, high, low}, kSwipeTime);
@@ -203,7 +203,7 @@ engine::Coroutine HauntedHouseZombieHandScript::ZombieDrink() {
     if (!grabbed) co_return;
     if (engine::GameObject* taken = drink.Get()) engine::Object::Destroy(*taken);
     ++hauntedhouse::cryptTally.drinksSnatched;
-    StageProps::CountHit(gameObject());
+    StageProps::CountHit(kPropName);
     StageProps::CompleteIfShowing(kDrinkObjective);
 }
 
@@ -231,7 +231,7 @@ engine::Coroutine HauntedHouseZombieHandScript::PullBossToGround() {
     }
     pulledBoss_ = boss;
     ++hauntedhouse::cryptTally.zombiePulls;
-    StageProps::CountHit(gameObject());
+    StageProps::CountHit(kPropName);
     const Vector3 torso = boss->body->transform().position();
     boss->LockBoss(true);
     boss->transform().SetPosition(torso);

@@ -4,6 +4,7 @@
 // hit may, by chance, grab him and pull him 0.8 into the ground for ten seconds. A drink held near
 // it makes it reach up, snatch the drink and take it under (objective 57).
 #include <string>
+#include <string_view>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
@@ -20,6 +21,8 @@ namespace game {
 class HauntedHouseZombieHandScript : public StageObjectScript {
     BRAKKEL_COMPONENT(HauntedHouseZombieHandScript, StageObjectScript)
 public:
+    /// The name its work is counted under in the run report (every hand alike).
+    static constexpr std::string_view kPropName = "ZombieHand";
     static constexpr int kDrinkWeapon = 38;
     static constexpr int kDrinkObjective = 57;
     /// Where a swipe or a snatch starts, in world y (the 4:3 room is lower).
