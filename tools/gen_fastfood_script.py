@@ -2,12 +2,13 @@
 """Writes data/scripts/stage_fast_food.json and stage_candy_shop.json with their copies for the 4:3
 and 21:9 screens (_4x3, _21x9): from the save of `e2e_seed_save DIR fastfood` (a player in the
 classroom with the diner and the candy shop built, the diner's objectives on show, the grenade
-owned), the world map is opened from the menu and the stage entered from its icon.
+and the bear trap owned), the world map is opened from the menu and the stage entered from its icon.
 
 The diner: the boss dragged into the fryer's basket and held there until he fries; the soda
 fountain tapped for an ice cube and the boss dropped on it; the floor tile lifted and tapped while
 the mouse peeks; coins dragged onto the menu board with the boss standing under its serving point;
-grenades dropped by the display case until it breaks. The shop: the ceiling button pressed, the
+grenades dropped by the display case until it breaks; a bear trap dropped across the mouse's run
+and the next mouse let loose into it. The shop: the ceiling button pressed, the
 gumball machine tapped, the big candy taken from the shelf and swung into the boss until it
 breaks, then the shop's first bomb and Muzzo waited for, Muzzo knocked into the boss.
 
@@ -23,6 +24,8 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
+# Pixels a world unit takes on each shape (the 4:3 camera shows more of the room).
+UNITS = {"": 360, "_4x3": 270, "_21x9": 360}
 HUD = "/game/hud/"
 F = "/game/fastFood/"
 C = "/game/candyShop/"
@@ -100,7 +103,14 @@ def take_from_menu(weapon, tab):
     scroll = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
     scroll += [dict(at, delay=2, finger=0, phase="moved", dy=-333 + dy) for dy in range(10, 90, 10)]
     scroll += [dict(at, delay=10, finger=0, phase="moved", dy=-253), dict(at, delay=2, finger=0, phase="ended", dy=-253)]
+    # The list keeps where it was scrolled to: first dragged back down to its top, so a row above
+    # the last one taken shows again.
+    back = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
+    back += [dict(at, delay=2, finger=0, phase="moved", dy=-333 - dy) for dy in range(40, 320, 40)]
+    back += [dict(at, delay=2, finger=0, phase="ended", dy=-613)]
     steps = open_menu() + wait(cat) + tap(cat, delay=20)
+    for _ in range(3):
+        steps += back + pause(20)
     steps += [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 10, "delay": 20}]
     steps += tap(HUD + "rowsScreen/" + weapon, delay=20)
     return steps + wait(HUD + "weaponSelectedFromMenu", equals=weapon, timeout=5) + wait(HUD + "menuOpen", equals=False)
@@ -116,7 +126,7 @@ def enter(stage):
     return steps + wait("/game/bossState", equals=2)
 
 
-def diner():
+def diner(unit=360):
     steps = enter("FastFood") + wait(F + "fryerScreen")
     # 13: the boss held in the basket a second and more.
     steps += repeat(hold("/game/bossScreen", F + "basketScreen", 90), F + "fries", 1, 40)
@@ -138,11 +148,17 @@ def diner():
     # 23: grenades dropped by the case until its glass breaks.
     steps += take_from_menu("Grenade", "Throwables")
     steps += repeat(tap(F + "caseScreen", delay=70, dx=70, dy=-20), F + "caseCracks", 3, 150)
+    # 21: a bear trap dropped on the floor right of the tile, across the mouse's run, and the next
+    # peeking mouse let loose into it.
+    steps += take_from_menu("BearTrap", "Throwables")
+    trap = tap(F + "tileScreen", delay=30, dx=round(0.5 * unit), dy=round(0.3 * unit)) + pause(60)
+    trap += wait(F + "peeking", equals=True, timeout=20) + tap(F + "tileScreen", delay=5) + pause(240)
+    steps += repeat(trap, "/game/objectivesCompleted", None, 120, contains=21)
     steps += open_menu()
     return steps
 
 
-def shop():
+def shop(unit=360):
     steps = enter("CandyShop") + wait(C + "buttonScreen")
     steps += tap(C + "buttonScreen", delay=20) + wait(C + "showers", atLeast=1, timeout=5) + pause(200)
     steps += repeat(tap(C + "machineScreen", delay=50), C + "gumballs", 2, 20)
@@ -159,7 +175,8 @@ def shop():
 # 16:9: the boss frying, fattened under the board; the shower, the gumballs' splats, Muzzo up).
 RUNS = {
     "stage_fast_food": ("the diner entered from the world map: the boss fried, a mouse let loose, an ice cube slipped on, "
-                        "meals until he bursts, grenades until the display case breaks", diner, 30000,
+                        "meals until he bursts, grenades until the display case breaks, a bear trap that catches the "
+                        "next mouse", diner, 30000,
                         {"frying": 300, "fed": 2500}),
     "stage_candy_shop": ("the candy shop entered from the world map: a shower, gumballs, the big candy swung until it "
                          "breaks, the shop's first bomb, Muzzo up and knocked into the boss", shop, 30000,
@@ -174,7 +191,7 @@ def main():
                      "startTime": "2026-05-01T08:00:00Z", "weapon": "None", "frames": frames, "size": size, "shots": shots}
             path = os.path.join(SCRIPTS, name + suffix + ".json")
             with open(path, "w", encoding="utf-8", newline="\n") as out:
-                out.write(json.dumps({"about": about, "touches": make()}, indent=1) + "\n")
+                out.write(json.dumps({"about": about, "touches": make(UNITS[suffix])}, indent=1) + "\n")
             print("wrote", os.path.relpath(path, ROOT))
 
 

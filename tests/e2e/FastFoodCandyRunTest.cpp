@@ -1,8 +1,8 @@
 // The diner and the candy shop played through the real executable from a save whose player stands
-// in the classroom with both built, the diner's objectives on show and the grenade owned. The
-// checked-in scripts (data/scripts/stage_fast_food*.json and stage_candy_shop*.json, made by
-// tools/gen_fastfood_script.py) enter each from the world map and play its props, at 16:9, 4:3 and
-// 21:9. The pictures are left in build/ (stage_fast_food_*.png, stage_candy_shop_*.png).
+// in the classroom with both built, the diner's objectives on show, the grenade and the bear trap
+// owned. The checked-in scripts (data/scripts/stage_fast_food*.json and stage_candy_shop*.json,
+// made by tools/gen_fastfood_script.py) enter each from the world map and play its props, at 16:9,
+// 4:3 and 21:9. The pictures are left in build/ (stage_fast_food_*.png, stage_candy_shop_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,12 +88,12 @@ TEST_F(FastFoodCandyRun, TheDinersPropsCompleteItsObjectivesOnEveryScreenShape) 
         EXPECT_EQ(game["scriptGaveUp"], 0);
         EXPECT_EQ(game["map"]["stageEntered"], "FastFood");
         // 13 a fry, 14 overfed until he bursts, 15 a slip on the fountain's cube, 19 a mouse let
-        // loose, 23 the case broken by grenades.
-        for (const int objective : {13, 14, 15, 19, 23}) EXPECT_TRUE(Completed(game, objective)) << objective;
+        // loose, 21 the next one caught in a bear trap, 23 the case broken by grenades.
+        for (const int objective : {13, 14, 15, 19, 21, 23}) EXPECT_TRUE(Completed(game, objective)) << objective;
         const json& diner = game["fastFood"];
         EXPECT_GE(diner["fries"].get<int>(), 1);
         EXPECT_GE(diner["mealsEaten"].get<int>(), 1);
-        EXPECT_EQ(diner["miceCaught"], 1);
+        EXPECT_GE(diner["miceCaught"].get<int>(), 2) << "one for 19, one for the trap";
         EXPECT_GE(diner["mouseBites"].get<int>(), 1) << "it leaps over the boss on its way";
         EXPECT_EQ(diner["caseStage"], 3);
         for (const char* prop : {"DeepFryer", "DisplayCase", "MenuBoard", "SodaFountain", "MouseTile"}) {

@@ -1,9 +1,10 @@
 #pragma once
 // The player the diner's and the candy shop's runs start as: level 20 with coins, standing in the
-// classroom with both stages built (entered from the world map), the grenade owned (its blasts
-// crack the display case) and nothing in hand, and the diner's objectives on show: 13 (a fry), 14
-// (overfed until he bursts), 15 (a slip on an ice cube), 19 (a mouse let loose), 23 (the case
-// broken). 21 stays locked: the caught mouse unlocks it.
+// classroom with both stages built (entered from the world map), the grenade (its blasts crack the
+// display case) and the bear trap owned and nothing in hand, and the diner's objectives on show: 13
+// (a fry), 14 (overfed until he bursts), 15 (a slip on an ice cube), 19 (a mouse let loose), 21 (a
+// mouse caught in a bear trap), 23 (the case broken). In play 21 is unlocked by the caught mouse
+// and shown later from the objectives panel; here it shows from the start, so one run plays it.
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
@@ -14,7 +15,7 @@
 
 namespace brakkel_seed {
 
-inline constexpr int kFastFoodObjectives[] = {13, 14, 15, 19, 23};
+inline constexpr int kFastFoodObjectives[] = {13, 14, 15, 19, 21, 23};
 
 inline void SeedFastFood(game::GameModel& model) {
     game::PlayerInfo& player = model.playerInfo();

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -462,6 +464,34 @@ TEST_F(FastFood, OnThe43ScreenTheMouseRunsToItsFloorPoint) {
     const float floorTop = stage_->transform().position().y - 0.7f;
     EXPECT_LT(mouse->runTarget43.y, floorTop);
     EXPECT_GT(mouse->runTarget43.y, -1.333f + 0.05f);
+}
+
+// The real trap, dropped onto the diner's floor across the mouse's run, and the real mouse: the
+// trap shuts on it and completes 21 while that shows.
+TEST_F(FastFood, ATrapLyingOnTheFloorAcrossTheMousesRunCatchesItFor21) {
+    engine::Physics::SetGravity({0.0f, -9.8f, 0.0f});
+    for (const ScreenLayout layout : {ScreenLayout::Normal, ScreenLayout::FourByThree}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        stage_ = dynamic_cast<FastFoodStageScript*>(Spawn(StageID::FastFood, layout));
+        model_->catalogues.FindObjectiveInfo(fastfood::kTrapObjective)->objectiveState = ObjectiveState::Showing;
+        auto* tile = Prop<FastFoodMouseTileScript>();
+        engine::GameObject* trapPrefab = engine::Resources::LoadPrefab("prefabs/weapons/thrown/BearTrapWeapon");
+        ASSERT_NE(trapPrefab, nullptr);
+        const float floorTop = stage_->floor->GetComponent<engine::Collider>()->bounds().max().y;
+        engine::GameObject* trap = engine::Object::Instantiate(trapPrefab, Vector3{0.2f, floorTop + 0.2f, -0.5f},
+                                                               engine::Quaternion::identity);
+        StepSeconds(1.0f);
+        ASSERT_NEAR(trap->GetComponent<engine::Collider>()->bounds().min().y, floorTop, 0.02f) << "lying on the floor";
+        Tap(*tile);
+        StepSeconds(tile->waitTimer + 0.1f);
+        ASSERT_TRUE(tile->isPeeking);
+        Tap(*tile);
+        Step();
+        ASSERT_EQ(All<FastFoodMouseWeaponScript>().size(), 1u);
+        engine::Ref<FastFoodMouseWeaponScript> mouse = All<FastFoodMouseWeaponScript>()[0];
+        for (int i = 0; i < 300 && mouse && !mouse->isDestroyed; ++i) Step();
+        EXPECT_EQ(StateOf(fastfood::kTrapObjective), ObjectiveState::Completed);
+    }
 }
 
 TEST_F(FastFood, ABladeSweptOverTheDinerTouchesEveryPropOnEveryScreenShape) {
