@@ -658,6 +658,16 @@ FISH_MARKET_SOUNDS = {
 }
 SOUNDS.update(FISH_MARKET_SOUNDS)
 
+# The haunted house: the owl's hoot at a throw and its laugh, the witch's cackle.
+HAUNTED_HOUSE_SOUNDS = {
+    "OwlHoot": lambda: mix(*[gain(sweep(520, 430, 0.28, 0.03, 0.12), 0.25) for _ in range(2)], offsets=[0, 0.38]),
+    "OwlLaugh": lambda: mix(*[gain(sweep(700 - 40 * k, 560 - 40 * k, 0.12, 0.01, 0.05, square), 0.08) for k in range(5)],
+                            offsets=[k * 0.14 for k in range(5)]),
+    "WitchCackle": lambda: mix(*[gain(sweep(1300 - 60 * k, 900 - 60 * k, 0.1, 0.005, 0.04, square), 0.07) for k in range(6)],
+                               gain(noise_burst(0.8, 0.01, 0.4, 661, 0.9), 0.05), offsets=[k * 0.12 for k in range(6)] + [0]),
+}
+SOUNDS.update(HAUNTED_HOUSE_SOUNDS)
+
 
 # The set pieces and the last spells: the piano's crash and chord, the speakers' two tunes, the
 # cauldron's bubbling, the lantern's burst, the sleigh's bells, the saucer's beam and bombs, the

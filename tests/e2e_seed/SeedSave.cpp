@@ -42,6 +42,7 @@
 #include "tests/e2e_seed/ArcadeSeed.h"
 #include "tests/e2e_seed/FastFoodSeed.h"
 #include "tests/e2e_seed/FishMarketSeed.h"
+#include "tests/e2e_seed/HauntedHouseSeed.h"
 #include "tests/e2e_seed/GunsSeed.h"
 #include "tests/e2e_seed/HallwaySeed.h"
 #include "tests/e2e_seed/LaunchersSeed.h"
@@ -114,9 +115,9 @@ int main(int argc, char** argv) {
     const std::string save = argc == 3 ? argv[2] : "";
     if (save != "progression" && save != "map" && save != "playground" && save != "thrown" && save != "thrown-rest" &&
         save != "arcade" && save != "summoned" && save != "hallway" && save != "spaceship" && save != "guns" &&
-        save != "launchers" && save != "fastfood" && save != "fish_market") {
+        save != "launchers" && save != "fastfood" && save != "fish_market" && save != "haunted_house") {
         std::cerr << "usage: e2e_seed_save DIR progression|map|playground|thrown|thrown-rest|arcade|summoned|hallway|"
-                     "spaceship|guns|launchers|fastfood|fish_market\n";
+                     "spaceship|guns|launchers|fastfood|fish_market|haunted_house\n";
         return 2;
     }
     const std::filesystem::path saves = argv[1];
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
         brakkel_seed::SeedFastFood(model);
     } else if (save == "fish_market") {
         brakkel_seed::SeedFishMarket(model);
+    } else if (save == "haunted_house") {
+        brakkel_seed::SeedHauntedHouse(model);
     } else if (save == "launchers") {
         brakkel_seed::SeedLaunchers(model);
     } else {

@@ -137,18 +137,15 @@ TEST_F(MapScene, IconsShowTheirStagesStateAtOpen) {
                 engine::Color::white);
     ExpectColor(Icon(map, StageID::Arcade)->stageObjects[0]->GetComponent<engine::SpriteRenderer>()->color,
                 MapStageIcon::lockedColor);
-    // Every stage without its scene carries a coming-soon label in the player's language.
-    ASSERT_FALSE(map.comingSoonLabels.empty());
-    for (const auto& label : map.comingSoonLabels) EXPECT_EQ(label->Text(), Localization::GetLocalizedString(99));
+    // Every stage of the catalogue has its scene now: none carries a coming-soon label.
+    EXPECT_TRUE(map.comingSoonLabels.empty());
 }
 
 TEST_F(MapScene, TapsRouteByTheStagesState) {
     stage(StageID::FishMarket).stageState = kUnavailable;
     stage(StageID::FishMarket).reqStage = engine::ToInt(StageID::Playground);
     StartBuilding(StageID::Hallway, 1.0);
-    stage(StageID::HauntedHouse).stageState = kUnlocked;  // unlocked, but its scene is not in the game
     MapPanel& map = OpenMap();
-    const std::size_t alerts = OrloTool::OpenPanelCount();
 
     Tap(map, StageID::FishMarket);
     Tap(map, StageID::Playground);
@@ -160,9 +157,6 @@ TEST_F(MapScene, TapsRouteByTheStagesState) {
     // A second tap opens a second panel; the first stays.
     Tap(map, StageID::Playground);
     EXPECT_EQ(Panels<MapStageLockedPanelScript>(map).size(), 2u);
-
-    Tap(map, StageID::HauntedHouse);
-    EXPECT_EQ(OrloTool::OpenPanelCount(), alerts + 1);
     EXPECT_NE(MapPanel::current.Get(), nullptr);
     EXPECT_TRUE(MapPanel::stageEntered.empty());
 }

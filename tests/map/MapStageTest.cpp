@@ -100,7 +100,11 @@ TEST_F(MapStage, IconLookAndTapRouteByState) {
     EXPECT_EQ(MapStageActions::RouteTap(diner), MapTapRoute::EnterStage);
     StageInfo* haunted = model->catalogues.GetStageInfo(StageID::HauntedHouse);
     haunted->stageState = kUnlocked;
-    EXPECT_EQ(MapStageActions::RouteTap(haunted), MapTapRoute::ComingSoon);  // no scene yet
+    EXPECT_EQ(MapStageActions::RouteTap(haunted), MapTapRoute::EnterStage);
+    StageInfo reserved;  // an id with no stage behind it still says "coming soon"
+    reserved.stageID = StageID::ReservedStage5;
+    reserved.stageState = kUnlocked;
+    EXPECT_EQ(MapStageActions::RouteTap(&reserved), MapTapRoute::ComingSoon);
 }
 
 TEST_F(MapStage, UnavailableStageBecomesAvailableOnlyAtOpenOnceItsRequirementIsUnlocked) {
