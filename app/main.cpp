@@ -41,6 +41,7 @@ void InstallWindow(engine::Application& app) {
     engine::RenderSystem::Handlers handlers;
     handlers.event = [](const SDL_Event& event) { engine::Input::HandleSdlEvent(event); };
     handlers.resized = [](int width, int height) { engine::Input::SetScreenSize(width, height); };
+    handlers.shotsAsked = [] { return engine::Input::TakeScriptShots(); };
     // A photo dropped on the window answers the plug-in's open album request, if any.
     handlers.drop = [](const std::string& path) {
         if (game::DesktopNativePlugin* plugin = game::OrloPlugin::Installed()) plugin->OnFileDropped(path);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/launchers_menu.json: from the save of `e2e_seed_save DIR launchers` (a
+"""Writes data/scripts/launchers_menu.json and its copies for the 4:3 and 21:9 screens (_4x3,
+_21x9): from the save of `e2e_seed_save DIR launchers` (a
 level-10 player in the classroom with hearts, owning the fourteen launchers, vehicles and strikes from the
 sky, the naughty-or-nice panel upgraded, the burning objective on show, the playground built),
 each weapon is taken from its tab of the weapon menu and used on the boss: the touch guns held
@@ -13,7 +14,9 @@ The script follows the game, not the clock: every step waits on the run report (
 the row on show, the weapon in hand, the damage each weapon has done, the launchers block's
 counts and points) and aims at the points it gives (the menu and its rows, the boss's head, the
 truck, the panel's buttons, the map's icons), so the same touches play on every screen shape.
-Each tab's rows are taken in the menu's order, so its list only ever scrolls one way.
+Each tab's rows are taken in the menu's order, so its list only ever scrolls one way. Once a
+weapon has hurt him the script asks for a picture named after it (its "shot" entries), so the run
+test leaves one of each weapon at work at every shape.
 
     python3 tools/gen_launchers_script.py
 """
@@ -22,14 +25,16 @@ import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCRIPT = os.path.join(ROOT, "data", "scripts", "launchers_menu.json")
+SCRIPTS = os.path.join(ROOT, "data", "scripts")
+SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
 HUD = "/game/hud/"
 DAMAGE = "/game/run/damageByWeapon/"
 LAUNCHERS = "/game/launchers/"
 HEAD = "/game/bossHeadScreen"
 FRAMES = 30000
-ROW_LOW = 140  # the lowest screen height a row is tapped at (the window's bottom lies near 110)
-LIST = (1035, 250)
+# The lowest screen height a row is tapped at: the list's window ends near 110 on wide screens; on
+# 4:3 it ends near 85 and the last row, the list scrolled to its end, rests at about 130.
+ROW_LOW = {"": 140, "_4x3": 120, "_21x9": 140}
 
 # (weapon, tab, use), in each tab's menu order.
 CLASSROOM = [("ThumbtackGun", "Guns", "beside"), ("NeedleGun", "Guns", "beside"), ("ThrowingKnives", "Melee", "beside"),
@@ -38,7 +43,6 @@ CLASSROOM = [("ThumbtackGun", "Guns", "beside"), ("NeedleGun", "Guns", "beside")
 PLAYGROUND = [("RainOfArrows", "Magic", "taps"), ("Mortar", "Launchers", "mortar"), ("StakeLauncher", "Launchers", "taps"),
               ("PaintballGun", "Launchers", "taps"), ("HomingMissiles", "Launchers", "empty"),
               ("NaughtyNiceLauncher", "Launchers", "panel"), ("Rockets", "Launchers", "beside")]
-SHOTS = {}
 
 
 def touch(phase, at, delay, **offset):
@@ -67,18 +71,18 @@ def open_menu():
     return until(tap(HUD + "menuButtonScreen", delay=40), HUD + "menuOpen", 30, equals=True)
 
 
-def take_from_menu(weapon, tab):
-    x, y = LIST
-    # A slow drag up with a rest before the lift, so the list moves by the drag and does not fly on.
-    scroll = [{"delay": 2, "finger": 0, "phase": "began", "x": x, "y": y}]
-    scroll += [{"delay": 2, "finger": 0, "phase": "moved", "x": x, "y": y + dy} for dy in range(10, 90, 10)]
-    scroll += [{"delay": 10, "finger": 0, "phase": "moved", "x": x, "y": y + 80},
-               {"delay": 2, "finger": 0, "phase": "ended", "x": x, "y": y + 80}]
+def take_from_menu(weapon, tab, row_low):
+    # A slow drag up on the list below the tab's button, with a rest before the lift, so the list
+    # moves by the drag and does not fly on.
+    at = {"at": HUD + "categoriesScreen/" + tab, "dx": -37}
+    scroll = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
+    scroll += [dict(at, delay=2, finger=0, phase="moved", dy=-333 + dy) for dy in range(10, 90, 10)]
+    scroll += [dict(at, delay=10, finger=0, phase="moved", dy=-253), dict(at, delay=2, finger=0, phase="ended", dy=-253)]
     steps = open_menu()
     steps += wait(HUD + "categoriesScreen/" + tab)
     steps += tap(HUD + "categoriesScreen/" + tab, delay=30)
     steps += wait(HUD + "rowsScreen/" + weapon)
-    steps += until(scroll, HUD + "rowsScreen/" + weapon + "/1", 15, atLeast=ROW_LOW)
+    steps += until(scroll, HUD + "rowsScreen/" + weapon + "/1", 15, atLeast=row_low)
     steps += until(tap(HUD + "rowsScreen/" + weapon, delay=30), "/game/weaponInHand", 20, equals=weapon)
     steps += wait(HUD + "menuOpen", equals=False)
     return steps
@@ -93,7 +97,12 @@ def hurt(weapon, steps, timeout=60):
     return until(wake_with_heart() + steps, DAMAGE + weapon, timeout, atLeast=0.001)
 
 
-def use(weapon, how):
+def shot(weapon):
+    """A picture of WEAPON at work, a few frames after its first damage."""
+    return [{"shot": weapon, "delay": 8}]
+
+
+def use(weapon, how, width):
     if how == "beside":  # a gun at the finger, held beside his head, fires at him
         hold = [touch("began", HEAD, 10, dx=-220, dy=0), touch("moved", HEAD, 40, dx=-220, dy=0),
                 touch("moved", HEAD, 40, dx=-220, dy=0), touch("ended", HEAD, 2, dx=-220, dy=0)]
@@ -118,8 +127,8 @@ def use(weapon, how):
                              "/game/objectivesCompleted", 240, contains=58)
     if how == "mortar":  # the mortar parks at the bottom and lobs rightward: the boss is flung right of it first
         fling = [touch("began", "/game/bossScreen", 20), touch("moved", "/game/bossScreen", 3, dx=60, dy=40),
-                 {"delay": 3, "finger": 0, "phase": "moved", "x": 1000, "y": 380},
-                 {"delay": 2, "finger": 0, "phase": "ended", "x": 1000, "y": 380}]
+                 {"delay": 3, "finger": 0, "phase": "moved", "x": width - 280, "y": 380},
+                 {"delay": 2, "finger": 0, "phase": "ended", "x": width - 280, "y": 380}]
         # The mortar itself hurts a boss who falls on it: the lobs go on until a ball has burst
         # into its juniors.
         lob = fling + tap(HEAD, delay=60) + [{"wait": "/game/stageName", "delay": 120}]
@@ -139,21 +148,26 @@ def to_stage(name):
     return steps + wait("/game/map/stageEntered", equals=name)
 
 
-def touches():
+def touches(width, row_low):
     steps = wait("/game/bossState", equals=2)
     for weapon, tab, how in CLASSROOM:
-        steps += take_from_menu(weapon, tab) + use(weapon, how)
+        steps += take_from_menu(weapon, tab, row_low) + use(weapon, how, width) + shot(weapon)
     # The truck's second visit before the classroom is left (its stage goes with it).
     steps += wait(LAUNCHERS + "vehicleVisits", timeout=120, atLeast=2)
     steps += to_stage("Playground")
     for weapon, tab, how in PLAYGROUND:
-        steps += take_from_menu(weapon, tab) + use(weapon, how)
+        steps += take_from_menu(weapon, tab, row_low) + use(weapon, how, width) + shot(weapon)
     # The stakes letting go and the flash gone before the end.
     steps += wait(LAUNCHERS + "pinsHeld", timeout=15, equals=0)
     return steps + wait(LAUNCHERS + "flashAlpha", timeout=10, equals=0.0)
 
 
 def main():
+    for suffix, size in SIZES.items():
+        write(suffix, size)
+
+
+def write(suffix, size):
     about = {
         "what": "the fourteen launchers, vehicles and strikes from the sky, each taken from its tab of the weapon menu "
                 "and used on the boss, the rain of arrows and the mortar in the playground, entered from the map",
@@ -163,12 +177,12 @@ def main():
         "startTime": "2026-05-01T08:00:00Z",
         "weapon": "None",
         "frames": FRAMES,
-        "size": "1280x720",
-        "shots": SHOTS,
+        "size": size,
     }
-    with open(SCRIPT, "w", encoding="utf-8", newline="\n") as out:
-        out.write(json.dumps({"about": about, "touches": touches()}, indent=1) + "\n")
-    print("wrote", os.path.relpath(SCRIPT, ROOT))
+    path = os.path.join(SCRIPTS, "launchers_menu" + suffix + ".json")
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(json.dumps({"about": about, "touches": touches(int(size.split("x")[0]), ROW_LOW[suffix])}, indent=1) + "\n")
+    print("wrote", os.path.relpath(path, ROOT))
 
 
 if __name__ == "__main__":

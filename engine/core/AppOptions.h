@@ -40,6 +40,9 @@ struct AppOptions {
     };
     /// Pictures of chosen frames (--screenshot-at FRAME:FILE, repeatable), in the order given.
     std::vector<FrameShot> screenshotsAt;
+    /// Where a script's named pictures go (--shots PREFIX): PREFIX + name + ".png"; empty: the
+    /// script's shot entries take none.
+    std::string shotPrefix;
     std::string photoPath;
     /// The weapon to start with (by identifier name).
     std::string weapon;

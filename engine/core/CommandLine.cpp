@@ -22,8 +22,8 @@ std::optional<N> ParseInteger(std::string_view text) {
 }
 
 enum class Flag {
-    Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, ScreenshotAt, Photo, Weapon,
-    Server, Size, AudioOut, Help
+    Headless, Frames, Seed, Data, SaveDir, Script, Report, StartTime, LogLevel, Screenshot, ScreenshotAt, Shots, Photo,
+    Weapon, Server, Size, AudioOut, Help
 };
 
 struct FlagSpec {
@@ -39,6 +39,7 @@ constexpr FlagSpec kFlags[] = {
     {"--report", Flag::Report, true},      {"--start-time", Flag::StartTime, true},
     {"--log-level", Flag::LogLevel, true}, {"--screenshot", Flag::Screenshot, true},
     {"--screenshot-at", Flag::ScreenshotAt, true},
+    {"--shots", Flag::Shots, true},
     {"--photo", Flag::Photo, true},        {"--weapon", Flag::Weapon, true},
     {"--server", Flag::Server, true},
     {"--size", Flag::Size, true},
@@ -97,6 +98,10 @@ std::optional<std::string> Apply(AppOptions& options, Flag flag, std::string_vie
             options.screenshotsAt.push_back({*frame, std::string(value.substr(colon + 1))});
             break;
         }
+        case Flag::Shots:
+            if (value.empty()) return bad("expects a path prefix, e.g. build/run_");
+            options.shotPrefix = std::string(value);
+            break;
         case Flag::Photo: options.photoPath = std::string(value); break;
         case Flag::AudioOut: options.audioOutPath = std::string(value); break;
         case Flag::Weapon: options.weapon = std::string(value); break;
@@ -171,6 +176,7 @@ std::string CommandLine::Usage() {
   --screenshot FILE     save a picture of the last frame
   --screenshot-at N:FILE
                         save a picture of frame N (counted from 1); may be given several times
+  --shots PREFIX        save the pictures a script's shot entries name as PREFIX<name>.png
   --photo FILE          use this picture as the camera photo
   --weapon NAME         start with this weapon
   --server URL          talk to the game server at URL (https, or http to this machine)

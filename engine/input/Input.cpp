@@ -11,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
@@ -97,6 +99,7 @@ struct InputState {
     ScriptPlayer touchScript;
     ScriptPlayer keyScript;
     std::function<nlohmann::ordered_json(const std::vector<std::string>&)> scriptState;
+    std::vector<std::string> scriptShots;
 
     double frameTime = 0.0;
 };
@@ -228,6 +231,8 @@ void UpdateTilt(float deltaTime) {
 void ApplyScripted(const ScriptedEvent& event) {
     if (event.kind == ScriptedEvent::Kind::Key) {
         Input::InjectKey(event.keycode, event.down);
+    } else if (event.kind == ScriptedEvent::Kind::Shot) {
+        State().scriptShots.push_back(event.shot);
     } else {
         Input::InjectTouch(event.finger, event.phase, event.position);
     }
@@ -503,6 +508,8 @@ void Input::SetScript(std::vector<ScriptedEvent> events) {
     s.touchScript.SetEvents(std::move(touches));
     s.keyScript.SetEvents(std::move(keys));
 }
+
+std::vector<std::string> Input::TakeScriptShots() { return std::exchange(State().scriptShots, {}); }
 
 void Input::SetScriptState(std::function<nlohmann::ordered_json(const std::vector<std::string>&)> state) { State().scriptState = std::move(state); }
 

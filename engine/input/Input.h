@@ -97,6 +97,8 @@ public:
     /// What the script's waits and aimed touches read: the game's state as JSON (the run
     /// report), asked for while an entry needs it, with the JSON pointers of the values it reads.
     static void SetScriptState(std::function<nlohmann::ordered_json(const std::vector<std::string>&)> state);
+    /// The picture names the script's shot entries asked for since the last call, in order.
+    static std::vector<std::string> TakeScriptShots();
 
     /// Feeds one touch event directly (script player and tests): finger 0..5, or 6 for the
     /// mouse's left button; position in screen pixels, y up.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <array>
@@ -52,6 +53,21 @@ bool ReadMoment(const json& entry, ScriptedEvent& event, bool needed, std::strin
         error = "needs \"frame\", \"time\" or \"delay\"";
         return false;
     }
+    return true;
+}
+
+// A picture name stays one plain file name under the run's prefix: no folders, no dots.
+bool ReadShot(const json& entry, ScriptedEvent& event, std::string& error) {
+    const auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    };
+    const std::string name = entry["shot"].is_string() ? entry["shot"].get<std::string>() : std::string();
+    if (name.empty() || name.size() > 64 || !std::all_of(name.begin(), name.end(), plain)) {
+        error = "\"shot\" must be a name of 1 to 64 letters, digits, '_' or '-'";
+        return false;
+    }
+    event.kind = ScriptedEvent::Kind::Shot;
+    event.shot = name;
     return true;
 }
 
@@ -172,6 +188,7 @@ bool ReadEntry(const json& entry, bool keys, std::string_view source, const std:
         event.condition.emplace();
         return ReadMoment(entry, event, false, error) && ReadCondition(entry, "wait", *event.condition, error);
     }
+    if (entry.contains("shot")) return ReadMoment(entry, event, false, error) && ReadShot(entry, event, error);
     if (entry.contains("repeat")) {
         event.kind = ScriptedEvent::Kind::Repeat;
         event.condition.emplace();

@@ -25,6 +25,13 @@
 // and is skipped when it passes already. Tests: "equals" a value, "contains" a value (an array's
 // element, a string's part, an object's key), "atLeast" a number, or none (the value exists).
 // After "timeout" game seconds (default 120) the list goes on, with an error logged.
+//
+// A picture can be asked for where the list stands, so it shows what the waits before it saw:
+//
+//   { "shot": "bite", "delay": 2 }
+//
+// The run saves it as its --shots prefix + "bite.png" after that frame's LateUpdate (names of
+// letters, digits, '_' and '-' only, at most 64).
 
 #include <optional>
 #include <string>
@@ -53,7 +60,7 @@ struct ScriptedEvent {
     std::optional<double> time;
     /// Frames after the entry before it in its list was played.
     std::optional<int> delay;
-    enum class Kind : unsigned char { Touch, Key, Wait, Repeat } kind = Kind::Touch;
+    enum class Kind : unsigned char { Touch, Key, Wait, Repeat, Shot } kind = Kind::Touch;
     /// Played in the key list (waits and blocks written under "keys").
     bool keyList = false;
     int finger = 0;
@@ -64,6 +71,8 @@ struct ScriptedEvent {
     Vector2 offset;
     int keycode = 0;  // SDL_Keycode
     bool down = false;
+    /// A shot's picture name (checked: it becomes part of a file name).
+    std::string shot;
     /// A wait's test, or the test that ends a repeated block.
     std::optional<ScriptCondition> condition;
     /// A repeated block's entries.

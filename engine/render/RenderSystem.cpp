@@ -39,6 +39,7 @@ void RenderSystem::Install(Application& app, Handlers handlers) {
     }
     auto system = std::make_unique<RenderSystem>(std::move(display), RenderWorld::Main(), app.options().screenshotPath);
     system->SetFrameShots(app.options().screenshotsAt);
+    system->SetNamedShots(app.options().shotPrefix, std::move(handlers.shotsAsked));
     app.scene().AddSystem(std::move(system));
 }
 
@@ -60,6 +61,12 @@ void RenderSystem::AfterLateUpdate(Scene& /*scene*/) {
 }
 
 void RenderSystem::TakeDueFrameShots() {
+    if (shotsAsked_) {
+        // Asked for even without a prefix, so the names do not pile up unread.
+        for (const std::string& name : shotsAsked_()) {
+            if (!shotPrefix_.empty()) TakeScreenshot(shotPrefix_ + name + ".png");
+        }
+    }
     if (frameShots_.empty()) return;
     const int frame = Time::frameCount();
     for (const AppOptions::FrameShot& shot : frameShots_) {

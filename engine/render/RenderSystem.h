@@ -4,7 +4,7 @@
 // at Render it draws the main render world into the window and pumps window events; when the
 // scene closes it writes the screenshot asked for with --screenshot, and after the LateUpdate of
 // each frame named by --screenshot-at it writes that frame's picture (headless runs draw nothing
-// else).
+// else); a script's shot entries are saved the same way under the --shots prefix.
 
 #include <SDL.h>
 
@@ -31,6 +31,9 @@ public:
         std::function<void(const SDL_Event&)> event;
         std::function<void(const std::string&)> drop;
         std::function<void(int, int)> resized;
+        /// Picture names asked for this frame (a script's shot entries), saved under the run's
+        /// --shots prefix after the frame's LateUpdate.
+        std::function<std::vector<std::string>()> shotsAsked;
     };
 
     /// Opens the window (an off-screen canvas when the options say headless), adds the system to
@@ -41,6 +44,11 @@ public:
     ~RenderSystem() override;
     /// Pictures to take after the LateUpdate of their frame (Time::frameCount(), from 1).
     void SetFrameShots(std::vector<AppOptions::FrameShot> shots) { frameShots_ = std::move(shots); }
+    /// Named pictures: each name SOURCE gives is saved as PREFIX + name + ".png".
+    void SetNamedShots(std::string prefix, std::function<std::vector<std::string>()> source) {
+        shotPrefix_ = std::move(prefix);
+        shotsAsked_ = std::move(source);
+    }
 
     std::string_view SystemName() const override { return "render"; }
     void AfterLateUpdate(Scene& scene) override;
@@ -59,6 +67,8 @@ private:
     RenderWorld& world_;
     std::string screenshotPath_;
     std::vector<AppOptions::FrameShot> frameShots_;
+    std::string shotPrefix_;
+    std::function<std::vector<std::string>()> shotsAsked_;
 
     void TakeDueFrameShots();
 };

@@ -29,7 +29,7 @@ TEST(CommandLineParse, ReadsEveryFlag) {
                                    "--script", "touches.json", "--report", "-", "--start-time",
                                    "2026-03-01T10:00:00Z", "--log-level", "warning", "--screenshot", "shot.png",
                                    "--photo", "face.jpg", "--weapon", "Machete", "--screenshot-at", "30:a.png",
-                                   "--screenshot-at=90:out/b:c.png"});
+                                   "--screenshot-at=90:out/b:c.png", "--shots", "build/run_"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<CommandLineError>(parsed).message;
     const AppOptions& o = std::get<AppOptions>(parsed);
     EXPECT_TRUE(o.headless);
@@ -49,6 +49,7 @@ TEST(CommandLineParse, ReadsEveryFlag) {
     EXPECT_EQ(o.screenshotsAt[0].path, "a.png");
     EXPECT_EQ(o.screenshotsAt[1].frame, 90);
     EXPECT_EQ(o.screenshotsAt[1].path, "out/b:c.png") << "only the first colon separates the frame";
+    EXPECT_EQ(o.shotPrefix, "build/run_");
     EXPECT_FALSE(o.showHelp);
     EXPECT_TRUE(std::get<AppOptions>(ParseArgs({"--help"})).showHelp);
     EXPECT_EQ(std::get<AppOptions>(ParseArgs({"--seed", "-1"})).seed, 0xffffffffu);
@@ -76,6 +77,7 @@ TEST(CommandLineParse, RefusesBadInputWithAClearMessage) {
         {{"--screenshot-at", "0:shot.png"}, "--screenshot-at"},
         {{"--screenshot-at", "12:"}, "FRAME:FILE"},
         {{"--screenshot-at", "soon:shot.png"}, "soon"},
+        {{"--shots", ""}, "--shots"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseArgs(c.args);

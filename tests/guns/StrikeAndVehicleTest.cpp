@@ -1,8 +1,11 @@
 // The nuclear strike (crosshair, bomb, chain of blasts, flash) and the rocket vehicle (visits,
 // salvos in whole racks, rockets that wander and then seek the boss), from the game's prefabs.
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/play/StageHandler.h"
+#include "game/play/StageScript.h"
 #include "game/play/WhiteLightScript.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/toolkit/OrloConst.h"
@@ -283,6 +286,57 @@ TEST_F(VehicleTest, ARocketWandersAboveTheStageAndThenSeeksTheBoss) {
         nearest = rocket ? std::min(nearest, distance()) : 0.0f;  // gone: it struck him
     }
     EXPECT_LT(nearest, 0.3f) << "from " << before;
+}
+
+// A room narrower than the view (the classroom on a 21:9 screen): the truck parks inside its
+// side walls on both sides, and its rockets wander inside them, or they would start and stay
+// behind a wall. With the walls beyond the view the truck keeps the view's edges.
+TEST_F(VehicleTest, InARoomNarrowerThanTheViewTheTruckAndItsRocketsStayInsideTheWalls) {
+    BossBelow();
+    Step();  // the play scene's own start-up (its default stage) done before the room goes in
+    for (const float wallFace : {0.9f, 3.0f}) {
+        SCOPED_TRACE(wallFace);
+        engine::GameObject& room = scene_->CreateGameObject("Room");
+        auto* stage = room.AddComponent<StageScript>();
+        const auto wall = [&](const char* name, Vector3 at, Vector3 size) {
+            engine::GameObject& go = scene_->CreateGameObject(name);
+            go.transform().SetPosition(at);
+            go.AddComponent<engine::BoxCollider>()->size = size;
+            return engine::Ref<engine::GameObject>(&go);
+        };
+        stage->floor = wall("Floor", {0.0f, -1.1f, 0.0f}, {8.0f, 0.2f, 4.0f});
+        stage->leftWall = wall("LeftWall", {-wallFace - 0.1f, 0.0f, 0.0f}, {0.2f, 4.0f, 4.0f});
+        stage->rightWall = wall("RightWall", {wallFace + 0.1f, 0.0f, 0.0f}, {0.2f, 4.0f, 4.0f});
+        play_scene_->stageHandler = stageHandler_;
+        stageHandler_->currentStage = stage;
+        Step();
+
+        MultiRocketWeaponScript& truck = Truck();
+        const engine::Ref<MultiRocketWeaponScript> kept = &truck;
+        StepSeconds(2.6f);
+        ASSERT_FALSE(truck.driving);
+        const float parked = std::min(wallFace, truck.halfWidth + MultiRocketWeaponScript::kEdgeGap - truck.driveDistance);
+        EXPECT_NEAR(truck.transform().position().x, parked, 1e-3f) << "parked by the right wall";
+        truck.fireMissile(0);
+        const auto rockets = Flying<MultiRocketBulletScript>();
+        ASSERT_EQ(rockets.size(), 1u);
+        const engine::Ref<MultiRocketBulletScript> rocket = rockets[0];
+        for (int i = 0; i < 50; ++i) {
+            rocket->SeekToRandomPosition();
+            EXPECT_LE(std::abs(rocket->wanderPoint.x), std::min(wallFace, rocket->halfWidth) + 1e-4f);
+        }
+        while (kept && LauncherRunStats::vehicleVisits < 2) StepSeconds(0.5f);
+        ASSERT_TRUE(kept);
+        EXPECT_NEAR(kept->transform().position().x, -parked, 1e-3f) << "parked by the left wall";
+        for (MultiRocketBulletScript* flying : Flying<MultiRocketBulletScript>()) Destroy(flying->gameObject());
+        Destroy(kept->gameObject());
+        Destroy(manager_->gameObject());
+        for (const auto& part : {stage->floor, stage->leftWall, stage->rightWall}) Destroy(*part);
+        Destroy(room);
+        stageHandler_->currentStage = nullptr;
+        LauncherRunStats::vehicleVisits = 0;
+        Step();
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Played {
     int frame;
     TouchPhase phase;
     Vector2 position;
+    std::string shot;
 };
 
 // Plays SCRIPT for FRAMES frames at 60 a second against the state STEP makes for each frame.
@@ -40,7 +41,7 @@ public:
                     asked_ = pointers;
                     return state_;
                 },
-                [this](const ScriptedEvent& e) { played_.push_back({frame_, e.phase, e.position}); });
+                [this](const ScriptedEvent& e) { played_.push_back({frame_, e.phase, e.position, e.shot}); });
         }
     }
     const std::vector<Played>& played() const { return played_; }
@@ -193,4 +194,28 @@ TEST(ScriptPlayer, BadWaitsAndBlocksAreSkippedWithTheirReason) {
     EXPECT_EQ(capture.Count(LogLevel::Error, "skipped"), 10) << "nine bad entries and one bad entry inside a block";
     EXPECT_TRUE(capture.Contains("touches entry 0 skipped: \"menuOpen\" is not a JSON pointer"));
     EXPECT_TRUE(capture.Contains("touches repeat entry 0 skipped"));
+}
+
+// A picture asked for where the list stands shows what the wait before it saw; a name that
+// would reach outside the run's picture prefix is refused.
+TEST(ScriptPlayer, AShotIsPlayedWhereTheListStandsAndOnlyPlainNamesAreRead) {
+    ScriptRun run(R"({"touches": [
+        {"wait": "/bitten", "equals": true},
+        {"shot": "bite", "delay": 2},
+        {"delay": 1, "finger": 0, "phase": "began", "x": 1, "y": 1}]})");
+    run.Run(12, [](int frame, State& state) { state["bitten"] = frame >= 5; });
+    ASSERT_EQ(run.played().size(), 2u);
+    EXPECT_EQ(run.played()[0].shot, "bite");
+    EXPECT_EQ(run.played()[0].frame, 7) << "two frames after the wait passed on frame 5";
+    EXPECT_EQ(run.played()[1].frame, 8);
+
+    LogCapture capture;
+    const auto events = InputScript::Parse(R"([
+        {"shot": "../up"}, {"shot": "a/b"}, {"shot": ""}, {"shot": 3}, {"shot": "with space"},
+        {"shot": "x.png"}, {"shot": "ok_Name-2"}])");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), 1u);
+    EXPECT_EQ((*events)[0].kind, ScriptedEvent::Kind::Shot);
+    EXPECT_EQ((*events)[0].shot, "ok_Name-2");
+    EXPECT_EQ(capture.Count(LogLevel::Error, "\"shot\" must be a name"), 6);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/image/Image.h"
 #include "engine/render/Camera.h"
@@ -101,6 +102,54 @@ TEST(HeadlessRun, WritesAPictureOfEachChosenFrame) {
     EXPECT_FALSE(isDisc(one->GetPixel(640, 360)));
     EXPECT_TRUE(isDisc(two->GetPixel(640, 360)));
     EXPECT_FALSE(isDisc(two->GetPixel(460, 360)));
+    std::filesystem::remove_all(dir);
+}
+
+// The names the run is asked for (a script's shot entries) are saved under the prefix, each a
+// picture of the frame it was asked in; without a prefix they are read and dropped.
+TEST(HeadlessRun, SavesEachNamedPictureUnderThePrefix) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brakkel-named-shots";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const bool prefixed : {true, false}) {
+        SCOPED_TRACE(prefixed ? "with a prefix" : "without");
+        AppOptions options;
+        options.headless = true;
+        options.frames = 4;
+        options.seed = 1;
+        if (prefixed) options.shotPrefix = (dir / "run_").string();
+        int asked = 0;
+        Application app(options);
+        app.hooks().installInput = [&asked](Application& a) {
+            RenderSystem::Handlers handlers;
+            handlers.shotsAsked = [&asked] {
+                ++asked;
+                return Time::frameCount() == 2 ? std::vector<std::string>{"centre"} : std::vector<std::string>{};
+            };
+            RenderSystem::Install(a, std::move(handlers));
+        };
+        app.hooks().installGame = [](Application& a) {
+            GameObject& cameraObject = a.scene().CreateGameObject("Main Camera");
+            cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+            cameraObject.AddComponent<Camera>()->orthographicSize = 2.0f;
+            auto sprites = testing::MakeTestSprites();
+            GameObject& spriteObject = a.scene().CreateGameObject("Disc");
+            spriteObject.transform().SetPosition({-2.0f, 0.0f, 0.0f});
+            spriteObject.AddComponent<SpriteRenderer>()->SetSprite(sprites, sprites->GetSpriteIdByName("disc"));
+            spriteObject.AddComponent<Slider>();
+        };
+        ASSERT_EQ(app.Run(), 0);
+        EXPECT_EQ(asked, 4) << "asked once a frame";
+        const std::filesystem::path centre = dir / "run_centre.png";
+        ASSERT_EQ(std::filesystem::exists(centre), prefixed);
+        if (!prefixed) continue;
+        std::ifstream file(centre, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto image = Image::Decode(bytes);
+        ASSERT_TRUE(image.has_value());
+        EXPECT_GT(image->GetPixel(640, 360).r, 200) << "frame 2's picture: the disc at the centre";
+        std::filesystem::remove(centre);
+    }
     std::filesystem::remove_all(dir);
 }
 

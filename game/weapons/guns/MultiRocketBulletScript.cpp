@@ -57,6 +57,9 @@ void MultiRocketBulletScript::SeekToRandomPosition() {
     const Vector3 camera = cameraTransform ? cameraTransform->position() : Vector3::zero;
     wanderPoint = {camera.x + engine::Random::Range(-halfWidth, halfWidth), camera.y + engine::Random::Range(0.5f, 1.0f),
                    0.0f};
+    // A view wider than the room would send the rocket behind a side wall.
+    const PlayScene* scene = PlayScene::instance.Get();
+    if (const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr) stage->KeepInRoom(wanderPoint);
 }
 
 engine::Coroutine MultiRocketBulletScript::changeRandomPos(float seconds) {

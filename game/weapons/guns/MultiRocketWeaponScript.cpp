@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageScript.h"
 #include "game/toolkit/AutoRotateScript.h"
 #include "game/toolkit/OrloConst.h"
 #include "game/toolkit/OrloTool.h"
@@ -48,6 +49,22 @@ void MultiRocketWeaponScript::Start() {
     StartCoroutine(followCamera());
 }
 
+// A room narrower than the view (the classroom on a 21:9 screen) shows its side walls inside the
+// picture: parked at the view's edge the truck would stand behind a wall, where its rockets start
+// and stay. The camera stage's truck rides with the camera and keeps the view's edges.
+void MultiRocketWeaponScript::ParkInsideTheRoom(Vector3& start, float inward) const {
+    if (PlayScene::CurrentStageID() == kCameraStage) return;
+    const PlayScene* scene = PlayScene::instance.Get();
+    const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    if (stage == nullptr) return;
+    const engine::Transform* parent = transform().parent();
+    const Vector3 parkedLocal = start + Vector3{driveDistance * inward, 0.0f, 0.0f};
+    Vector3 parked = parent != nullptr ? parent->TransformPoint(parkedLocal) : parkedLocal;
+    if (!stage->KeepInRoom(parked)) return;
+    const Vector3 insideLocal = parent != nullptr ? parent->InverseTransformPoint(parked) : parked;
+    start.x += insideLocal.x - parkedLocal.x;
+}
+
 void MultiRocketWeaponScript::WeaponAction(engine::GameObject*, const Vector3&, const Vector3&, TouchType) {
     if (!readyToFire || driving) return;
     readyToFire = false;
@@ -72,6 +89,8 @@ engine::Coroutine MultiRocketWeaponScript::moveIntoPosition() {
     leftStart = {-halfWidth - kEdgeGap, floorY + kEdgeGap, kFrontDepth};
     const float right = PlayScene::CurrentStageID() == kInsideStage ? halfWidth - kEdgeGap : halfWidth + kEdgeGap;
     rightStart = {right, floorY + kEdgeGap, kFrontDepth};
+    ParkInsideTheRoom(leftStart, 1.0f);
+    ParkInsideTheRoom(rightStart, -1.0f);
     while (visitCount < visits) {
         transform().SetLocalPosition(visitCount % 2 == 0 ? rightStart : leftStart);
         transform().SetLocalScale({facing, 1.0f, 1.0f});

@@ -59,6 +59,9 @@ public:
     engine::Coroutine doCooldown();
     engine::Coroutine followCamera();
 
+    /// Moves START (a visit's local start, driving INWARD from it) so the truck parks inside the
+    /// room's side walls when they stand inside the view; unchanged otherwise.
+    void ParkInsideTheRoom(engine::Vector3& start, float inward) const;
     /// A tube not yet used in this rack, drawn uniformly among those left (-1 when none is left).
     static int DrawUnusedTube(const std::vector<bool>& used);
 };
