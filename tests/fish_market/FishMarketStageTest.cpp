@@ -2,6 +2,7 @@
 // boss's attack cycle (the clock, the hops, the choice of hand, the throws), the taps on items in
 // flight and their objectives, the hit on the screen with its crack and coin loss, and the held
 // item that waits out a knock-out.
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
@@ -105,6 +106,31 @@ TEST_F(FishMarketStage, AnAttackHopsTowardTheGoodsThenThrowsWithTheNearerHand) {
     StepSeconds(Item(0)->cooldownTime);
     EXPECT_TRUE(Item(0)->checkReady());
     EXPECT_FLOAT_EQ(Item(0)->GetComponent<engine::SpriteRenderer>()->color.a, 1.0f);
+}
+
+TEST_F(FishMarketStage, ABossLeaningOverStillHopsUpAndTowardTheGoods) {
+    // Leaning 30 degrees to the left (as against the left wall), the goods well to his right: a
+    // push along his own axes would carry him up and to the left, into the wall, hop after hop.
+    ParkItems();
+    engine::Transform& body = boss_->body->transform();
+    body.SetPosition(body.position() + Vector3{0.0f, 0.8f, 0.0f});
+    PlaceItem(0, body.position() + Vector3{1.5f, 0.0f, 0.2f});
+    body.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 30.0f));
+    RestartClock(1.0f);
+    // Free (and kept at his lean) just before the hop, above the floor: kinematic, he would not move.
+    StepSeconds(1.0f + FishMarketStageScript::kHopPause - 0.05f);
+    ASSERT_FALSE(boss_->isHopping);
+    auto* rb = boss_->body->GetComponent<engine::Rigidbody>();
+    rb->useGravity = false;
+    rb->isKinematic = false;
+    rb->SetFreezeRotation(true);
+    StepSeconds(0.1f);
+    ASSERT_TRUE(boss_->isHopping);
+    const Vector3 v = rb->velocity();
+    // Up and to the right in the world, as for a boss standing straight (50 a unit away, 250 up;
+    // the stand-up help adds a little more up).
+    EXPECT_GT(v.y, 0.0f);
+    EXPECT_GT(v.x, 0.2f * v.y) << "toward the goods";
 }
 
 TEST_F(FishMarketStage, OneItemInReachOfBothHandsIsThrownOnceAndTheRightHandWinsATie) {

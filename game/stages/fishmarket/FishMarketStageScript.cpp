@@ -188,7 +188,10 @@ engine::Coroutine FishMarketStageScript::startHopping() {
         const int target = reach.rightSqr < reach.leftSqr ? reach.right : reach.left;
         if (target >= 0 && itemTransforms[target] && bossBody) {
             const float dx = itemTransforms[target]->position().x - bossBody->position().x;
-            boss->PlayHopAction({kHopForce.x * dx, kHopForce.y, kHopForce.z});
+            // The hop pushes along his own axes: the push is turned into them, so a boss leaning
+            // (on a wall, say) still hops up and toward the goods rather than along his tilt.
+            const Vector3 push{kHopForce.x * dx, kHopForce.y, kHopForce.z};
+            boss->PlayHopAction(bossBody->InverseTransformDirection(push));
         }
     }
 }
