@@ -272,10 +272,8 @@ def ufo():
                  beamBombPrefab=prefab("prefabs/weapons/summoned/UFOBeamBomb"),
                  blackHolePrefab=prefab("prefabs/weapons/summoned/UFOBlackHole"), spawnSound=sounds("UFOHum"))],
         "children": [obj("Lights", (0, -0.06, -0.001), [sprite("UFOLights")]), beam]})
-    # No menu row yet: with the saucer in the Creatures tab the summoned run no longer completes its
-    # torch objective, and that run has to be mended first.
-    # manager("UFO", "UFOWeaponManagerScript", "prefabs/weapons/summoned/UFO", maxWeaponCount=[1, 1],
-    #         refuseWhenFull=True, tapCooldown=[1.0, 1.0])
+    manager("UFO", "UFOWeaponManagerScript", "prefabs/weapons/summoned/UFO", maxWeaponCount=[1, 1],
+            refuseWhenFull=True, tapCooldown=[1.0, 1.0])
 
 
 # --- rope line -------------------------------------------------------------------------------------

@@ -81,8 +81,11 @@ def run():
             out += enter_playground()
             continue
         weapon, tab, cycle, timeout, _ = step
-        # The melee list is long: the flowers lie far down it.
-        out += base.take_from_menu(weapon, tab, scroll_timeout=40 if tab == "Melee" else 10)
+        # The melee list is long: the flowers lie far down it. Three drags bring a list back to its
+        # top, but the creatures' list is longer: the bats near its top, after Quibbs far down, take
+        # nine.
+        out += base.take_from_menu(weapon, tab, scroll_timeout=40 if tab == "Melee" else 10,
+                                   top_scrolls=9 if weapon == "Bats" else 3)
         out += until(cycle, DAMAGE + damage_key(weapon), 0.001, timeout)
     return out
 

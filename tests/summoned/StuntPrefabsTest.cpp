@@ -44,7 +44,7 @@ std::function<bool(WeaponManager&)> Is() {
     return [](WeaponManager& m) { return dynamic_cast<T*>(&m) != nullptr; };
 }
 
-TEST_F(StuntPrefabsTest, EveryStuntHasItsManagerAndEveryPieceItsActorReads) {
+TEST_F(StuntPrefabsTest, EveryStuntHasItsManagerAndItsActorAllItReads) {
     struct Case {
         const char* weapon;
         std::function<bool(WeaponManager&)> managerKind;
@@ -106,8 +106,6 @@ TEST_F(StuntPrefabsTest, EveryStuntHasItsManagerAndEveryPieceItsActorReads) {
              EXPECT_TRUE(sleigh->santaFigure && sleigh->wavingSantaFigure && sleigh->wavingArm && sleigh->waveSound);
              EXPECT_FALSE(sleigh->wavingSantaFigure->activeSelf());
          }},
-    };
-    const Case withoutRow[] = {
         {"UFO", Is<UFOWeaponManagerScript>(),
          [](engine::GameObject& a) {
              auto* ufo = a.GetComponent<UFOWeaponScript>();
@@ -118,15 +116,6 @@ TEST_F(StuntPrefabsTest, EveryStuntHasItsManagerAndEveryPieceItsActorReads) {
              EXPECT_NE(ufo->beamBombPrefab->GetComponent<UFOBeamWeaponScript>(), nullptr);
              EXPECT_NE(ufo->blackHolePrefab->GetComponent<UFOBlackHolePSScript>(), nullptr);
          }},
-    };
-    // The saucer has no menu row yet: its actor is checked on its own.
-    for (const Case& c : withoutRow) {
-        SCOPED_TRACE(c.weapon);
-        engine::GameObject* actor = Prefab("UFO");
-        ASSERT_NE(actor, nullptr);
-        c.actor(*actor);
-    }
-    const Case rest[] = {
         {"UFOBlackHole", [](WeaponManager& m) { return typeid(m) == typeid(WeaponManager); },
          [](engine::GameObject& a) {
              auto* hole = a.GetComponent<UFOBlackHolePSScript>();
@@ -160,11 +149,7 @@ TEST_F(StuntPrefabsTest, EveryStuntHasItsManagerAndEveryPieceItsActorReads) {
              for (const auto& link : rope->ropePoints) EXPECT_TRUE(link);
          }},
     };
-    std::vector<const Case*> all;
-    for (const Case& c : cases) all.push_back(&c);
-    for (const Case& c : rest) all.push_back(&c);
-    for (const Case* each : all) {
-        const Case& c = *each;
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.weapon);
         engine::GameObject* prefab = engine::Resources::LoadPrefab(std::string("prefabs/weapons/managers/") + c.weapon + "Manager");
         ASSERT_NE(prefab, nullptr);
