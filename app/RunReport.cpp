@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
+#include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/boss/CustomBossImageCropperScript.h"
 #include "game/boss/FaceEditorTouchRelay.h"
@@ -28,6 +29,7 @@
 #include "game/weapons/guns/PortalWeaponScript.h"
 #include "game/weapons/guns/LauncherRunStats.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/weapons/guns/MultiRocketWeaponScript.h"
 #include "game/weapons/guns/NaughtyNiceWeaponManager.h"
 #include "game/play/PlayScene.h"
@@ -133,6 +135,21 @@ nlohmann::ordered_json ScreenPoint(const engine::Camera* camera, const engine::V
     return nlohmann::ordered_json::array({std::lround(screen.x), std::lround(screen.y)});
 }
 
+// What weapons that take the boss over (a cauldron, a fist's flight, a saucer's beam) may leave
+// behind on his rig: parts still kinematic, colliders still triggers, parts shrunk below their own
+// size (growing fat only ever enlarges them), and the boss still busy.
+nlohmann::ordered_json BossRig(const game::BossScript& boss) {
+    int kinematic = 0, triggers = 0, rescaled = 0;
+    for (const auto& part : boss.bodyParts) {
+        if (!part) continue;
+        if (const auto* body = part->GetComponent<engine::Rigidbody>(); body != nullptr && body->isKinematic) ++kinematic;
+        if (const auto* collider = part->GetComponent<engine::Collider>(); collider != nullptr && collider->isTrigger) ++triggers;
+        const engine::Vector3 scale = part->transform().localScale();
+        if (scale.x < 0.99f || scale.y < 0.99f) ++rescaled;
+    }
+    return {{"kinematicParts", kinematic}, {"triggerParts", triggers}, {"rescaledParts", rescaled}, {"busy", boss.isBusy}};
+}
+
 void AddPlayScene(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
     const engine::Camera* camera = playScene.mainCamera.Get();
     const game::WeaponID inHand = playScene.GetCurrentWeaponID();
@@ -142,6 +159,7 @@ void AddPlayScene(const game::PlayScene& playScene, nlohmann::ordered_json& out)
         out["bossHP"] = boss->currentHP;
         if (const engine::Transform* body = boss->bodyTransform()) out["bossScreen"] = ScreenPoint(camera, body->position());
         if (const engine::Transform* head = boss->headTransform()) out["bossHeadScreen"] = ScreenPoint(camera, head->position());
+        out["bossRig"] = BossRig(*boss);
     }
     nlohmann::ordered_json pickups = nlohmann::ordered_json::array();
     for (const auto& item : game::PlayScene::dropItems) {

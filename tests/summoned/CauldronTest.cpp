@@ -1,6 +1,9 @@
 // The witch's cauldron: what its mouth catches and how, the unbreakable second and the break
 // forces after it, the releases (torn, knocked out, removed, destroyed plainly) that each restore
 // the boss, its spawn listener; the brew's splash and burns.
+#include <cmath>
+#include <string>
+
 #include "engine/physics/FixedJoint.h"
 #include "game/play/WeaponManager.h"
 #include "game/boss/BossHandler.h"
@@ -183,6 +186,38 @@ TEST_F(CauldronTest, EveryEndOfACatchRestoresTheBoss) {
             engine::Object::Destroy(&cauldron.gameObject());
             Step();
         }
+        ExpectRestored(boss);
+        if (cauldronObject && !cauldronObject->IsMarkedForDestroy()) engine::Object::Destroy(cauldronObject.Get());
+        engine::Object::Destroy(&boss.gameObject());
+        bossHandler_->currentBoss = nullptr;
+        Step();
+    }
+}
+
+// His neck joint is built anew from the poses it finds when the head's size and collider come
+// back: a head left where the rim held it stayed apart from his body for good.
+TEST_F(CauldronTest, AHeadLetGoFromTheRimIsBackOnHisNeck) {
+    for (const char* end : {"torn off", "removed"}) {
+        SCOPED_TRACE(end);
+        BossScript& boss = WholeBoss();
+        WitchCauldronWeaponScript& cauldron = Cauldron();
+        const engine::Ref<engine::GameObject> cauldronObject(cauldron.gameObject());
+        const engine::Transform& body = boss.body->transform();
+        engine::Transform& head = boss.head->transform();
+        const Vector3 onBody = head.position() - body.position();
+        cauldron.OnCollisionEnter(At(cauldron, boss.head->gameObject(), "Mouth"));
+        ASSERT_TRUE(cauldron.IsHolding());
+        EXPECT_GT((head.position() - body.position() - onBody).magnitude(), 0.3f) << "held in the rim";
+        if (std::string(end) == "torn off") {
+            StepSeconds(1.1f);
+            cauldron.bossJoint->breakForce = 0.0f;
+            Step(3);
+        } else {
+            cauldron.DestroyWeapon();
+            Step();
+        }
+        EXPECT_LT((head.position() - body.position() - onBody).magnitude(), 1e-3f);
+        EXPECT_GT(std::abs(engine::Quaternion::Dot(head.rotation(), body.rotation())), 0.999f) << "upright again";
         ExpectRestored(boss);
         if (cauldronObject && !cauldronObject->IsMarkedForDestroy()) engine::Object::Destroy(cauldronObject.Get());
         engine::Object::Destroy(&boss.gameObject());

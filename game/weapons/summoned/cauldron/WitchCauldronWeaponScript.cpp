@@ -83,6 +83,12 @@ bool WitchCauldronWeaponScript::HoldHead() {
 void WitchCauldronWeaponScript::AttachBossToCauldron() {
     if (!boss || !boss->head) return;
     engine::Transform& head = boss->head->transform();
+    if (boss->body) {
+        const engine::Transform& body = boss->body->transform();
+        headOnBody_ = body.InverseTransformPoint(head.position());
+        headTurnOnBody_ = engine::Quaternion::Inverse(body.rotation()) * head.rotation();
+        headMoved_ = true;
+    }
     head.SetLocalScale({0.7f, 0.8f, 0.9f});
     const Vector3 rim = transform().position();
     head.SetPosition({rim.x, rim.y + 2.0f * headLift, head.position().z});
@@ -137,9 +143,21 @@ void WitchCauldronWeaponScript::Update() {
     }
 }
 
+void WitchCauldronWeaponScript::ReturnHead() {
+    if (!headMoved_) return;
+    headMoved_ = false;
+    if (!boss || !boss->head || !boss->body) return;
+    const engine::Transform& body = boss->body->transform();
+    engine::Transform& head = boss->head->transform();
+    head.SetPosition(body.TransformPoint(headOnBody_));
+    head.SetRotation(body.rotation() * headTurnOnBody_);
+    if (auto* rigidbody = boss->head->GetComponent<engine::Rigidbody>()) rigidbody->SetVelocity(Vector3::zero);
+}
+
 void WitchCauldronWeaponScript::SetBossToNormal() {
     holding_ = false;
     if (!boss) return;
+    ReturnHead();
     for (const auto& part : {boss->head, boss->body, boss->leftHand, boss->rightHand, boss->leftFoot, boss->rightFoot}) {
         if (part) part->transform().SetLocalScale(Vector3::one);
     }

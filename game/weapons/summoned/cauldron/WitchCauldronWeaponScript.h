@@ -56,9 +56,16 @@ private:
     /// Joins the boss's head to the cauldron; false without a head to hold.
     bool HoldHead();
     engine::Coroutine Loosen(float seconds, float breakForce);
+    /// Puts the head back where it sat on the body before the rim caught it: his neck joint is
+    /// built anew from the poses it finds when the head's size and collider come back, and would
+    /// otherwise keep the head where the rim held it, apart from him.
+    void ReturnHead();
 
     bool subscribed_ = false;
     bool holding_ = false;
+    bool headMoved_ = false;
+    engine::Vector3 headOnBody_;
+    engine::Quaternion headTurnOnBody_;
 };
 
 }  // namespace game
