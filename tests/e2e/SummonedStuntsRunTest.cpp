@@ -1,0 +1,137 @@
+// The piano, the speakers, the cauldron, the lantern, the sleigh, dark magic, the earth spell, the
+// black hole, the rope line and the saucer played through the real executable on the checked-in
+// scripts (data/scripts/summoned_stunts*.json, made by tools/gen_stunts_script.py) from the save
+// that owns them: each is taken from its tab and used until it hurts the boss (the rope until it is
+// drawn), then the rock fist knocks him out in the classroom and on the playground entered from the
+// map. The report's summoned block shows what each one did, and his rig is whole at the end.
+// In Russian at 16:9, 4:3 and 21:9 the run leaves pictures of each at work in build/
+// (stunts_*.png).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/state/GameModel.h"
+#include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e_seed/SeedScene.h"
+#include "tests/e2e_seed/SummonedSeed.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class StuntsRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_stunts_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    /// The game block of a run of the script's copy for SHAPE ("", "_4x3", "_21x9") from a fresh
+    /// seed in LANGUAGE; EXTRA goes to the command line.
+    json Play(const std::string& shape, game::Language language, const std::string& extra = "") {
+        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/summoned_stunts" + shape + ".json";
+        const json about = json::parse(e2e::ReadText(script))["about"];
+        EXPECT_EQ(about["save"], "summoned");
+        fs::remove_all(dir_ / "saves");
+        brakkel_seed::SeedScene seed(dir_ / "saves", about["startTime"].get<std::string>().c_str());
+        brakkel_seed::SeedSummoned(seed.model());
+        game::GameModel::language = language;
+        seed.Save();
+        game::GameModel::language = game::Language::English;
+        const fs::path report = dir_ / "report.json";
+        const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
+                                    " --seed " + std::to_string(about["seed"].get<int>()) + " --start-time " +
+                                    about["startTime"].get<std::string>() + " --frames " +
+                                    std::to_string(about["frames"].get<int>()) + " --weapon " +
+                                    about["weapon"].get<std::string>() + " --size " + about["size"].get<std::string>() +
+                                    " --save-dir " + (dir_ / "saves").string() + " --script " + script + " --report " +
+                                    report.string() + extra;
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
+        const std::string text = e2e::ReadText(report);
+        return text.empty() ? json() : json::parse(text)["game"];
+    }
+
+    static void ExpectEachDidItsWork(const json& game) {
+        ASSERT_TRUE(game.is_object());
+        EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << "every wait held";
+        const json& byWeapon = game["run"]["damageByWeapon"];
+        for (const char* weapon : {"Piano", "PartySpeakers", "WitchCauldron", "ScaryLantern", "SantaSleigh", "DarkMagic",
+                                   "EarthSpell", "UFOBlackHole", "UFO"}) {
+            EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
+        }
+        const json& summoned = game["summoned"];
+        for (const char* count : {"pianosLanded", "speakerBlasts", "cauldronCatches", "cauldronReleases", "lanternBursts",
+                                  "sleighCrashes", "ufoAbductions", "beamBombs", "darkenings", "blackHolePulls",
+                                  "ropeRedraws", "screenLaunches", "skyLaunches"}) {
+            EXPECT_GE(summoned[count].get<int>(), 1) << count << " " << summoned.dump();
+        }
+        EXPECT_EQ(summoned["cauldronReleases"], summoned["cauldronCatches"]) << "every catch let him go";
+        // Caught, shrunk, flown and beamed up: he is left with nothing of it.
+        const json& rig = game["bossRig"];
+        EXPECT_EQ(rig["kinematicParts"], 0) << rig.dump();
+        EXPECT_EQ(rig["triggerParts"], 0);
+        EXPECT_EQ(rig["rescaledParts"], 0);
+        EXPECT_EQ(rig["busy"], false);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(StuntsRun, EachFromItsTabDoesItsWorkAndTheFistKnocksHimOutIndoorsAndOutdoors) {
+    ExpectEachDidItsWork(Play("", game::Language::English));
+}
+
+struct Moment {
+    const char* picture;
+    const char* after;  // the first frame of this in the report
+    int frames;         // how long after it (before it, when less than 0)
+};
+
+constexpr Moment kMoments[] = {
+    {"piano", "pianosLanded", -12},       {"speaker", "speakerBlasts", 20},     {"cauldron", "cauldronCatches", 10},
+    {"lantern", "lanternBursts", 2},      {"sleigh", "sleighCrashes", -12},     {"dark_magic", "darkenings", 6},
+    {"black_hole", "blackHolePulls", 90}, {"rope", "ropeRedraws", 60},          {"saucer", "ufoAbductions", 40},
+    {"beam_bomb", "beamBombs", -4},       {"screen_hit", "screenLaunches", 100}, {"sky", "skyLaunches", 40}};
+
+// A first pass gives the frame of each one's first deed; the second, the same run on the same seed,
+// takes its pictures a moment after each.
+TEST_F(StuntsRun, InRussianOnEveryScreenShapeEachAtWork) {
+    const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
+    fs::create_directories(shots);
+    for (const auto& [shape, name] : {std::pair{"", "16x9"}, {"_4x3", "4x3"}, {"_21x9", "21x9"}}) {
+        SCOPED_TRACE(name);
+        const json first = Play(shape, game::Language::Russian);
+        ASSERT_TRUE(first.is_object());
+        EXPECT_EQ(first["language"], "Russian");
+        ExpectEachDidItsWork(first);
+        const json& frames = first["summoned"]["firstFrames"];
+        std::string at;
+        for (const Moment& moment : kMoments) {
+            if (!frames.contains(moment.after)) continue;
+            const fs::path picture = shots / ("stunts_" + std::string(name) + "_" + moment.picture + ".png");
+            fs::remove(picture);
+            at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" +
+                  picture.string();
+        }
+        const json second = Play(shape, game::Language::Russian, at);
+        ASSERT_TRUE(second.is_object());
+        EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
+        for (const Moment& moment : kMoments) {
+            if (!frames.contains(moment.after)) continue;
+            EXPECT_TRUE(fs::exists(shots / ("stunts_" + std::string(name) + "_" + moment.picture + ".png")))
+                << moment.picture;
+        }
+    }
+}
+
+}  // namespace
