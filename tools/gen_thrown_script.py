@@ -242,7 +242,7 @@ REST = [("Landmine", "swipes", DAMAGE + "Landmine"), ("Chocolate", "swipes", DAM
         ("Caltrops", "swipes", DAMAGE + "Caltrops"), ("StickyBomb", "swipes", PARTS + "bombsStuck"),
         ("C4", "charges", DAMAGE + "C4"), ("ChocolateBox", "fused", DAMAGE + "ChocolateBox"),
         ("ChristmasTree", "boss", DAMAGE + "ChristmasTree"), ("PotatoChips", "chips", PARTS + "zitsMade"),
-        ("FireHydrant", "beside", DAMAGE + "FireHydrant"), ("Football", "swipes", DAMAGE + "Football"),
+        ("FireHydrant", "beside", PARTS + "hydrantRides"), ("Football", "swipes", DAMAGE + "Football"),
         ("Balloons", "boss", PARTS + "balloonsTied"), ("SnowmanBomb", "fused", DAMAGE + "SnowmanBomb")]
 
 
@@ -292,10 +292,15 @@ def use_rest(weapon, how, tally, unit=360):
         cycle += tap_on(PARTS + "detonatorScreen", delay=30) + PAUSE
     elif how == "boss":  # put down on him by a tap
         cycle = tap_on("/game/bossScreen") + PAUSE
-    elif how == "beside":  # he is flung toward the room's middle, then the hydrant stood left of him once he is up;
-        # the run goes on at its first hurt, so a ride may or may not follow (the fight decides)
-        cycle = []  # (its jet points right; a knocked-out boss is not caught, nor one pressed into a corner)
+    elif how == "beside":  # he is flung toward the room's middle, then the hydrant stood left of him once he is up,
+        # until its jet has held him long enough for a ride (it points right; a knocked-out boss is not caught, nor one
+        # pressed into a corner). The jet wears him down before it catches him unless he is well: out cold, the
+        # heart (shown only then) wakes him at his full strength for the next try.
+        wake = [{"repeat": tap_on(HUD + "heartButtonScreen", delay=10), "until": "/game/bossState", "atLeast": 1,
+                 "timeout": 20, "delay": 1}]
+        cycle = []
         for reach in (0.25, 0.44):
+            cycle += wake + [{"wait": "/game/bossState", "equals": 2, "timeout": 40, "delay": 1}]
             cycle += [{"delay": 20, "finger": 0, "phase": "began", "at": "/game/bossScreen", "x": 0, "y": 0},
                       {"delay": 3, "finger": 0, "phase": "moved", "at": "/game/bossScreen", "dx": -round(0.3 * unit),
                        "dy": round(0.1 * unit), "x": 0, "y": 0},

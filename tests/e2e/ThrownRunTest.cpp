@@ -179,9 +179,8 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
 // The rest of the family in one run at each screen shape (the script's copies aim at the report's
 // points), each taken from the weapon menu of a save that owns them and used until the report
 // shows it at work: the traps, bombs and snacks hurt him, the chips bring zits and a chocolate box's
-// blast bursts one, the balloon ties on, the statue (from the Magic tab) drops on him; then the
-// menu's reset. The hydrant's jet hurts him on every shape; whether it also catches him for a ride
-// is the fight's to decide (on 16:9 he is pushed into the corner and slips out of it).
+// blast bursts one, the balloon ties on, the hydrant's jet catches him for a ride (woken by a heart
+// when it wore him out first), the statue (from the Magic tab) drops on him; then the menu's reset.
 class ThrownRestRun : public e2e::SeededScriptRun, public ::testing::WithParamInterface<const char*> {
 protected:
     ThrownRestRun() : SeededScriptRun(std::string(BRAKKEL_DATA_DIR "/scripts/thrown_rest") + GetParam() + ".json") {}
@@ -198,11 +197,8 @@ TEST_P(ThrownRestRun, EachObjectFromTheMenuDoesItsDeedAndTheBossKeepsTrackOfHisZ
     }
     const json& parts = game["thrownParts"];
     for (const char* deed : {"bombsStuck", "minesArmed", "chargesDetonated", "trapHolds", "chipsEaten", "zitsMade",
-                             "zitsBlasted", "balloonsTied"}) {
+                             "zitsBlasted", "balloonsTied", "hydrantRides"}) {
         EXPECT_GE(parts.value(deed, 0), 1) << deed << " " << parts.dump();
-    }
-    if (std::string(GetParam()) != "") {
-        EXPECT_GE(parts.value("hydrantRides", 0), 1) << "the jet caught him for a ride";
     }
     EXPECT_EQ(parts["zitsListed"], parts["zitsOnFace"]) << "the boss's list holds the zits on his face";
     EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "GiantBuddha") << "the last object was taken from the menu";
