@@ -50,6 +50,11 @@ def pause(frames):
     return [{"delay": frames, "wait": "/game/bossState", "timeout": 5}]
 
 
+def shot(name, delay=1):
+    """A picture of the game as it is once the entries before it have played (saved when the run is given --shots)."""
+    return [{"shot": name, "delay": delay}]
+
+
 def repeat(steps, until, at_least, timeout, delay=None, contains=None):
     entry = {"repeat": steps, "until": until, "timeout": timeout}
     if contains is not None:
@@ -73,11 +78,12 @@ def hold(start, at, frames, delay=10, **offset):
     return steps + [last]
 
 
-def swing(start, through, delay=10):
-    """A held weapon taken at START and swept fast to and fro through THROUGH."""
+def swing(start, through, unit=360, delay=10):
+    """A held weapon taken at START and swept fast to and fro through THROUGH, as far in the room (UNIT
+    pixels a world unit) on every screen shape, so it hits as hard."""
     steps = [{"delay": delay, "finger": 0, "phase": "began", "at": start}]
     for k in range(4):
-        side = 160 if k % 2 == 0 else -160
+        side = round(160 * unit / 360) * (1 if k % 2 == 0 else -1)
         steps.append({"delay": 3, "finger": 0, "phase": "moved", "at": through, "dx": side, "dy": 20})
         steps.append({"delay": 2, "finger": 0, "phase": "moved", "at": through, "dx": -side // 4, "dy": 0})
     steps.append({"delay": 2, "finger": 0, "phase": "ended", "at": through, "dx": 0, "dy": 60})
@@ -127,9 +133,10 @@ def enter(stage):
 
 
 def diner(unit=360):
-    steps = enter("FastFood") + wait(F + "fryerScreen")
+    steps = enter("FastFood") + wait(F + "fryerScreen") + shot("open", 30)
     # 13: the boss held in the basket a second and more.
     steps += repeat(hold("/game/bossScreen", F + "basketScreen", 90), F + "fries", 1, 40)
+    steps += wait(F + "frying", equals=True, timeout=5) + shot("frying", 40)
     steps += wait(F + "frying", equals=False, timeout=10) + pause(150)
     # 19: the tile lifted, then tapped while the mouse peeks.
     steps += tap(F + "tileScreen", delay=20)
@@ -148,6 +155,7 @@ def diner(unit=360):
     # 23: grenades dropped by the case until its glass breaks.
     steps += take_from_menu("Grenade", "Throwables")
     steps += repeat(tap(F + "caseScreen", delay=70, dx=70, dy=-20), F + "caseCracks", 3, 150)
+    steps += shot("caseBroken", 20)
     # 21: a bear trap dropped on the floor right of the tile, across the mouse's run, and the next
     # peeking mouse let loose into it.
     steps += take_from_menu("BearTrap", "Throwables")
@@ -158,40 +166,56 @@ def diner(unit=360):
     return steps
 
 
+def diner_shots():
+    """Pictures of what happens beside the touches, each once the report shows it: the mouse at the
+    top of its first leap over the boss (a hop takes ten frames), the boss a dozen meals fatter, the
+    trap shut on a mouse (once the sparks of its snap have faded)."""
+    return (wait(F + "mouseLeaps", atLeast=1, timeout=200) + shot("mouseLeaping", 8) +
+            wait(F + "mealsEaten", atLeast=12, timeout=300) + shot("fed", 10) +
+            wait("/game/objectivesCompleted", contains=21, timeout=400) + shot("mouseTrapped", 20))
+
+
 def shop(unit=360):
-    steps = enter("CandyShop") + wait(C + "buttonScreen")
-    steps += tap(C + "buttonScreen", delay=20) + wait(C + "showers", atLeast=1, timeout=5) + pause(200)
+    steps = enter("CandyShop") + wait(C + "buttonScreen") + shot("open", 30)
+    steps += tap(C + "buttonScreen", delay=20) + wait(C + "showers", atLeast=1, timeout=5) + shot("shower", 120) + pause(80)
     steps += repeat(tap(C + "machineScreen", delay=50), C + "gumballs", 2, 20)
     steps += tap(C + "shelfScreen", delay=60) + wait(C + "bigCandyScreen", timeout=5)
-    steps += repeat(swing(C + "bigCandyScreen", "/game/bossScreen"), C + "bigCandyBreaks", 1, 150)
+    steps += repeat(swing(C + "bigCandyScreen", "/game/bossScreen", unit), C + "bigCandyBreaks", 1, 150)
     steps += wait(C + "bombs", atLeast=1, timeout=200)
-    steps += wait(C + "muzzoShown", equals=True, timeout=200) + pause(90)
+    steps += wait(C + "muzzoShown", equals=True, timeout=200) + pause(90) + shot("muzzo")
     steps += repeat(hold(C + "muzzoScreen", "/game/bossScreen", 12), C + "muzzoHits", 1, 30)
     steps += open_menu()
     return steps
 
 
-# The run's length and the frames of the pictures the run test leaves (read off runs of the script at
-# 16:9: the boss frying, fattened under the board; the shower, the gumballs' splats, Muzzo up).
+def shop_shots():
+    """A gumball's burst the moment the report counts it; the big candy the frame after its first
+    blow on the boss (a swing may break it, and the rest of that pass is the hand's own weapon)."""
+    return (wait(C + "gumballBursts", atLeast=1, timeout=200) + shot("gumballBurst", 2) +
+            wait(C + "bigCandyHits", atLeast=1, timeout=200) + shot("bigCandySwung", 1))
+
+
+# The run's length and its pictures: shot entries in the touches (the stage at open, the boss frying,
+# the case broken; the shower, Muzzo up) and, waiting on their own beside them in the key list, those
+# of what the stage does by itself or of a moment within a touch (the mouse's leap, the boss
+# fattened, the mouse trapped; a gumball's burst, the big candy's blow).
 RUNS = {
     "stage_fast_food": ("the diner entered from the world map: the boss fried, a mouse let loose, an ice cube slipped on, "
                         "meals until he bursts, grenades until the display case breaks, a bear trap that catches the "
-                        "next mouse", diner, 30000,
-                        {"frying": 300, "fed": 2500}),
+                        "next mouse", diner, diner_shots, 30000),
     "stage_candy_shop": ("the candy shop entered from the world map: a shower, gumballs, the big candy swung until it "
-                         "breaks, the shop's first bomb, Muzzo up and knocked into the boss", shop, 30000,
-                         {"shower": 1500, "gumballs": 3000, "muzzo": 9000}),
+                         "breaks, the shop's first bomb, Muzzo up and knocked into the boss", shop, shop_shots, 30000),
 }
 
 
 def main():
-    for name, (what, make, frames, shots) in RUNS.items():
+    for name, (what, make, beside, frames) in RUNS.items():
         for suffix, size in SIZES.items():
             about = {"what": what, "made by": "tools/gen_fastfood_script.py", "save": "fastfood", "seed": 7,
-                     "startTime": "2026-05-01T08:00:00Z", "weapon": "None", "frames": frames, "size": size, "shots": shots}
+                     "startTime": "2026-05-01T08:00:00Z", "weapon": "None", "frames": frames, "size": size}
             path = os.path.join(SCRIPTS, name + suffix + ".json")
             with open(path, "w", encoding="utf-8", newline="\n") as out:
-                out.write(json.dumps({"about": about, "touches": make(UNITS[suffix])}, indent=1) + "\n")
+                out.write(json.dumps({"about": about, "touches": make(UNITS[suffix]), "keys": beside()}, indent=1) + "\n")
             print("wrote", os.path.relpath(path, ROOT))
 
 

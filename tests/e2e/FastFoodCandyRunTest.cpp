@@ -2,7 +2,8 @@
 // in the classroom with both built, the diner's objectives on show, the grenade and the bear trap
 // owned. The checked-in scripts (data/scripts/stage_fast_food*.json and stage_candy_shop*.json,
 // made by tools/gen_fastfood_script.py) enter each from the world map and play its props, at 16:9,
-// 4:3 and 21:9. The pictures are left in build/ (stage_fast_food_*.png, stage_candy_shop_*.png).
+// 4:3 and 21:9. The pictures are the scripts' shot entries, each taken once the report shows what
+// it is of, left in build/ (stage_fast_food_*.png, stage_candy_shop_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,10 +38,9 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     /// The game block of a run of SCRIPT's copy for SHAPE from a fresh seed in LANGUAGE, its
-    /// pictures taken at the frames its `about` names (SCRIPT_SHAPE_NAME[_ko].png) and the run
-    /// stopped at FRAMES (all of them when 0).
-    json Play(const std::string& name, const std::string& shape, game::Language language = game::Language::English,
-              int frames = 0) {
+    /// shot entries' pictures written as SCRIPT_SHAPE[_ko]_NAME.png (those of an earlier run
+    /// removed first, so each one found was taken by this run).
+    json Play(const std::string& name, const std::string& shape, game::Language language = game::Language::English) {
         const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/" + name + shape + ".json";
         about_ = json::parse(e2e::ReadText(script))["about"];
         EXPECT_EQ(about_["save"], "fastfood");
@@ -49,15 +50,11 @@ protected:
         game::GameModel::language = language;
         seed.Save();
         game::GameModel::language = game::Language::English;
-        if (frames <= 0) frames = about_["frames"].get<int>();
+        const int frames = about_["frames"].get<int>();
         const std::string suffix = language == game::Language::Korean ? "_ko" : "";
-        std::string shots;
-        const json pictures = about_.value("shots", json::object());  // kept: items() refers into it
-        for (const auto& [shot, frame] : pictures.items()) {
-            if (frame.get<int>() >= frames) continue;
-            shots += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
-                     (shots_ / (name + shape + "_" + shot + suffix + ".png")).string();
-        }
+        const std::string prefix = name + shape + suffix + "_";
+        for (const std::string& picture : PicturesOf(name)) fs::remove(shots_ / (prefix + picture + ".png"));
+        const std::string shots = " --shots " + (shots_ / prefix).string();
         const fs::path report = dir_ / "report.json";
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                     " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
@@ -70,6 +67,17 @@ protected:
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
         const std::string text = e2e::ReadText(report);
         return text.empty() ? json() : json::parse(text)["game"];
+    }
+    /// The pictures a stage's script takes: each of something its run shows.
+    static std::vector<std::string> PicturesOf(const std::string& name) {
+        if (name == "stage_fast_food") return {"open", "frying", "mouseLeaping", "fed", "caseBroken", "mouseTrapped"};
+        return {"open", "shower", "gumballBurst", "bigCandySwung", "muzzo"};
+    }
+    /// Every picture of NAME's script at SHAPE was written.
+    void ExpectPictures(const std::string& name, const std::string& shape, const std::string& suffix = "") const {
+        for (const std::string& picture : PicturesOf(name)) {
+            EXPECT_TRUE(fs::exists(shots_ / (name + shape + suffix + "_" + picture + ".png"))) << picture;
+        }
     }
     static bool Completed(const json& game, int objective) {
         const json& done = game["objectivesCompleted"];
@@ -99,6 +107,7 @@ TEST_F(FastFoodCandyRun, TheDinersPropsCompleteItsObjectivesOnEveryScreenShape) 
         for (const char* prop : {"DeepFryer", "DisplayCase", "MenuBoard", "SodaFountain", "MouseTile"}) {
             EXPECT_GE(game["propsHit"].value(prop, 0), 1) << prop;
         }
+        ExpectPictures("stage_fast_food", shape);
     }
 }
 
@@ -117,23 +126,22 @@ TEST_F(FastFoodCandyRun, TheCandyShopsPropsBombAndMuzzoPlayOnEveryScreenShape) {
         EXPECT_GE(shop["bombs"].get<int>(), 1);
         EXPECT_GE(shop["muzzoShows"].get<int>(), 1);
         EXPECT_GE(shop["muzzoHits"].get<int>(), 1);
+        ExpectPictures("stage_candy_shop", shape);
     }
 }
 
-// Both stages in Korean at every shape, up to their first pictures: the names and lines a player
-// reads there, in the Korean table.
+// Both stages in Korean at every shape, with all their pictures: the names and lines a player reads
+// there, in the Korean table.
 TEST_F(FastFoodCandyRun, BothStagesPlayInKoreanOnEveryScreenShape) {
     for (const char* shape : {"", "_4x3", "_21x9"}) {
         SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
         for (const char* name : {"stage_fast_food", "stage_candy_shop"}) {
             SCOPED_TRACE(name);
-            const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/" + name + shape + ".json";
-            const json shots = json::parse(e2e::ReadText(script))["about"]["shots"];
-            int first = 0;
-            for (const auto& [shot, frame] : shots.items()) first = first == 0 ? frame.get<int>() : std::min(first, frame.get<int>());
-            const json game = Play(name, shape, game::Language::Korean, first + 1);
+            const json game = Play(name, shape, game::Language::Korean);
             ASSERT_TRUE(game.is_object());
             EXPECT_EQ(game["language"], "Korean");
+            EXPECT_EQ(game["scriptGaveUp"], 0);
+            ExpectPictures(name, shape, "_ko");
             EXPECT_EQ(game["map"]["stageEntered"], std::string(name) == "stage_fast_food" ? "FastFood" : "CandyShop");
         }
     }
