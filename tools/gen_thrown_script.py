@@ -331,7 +331,13 @@ def thrown_rest_run(unit=360):
     return out + menu_reset()
 
 
-def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=None, size=None):
+def rest_shots():
+    """Beside the touches, a picture of the boss lifted by the rocket of his first ride (saved when the
+    run is given --shots)."""
+    return [{"wait": PARTS + "hydrantRides", "atLeast": 1, "timeout": 400, "delay": 1}, {"shot": "hydrantRide", "delay": 80}]
+
+
+def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=None, size=None, keys=None):
     script = {
         "about": {
             "what": what,
@@ -343,6 +349,8 @@ def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=No
         },
         "touches": moves,
     }
+    if keys:
+        script["keys"] = keys
     if size:
         script["about"]["size"] = size
         script["about"]["replay"] = script["about"]["replay"].replace(" --save-dir", f" --size {size} --save-dir")
@@ -377,7 +385,7 @@ def main():
               "balloons, the hydrant, the tree and the statue from the weapon menu and uses it on the boss until the "
               "report shows it at work (the chips until zits grow, then chocolate boxes thrown at his face until a "
               f"blast bursts one), then resets the stage from the menu; at {size}", "Landmine", thrown_rest_run(unit),
-              REST_FRAMES, save="thrown-rest", size=size)
+              REST_FRAMES, save="thrown-rest", size=size, keys=rest_shots())
 
 
 if __name__ == "__main__":

@@ -2,6 +2,9 @@
 // the boss (the vortex only pulls him), and once the menu's reset has reloaded the stage no shard is
 // left in the tally.
 
+#include <filesystem>
+#include <string>
+
 #include "tests/e2e/HeardHits.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
 #include "tests/e2e/SeededScriptRun.h"
@@ -180,15 +183,22 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
 // points), each taken from the weapon menu of a save that owns them and used until the report
 // shows it at work: the traps, bombs and snacks hurt him, the chips bring zits and a chocolate box's
 // blast bursts one, the balloon ties on, the hydrant's jet catches him for a ride (woken by a heart
-// when it wore him out first), the statue (from the Magic tab) drops on him; then the menu's reset.
+// when it wore him out first, and a picture of the ride is taken, build/thrown_rest*_hydrantRide.png),
+// the statue (from the Magic tab) drops on him; then the menu's reset.
 class ThrownRestRun : public e2e::SeededScriptRun, public ::testing::WithParamInterface<const char*> {
 protected:
     ThrownRestRun() : SeededScriptRun(std::string(BRAKKEL_DATA_DIR "/scripts/thrown_rest") + GetParam() + ".json") {}
 };
 
 TEST_P(ThrownRestRun, EachObjectFromTheMenuDoesItsDeedAndTheBossKeepsTrackOfHisZits) {
-    const nlohmann::json game = Play(" --size " + about_["size"].get<std::string>());
+    const std::filesystem::path ride =
+        std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / ("thrown_rest" + std::string(GetParam()) + "_hydrantRide.png");
+    std::filesystem::create_directories(ride.parent_path());
+    std::filesystem::remove(ride);
+    const std::string prefix = ride.string().substr(0, ride.string().size() - std::string("hydrantRide.png").size());
+    const nlohmann::json game = Play(" --size " + about_["size"].get<std::string>() + " --shots " + prefix);
     ASSERT_TRUE(game.is_object());
+    EXPECT_TRUE(std::filesystem::exists(ride)) << "the ride's picture";
     EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << "every row was taken and every object did its deed";
     const json& byWeapon = game["run"]["damageByWeapon"];
     for (const char* weapon : {"Landmine", "Chocolate", "BearTrap", "Egg", "Caltrops", "StickyBomb", "C4", "ChocolateBox",
