@@ -180,6 +180,9 @@ def shop(unit=360):
     steps += tap(C + "buttonScreen", delay=20) + wait(C + "showers", atLeast=1, timeout=5) + shot("shower", 120) + pause(80)
     steps += repeat(tap(C + "machineScreen", delay=50), C + "gumballs", 2, 20)
     steps += tap(C + "shelfScreen", delay=60) + wait(C + "bigCandyScreen", timeout=5)
+    # The first pass pictured as the candy sweeps into him (a hard blow may break it at once).
+    first = swing(C + "bigCandyScreen", "/game/bossScreen", unit)
+    steps += first[:2] + shot("bigCandySwung", 1) + first[2:]
     steps += repeat(swing(C + "bigCandyScreen", "/game/bossScreen", unit), C + "bigCandyBreaks", 1, 150)
     steps += wait(C + "bombs", atLeast=1, timeout=200)
     steps += wait(C + "muzzoShown", equals=True, timeout=200) + pause(90) + shot("muzzo")
@@ -189,16 +192,14 @@ def shop(unit=360):
 
 
 def shop_shots():
-    """A gumball's burst the moment the report counts it; the big candy the frame after its first
-    blow on the boss (a swing may break it, and the rest of that pass is the hand's own weapon)."""
-    return (wait(C + "gumballBursts", atLeast=1, timeout=200) + shot("gumballBurst", 2) +
-            wait(C + "bigCandyHits", atLeast=1, timeout=200) + shot("bigCandySwung", 1))
+    """A gumball's burst the moment the report counts it."""
+    return wait(C + "gumballBursts", atLeast=1, timeout=200) + shot("gumballBurst", 2)
 
 
 # The run's length and its pictures: shot entries in the touches (the stage at open, the boss frying,
-# the case broken; the shower, Muzzo up) and, waiting on their own beside them in the key list, those
-# of what the stage does by itself or of a moment within a touch (the mouse's leap, the boss
-# fattened, the mouse trapped; a gumball's burst, the big candy's blow).
+# the case broken; the shower, the big candy swung, Muzzo up) and, waiting on their own beside them in
+# the key list, those of what the stage does by itself (the mouse's leap, the boss fattened, the mouse
+# trapped; a gumball's burst).
 RUNS = {
     "stage_fast_food": ("the diner entered from the world map: the boss fried, a mouse let loose, an ice cube slipped on, "
                         "meals until he bursts, grenades until the display case breaks, a bear trap that catches the "
