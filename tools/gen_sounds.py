@@ -516,6 +516,13 @@ SUMMONED_SOUNDS = {
     "QuibbsChomp": lambda: mix(gain(noise_burst(0.07, 0.001, 0.02, 607, 0.7), 0.7), gain(sweep(260, 110, 0.1, 0.001, 0.05), 0.5)),
     "QuibbsSlam": lambda: mix(gain(noise_burst(0.2, 0.001, 0.06, 611, 0.4), 0.8), gain(sweep(180, 60, 0.2, 0.001, 0.08), 0.7)),
     "QuibbsBump": lambda: mix(gain(noise_burst(0.08, 0.001, 0.025, 613, 0.35), 0.5), gain(sweep(240, 140, 0.1, 0.001, 0.04), 0.4)),
+    # The cub: the flipper's clack, a chewing gulp, the bar's ping, the box popping out.
+    "CubFlipper": lambda: mix(gain(noise_burst(0.05, 0.0005, 0.015, 621, 0.8), 0.6), gain(sweep(520, 300, 0.06, 0.001, 0.03), 0.3)),
+    "CubGulp": lambda: mix(gain(sweep(300, 120, 0.18, 0.005, 0.08), 0.5),
+                           *[gain(noise_burst(0.05, 0.002, 0.02, 623 + k, 0.5), 0.4) for k in range(2)],
+                           offsets=[0.0, 0.05, 0.14]),
+    "CubBarPing": lambda: gain(tone(1320, 0.18, 0.002, 0.12), 0.35),
+    "CubBoxPop": lambda: mix(gain(noise_burst(0.12, 0.001, 0.05, 627, 0.5), 0.6), gain(sweep(200, 520, 0.12, 0.002, 0.06), 0.4)),
 }
 SOUNDS.update(SUMMONED_SOUNDS)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the summoned creatures, vehicles and spells (tank, dragon, shark and jaws, chattering
 teeth, the two turrets, the spinning torch, the hypnosis spiral, the nitrogen can, the bee hive and
-its bees, the bats, the crow, Quibbs and his faces, the pendulum) and their
+its bees, the bats, the crow, Quibbs and his faces, the pendulum, the cub and its garbage box) and their
 shots as flat SVG art into data/art/weapons/summoned/, in the palette of data/art/PALETTE.md, and
 writes the sprite collection data/sprites/Summoned.sprites.json that lists them.
 
@@ -365,6 +365,53 @@ def quibbs(face):
     return svg(160, 160, body)
 
 
+# --- the cub and its garbage box --------------------------------------------------------------------
+
+CUB, CUB_D = "#b07a4a", "#7a4f2c"
+
+
+def cub():
+    # A round bear cub on two feet, drawn facing right (+x): it sets out walking that way.
+    return svg(200, 190, [ellipse(70, 176, 26, 11, CUB_D, stroke=4), ellipse(130, 176, 26, 11, CUB_D, stroke=4),
+                          ellipse(100, 118, 70, 58, CUB), ellipse(100, 132, 38, 30, CREAM, stroke=4),
+                          circle(58, 40, 20, CUB), circle(142, 40, 20, CUB), circle(58, 40, 9, CUB_D, stroke=0),
+                          circle(142, 40, 9, CUB_D, stroke=0), circle(100, 72, 50, CUB),
+                          circle(82, 62, 9, WHITE, stroke=4), circle(124, 62, 9, WHITE, stroke=4),
+                          circle(85, 63, 4, INK, stroke=0), circle(127, 63, 4, INK, stroke=0),
+                          ellipse(112, 90, 20, 14, CREAM, stroke=4), ellipse(118, 84, 7, 5, INK, stroke=0),
+                          path("M100 100 Q112 110 126 100", "none", 4)])
+
+
+def cub_arm():
+    # Points up from the shoulder at its lower middle: the code turns it toward the boss's head.
+    return svg(50, 120, [rect(10, 4, 30, 96, CUB_D, rx=14), circle(25, 100, 18, CUB_D)])
+
+
+def cub_flipper(up):
+    # The paddle in front of its feet, hinged at its left end: lying flat, or swung up.
+    blade = [rect(0, 60, 110, 22, RED, rx=10), circle(12, 71, 7, GOLD, stroke=3)]
+    if up:
+        return svg(110, 110, [f'<g transform="rotate(-35 12 71)">{"".join(blade)}</g>'])
+    return svg(110, 110, blade)
+
+
+def cub_bar_slot():
+    return svg(40, 40, [circle(20, 20, 15, GOLD)])
+
+
+def garbage_box():
+    # An open cardboard box; the eaten weapons' pictures sit upside down in front of it.
+    return svg(360, 240, [poly([(20, 70), (340, 70), (320, 230), (40, 230)], WOOD),
+                          poly([(20, 70), (0, 20), (150, 40), (180, 70)], WOOD_D),
+                          poly([(340, 70), (360, 20), (210, 40), (180, 70)], WOOD_D),
+                          line(60, 130, 300, 130, WOOD_D, 6)])
+
+
+def garbage_scrap():
+    # What a box slot shows when the cub had nothing to picture for it.
+    return svg(60, 60, [poly([(6, 30), (20, 6), (48, 12), (54, 40), (30, 54), (10, 48)], METAL_D, 4)])
+
+
 # name: (file, draw, anchor)
 DRAWINGS = {
     "SummonTankHull": ("tank_hull.svg", tank_hull, None),
@@ -410,6 +457,13 @@ DRAWINGS = {
     "Quibbs": ("quibbs.svg", lambda: quibbs("normal"), None),
     "QuibbsDizzy": ("quibbs_dizzy.svg", lambda: quibbs("dizzy"), None),
     "QuibbsNear": ("quibbs_near.svg", lambda: quibbs("near"), None),
+    "Cub": ("cub.svg", cub, None),
+    "CubArm": ("cub_arm.svg", cub_arm, [0.5, 0.17]),
+    "CubFlipperDown": ("cub_flipper_down.svg", lambda: cub_flipper(False), [0.11, 0.35]),
+    "CubFlipperUp": ("cub_flipper_up.svg", lambda: cub_flipper(True), [0.11, 0.35]),
+    "CubBarSlot": ("cub_bar_slot.svg", cub_bar_slot, None),
+    "CubGarbageBox": ("garbage_box.svg", garbage_box, None),
+    "CubGarbageScrap": ("garbage_scrap.svg", garbage_scrap, None),
 }
 
 

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_summoned_script as base  # noqa: E402
 
-FRAMES = 12000
+FRAMES = 40000
 HUD, DAMAGE, SUMMONED = base.HUD, base.DAMAGE, base.SUMMONED
 BOSS, HEAD = base.BOSS, base.HEAD
 touch, tap, hold, until, PAUSE = base.touch, base.tap, base.hold, base.until, base.PAUSE
@@ -43,6 +43,22 @@ def spin_quibbs():
     return tap(BOSS, dx=-170, dy=-60, delay=10) + hold(BOSS, 60, dx=-170, dy=-60, every=2) + PAUSE * 2
 
 
+def fling_cub():
+    """A cub put down beside him and taken at once, swung across him and back: a flung cub hurts
+    him; let go it walks toward him and flips him."""
+    return swing(BOSS, -220, -40) + PAUSE * 4
+
+
+def charge_ice_ball():
+    """A fireball cluster grown beside his head by a held finger, then the ice ball taken from the
+    same tab while the let-go cluster still holds its balls and cast on its centre: the charged
+    ice ball calls lightning (objective 64)."""
+    return (hold(HEAD, 200, dx=-260, dy=120) +
+            base.take_from_menu("IceBall", "Magic", top_scrolls=0) +
+            tap(SUMMONED + "fireballClusterScreen", delay=2) + PAUSE * 6 +
+            base.take_from_menu("Fireball", "Magic", top_scrolls=8))
+
+
 def enter_playground():
     return (tap(HUD + "menuButtonScreen", delay=30) + wait(HUD + "menuOpen", 5, equals=True) +
             tap("/game/map/mapButtonScreen", delay=40) +
@@ -52,7 +68,8 @@ def enter_playground():
             wait("/game/bossState", 30, delay=30, equals=2))
 
 
-# (weapon, tab, one cycle of its use, seconds it may take, what it shows in the summoned block)
+# (weapon, tab, one cycle of its use, seconds it may take, what it shows in the summoned block or
+# None, and optionally a state the cycles wait for before its damage: (path, test))
 STEPS = [
     # The hive held above his head: bees flock round it and sting.
     ("BeeSwarm", "Creatures", hold(HEAD, 150, dx=-200, dy=140), 30, "beesStung"),
@@ -61,6 +78,24 @@ STEPS = [
     ("Quibbs", "Creatures", spin_quibbs(), 40, "quibbsDizzy"),
     # A tap away from him sends a wave; the next one waits until the last bat is gone.
     ("Bats", "Creatures", tap(x=300, y=500, delay=10) + PAUSE * 3, 30, "batWaves"),
+    ("Cub", "Creatures", fling_cub(), 40, "cubFlips"),
+    # The fireballs and the ice ball on their cluster: until the lightning completes 64.
+    ("Fireball", "Magic", charge_ice_ball(), 90, "iceBallsCharged", ("/game/objectivesCompleted", {"contains": 64})),
+    ("IceBall", "Magic", tap(BOSS, dy=40, delay=10) + PAUSE * 6, 40, "iceBallsCharged"),
+    # The storm held: gusts and shards blow across him.
+    ("Blizzard", "Magic", hold(BOSS, 240, dx=300, dy=200), 40, "blizzardStorms"),
+    # The skull dropped at his feet hops and bites.
+    ("HalloweenSkull", "Creatures", tap(BOSS, dx=-150, dy=-60, delay=10) + PAUSE * 6, 40, "skullBites"),
+    # The web held up in the air beside him (clear of the weapons lying on the floor, which would
+    # take the touch) drops spiders that fall and crawl to him.
+    ("TinySpiders", "Creatures", hold(HEAD, 150, dx=-220, dy=120) + PAUSE * 3, 40, "spiderClings"),
+    # Cupid comes down opposite him and shoots; every touch is one more arrow.
+    ("Cupid", "Creatures", tap(BOSS, dx=250, dy=250, delay=10) + PAUSE * 4, 40, "cupidArrows"),
+    ("Stampede", "Creatures", tap(BOSS, dx=-300, delay=10) + PAUSE * 4, 30, None),
+    # The drone flies to over the tap and lets its package fall on him.
+    ("DeliveryDrone", "Creatures", tap(HEAD, dy=200, delay=10) + PAUSE * 6, 40, "packagesDropped"),
+    # The tube man beside him flails and reaches for his head.
+    ("TubeMan", "Creatures", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 6, 40, None),
     "playground",
     # The crow patrols above him and dives through his head.
     # One crow at a time: a new tap would put away the last one before it dives.
@@ -80,12 +115,15 @@ def run():
         if step == "playground":
             out += enter_playground()
             continue
-        weapon, tab, cycle, timeout, _ = step
-        # The melee list is long: the flowers lie far down it. Three drags bring a list back to its
-        # top, but the creatures' list is longer: the bats near its top, after Quibbs far down, take
-        # nine.
+        weapon, tab, cycle, timeout = step[:4]
+        # The melee list is long: the flowers lie far down it. A list keeps its place between
+        # visits, and the creatures' is long too: back to its top from its foot (the tube man)
+        # takes eleven drags.
         out += base.take_from_menu(weapon, tab, scroll_timeout=40 if tab == "Melee" else 10,
-                                   top_scrolls=9 if weapon == "Bats" else 3)
+                                   top_scrolls=11 if tab == "Creatures" else 8)
+        if len(step) > 5:
+            path, test = step[5]
+            out += [dict({"repeat": cycle, "until": path, "timeout": timeout, "delay": 1}, **test)]
         out += until(cycle, DAMAGE + damage_key(weapon), 0.001, timeout)
     return out
 

@@ -548,6 +548,59 @@ def quibbs():
             tapCooldown=[0.6, 0.5], launchForce=40)
 
 
+# --- the cub and its garbage box -----------------------------------------------------------------
+
+CUB_EATS = ["Banana", "Chocolate", "Egg", "Plates", "Grenade", "CartoonBomb", "PumpkinGrenade", "LightBulbs",
+            "StickyBomb", "Football", "Dumbbell", "MingVase"]
+
+
+def cub():
+    # Drawn facing right, the way it first walks; the flipper lies in front of its feet, its
+    # collider (named Flipper) reaching past the body so that what comes at it from the front
+    # touches the flipper first.
+    slots = [obj(f"Slot{i + 1}", (-0.075 + 0.03 * i, 0.15, -0.002), [sprite("CubBarSlot")], scale=(0.6, 0.6, 1))
+             for i in range(6)]
+    write("prefabs/weapons/summoned/Cub", {
+        "name": "Cub", "tag": "Weapon", "layer": WEAPON_LAYER,
+        "components": [
+            comp("Rigidbody", mass=2.0, useGravity=True, constraints=UPRIGHT),
+            comp("BoxCollider", size=[0.17, 0.2, 0.2]),
+            comp("DraggableObject", isDraggable=True),
+            sprite("Cub"),
+            comp("CubWeaponScript", weaponID="Cub", dragObject={"object": ""}, lifetime=40, damage=[10, 15],
+                 coins=[1.8, 2.7], woundType="Bruise", edibleWeapons=CUB_EATS, aimObject={"object": "Arm"},
+                 mouthPoint={"object": "Mouth"}, flipperObject={"object": "Flipper"},
+                 flipperUpSprite="CubFlipperUp", flipperDownSprite="CubFlipperDown",
+                 flipperSound="sounds/CubFlipper", walkStepTime=[1.0, 0.8], eatTime=[1.0, 0.7],
+                 barSlots=[{"object": f"Bar/Slot{i + 1}"} for i in range(6)],
+                 garbageBoxPrefab=prefab("prefabs/weapons/summoned/CubGarbageBox"),
+                 garbageBoxSpawnPoint={"object": "BoxSpawn"}, barSound="sounds/CubBarPing",
+                 garbageBoxSound="sounds/CubBoxPop", eatSound="sounds/CubGulp", walkSpeed=0.5, minWalkSteps=10,
+                 maxWalkSteps=20, bossFlipForce=600, itemFlickForce=150, bossHitSound=["sounds/QuibbsBump"],
+                 spawnSound=["sounds/CubGulp"], explosionPrefabsOnBoss=effect_pair("QuibbsHit"))],
+        "children": [
+            obj("Arm", (-0.03, 0.0, -0.003), [sprite("CubArm")]),
+            obj("Flipper", (0.085, -0.075, -0.002), [sprite("CubFlipperDown"),
+                                                     comp("BoxCollider", size=[0.13, 0.05, 0.2], center=[0.06, 0, 0])]),
+            obj("Mouth", (0.03, 0.03, -0.004)),
+            obj("Bar", (0, 0, 0), children=slots),
+            obj("BoxSpawn", (-0.2, 0.05, 0))]})
+    # The box drops where it pops out and goes after a while; its six slots show the eaten weapons.
+    box_slots = [obj(f"Item{i + 1}", (-0.11 + 0.044 * i, 0.005 + 0.02 * (i % 2), -0.002), [sprite("CubGarbageScrap")])
+                 for i in range(6)]
+    write("prefabs/weapons/summoned/CubGarbageBox", {
+        "name": "CubGarbageBox", "layer": UNPICKED_LAYER,
+        "components": [
+            comp("Rigidbody", mass=1.0, useGravity=True, constraints=UPRIGHT),
+            comp("BoxCollider", size=[0.36, 0.2, 0.2], center=[0, -0.03, 0]),
+            sprite("CubGarbageBox"),
+            comp("CubGarbageBox", garbageSprites=[{"object": f"Item{i + 1}"} for i in range(6)]),
+            comp("destroyThisTimed", destroyTime=8)],
+        "children": box_slots})
+    manager("Cub", "WeaponManager", "prefabs/weapons/summoned/Cub", maxWeaponCount=[2, 3],
+            tapCooldown=[0.6, 0.5], launchForce=40)
+
+
 def main():
     effects()
     tank()
@@ -562,6 +615,7 @@ def main():
     crow()
     pendulum()
     quibbs()
+    cub()
     import summoned_spells_critters
     summoned_spells_critters.build()
 

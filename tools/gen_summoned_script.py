@@ -176,8 +176,8 @@ def run():
     out += take_from_menu("LiquidNitrogen", "Magic")
     out += hurt("LiquidNitrogen", hold(BOSS, 60, dy=250))
     # The tank again: it comes back and fires. The Creatures list was left at its far end (the
-    # teeth), and the saucer's row makes it longer: more drags bring it back up.
-    out += take_from_menu("Tank", "Creatures", top_scrolls=9)
+    # teeth), and the cub's and the saucer's rows make it longer: more drags bring it back up.
+    out += take_from_menu("Tank", "Creatures", top_scrolls=12)
     out += until(hold(HEAD, 120, dy=60), SUMMONED + "tankShots", 6, 20)
     return out
 

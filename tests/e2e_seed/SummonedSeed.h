@@ -25,7 +25,7 @@ inline void SeedSummoned(game::GameModel& model) {
          {game::WeaponID::Tank, game::WeaponID::Dragon, game::WeaponID::Shark, game::WeaponID::TeethToy,
           game::WeaponID::SpinningTurret, game::WeaponID::AutoTurret, game::WeaponID::SpinningTorch,
           game::WeaponID::Hypnosis, game::WeaponID::LiquidNitrogen, game::WeaponID::BeeSwarm, game::WeaponID::Flowers,
-          game::WeaponID::Quibbs, game::WeaponID::Bats, game::WeaponID::Crow, game::WeaponID::Pendulum,
+          game::WeaponID::Quibbs, game::WeaponID::Bats, game::WeaponID::Crow, game::WeaponID::Pendulum, game::WeaponID::Cub,
           game::WeaponID::Fireball, game::WeaponID::IceBall, game::WeaponID::Blizzard,
           game::WeaponID::HalloweenSkull, game::WeaponID::TinySpiders, game::WeaponID::Cupid, game::WeaponID::Stampede,
           game::WeaponID::DeliveryDrone, game::WeaponID::TubeMan,

@@ -10,6 +10,8 @@
 #include "game/weapons/summoned/dragon/DragonWeaponManager.h"
 #include "game/weapons/summoned/hypnosis/HypnosisWeaponScript.h"
 #include "game/weapons/summoned/nitrogen/LiquidNitrogenWeaponManager.h"
+#include "game/weapons/summoned/cub/CubGarbageBox.h"
+#include "game/weapons/summoned/cub/CubWeaponScript.h"
 #include "game/weapons/summoned/quibbs/QuibbsWeaponScript.h"
 #include "game/weapons/summoned/shark/SharkAttackWeaponScript.h"
 #include "game/weapons/summoned/shark/SharkWeaponManager.h"
@@ -115,6 +117,26 @@ TEST_F(SummonedPrefabsTest, EveryWeaponHasItsManagerAndEveryPartItsActorReads) {
              }
              // Spun to full speed, its body must turn fast enough to be dizzy at all.
              EXPECT_GT(a.GetComponent<engine::Rigidbody>()->maxAngularVelocity, quibbs->dizzySpeed);
+         }},
+        {"Cub", [](WeaponManager& m) { return typeid(m) == typeid(WeaponManager); },
+         [](engine::GameObject& a) {
+             auto* cub = a.GetComponent<CubWeaponScript>();
+             ASSERT_NE(cub, nullptr);
+             EXPECT_TRUE(cub->dragObject && cub->aimObject && cub->mouthPoint && cub->garbageBoxSpawnPoint);
+             // The flipper is found by its collider's object name.
+             ASSERT_TRUE(cub->flipperObject);
+             EXPECT_EQ(cub->flipperObject->name(), CubWeaponScript::kFlipperName);
+             EXPECT_NE(cub->flipperObject->GetComponent<engine::Collider>(), nullptr);
+             EXPECT_FALSE(cub->flipperUpSprite.empty() || cub->flipperDownSprite.empty());
+             EXPECT_EQ(cub->barSlots.size(), 6u);
+             for (const auto& slot : cub->barSlots) EXPECT_TRUE(slot);
+             EXPECT_FALSE(cub->edibleWeapons.empty());
+             EXPECT_TRUE(cub->flipperSound && cub->barSound && cub->garbageBoxSound && cub->eatSound);
+             ASSERT_TRUE(cub->garbageBoxPrefab);
+             auto* box = cub->garbageBoxPrefab->GetComponent<CubGarbageBox>();
+             ASSERT_NE(box, nullptr);
+             EXPECT_EQ(box->garbageSprites.size(), 6u);
+             for (const auto& slot : box->garbageSprites) EXPECT_TRUE(slot);
          }},
     };
     for (const Case& c : cases) {

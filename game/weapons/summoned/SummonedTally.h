@@ -35,6 +35,10 @@ struct SummonedTally {
     int quibbsDizzy = 0;
     /// Dizzy Quibbs rolling free into the boss.
     int quibbsRolls = 0;
+    int cubFlips = 0;
+    int cubMeals = 0;
+    /// Volleys of eaten weapons the cub fired back.
+    int cubVolleys = 0;
     // The set pieces and the last spells.
     int pianosLanded = 0;
     int speakerBlasts = 0;
