@@ -383,8 +383,9 @@ def cub():
 
 
 def cub_arm():
-    # Points up from the shoulder at its lower middle: the code turns it toward the boss's head.
-    return svg(50, 120, [rect(10, 4, 30, 96, CUB_D, rx=14), circle(25, 100, 18, CUB_D)])
+    # A short paw pointing up from the shoulder at its lower middle: the code turns it toward the
+    # boss's head.
+    return svg(44, 84, [rect(9, 4, 26, 62, CUB_D, rx=13), circle(22, 66, 15, CUB_D), circle(22, 14, 6, CREAM, stroke=0)])
 
 
 def cub_flipper(up):
@@ -458,7 +459,7 @@ DRAWINGS = {
     "QuibbsDizzy": ("quibbs_dizzy.svg", lambda: quibbs("dizzy"), None),
     "QuibbsNear": ("quibbs_near.svg", lambda: quibbs("near"), None),
     "Cub": ("cub.svg", cub, None),
-    "CubArm": ("cub_arm.svg", cub_arm, [0.5, 0.17]),
+    "CubArm": ("cub_arm.svg", cub_arm, [0.5, 0.21]),
     "CubFlipperDown": ("cub_flipper_down.svg", lambda: cub_flipper(False), [0.11, 0.35]),
     "CubFlipperUp": ("cub_flipper_up.svg", lambda: cub_flipper(True), [0.11, 0.35]),
     "CubBarSlot": ("cub_bar_slot.svg", cub_bar_slot, None),

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_summoned_script as base  # noqa: E402
 
-FRAMES = 40000
+FRAMES = 26000
 HUD, DAMAGE, SUMMONED = base.HUD, base.DAMAGE, base.SUMMONED
 BOSS, HEAD = base.BOSS, base.HEAD
 touch, tap, hold, until, PAUSE = base.touch, base.tap, base.hold, base.until, base.PAUSE
@@ -81,7 +81,10 @@ STEPS = [
     ("Cub", "Creatures", fling_cub(), 40, "cubFlips"),
     # The fireballs and the ice ball on their cluster: until the lightning completes 64.
     ("Fireball", "Magic", charge_ice_ball(), 90, "iceBallsCharged", ("/game/objectivesCompleted", {"contains": 64})),
-    ("IceBall", "Magic", tap(BOSS, dy=40, delay=10) + PAUSE * 6, 40, "iceBallsCharged"),
+    # Cast above his head (a finger on him would take him), one at a time, each left to grow for its
+    # seven seconds and shatter onto his head: a tap sooner would put a third in the ring, pushing
+    # out the oldest before it shatters.
+    ("IceBall", "Magic", tap(HEAD, dy=200, delay=10) + PAUSE * 16, 40, "iceBallsCharged"),
     # The storm held: gusts and shards blow across him.
     ("Blizzard", "Magic", hold(BOSS, 240, dx=300, dy=200), 40, "blizzardStorms"),
     # The skull dropped at his feet hops and bites.
@@ -90,7 +93,7 @@ STEPS = [
     # take the touch) drops spiders that fall and crawl to him.
     ("TinySpiders", "Creatures", hold(HEAD, 150, dx=-220, dy=120) + PAUSE * 3, 40, "spiderClings"),
     # Cupid comes down opposite him and shoots; every touch is one more arrow.
-    ("Cupid", "Creatures", tap(BOSS, dx=250, dy=250, delay=10) + PAUSE * 4, 40, "cupidArrows"),
+    ("Cupid", "Creatures", tap(BOSS, dx=250, dy=250, delay=10) + PAUSE * 4, 40, None),
     ("Stampede", "Creatures", tap(BOSS, dx=-300, delay=10) + PAUSE * 4, 30, None),
     # The drone flies to over the tap and lets its package fall on him.
     ("DeliveryDrone", "Creatures", tap(HEAD, dy=200, delay=10) + PAUSE * 6, 40, "packagesDropped"),

@@ -579,10 +579,11 @@ def cub():
                  maxWalkSteps=20, bossFlipForce=600, itemFlickForce=150, bossHitSound=["sounds/QuibbsBump"],
                  spawnSound=["sounds/CubGulp"], explosionPrefabsOnBoss=effect_pair("QuibbsHit"))],
         "children": [
-            obj("Arm", (-0.03, 0.0, -0.003), [sprite("CubArm")]),
+            # The arm at the side of its belly, clear of its face.
+            obj("Arm", (0.05, -0.035, -0.003), [sprite("CubArm")]),
             obj("Flipper", (0.085, -0.075, -0.002), [sprite("CubFlipperDown"),
                                                      comp("BoxCollider", size=[0.13, 0.05, 0.2], center=[0.06, 0, 0])]),
-            obj("Mouth", (0.03, 0.03, -0.004)),
+            obj("Mouth", (0.013, -0.006, -0.004)),
             obj("Bar", (0, 0, 0), children=slots),
             obj("BoxSpawn", (-0.2, 0.05, 0))]})
     # The box drops where it pops out and goes after a while; its six slots show the eaten weapons.

@@ -1,12 +1,14 @@
-// The swarms, creatures and the pendulum played through the real executable on the checked-in
-// script (data/scripts/summoned_creatures.json, made by tools/gen_summoned_creatures_script.py)
-// from the save that owns them: each taken from its tab and used until it hurts the boss, the crow
-// and the pendulum on the playground entered from the map. The same run in Japanese at 16:9, 4:3
+// The swarms, creatures and spells played through the real executable on the checked-in script
+// (data/scripts/summoned_creatures.json, made by tools/gen_summoned_creatures_script.py) from the
+// save that owns them: each taken from its tab and used until it hurts the boss, the ice ball cast
+// on a let-go fireball cluster until its lightning completes objective 64, the crow and the
+// pendulum on the playground entered from the map. The same run in Japanese at 16:9, 4:3
 // and 21:9 leaves pictures of each at work in build/ (summoned_creatures_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,7 +28,9 @@ using nlohmann::json;
 
 constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/summoned_creatures.json";
 // The weapons by the name their damage is counted under (the flowers' petals as their own).
-constexpr const char* kHurtBy[] = {"BeeSwarm", "FlowerPetals", "Quibbs", "Bats", "Crow", "Pendulum"};
+constexpr const char* kHurtBy[] = {"BeeSwarm", "FlowerPetals", "Quibbs",   "Bats",     "Cub",        "Fireball",
+                                   "IceBall",  "Blizzard",     "HalloweenSkull", "TinySpiders", "Cupid", "Stampede",
+                                   "DeliveryDrone", "TubeMan", "Crow",     "Pendulum"};
 
 void ExpectEachHurtTheBoss(const json& game) {
     EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << "every wait held";
@@ -44,9 +48,13 @@ TEST_F(SummonedCreaturesRun, EachFromItsTabHurtsTheBossAndTheReportShowsWhatEach
     ASSERT_TRUE(game.is_object());
     ExpectEachHurtTheBoss(game);
     const json& summoned = game["summoned"];
-    for (const char* count : {"beesStung", "petalStings", "quibbsDizzy", "batWaves", "crowPecks", "pendulumSweeps"}) {
+    for (const char* count : {"beesStung", "petalStings", "quibbsDizzy", "batWaves", "cubFlips", "fireballsHurled",
+                              "iceBallsCharged", "blizzardStorms", "shardsStuck", "skullBites", "spiderClings",
+                              "packagesDropped", "crowPecks", "pendulumSweeps"}) {
         EXPECT_GE(summoned[count].get<int>(), 1) << count << " " << summoned.dump();
     }
+    const json& done = game["objectivesCompleted"];
+    EXPECT_NE(std::find(done.begin(), done.end(), 64), done.end()) << "the lightning's objective " << done.dump();
     EXPECT_EQ(game["stageName"], "Playground") << "the last ones used on the playground";
 }
 
@@ -90,9 +98,13 @@ struct Moment {
     int frames;         // how long after it
 };
 
-constexpr Moment kMoments[] = {{"bees", "beesStung", 10},       {"petals", "petalStings", 5},
-                               {"quibbs", "quibbsDizzy", 20},   {"bats", "batWaves", 50},
-                               {"crow", "crowPecks", 0},        {"pendulum", "pendulumSweeps", 50}};
+constexpr Moment kMoments[] = {{"bees", "beesStung", 10},          {"petals", "petalStings", 5},
+                               {"quibbs", "quibbsDizzy", 20},      {"bats", "batWaves", 50},
+                               {"cub", "cubFlips", 5},             {"fireballs", "fireballsHurled", 5},
+                               {"iceball", "iceBallsCharged", 10}, {"blizzard", "blizzardStorms", 30},
+                               {"skull", "skullBites", 2},         {"spiders", "spiderClings", 10},
+                               {"drone", "packagesDropped", 20},
+                               {"crow", "crowPecks", 0},           {"pendulum", "pendulumSweeps", 50}};
 
 TEST_F(SummonedCreaturesPictures, InJapaneseOnEveryScreenShapeEachAtWork) {
     const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
