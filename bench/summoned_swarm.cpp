@@ -1,11 +1,15 @@
 // The swarms at their fullest on the classroom stage with the boss: the weapons' temporary ring
-// full of bees (a hundred) and sixty flower petals, all flocking round his head. Reports the cost of
-// one frame, the physics step alone, and that step against bare Bullet holding the same bodies.
+// full of bees (a hundred) and sixty flower petals, all flocking round his head, while a blizzard
+// held the whole time throws its gusts and sticking shards. Reports the cost of one frame, the
+// physics step alone, and that step against bare Bullet holding the same bodies.
 #include <benchmark/benchmark.h>
 
 #include "BenchPlayScene.h"
 #include "bench/BareBulletWorld.h"
+#include "game/play/WeaponManagerHandler.h"
 #include "game/weapons/summoned/bees/BeeWeaponScript.h"
+#include "game/weapons/summoned/blizzard/BlizzardWeaponManager.h"
+#include "game/weapons/summoned/blizzard/IceSpellShardWeaponScript.h"
 #include "game/weapons/summoned/petals/FlowerPetalScript.h"
 #include "game/weapons/summoned/swarm/SwarmState.h"
 
@@ -31,6 +35,20 @@ GameObject* Member(const char* name, const Vector3& at, bool inRing) {
     return made;
 }
 
+// The blizzard taken and held: its storm blows for as long as the benchmark runs.
+game::BlizzardWeaponManager* HoldStorm(engine::Scene& scene) {
+    GameObject* prefab = engine::Resources::LoadPrefab("prefabs/weapons/managers/BlizzardManager");
+    GameObject* made = prefab != nullptr ? engine::Object::Instantiate(prefab) : nullptr;
+    auto* storm = made != nullptr ? made->GetComponent<game::BlizzardWeaponManager>() : nullptr;
+    if (storm == nullptr) return nullptr;
+    for (game::WeaponManagerHandler* handler : scene.FindObjectsOfType<game::WeaponManagerHandler>()) {
+        handler->currentWeaponID = storm->weaponID;  // the weapon in hand
+    }
+    storm->InitWeaponManager(storm->weaponID);
+    storm->WeaponManagerAction(nullptr, Vector3::zero, Vector3::zero, game::TouchType::Began);
+    return storm;
+}
+
 struct SwarmScene : bench::BenchPlayScene {
     SwarmScene() : BenchPlayScene(9, true) {
         OpenStageWithBoss(game::StageID::Classroom);
@@ -41,9 +59,12 @@ struct SwarmScene : bench::BenchPlayScene {
         for (int i = 0; i < kPetals; ++i) {
             Member("FlowerPetal", {1.2f - 0.04f * static_cast<float>(i), 0.2f + 0.005f * static_cast<float>(i % 20), 0.0f}, false);
         }
-        RunFrames(100);  // past their first second's trigger period, flocking
+        storm = HoldStorm(*scene);
+        RunFrames(100);  // past their first second's trigger period, flocking, the storm blowing
     }
     void Frame() { scene->RunFrame(kFrame); }
+
+    game::BlizzardWeaponManager* storm = nullptr;
 };
 
 void BM_SwarmsAtTheirFullest(benchmark::State& state) {
@@ -54,7 +75,12 @@ void BM_SwarmsAtTheirFullest(benchmark::State& state) {
     }
     state.counters["bees"] = static_cast<double>(game::BeeWeaponScript::Bees().members.size());
     state.counters["petals"] = static_cast<double>(game::FlowerPetalScript::Petals().members.size());
+    if (room.storm == nullptr || !room.storm->isBlowing) {
+        state.SkipWithError("the blizzard did not blow");
+        return;
+    }
     for (auto _ : state) room.Frame();
+    state.counters["shards"] = static_cast<double>(room.scene->FindObjectsOfType<game::IceSpellShardWeaponScript>().size());
 }
 BENCHMARK(BM_SwarmsAtTheirFullest)->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(9)->ReportAggregatesOnly(true);
 
