@@ -50,13 +50,19 @@ def fling_cub():
 
 
 def charge_ice_ball():
-    """A fireball cluster grown beside his head by a held finger, then the ice ball taken from the
-    same tab while the let-go cluster still holds its balls and cast on its centre: the charged
-    ice ball calls lightning (objective 64)."""
-    return (hold(HEAD, 200, dx=-260, dy=120) +
+    """A fireball cluster grown above his head by a held finger (beside him it may lie in a wall he
+    stands against), then the ice ball taken from the same tab while the let-go cluster still holds
+    its balls and cast on its centre: the charged ice ball calls lightning (objective 64)."""
+    return (hold(HEAD, 200, dy=190) +
             base.take_from_menu("IceBall", "Magic", top_scrolls=0) +
             tap(SUMMONED + "fireballClusterScreen", delay=2) + PAUSE * 6 +
             base.take_from_menu("Fireball", "Magic", top_scrolls=8))
+
+
+def both_sides(dx, dy, pause):
+    """A tap beside his feet on one side and then the other: he may stand pressed to a wall."""
+    return (tap(BOSS, dx=-dx, dy=dy, delay=10) + PAUSE * pause +
+            tap(BOSS, dx=dx, dy=dy, delay=10) + PAUSE * pause)
 
 
 def enter_playground():
@@ -79,6 +85,9 @@ STEPS = [
     # A tap away from him sends a wave; the next one waits until the last bat is gone.
     ("Bats", "Creatures", tap(x=300, y=500, delay=10) + PAUSE * 3, 30, "batWaves"),
     ("Cub", "Creatures", fling_cub(), 40, "cubFlips"),
+    # A cluster grown above his head and let go: its balls are hurled at him.
+    ("Fireball", "Magic", hold(HEAD, 160, dy=190) + PAUSE * 6, 40, "fireballsHurled",
+     (SUMMONED + "fireballsHurled", {"atLeast": 1})),
     # The fireballs and the ice ball on their cluster: until the lightning completes 64.
     ("Fireball", "Magic", charge_ice_ball(), 90, "iceBallsCharged", ("/game/objectivesCompleted", {"contains": 64})),
     # Cast above his head (a finger on him would take him), one at a time, each left to grow for its
@@ -88,7 +97,7 @@ STEPS = [
     # The storm held: gusts and shards blow across him.
     ("Blizzard", "Magic", hold(BOSS, 240, dx=300, dy=200), 40, "blizzardStorms"),
     # The skull dropped at his feet hops and bites.
-    ("HalloweenSkull", "Creatures", tap(BOSS, dx=-150, dy=-60, delay=10) + PAUSE * 6, 40, "skullBites"),
+    ("HalloweenSkull", "Creatures", both_sides(150, -60, 6), 40, "skullBites"),
     # The web held up in the air beside him (clear of the weapons lying on the floor, which would
     # take the touch) drops spiders that fall and crawl to him.
     ("TinySpiders", "Creatures", hold(HEAD, 150, dx=-220, dy=120) + PAUSE * 3, 40, "spiderClings"),
@@ -98,7 +107,7 @@ STEPS = [
     # The drone flies to over the tap and lets its package fall on him.
     ("DeliveryDrone", "Creatures", tap(HEAD, dy=200, delay=10) + PAUSE * 6, 40, "packagesDropped"),
     # The tube man beside him flails and reaches for his head.
-    ("TubeMan", "Creatures", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 6, 40, None),
+    ("TubeMan", "Creatures", both_sides(120, -60, 6), 40, None),
     "playground",
     # The crow patrols above him and dives through his head.
     # One crow at a time: a new tap would put away the last one before it dives.
