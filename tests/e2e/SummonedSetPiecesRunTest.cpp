@@ -1,11 +1,11 @@
 // The piano, the speakers, the cauldron, the lantern, the sleigh, dark magic, the earth spell, the
 // black hole, the rope line and the saucer played through the real executable on the checked-in
-// scripts (data/scripts/summoned_stunts*.json, made by tools/gen_stunts_script.py) from the save
+// scripts (data/scripts/summoned_set_pieces*.json, made by tools/gen_summoned_set_pieces_script.py) from the save
 // that owns them: each is taken from its tab and used until it hurts the boss (the rope until it is
 // drawn), then the rock fist knocks him out in the classroom and on the playground entered from the
 // map. The report's summoned block shows what each one did, and his rig is whole at the end.
 // In Russian at 16:9, 4:3 and 21:9 the run leaves pictures of each at work in build/
-// (stunts_*.png).
+// (set_pieces_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,10 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class StuntsRun : public ::testing::Test {
+class SetPiecesRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brakkel_e2e_stunts_" + std::to_string(::getpid()) + "_" +
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_set_pieces_" + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
     }
@@ -38,7 +38,7 @@ protected:
     /// The game block of a run of the script's copy for SHAPE ("", "_4x3", "_21x9") from a fresh
     /// seed in LANGUAGE; EXTRA goes to the command line.
     json Play(const std::string& shape, game::Language language, const std::string& extra = "") {
-        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/summoned_stunts" + shape + ".json";
+        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/summoned_set_pieces" + shape + ".json";
         const json about = json::parse(e2e::ReadText(script))["about"];
         EXPECT_EQ(about["save"], "summoned");
         fs::remove_all(dir_ / "saves");
@@ -87,7 +87,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(StuntsRun, EachFromItsTabDoesItsWorkAndTheFistKnocksHimOutIndoorsAndOutdoors) {
+TEST_F(SetPiecesRun, EachFromItsTabDoesItsWorkAndTheFistKnocksHimOutIndoorsAndOutdoors) {
     ExpectEachDidItsWork(Play("", game::Language::English));
 }
 
@@ -105,7 +105,7 @@ constexpr Moment kMoments[] = {
 
 // A first pass gives the frame of each one's first deed; the second, the same run on the same seed,
 // takes its pictures a moment after each.
-TEST_F(StuntsRun, InRussianOnEveryScreenShapeEachAtWork) {
+TEST_F(SetPiecesRun, InRussianOnEveryScreenShapeEachAtWork) {
     const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
     fs::create_directories(shots);
     for (const auto& [shape, name] : {std::pair{"", "16x9"}, {"_4x3", "4x3"}, {"_21x9", "21x9"}}) {
@@ -118,7 +118,7 @@ TEST_F(StuntsRun, InRussianOnEveryScreenShapeEachAtWork) {
         std::string at;
         for (const Moment& moment : kMoments) {
             if (!frames.contains(moment.after)) continue;
-            const fs::path picture = shots / ("stunts_" + std::string(name) + "_" + moment.picture + ".png");
+            const fs::path picture = shots / ("set_pieces_" + std::string(name) + "_" + moment.picture + ".png");
             fs::remove(picture);
             at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" +
                   picture.string();
@@ -128,7 +128,7 @@ TEST_F(StuntsRun, InRussianOnEveryScreenShapeEachAtWork) {
         EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
         for (const Moment& moment : kMoments) {
             if (!frames.contains(moment.after)) continue;
-            EXPECT_TRUE(fs::exists(shots / ("stunts_" + std::string(name) + "_" + moment.picture + ".png")))
+            EXPECT_TRUE(fs::exists(shots / ("set_pieces_" + std::string(name) + "_" + moment.picture + ".png")))
                 << moment.picture;
         }
     }
