@@ -331,10 +331,27 @@ def thrown_rest_run(unit=360):
     return out + menu_reset()
 
 
+# The rest run's pictures, in the order the run reaches them: each the first moment the report
+# shows (a pointer and the least it must reach, or none for being there: the menu open on the
+# thrown tab), then frames to let it play out on screen.
+REST_SHOTS = [("throwablesTab", HUD + "rowsScreen/Landmine", None, 10), ("minesArmed", PARTS + "minesArmed", 1, 10), ("trapHold", PARTS + "trapHolds", 1, 20),
+              ("bombsStuck", PARTS + "bombsStuck", 1, 6), ("chargesGoingOff", PARTS + "chargesDetonated", 1, 2),
+              ("droppings", DAMAGE + "ChocolateBox", 0.001, 20), ("burningTree", DAMAGE + "ChristmasTree", 0.001, 30),
+              ("zitsBursting", PARTS + "zitsBlasted", 1, 1), ("hydrantRide", PARTS + "hydrantRides", 1, 80),
+              ("balloonLift", PARTS + "balloonsTied", 1, 60), ("snowballs", DAMAGE + "SnowmanBomb", 0.001, 2),
+              ("statue", DAMAGE + "GiantBuddha", 0.001, 2)]
+
+
 def rest_shots():
-    """Beside the touches, a picture of the boss lifted by the rocket of his first ride (saved when the
-    run is given --shots)."""
-    return [{"wait": PARTS + "hydrantRides", "atLeast": 1, "timeout": 400, "delay": 1}, {"shot": "hydrantRide", "delay": 80}]
+    """Beside the touches, a picture of each of the run's moments once the report shows it (saved when
+    the run is given --shots)."""
+    out = []
+    for name, pointer, least, delay in REST_SHOTS:
+        wait = {"wait": pointer, "timeout": 400, "delay": 1}
+        if least is not None:
+            wait["atLeast"] = least
+        out += [wait, {"shot": name, "delay": delay}]
+    return out
 
 
 def write(data, name, what, weapon, moves, frames=FRAMES, save=None, reset_at=None, size=None, keys=None):

@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "game/state/GameModel.h"
 #include "tests/e2e/HeardHits.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
 #include "tests/e2e/SeededScriptRun.h"
+#include "tests/e2e_seed/SeedScene.h"
+#include "tests/e2e_seed/ThrownRestSeed.h"
 #include "tests/services/LoopbackHttpServer.h"
 
 namespace {
@@ -183,22 +187,26 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
 // points), each taken from the weapon menu of a save that owns them and used until the report
 // shows it at work: the traps, bombs and snacks hurt him, the chips bring zits and a chocolate box's
 // blast bursts one, the balloon ties on, the hydrant's jet catches him for a ride (woken by a heart
-// when it wore him out first, and a picture of the ride is taken, build/thrown_rest*_hydrantRide.png),
-// the statue (from the Magic tab) drops on him; then the menu's reset.
+// when it wore him out first), the statue (from the Magic tab) drops on him; then the menu's reset.
+// A picture of each deed is left in build/ (thrown_rest*_NAME.png).
 class ThrownRestRun : public e2e::SeededScriptRun, public ::testing::WithParamInterface<const char*> {
 protected:
     ThrownRestRun() : SeededScriptRun(std::string(BRAKKEL_DATA_DIR "/scripts/thrown_rest") + GetParam() + ".json") {}
 };
 
 TEST_P(ThrownRestRun, EachObjectFromTheMenuDoesItsDeedAndTheBossKeepsTrackOfHisZits) {
-    const std::filesystem::path ride =
-        std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build" / ("thrown_rest" + std::string(GetParam()) + "_hydrantRide.png");
-    std::filesystem::create_directories(ride.parent_path());
-    std::filesystem::remove(ride);
-    const std::string prefix = ride.string().substr(0, ride.string().size() - std::string("hydrantRide.png").size());
+    // The script's pictures, each taken once the report shows its moment; those of an earlier run
+    // are removed first, so each one found was taken by this one.
+    const std::vector<std::string> pictures = {"throwablesTab", "minesArmed", "trapHold",    "bombsStuck",  "chargesGoingOff",
+                                               "droppings",  "burningTree", "zitsBursting", "hydrantRide",
+                                               "balloonLift", "snowballs",  "statue"};
+    const std::filesystem::path shots = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build";
+    const std::string prefix = (shots / ("thrown_rest" + std::string(GetParam()) + "_")).string();
+    std::filesystem::create_directories(shots);
+    for (const std::string& picture : pictures) std::filesystem::remove(prefix + picture + ".png");
     const nlohmann::json game = Play(" --size " + about_["size"].get<std::string>() + " --shots " + prefix);
     ASSERT_TRUE(game.is_object());
-    EXPECT_TRUE(std::filesystem::exists(ride)) << "the ride's picture";
+    for (const std::string& picture : pictures) EXPECT_TRUE(std::filesystem::exists(prefix + picture + ".png")) << picture;
     EXPECT_EQ(game["scriptGaveUp"].get<int>(), 0) << "every row was taken and every object did its deed";
     const json& byWeapon = game["run"]["damageByWeapon"];
     for (const char* weapon : {"Landmine", "Chocolate", "BearTrap", "Egg", "Caltrops", "StickyBomb", "C4", "ChocolateBox",
@@ -213,6 +221,28 @@ TEST_P(ThrownRestRun, EachObjectFromTheMenuDoesItsDeedAndTheBossKeepsTrackOfHisZ
     EXPECT_EQ(parts["zitsListed"], parts["zitsOnFace"]) << "the boss's list holds the zits on his face";
     EXPECT_EQ(game["hud"]["weaponSelectedFromMenu"], "GiantBuddha") << "the last object was taken from the menu";
     EXPECT_EQ(game["stageResets"].get<int>(), 1) << "the menu's reset reloaded the stage";
+}
+
+// The same run from the same player in Russian, up to the menu open on the thrown tab: the picture
+// of its rows shows the names in the Russian table (build/thrown_rest*_ru_throwablesTab.png).
+TEST_P(ThrownRestRun, TheThrownTabShowsInRussian) {
+    std::filesystem::remove_all(dir_ / "saves");
+    {
+        brakkel_seed::SeedScene seed(dir_ / "saves", about_["startTime"].get<std::string>().c_str());
+        brakkel_seed::SeedThrownRest(seed.model());
+        game::GameModel::language = game::Language::Russian;
+        seed.Save();
+        game::GameModel::language = game::Language::English;
+    }
+    const std::filesystem::path shots = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build";
+    const std::string prefix = (shots / ("thrown_rest" + std::string(GetParam()) + "_ru_")).string();
+    std::filesystem::create_directories(shots);
+    std::filesystem::remove(prefix + "throwablesTab.png");
+    const nlohmann::json game =
+        Play(" --size " + about_["size"].get<std::string>() + " --shots " + prefix + " --frames 900");
+    ASSERT_TRUE(game.is_object());
+    EXPECT_EQ(game["language"], "Russian");
+    EXPECT_TRUE(std::filesystem::exists(prefix + "throwablesTab.png")) << "the tab's picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ThrownRestRun, ::testing::Values("", "_4x3", "_21x9"),

@@ -50,6 +50,7 @@
 #include "tests/e2e_seed/SeedScene.h"
 #include "tests/e2e_seed/SpaceshipSeed.h"
 #include "tests/e2e_seed/SummonedSeed.h"
+#include "tests/e2e_seed/ThrownRestSeed.h"
 
 namespace {
 
@@ -94,21 +95,6 @@ void SeedThrown(game::GameModel& model) {
     }
 }
 
-// The traps, bombs and food of the rest of the thrown family, owned by the same player.
-void SeedThrownRest(game::GameModel& model) {
-    game::PlayerInfo& player = model.playerInfo();
-    player.level = 7;
-    player.coins = 3000.0f;
-    for (const game::WeaponID weapon :
-         {game::WeaponID::Landmine, game::WeaponID::BearTrap, game::WeaponID::Caltrops, game::WeaponID::StickyBomb,
-          game::WeaponID::SnowmanBomb, game::WeaponID::Football, game::WeaponID::Egg, game::WeaponID::Chocolate,
-          game::WeaponID::C4, game::WeaponID::Balloons,
-          game::WeaponID::FireHydrant, game::WeaponID::ChristmasTree,
-          game::WeaponID::GiantBuddha, game::WeaponID::ChocolateBox, game::WeaponID::PotatoChips}) {
-        model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,7 +120,7 @@ int main(int argc, char** argv) {
     } else if (save == "guns") {
         brakkel_seed::SeedGuns(model);
     } else if (save == "thrown-rest") {
-        SeedThrownRest(model);
+        brakkel_seed::SeedThrownRest(model);
     } else if (save == "playground") {
         brakkel_seed::SeedPlayground(model);
     } else if (save == "arcade") {
