@@ -117,6 +117,10 @@
 #include "game/stages/hallway/HallwayDoorScript.h"
 #include "game/stages/hallway/HallwayLockerScript.h"
 #include "game/stages/hallway/HallwayNames.h"
+#include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
+#include "game/stages/hauntedhouse/HauntedHouseNames.h"
+#include "game/stages/hauntedhouse/HauntedHouseSkeletonHandScript.h"
+#include "game/stages/hauntedhouse/WitchAttackScript.h"
 #include "game/stages/spaceship/SpaceshipEjectBossScript.h"
 #include "game/stages/spaceship/SpaceshipHatchScript.h"
 #include "game/stages/spaceship/SpaceshipMechScript.h"
@@ -803,6 +807,47 @@ void AddFishMarket(const game::PlayScene* playScene, nlohmann::ordered_json& out
     out["fishMarket"] = std::move(block);
 }
 
+// What the haunted house's residents did (flights, throws, drops, shots, fingers, monsters,
+// swipes, pulls, snatched drinks, the thrown things still about) and, while the house stands,
+// where the witch flies on the screen (none while she waits out of sight) with a point to shoot her
+// from, and whether a skeleton hand is up, with where it is.
+void AddHauntedHouse(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
+    const auto& stats = game::hauntedhouse::stats;
+    const auto& crypt = game::hauntedhouse::cryptTally;
+    nlohmann::ordered_json block{{"batFlights", stats.batFlights},       {"owlThrows", stats.owlThrows},
+                                 {"owlLaughs", stats.owlLaughs},         {"witchThrows", stats.witchThrows},
+                                 {"witchDrops", stats.witchDrops},       {"witchShotDown", stats.witchShotDown},
+                                 {"fingersFired", crypt.fingersFired},   {"coffinMonsters", crypt.coffinMonsters},
+                                 {"coffinCreatures", crypt.coffinCreatures}, {"zombieSwipes", crypt.zombieSwipes},
+                                 {"zombiePulls", crypt.zombiePulls},     {"drinksSnatched", crypt.drinksSnatched},
+                                 {"liveThrown", stats.LiveThrown()}};
+    const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
+    if (stage != nullptr && stage->stageID == game::StageID::HauntedHouse) {
+        const engine::Camera* camera = playScene->mainCamera.Get();
+        if (const auto* witch = stage->GetComponentInChildren<game::WitchAttackScript>()) {
+            const engine::Vector3 at = witch->transform().position();
+            const game::BossScript* boss = playScene->GetCurrentBoss();
+            const engine::Transform* head = boss != nullptr ? boss->headTransform() : nullptr;
+            if ((at - witch->parkPosition).magnitude() > 0.01f) {
+                block["witchScreen"] = ScreenPoint(camera, at);
+                // Beyond her on the line from the boss's head: a gun held there fires through her.
+                if (head != nullptr) {
+                    const engine::Vector3 away = engine::Vector3{at.x - head->position().x, at.y - head->position().y, 0.0f};
+                    block["witchAimScreen"] = ScreenPoint(camera, at + away.normalized() * 0.3f);
+                }
+            }
+        }
+        bool up = false;
+        for (const auto* hand : stage->GetComponentsInChildren<game::HauntedHouseSkeletonHandScript>()) {
+            if (hand->isDown) continue;
+            if (!up) block["skeletonScreen"] = ScreenPoint(camera, hand->transform().position());
+            up = true;
+        }
+        block["skeletonUp"] = up;
+    }
+    out["hauntedHouse"] = std::move(block);
+}
+
 // What the garage's props did (the car's hits, steps and wrecks, the junk, the lift's swaps, the
 // bosses flattened, the headlight's pushes) and, while the garage stands, where the car, the
 // switch and the headlight are, the car's part levels and the lift's state.
@@ -1102,6 +1147,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     if (wants.Wants("/game/garage")) AddGarage(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/fastFood")) AddFastFood(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/fishMarket")) AddFishMarket(game::PlayScene::instance.Get(), gameReport);
+    if (wants.Wants("/game/hauntedHouse")) AddHauntedHouse(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/candyShop")) AddCandyShop(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/spaceship")) AddSpaceship(game::PlayScene::instance.Get(), gameReport);
     if (wants.Wants("/game/face")) AddFace(hud, game::PlayScene::instance.Get(), gameReport);

@@ -1,6 +1,6 @@
 #pragma once
 // The player the haunted house's runs start as: level 22 with coins, standing in the classroom with
-// the house built (entered from the world map), the foam finger, the shotgun, the bottles and
+// the house built (entered from the world map), the foam finger, the chain gun, the bottles and
 // Quibbs owned, nothing in hand, the objectives the house's residents complete (40, 54, 56, 57,
 // 65) on show and no other objective unlocked.
 #include <algorithm>
@@ -25,7 +25,7 @@ inline void SeedHauntedHouse(game::GameModel& model) {
     player.lastSelectedStage = static_cast<int>(game::StageID::Classroom);
     player.lastSelectedWeapon = 106;  // nothing in hand
     model.catalogues.GetStageInfo(game::StageID::HauntedHouse)->stageState = 2;  // built
-    for (const game::WeaponID weapon : {game::WeaponID::FoamFinger, game::WeaponID::Shotgun, game::WeaponID::LiquorBottles,
+    for (const game::WeaponID weapon : {game::WeaponID::FoamFinger, game::WeaponID::ChainGun, game::WeaponID::LiquorBottles,
                                         game::WeaponID::PopBottles, game::WeaponID::Quibbs}) {
         if (auto it = model.catalogues.weaponInfoDict.find(weapon); it != model.catalogues.weaponInfoDict.end() && it->second) {
             it->second->weaponLevel = 0;  // owned

@@ -7,6 +7,7 @@
 #include "engine/tween/PathTween.h"
 #include "engine/tween/TweenPath.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageProps.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/toolkit/SpriteAnimationScript.h"
 #include "game/stages/hauntedhouse/HauntedHouseNames.h"
@@ -54,6 +55,7 @@ void BatAttackScript::ClickAction(const Vector3&, const Vector3&) {
     }
     canAttack = false;
     ++hauntedhouse::stats.batFlights;
+    StageProps::CountHit(kPropName);
     stages::PlayAt(screechSound, from);
     if (auto* flap = GetComponent<OrloSpriteAnimationScript>()) flap->isPlaying = true;
     engine::PathTween::MoveTo(gameObject(), std::move(nodes), kOutwardTime);

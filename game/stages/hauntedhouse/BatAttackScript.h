@@ -15,6 +15,8 @@ namespace game {
 class BatAttackScript : public StageObjectScript {
     BRAKKEL_COMPONENT(BatAttackScript, StageObjectScript)
 public:
+    /// The name its flights are counted under in the run report, whichever bat flies.
+    static constexpr std::string_view kPropName = "Bat";
     static constexpr float kOutwardTime = 10.3f;
     static constexpr float kWaitMin = 5.0f;
     static constexpr float kWaitMax = 10.0f;

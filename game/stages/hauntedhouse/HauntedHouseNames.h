@@ -20,12 +20,10 @@ inline constexpr std::string_view kBatPathA = "batPathA";
 inline constexpr std::string_view kBatPathB = "batPathB";
 inline constexpr std::string_view kWitchPath = "witchPath";
 
-/// What the residents did since the run started. The crypt's props (skeleton hand, coffin, zombie
-/// hands) write their counters here too, so the report has one place to read.
+/// What the bats, the owl and the witch did since the run started (the crypt's residents keep
+/// theirs in `cryptTally`).
 struct Stats {
     int batFlights = 0, owlThrows = 0, owlLaughs = 0, witchThrows = 0, witchDrops = 0, witchShotDown = 0;
-    int fingersFired = 0, coffinMonsters = 0, coffinCreatures = 0, zombieSwipes = 0, zombiePulls = 0,
-        drinksSnatched = 0;
     /// The owl's and the witch's thrown and dropped objects, for the count of those still alive.
     std::vector<engine::Ref<engine::GameObject>> thrown;
 
