@@ -96,6 +96,36 @@ TEST_F(CubTest, OnlyTheFlipperActsAndOnlyOneThingAtATime) {
     EXPECT_FALSE(cub.barSlots[1]->activeSelf());
 }
 
+// Through the physics: a listed weapon object flying into the flipper's tip is eaten; one flying
+// into the cub's back only bumps it. (A plain object: a real banana bursts on whatever it hits.)
+TEST_F(CubTest, AnObjectFlyingIntoTheFlipperIsEatenAndOneIntoItsBackIsNot) {
+    StillBoss(3.0f);
+    engine::GameObject& edible = MakeWeaponPrefab("Morsel", WeaponID::Banana);
+    struct Case {
+        const char* name;
+        float from;  // the banana's start, in x from the cub, flying toward it
+        bool eaten;
+    };
+    for (const Case& c : {Case{"into the flipper", 0.4f, true}, Case{"into its back", -0.4f, false}}) {
+        SCOPED_TRACE(c.name);
+        CubWeaponScript& cub = Make(0.0f);
+        // Held where it is, not walking (held still, it would count as stuck and turn round).
+        cub.GetComponent<engine::Rigidbody>()->isKinematic = true;
+        cub.StopCoroutine("WalkAround");
+        engine::GameObject& banana = *engine::Object::Instantiate(&edible);
+        banana.transform().SetPosition({c.from, -0.075f, WeaponScript::kFrontDepth});
+        banana.GetComponent<engine::Rigidbody>()->SetVelocity({c.from > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f});
+        StepSeconds(0.4f);
+        EXPECT_EQ(cub.isEating, c.eaten);
+        StepSeconds(Eat(cub) + 0.2f);
+        EXPECT_EQ(banana.IsMarkedForDestroy(), c.eaten);
+        EXPECT_EQ(cub.barCount, c.eaten ? 1 : 0);
+        engine::Object::Destroy(&cub.gameObject());
+        if (!banana.IsMarkedForDestroy()) engine::Object::Destroy(&banana);
+        Step();
+    }
+}
+
 TEST_F(CubTest, AWeaponOffItsListIsFlickedUpUnlessTaggedNotTo) {
     StillBoss(2.0f);
     engine::GameObject& other = MakeWeaponPrefab("Stranger", WeaponID::Machete);
