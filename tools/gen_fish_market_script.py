@@ -3,7 +3,13 @@
 (stage_fish_market_4x3.json, stage_fish_market_21x9.json): from the save of
 `e2e_seed_save DIR fish_market` (a player in the classroom with the market built and the landmine
 owned), the world map is opened from the menu and the market entered from its icon. The boss's
-first thrown item is tapped out of the air, the next one let through to crack the screen.
+first thrown item is tapped out of the air (its reward collected in the objectives panel, which
+brings the back-to-back catch on show), the next one let through to crack the screen. The octopus
+can is opened and, while the tentacle peeks, dragged onto the boss for the wig; the tray sends
+creatures until each kind has hit him and the urchin sits on his head; the crate is tapped until
+it tosses a fish, the coffee cup swiped at him until one hits; last, a landmine taken from the menu is dropped into the can from above, and the
+next launch goes by itself with a burning wig. Each of these leaves a picture (`{"shot": ...}`),
+saved under the run's --shots prefix; `about.pictures` names them.
 
 The script follows the game, not the clock: every step waits on the run report (the map open, the
 stage entered, an item in flight, the taps and hits counted) and aims at the points it gives, so
@@ -18,12 +24,14 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
-# The run's length: two attacks of at most 40 s each and the boss's hops to the stall.
-FRAMES = 9000
-# Frames of the pictures the run test leaves at each shape: the market just open.
-SHOTS = {"": {"open": 300}, "_4x3": {"open": 300}, "_21x9": {"open": 300}}
+# The run's length: the first attacks (at most 40 s apart, with the boss's hops to the stall),
+# the peeks of the tentacle (15 s apart) and the props, with room to spare.
+FRAMES = 20000
 F = "/game/fishMarket/"
 HUD = "/game/hud/"
+P = "/game/progression/"
+PROPS = "/game/propsScreen/"
+HIT = "/game/propsHit/"
 
 
 def tap(at, finger=0, delay=20, **offset):
@@ -44,6 +52,84 @@ def open_menu():
     return [{"repeat": tap(HUD + "menuButtonScreen", delay=30), "until": HUD + "menuOpen", "equals": True, "timeout": 20}]
 
 
+def take_from_menu(weapon, tab):
+    """WEAPON taken from TAB of the weapon menu, its list dragged up until the row shows."""
+    cat = HUD + "categoriesScreen/" + tab
+    at = {"at": cat, "dx": -37}
+    scroll = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
+    scroll += [dict(at, delay=2, finger=0, phase="moved", dy=-333 + dy) for dy in range(10, 90, 10)]
+    scroll += [dict(at, delay=10, finger=0, phase="moved", dy=-253), dict(at, delay=2, finger=0, phase="ended", dy=-253)]
+    steps = open_menu() + wait(cat) + tap(cat, delay=20)
+    steps += [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 10, "delay": 20}]
+    steps += tap(HUD + "rowsScreen/" + weapon, delay=20)
+    return steps + wait(HUD + "weaponSelectedFromMenu", equals=weapon, timeout=5) + wait(HUD + "menuOpen", equals=False)
+
+
+def drag(start, end, delay=10, **end_offset):
+    """A piece picked up at START and let go over END, a few frames on the way."""
+    last = {"delay": 3, "finger": 0, "phase": "ended", "at": end}
+    last.update(end_offset)
+    move = {"delay": 2, "finger": 0, "phase": "moved", "at": end}
+    move.update(end_offset)
+    return ([{"delay": delay, "finger": 0, "phase": "began", "at": start},
+             {"delay": 3, "finger": 0, "phase": "moved", "at": start, "dx": 10, "dy": 10}] + [dict(move) for _ in range(8)] + [last])
+
+
+def swipe(start, end):
+    """A quick stroke from START toward END."""
+    return [{"delay": 20, "finger": 0, "phase": "began", "at": start},
+            {"delay": 2, "finger": 0, "phase": "moved", "at": end},
+            {"delay": 2, "finger": 0, "phase": "ended", "at": end}]
+
+
+def catch(count, pointer, **test):
+    """Thrown items tapped out of the air as they fly until POINTER passes TEST."""
+    one = wait(F + "thrownScreen/0", timeout=120) + tap(F + "thrownScreen/0", delay=4)
+    entry = {"repeat": one, "until": pointer, "timeout": count}
+    entry.update(test)
+    return [entry]
+
+
+def collect(name):
+    """The objectives panel opened from its button, NAME's reward collected, the panel shut."""
+    steps = [{"repeat": tap(P + "objectiveButtonScreen", delay=30), "until": P + "objectivePanelOpen", "equals": True,
+              "timeout": 20}]
+    steps += wait(P + "objectiveCollectScreen/" + name, timeout=10)
+    steps += [{"repeat": tap(P + "objectiveCollectScreen/" + name, delay=30), "until": P + "objectivesCollected", "atLeast": 1,
+               "timeout": 20}]
+    steps += [{"repeat": tap(P + "objectiveCloseScreen", delay=30), "until": P + "objectivePanelOpen", "equals": False,
+               "timeout": 20}]
+    return steps
+
+
+def pause(frames):
+    """Nothing for FRAMES frames: a wait on what the report always holds."""
+    return [{"wait": "/game/stageName", "delay": frames}]
+
+
+def shot(name, delay=2):
+    return [{"shot": name, "delay": delay}]
+
+
+def until(body, pointer, timeout, **test):
+    entry = {"repeat": body, "until": pointer, "timeout": timeout}
+    entry.update(test)
+    return [entry]
+
+
+def creatures():
+    """The tray tapped for the next creature until each kind in turn has hit him (a miss sends the
+    next kind, so a kind comes round again after the other seven), a picture of each on him; then
+    the urchin until one sits on his head."""
+    steps = []
+    for kind in range(7):
+        hits = F + "creatureHits/%d" % kind
+        steps += until(tap(PROPS + "CatchTray", delay=10) + pause(50), hits, 90, atLeast=1)
+        steps += shot("creature%d" % kind, 4)
+    steps += until(tap(PROPS + "CatchTray", delay=10) + pause(50), F + "urchinsStuck", 90, atLeast=1)
+    return steps + shot("urchin", 20)
+
+
 def touches():
     steps = []
     steps += wait("/game/bossState", equals=2)
@@ -52,20 +138,55 @@ def touches():
     steps += wait("/game/map/iconsScreen", contains="FishMarket")
     steps += tap("/game/map/iconsScreen/FishMarket", delay=40)
     steps += wait("/game/map/stageEntered", equals="FishMarket")
-    steps += wait("/game/bossState", equals=2)
-    # The first item in flight tapped (again, should a tap miss it, until one is caught).
-    catch = wait(F + "thrownScreen/0", timeout=60) + tap(F + "thrownScreen/0", delay=4)
-    steps += [{"repeat": catch, "until": F + "itemsTapped", "atLeast": 1, "timeout": 70}]
-    # The next one let through to the screen.
-    steps += wait(F + "screenHits", atLeast=1, timeout=70)
+    steps += wait("/game/bossState", equals=2) + shot("open", 60)
+    # The first throw: the item spinning in his hand, then in flight and tapped out of the air: 16.
+    steps += wait(F + "bossThrows", atLeast=1, timeout=90) + shot("held", 40)
+    steps += wait(F + "thrownScreen/0", timeout=10) + shot("flying", 15)
+    steps += catch(90, F + "itemsTapped", atLeast=1)
+    # Its reward collected in the objectives panel brings 18 on show.
+    steps += collect("TapThrownFish")
+    # The next one let through to the screen: the crack, the coins falling from the counter.
+    steps += wait(F + "screenHits", atLeast=1, timeout=90) + shot("crack", 25)
+    # The can opened; once the tentacle peeks, a drag from it onto the boss: the octopus wig, 17.
+    steps += until(tap(PROPS + "OctopusCan", delay=30), HIT + "OctopusCan", 20, atLeast=1)
+    steps += wait(F + "tentacleOut", equals=True, timeout=40) + shot("tentacle", 60)
+    launch = wait(F + "tentacleOut", equals=True, timeout=40) + drag(PROPS + "OctopusCan", "/game/bossHeadScreen", delay=4)
+    steps += until(launch, F + "octopusLanded", 90, atLeast=1) + shot("wig", 20)
+    # The sea creatures: each tap on the tray sends the next kind, the urchin last.
+    steps += creatures()
+    # The crate opened and shut until it tosses a fish.
+    steps += until(tap(PROPS + "Crate", delay=20), F + "crateFish", 90, atLeast=1) + shot("crate_fish", 20)
+    # The cup swiped off its stand at him until one hits (a new one stands there 10 s later).
+    cup = wait(PROPS + "CoffeeStand", timeout=15) + swipe(PROPS + "CoffeeStand", "/game/bossHeadScreen")
+    steps += until(cup, F + "cupHits", 60, atLeast=1) + shot("cup", 2)
+    # A landmine from the menu dropped into the open can from above: the next launch goes by
+    # itself (53), and the octopus, landing within 3 s of it, is a burning wig; again, should it
+    # miss his head.
+    steps += take_from_menu("Landmine", "Throwables")
+    drop = tap(PROPS + "OctopusCan", delay=40, dy=120) + pause(300)
+    steps += until(drop, F + "wigsBurnt", 150, atLeast=1) + shot("burning", 10)
     return steps
+
+
+def shots_in(steps):
+    """The names of the pictures STEPS ask for, in order (repeated blocks' too)."""
+    names = []
+    for step in steps:
+        if "shot" in step:
+            names.append(step["shot"])
+        names += shots_in(step.get("repeat", []))
+    return names
 
 
 def main():
     for suffix, size in SIZES.items():
+        steps = touches()
         about = {
-            "what": "the fish market entered from the world map: a thrown item tapped out of the air, the next one "
-                    "cracking the screen",
+            "what": "the fish market entered from the world map: thrown items tapped out of the air and one let "
+                    "through to crack the screen, the octopus can opened and its octopus launched onto the boss as a "
+                    "wig, every sea creature and the urchin sent from the tray, a fish from the crate, a cup swiped "
+                    "at him, and a landmine from the menu dropped into the can for "
+                    "a burning wig",
             "made by": "tools/gen_fish_market_script.py",
             "save": "fish_market",
             "seed": 7,
@@ -73,11 +194,11 @@ def main():
             "weapon": "None",
             "frames": FRAMES,
             "size": size,
-            "shots": SHOTS[suffix],
+            "pictures": shots_in(steps),
         }
         path = os.path.join(SCRIPTS, "stage_fish_market%s.json" % suffix)
         with open(path, "w", encoding="utf-8", newline="\n") as out:
-            out.write(json.dumps({"about": about, "touches": touches()}, indent=1) + "\n")
+            out.write(json.dumps({"about": about, "touches": steps}, indent=1) + "\n")
         print("wrote", os.path.relpath(path, ROOT))
 
 

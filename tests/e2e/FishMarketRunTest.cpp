@@ -1,8 +1,11 @@
 // The fish market played through the real executable from a save whose player stands in the
-// classroom with the market built. The checked-in scripts (data/scripts/stage_fish_market*.json,
-// made by tools/gen_fish_market_script.py) enter it from the world map, tap the boss's first thrown
-// item out of the air and let the next one crack the screen, at 16:9, 4:3 and 21:9. The pictures
-// are left in build/ (fish_market_*.png), in English and in Korean.
+// classroom with the market built and the landmine owned. The checked-in scripts
+// (data/scripts/stage_fish_market*.json, made by tools/gen_fish_market_script.py) enter it from the
+// world map, tap the boss's thrown items out of the air (collecting the first catch's reward brings
+// the back-to-back catch on show), let one crack the screen, open the can and launch the octopus
+// onto him, send every sea creature and the urchin from the tray, toss a fish from the crate,
+// swipe a cup at him and drop a landmine from the menu into the can for a burning wig; at 16:9, 4:3 and 21:9, in English and in Korean, one case each so they run side by
+// side. The pictures the script asks for are left in build/ (fish_market<shape>_<name><lang>.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -23,48 +27,46 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using Case = std::tuple<const char*, game::Language>;
 
-class FishMarketRun : public ::testing::Test {
+class FishMarketRun : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brakkel_e2e_fish_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        shape_ = std::get<0>(GetParam());
+        language_ = std::get<1>(GetParam());
+        suffix_ = std::string(shape_) + (language_ == game::Language::Korean ? "_ko" : "");
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_fish_" + std::to_string(::getpid()) + suffix_);
         fs::remove_all(dir_);
         shots_ = fs::current_path() / "build";
         fs::create_directories(shots_);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    void Seed(game::Language language) {
-        fs::remove_all(dir_ / "saves");
-        brakkel_seed::SeedScene seed(dir_ / "saves", about_.value("startTime", "2026-05-01T08:00:00Z").c_str());
-        brakkel_seed::SeedFishMarket(seed.model());
-        game::GameModel::language = language;
-        seed.Save();
-        game::GameModel::language = game::Language::English;
-    }
-    /// The game block of a run of the script at SHAPE from a fresh seed in LANGUAGE, with the
-    /// pictures its `about` names and one of the last frame; stopped at FRAMES (all when 0).
-    json Play(const std::string& shape, game::Language language, int frames = 0) {
-        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_fish_market" + shape + ".json";
+    /// The game block of a whole run of the script at this case's shape, from a fresh seed in its
+    /// language; the script's pictures go to build/ (their names end in "_ko" in Korean).
+    json Play() {
+        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_fish_market" + shape_ + ".json";
         about_ = json::parse(e2e::ReadText(script))["about"];
-        Seed(language);
-        if (frames <= 0) frames = about_["frames"].get<int>();
-        const std::string suffix = language == game::Language::Korean ? "_ko" : "";
-        std::string shots;
-        const json pictures = about_.value("shots", json::object());
-        for (const auto& [name, frame] : pictures.items()) {
-            if (frame.get<int>() >= frames) continue;
-            shots += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
-                     (shots_ / ("fish_market" + shape + "_" + name + suffix + ".png")).string();
+        {
+            brakkel_seed::SeedScene seed(dir_ / "saves", about_["startTime"].get<std::string>().c_str());
+            brakkel_seed::SeedFishMarket(seed.model());
+            game::GameModel::language = language_;
+            seed.Save();
+            game::GameModel::language = game::Language::English;
         }
+        // The pictures are named by the script; the language's mark goes in the prefix's folder
+        // name so each case keeps its own.
+        pictures_ = shots_ / ("fish_market" + suffix_);
+        fs::remove_all(pictures_);
+        fs::create_directories(pictures_);
         const fs::path report = dir_ / "report.json";
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                     " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
-                                    about_["startTime"].get<std::string>() + " --frames " + std::to_string(frames) +
-                                    " --size " + about_["size"].get<std::string>() + " --save-dir " +
-                                    (dir_ / "saves").string() + " --script " + script + " --report " + report.string() +
-                                    shots + " --screenshot " + (shots_ / ("fish_market" + shape + "_end" + suffix + ".png")).string();
+                                    about_["startTime"].get<std::string>() + " --frames " +
+                                    std::to_string(about_["frames"].get<int>()) + " --size " +
+                                    about_["size"].get<std::string>() + " --save-dir " + (dir_ / "saves").string() +
+                                    " --script " + script + " --report " + report.string() + " --shots " +
+                                    (pictures_ / "").string() + " --screenshot " + (pictures_ / "end.png").string();
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
         const std::string text = e2e::ReadText(report);
@@ -75,35 +77,53 @@ protected:
         return std::find(done.begin(), done.end(), objective) != done.end();
     }
 
-    fs::path dir_, shots_;
+    const char* shape_ = "";
+    game::Language language_ = game::Language::English;
+    std::string suffix_;
+    fs::path dir_, shots_, pictures_;
     json about_;
 };
 
-TEST_F(FishMarketRun, AThrownItemIsCaughtAndTheNextCracksTheScreenOnEveryScreenShape) {
-    for (const char* shape : {"", "_4x3", "_21x9"}) {
-        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
-        const json game = Play(shape, game::Language::English);
-        ASSERT_TRUE(game.is_object());
-        EXPECT_EQ(game["scriptGaveUp"], 0);
-        EXPECT_EQ(game["map"]["stageEntered"], "FishMarket");
-        const json& market = game["fishMarket"];
-        EXPECT_GE(market["bossThrows"].get<int>(), 2);
-        EXPECT_GE(market["itemsTapped"].get<int>(), 1);
-        EXPECT_GE(market["screenHits"].get<int>(), 1);
-        EXPECT_GE(market["coinsLost"].get<float>(), 5.0f);
-        EXPECT_TRUE(Completed(game, 16)) << "the first catch";
+TEST_P(FishMarketRun, EveryPropOfTheMarketDoesItsWorkAndItsObjectivesComplete) {
+    const json game = Play();
+    ASSERT_TRUE(game.is_object());
+    EXPECT_EQ(game["scriptGaveUp"], 0) << "every wait of the script passed";
+    EXPECT_EQ(game["language"], language_ == game::Language::Korean ? "Korean" : "English");
+    EXPECT_EQ(game["map"]["stageEntered"], "FishMarket");
+    const json& market = game["fishMarket"];
+    // Throws caught and one let through: the crack took coins.
+    EXPECT_GE(market["bossThrows"].get<int>(), 3);
+    EXPECT_GE(market["itemsTapped"].get<int>(), 1);
+    EXPECT_GE(market["screenHits"].get<int>(), 1);
+    EXPECT_GE(market["coinsLost"].get<float>(), 5.0f);
+    // The octopus as a wig, the landmine's flaming launch and the wig that burnt.
+    EXPECT_GE(market["octopusLanded"].get<int>(), 2);
+    EXPECT_GE(market["flamingLaunches"].get<int>(), 1);
+    EXPECT_GE(market["wigsBurnt"].get<int>(), 1);
+    // Every kind of creature hit him, the urchin sat on his head; the crate's fish, the cup's hit.
+    ASSERT_EQ(market["creatureHits"].size(), 7u);
+    for (int kind = 0; kind < 7; ++kind) EXPECT_GE(market["creatureHits"][kind].get<int>(), 1) << "kind " << kind;
+    EXPECT_GE(market["urchinsStuck"].get<int>(), 1);
+    EXPECT_GE(market["crateFish"].get<int>(), 1);
+    EXPECT_GE(market["cupHits"].get<int>(), 1);
+    for (const char* prop : {"OctopusCan", "Crate", "CoffeeStand", "CatchTray"}) {
+        EXPECT_GE(game["propsHit"].value(prop, 0), 1) << prop;
+    }
+    // (18, two catches within 3 s, needs a throw from both hands, which the boss's reach and chance
+    // bring only now and then: the run does not wait for it.)
+    for (const int objective : {16, 17, 53}) EXPECT_TRUE(Completed(game, objective)) << objective;
+    for (const json& name : about_["pictures"]) {
+        EXPECT_TRUE(fs::exists(pictures_ / (name.get<std::string>() + ".png"))) << name;
     }
 }
 
-TEST_F(FishMarketRun, TheMarketOpensInKoreanOnEveryScreenShape) {
-    for (const char* shape : {"", "_4x3", "_21x9"}) {
-        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
-        const json game = Play(shape, game::Language::Korean, 700);
-        ASSERT_TRUE(game.is_object());
-        EXPECT_EQ(game["language"], "Korean");
-        EXPECT_EQ(game["map"]["stageEntered"], "FishMarket");
-        EXPECT_TRUE(fs::exists(shots_ / (std::string("fish_market") + shape + "_open_ko.png")));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Shapes, FishMarketRun,
+                         ::testing::Combine(::testing::Values("", "_4x3", "_21x9"),
+                                            ::testing::Values(game::Language::English, game::Language::Korean)),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             const char* shape = std::get<0>(info.param);
+                             return (shape[0] == '\0' ? std::string("Wide") : std::string(shape + 1)) +
+                                    (std::get<1>(info.param) == game::Language::Korean ? "Korean" : "English");
+                         });
 
 }  // namespace

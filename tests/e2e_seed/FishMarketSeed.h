@@ -2,7 +2,8 @@
 // The player the fish market's runs start as: level 20 with coins, standing in the classroom with
 // the market built (entered from the world map), the landmine owned (dropped into the octopus
 // can), nothing in hand, the market's objectives 16, 17 and 53 on show and no other objective
-// unlocked, so that collecting 16 in the objectives panel brings 18 on show.
+// unlocked or waiting in the panel (the level's and the finished ones collected), so that
+// collecting 16 in the objectives panel brings 18 on show.
 #include <algorithm>
 #include <iterator>
 
@@ -17,6 +18,10 @@
 namespace brakkel_seed {
 
 inline constexpr int kFishMarketObjectives[] = {16, 17, 53};
+/// The objectives a player's level unlocks up to level 20: a player that far has collected them
+/// (left as they are, they come on show at the start and fill the panel's rows, so collecting 16
+/// would bring nothing new).
+inline constexpr int kLevelObjectivesBy20[] = {49, 32, 71, 76, 73};
 
 inline void SeedFishMarket(game::GameModel& model) {
     game::PlayerInfo& player = model.playerInfo();
@@ -32,8 +37,13 @@ inline void SeedFishMarket(game::GameModel& model) {
         if (!info) continue;
         const bool market = std::find(std::begin(kFishMarketObjectives), std::end(kFishMarketObjectives), static_cast<int>(id)) !=
                             std::end(kFishMarketObjectives);
+        const bool reachedLevel = std::find(std::begin(kLevelObjectivesBy20), std::end(kLevelObjectivesBy20), static_cast<int>(id)) !=
+                                  std::end(kLevelObjectivesBy20);
         if (market) {
             info->objectiveState = game::ObjectiveState::Showing;
+        } else if (reachedLevel || info->objectiveState == game::ObjectiveState::Completed) {
+            // Done and collected long ago: no row of the panel left for them.
+            info->objectiveState = game::ObjectiveState::Collected;
         } else if (info->objectiveState == game::ObjectiveState::Unlocked || info->objectiveState == game::ObjectiveState::Showing) {
             info->objectiveState = game::ObjectiveState::Locked;
         }
