@@ -217,7 +217,7 @@ nlohmann::ordered_json SideWallsScreen(const game::PlayScene& playScene) {
 }
 
 // What the guns did: reloads by weapon and the counts of their own events.
-nlohmann::ordered_json GunsBlock(const game::PlayScene* playScene) {
+nlohmann::ordered_json GunsBlock(const game::PlayScene* playScene, const engine::ReportWants& wants) {
     using game::GunRunStats;
     nlohmann::ordered_json block;
     block["reloadsByWeapon"] = GunRunStats::reloadsByWeapon;
@@ -237,7 +237,8 @@ nlohmann::ordered_json GunsBlock(const game::PlayScene* playScene) {
     for (const auto& portal : game::PortalWeaponScript::portals) landed += portal && portal->Landed() ? 1 : 0;
     block["portalsLanded"] = landed;
     if (playScene == nullptr) return block;
-    block["portalsScreen"] = SideWallsScreen(*playScene);
+    // Only when asked: the walls are found by tag, a scan of every object.
+    if (wants.Wants("/game/guns/portalsScreen")) block["portalsScreen"] = SideWallsScreen(*playScene);
     // Where the gun in hand stands while a finger holds it (a parked gun is far off screen): a
     // script aims it by putting the finger on the far side of it from the target.
     const game::WeaponManagerHandler* handler = playScene->weaponManagerHandler.Get();
@@ -249,7 +250,7 @@ nlohmann::ordered_json GunsBlock(const game::PlayScene* playScene) {
 }
 
 // What the launchers, vehicles and strikes from the sky did, and the white flash now.
-nlohmann::ordered_json LaunchersBlock(const game::PlayScene* playScene) {
+nlohmann::ordered_json LaunchersBlock(const game::PlayScene* playScene, const engine::ReportWants& wants) {
     using game::LauncherRunStats;
     nlohmann::ordered_json block;
     block["nukeBlasts"] = LauncherRunStats::nukeBlasts;
@@ -265,13 +266,18 @@ nlohmann::ordered_json LaunchersBlock(const game::PlayScene* playScene) {
     block["flashAlpha"] = flash != nullptr ? flash->alpha : 0.0f;
     if (playScene == nullptr) return block;
     // Where a script taps the rocket truck (only while it stands ready to fire) and the
-    // naughty-or-nice panel's buttons.
+    // naughty-or-nice panel's buttons. Only when asked: each scans every object, and a script
+    // reads its state every frame.
     const engine::Camera* camera = playScene->mainCamera.Get();
-    for (const auto* truck : playScene->gameObject().scene().FindObjectsOfType<game::MultiRocketWeaponScript>()) {
-        if (truck->gameObject().IsMarkedForDestroy() || truck->driving || !truck->readyToFire) continue;
-        block["vehicleScreen"] = ScreenPoint(camera, truck->transform().position());
+    const engine::Scene& scene = playScene->gameObject().scene();
+    if (wants.Wants("/game/launchers/vehicleScreen")) {
+        for (const auto* truck : scene.FindObjectsOfType<game::MultiRocketWeaponScript>()) {
+            if (truck->gameObject().IsMarkedForDestroy() || truck->driving || !truck->readyToFire) continue;
+            block["vehicleScreen"] = ScreenPoint(camera, truck->transform().position());
+        }
     }
-    for (const auto* panel : playScene->gameObject().scene().FindObjectsOfType<game::NaughtyNiceWeaponManager>()) {
+    if (!wants.Wants("/game/launchers/panelScreen")) return block;
+    for (const auto* panel : scene.FindObjectsOfType<game::NaughtyNiceWeaponManager>()) {
         if (panel->gameObject().IsMarkedForDestroy() || !panel->naughtyArea || !panel->niceArea) continue;
         block["panelScreen"] = {{"naughty", ScreenPoint(camera, panel->naughtyArea->bounds().center)},
                                 {"nice", ScreenPoint(camera, panel->niceArea->bounds().center)}};
@@ -1018,17 +1024,23 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
         gameReport["diamonds"] = player.diamonds;
         gameReport["hearts"] = player.revives;
         // The weapons the player owns, by upgrade level.
-        nlohmann::ordered_json owned = nlohmann::ordered_json::object();
-        for (const auto& [id, weapon] : model->catalogues.weaponInfoDict) {
-            if (weapon && weapon->weaponLevel >= 0) owned[std::string(engine::EnumName(id))] = weapon->weaponLevel;
+        if (wants.Wants("/game/weaponLevels")) {
+            nlohmann::ordered_json owned = nlohmann::ordered_json::object();
+            for (const auto& [id, weapon] : model->catalogues.weaponInfoDict) {
+                if (weapon && weapon->weaponLevel >= 0) owned[std::string(engine::EnumName(id))] = weapon->weaponLevel;
+            }
+            gameReport["weaponLevels"] = std::move(owned);
         }
-        gameReport["weaponLevels"] = std::move(owned);
         gameReport["knockOuts"] = player.totalKillCount;
         gameReport["saveCount"] = player.saveCount;
         AddLanguage(*model, game::PlayScene::instance.Get(), gameReport);
     }
     if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddPlayScene(*playScene, gameReport);
-    if (const game::PlayCounters* counters = game::PlayCounters::instance.Get()) AddCounters(*counters, gameReport);
+    // The blocks below are built only when the reader asks for them: a script reads its state
+    // every frame, and JSON built and dropped each frame adds up over an hour's run.
+    const bool countersWanted = wants.Wants("/game/run") || wants.Wants("/game/maxJointGap") || wants.Wants("/game/loaded");
+    const game::PlayCounters* counters = countersWanted ? game::PlayCounters::instance.Get() : nullptr;
+    if (counters != nullptr) AddCounters(*counters, gameReport);
     // A scripted run that had to give up waiting did not play what it was written for.
     gameReport["scriptGaveUp"] = engine::Input::ScriptWaitsGivenUp();
     gameReport["idleActions"] = game::BossScript::idleActionCount;
@@ -1044,8 +1056,8 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     gameReport["stageResets"] = game::PlayScene::stageResets;
     gameReport["liveShards"] = game::ShardsWeaponScript::LiveShardCount();
     if (wants.Wants("/game/thrownParts")) AddThrownParts(game::PlayScene::instance.Get(), gameReport);
-    gameReport["guns"] = GunsBlock(game::PlayScene::instance.Get());
-    gameReport["launchers"] = LaunchersBlock(game::PlayScene::instance.Get());
+    if (wants.Wants("/game/guns")) gameReport["guns"] = GunsBlock(game::PlayScene::instance.Get(), wants);
+    if (wants.Wants("/game/launchers")) gameReport["launchers"] = LaunchersBlock(game::PlayScene::instance.Get(), wants);
     gameReport["toolHolds"] = {{"pumpHeads", game::BikePumpWeaponScript::headHoldCount},
                                {"hookedParts", game::GrappleChainsawHookScript::partHoldCount}};
     const auto& pinatas = game::PinataWeaponScript::tally;
@@ -1054,7 +1066,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
     const auto& vortices = game::VortexWeaponScript::tally;
     gameReport["vortices"] = {{"bodiesPulled", vortices.bodiesPulled}, {"bossPartsPulled", vortices.bossPartsPulled}};
     const auto& summoned = game::SummonedTally::Get();
-    gameReport["summoned"] = {{"tankShots", summoned.tankShots},
+    if (wants.Wants("/game/summoned")) gameReport["summoned"] = {{"tankShots", summoned.tankShots},
                               {"tankDrivesOut", summoned.tankDrivesOut},
                               {"dragonFlights", summoned.dragonFlights},
                               {"headSnatches", summoned.headSnatches},

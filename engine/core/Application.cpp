@@ -90,7 +90,8 @@ nlohmann::ordered_json Application::BuildReport(const ReportWants& wants) {
     report["seed"] = seed_;
     report["gameTime"] = static_cast<double>(Time::timeAsDouble());
     report["unscaledTime"] = static_cast<double>(Time::unscaledTimeAsDouble());
-    report["objectsAlive"] = scene_ != nullptr ? scene_->ObjectCount() : 0;
+    // Counting walks every object: a script's state reads it only when it asks.
+    if (wants.Wants("/objectsAlive")) report["objectsAlive"] = scene_ != nullptr ? scene_->ObjectCount() : 0;
     report["log"] = {{"info", Log::Count(LogLevel::Info)},
                      {"warning", Log::Count(LogLevel::Warning)},
                      {"error", Log::Count(LogLevel::Error)}};

@@ -174,7 +174,11 @@ std::vector<T*> Scene::FindObjectsOfType() const {
     std::vector<T*> out;
     for (const auto& object : objects_) {
         if (object->dormant_ || !object->activeInHierarchy_) continue;
-        for (T* match : object->GetComponents<T>()) out.push_back(match);
+        // Straight from the object's list: a vector per object costs more than the search when
+        // a scan runs every frame.
+        for (const auto& component : object->components_) {
+            if (T* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        }
     }
     return out;
 }

@@ -108,6 +108,9 @@ public:
     /// Bumped by every write to this transform's pose or to an ancestor's (re-parenting too),
     /// so a body can tell cheaply that game code moved it (a teleport, or a kinematic target).
     std::uint64_t changeCount() const { return changeCount_; }
+    /// Bumped whenever the world pose may have changed (this transform's, an ancestor's, a
+    /// re-parenting), also by the physics: equal values mean an unchanged localToWorldMatrix().
+    std::uint64_t poseVersion() const { return poseVersion_; }
     /// Writes the world pose from the simulation without bumping this transform's changeCount
     /// (descendants are bumped: they moved with it).
     void SetWorldPoseFromPhysics(const Vector3& position, const Quaternion& rotation);

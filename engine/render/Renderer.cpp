@@ -30,10 +30,13 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::SyncWithObject() {
-    if (attached_) {
-        localToWorld = transform().localToWorldMatrix();
-        layer = gameObject().layer();
+    if (!attached_) return;
+    const Transform& t = transform();
+    if (t.poseVersion() != syncedPose_) {
+        localToWorld = t.localToWorldMatrix();
+        syncedPose_ = t.poseVersion();
     }
+    layer = gameObject().layer();
 }
 
 Vector3 Renderer::sortPosition() const { return position(); }
@@ -41,6 +44,7 @@ Vector3 Renderer::sortPosition() const { return position(); }
 void Renderer::Advance(float /*dt*/) {}
 
 void Renderer::SetPosition(const Vector3& p) {
+    syncedPose_ = UINT64_MAX;
     localToWorld(0, 3) = p.x;
     localToWorld(1, 3) = p.y;
     localToWorld(2, 3) = p.z;

@@ -5,6 +5,8 @@
 // On an object, a renderer joins the main render world while the object is active and takes its
 // placement and layer from the object; one made on its own (tools, tests) is placed by hand.
 
+#include <cstdint>
+
 #include "engine/base/Matrix4x4.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Component.h"
@@ -31,7 +33,8 @@ public:
     int layer = 0;
     /// Breaks ties between renderers at the same depth: higher draws later (on top).
     int sortingOrder = 0;
-    /// Local to world placement.
+    /// Local to world placement. An attached renderer takes it from its transform (a hand-made
+    /// change through SetPosition lasts until the next sync).
     Matrix4x4 localToWorld = Matrix4x4::identity;
 
     /// World position used to sort by depth (the placement's origin by default).
@@ -59,6 +62,9 @@ private:
     friend class RenderWorld;
     RenderWorld* world_ = nullptr;
     bool attached_ = false;
+    // The transform's pose version localToWorld was last copied at: a sync copies the matrix
+    // only when the pose moved (hundreds of renderers stand still most frames).
+    std::uint64_t syncedPose_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -215,8 +215,12 @@ void ScrollList::Place() {
         }
         Transform& t = object->transform();
         Vector3 local = t.localPosition();
-        local.y = scroll_ - row.offset;
-        t.SetLocalPosition(local);
+        const float y = scroll_ - row.offset;
+        // A row at rest is not written: a write counts as a move of the row and everything on it.
+        if (local.y != y) {
+            local.y = y;
+            t.SetLocalPosition(local);
+        }
         if (!clipItems) {
             continue;
         }

@@ -79,6 +79,36 @@ TEST_F(SceneRender, RenderersFollowTheirObjects) {
     EXPECT_TRUE(Yellow(PixelAt({-0.5f, -0.4f, 0.0f})));
 }
 
+// A sync copies the placement only when the pose moved: every way a pose moves without the
+// renderer's own transform being written must still reach it, and a placement by hand lasts only
+// until the next sync, as before.
+TEST_F(SceneRender, RenderersCatchEveryMoveOfTheirPoseAndDropAHandPlacementAtTheNextSync) {
+    SpriteRenderer* parent = AddSprite({0.5f, 0.0f, 0.0f});
+    SpriteRenderer* child = AddSprite({0.0f, 0.0f, 0.0f});
+    child->transform().SetParent(&parent->transform(), false);
+    child->transform().SetLocalPosition({0.0f, -0.6f, 0.0f});
+    scene.RunFrame();
+    const auto at = [this, child](const Vector3& expected, const char* what) {
+        system->SyncRenderers();
+        EXPECT_NEAR(child->position().x, expected.x, 1e-5f) << what;
+        EXPECT_NEAR(child->position().y, expected.y, 1e-5f) << what;
+    };
+    at({0.5f, -0.6f, 0.0f}, "placed under its parent");
+    parent->transform().SetPosition({-0.5f, 0.0f, 0.0f});
+    at({-0.5f, -0.6f, 0.0f}, "the parent moved");
+    parent->transform().SetWorldPoseFromPhysics({0.2f, 0.3f, 0.0f}, Quaternion::identity);
+    at({0.2f, -0.3f, 0.0f}, "the simulation moved the parent");
+    parent->transform().SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    at({0.8f, 0.3f, 0.0f}, "the parent turned");
+    child->transform().SetParent(nullptr, false);
+    at({0.0f, -0.6f, 0.0f}, "taken off its parent, keeping its local pose");
+    child->SetPosition({0.9f, 0.9f, 0.0f});
+    EXPECT_FLOAT_EQ(child->position().x, 0.9f) << "placed by hand";
+    at({0.0f, -0.6f, 0.0f}, "the next sync puts it back on its object, which did not move");
+    scene.RunFrames(2);
+    at({0.0f, -0.6f, 0.0f}, "frames at rest");
+}
+
 TEST_F(SceneRender, InactiveDisabledCulledAndClippedRenderersDoNotDraw) {
     struct Case {
         const char* name;
