@@ -154,7 +154,7 @@ nlohmann::ordered_json BossRig(const game::BossScript& boss) {
     return {{"kinematicParts", kinematic}, {"triggerParts", triggers}, {"rescaledParts", rescaled}, {"busy", boss.isBusy}};
 }
 
-void AddPlayScene(const game::PlayScene& playScene, nlohmann::ordered_json& out) {
+void AddPlayScene(const game::PlayScene& playScene, const engine::ReportWants& wants, nlohmann::ordered_json& out) {
     const engine::Camera* camera = playScene.mainCamera.Get();
     const game::WeaponID inHand = playScene.GetCurrentWeaponID();
     out["weaponInHand"] = inHand == game::WeaponID::NoWeapon ? "" : std::string(engine::EnumName(inHand));
@@ -163,7 +163,8 @@ void AddPlayScene(const game::PlayScene& playScene, nlohmann::ordered_json& out)
         out["bossHP"] = boss->currentHP;
         if (const engine::Transform* body = boss->bodyTransform()) out["bossScreen"] = ScreenPoint(camera, body->position());
         if (const engine::Transform* head = boss->headTransform()) out["bossHeadScreen"] = ScreenPoint(camera, head->position());
-        out["bossRig"] = BossRig(*boss);
+        // Only when asked: it looks up two components on every part, and scripts read the scene each frame.
+        if (wants.Wants("/game/bossRig")) out["bossRig"] = BossRig(*boss);
     }
     nlohmann::ordered_json pickups = nlohmann::ordered_json::array();
     for (const auto& item : game::PlayScene::dropItems) {
@@ -1035,7 +1036,7 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
         gameReport["saveCount"] = player.saveCount;
         AddLanguage(*model, game::PlayScene::instance.Get(), gameReport);
     }
-    if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddPlayScene(*playScene, gameReport);
+    if (const game::PlayScene* playScene = game::PlayScene::instance.Get()) AddPlayScene(*playScene, wants, gameReport);
     // The blocks below are built only when the reader asks for them: a script reads its state
     // every frame, and JSON built and dropped each frame adds up over an hour's run.
     const bool countersWanted = wants.Wants("/game/run") || wants.Wants("/game/maxJointGap") || wants.Wants("/game/loaded");

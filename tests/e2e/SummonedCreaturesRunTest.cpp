@@ -92,13 +92,13 @@ protected:
     json about_;
 };
 
-struct Moment {
+struct CreatureMoment {
     const char* picture;
     const char* after;  // the first frame of this in the report
     int frames;         // how long after it
 };
 
-constexpr Moment kMoments[] = {{"bees", "beesStung", 10},          {"petals", "petalStings", 5},
+constexpr CreatureMoment kCreatureMoments[] = {{"bees", "beesStung", 10},          {"petals", "petalStings", 5},
                                {"quibbs", "quibbsDizzy", 20},      {"bats", "batWaves", 50},
                                {"cub", "cubFlips", 5},             {"fireballs", "fireballsHurled", 5},
                                {"iceball", "iceBallsCharged", 10}, {"blizzard", "blizzardStorms", 30},
@@ -123,7 +123,7 @@ TEST_F(SummonedCreaturesPictures, InJapaneseOnEveryScreenShapeEachAtWork) {
         if (shape.wholeRun) ExpectEachHurtTheBoss(first);
         const json& frames = first["summoned"]["firstFrames"];
         std::string at;
-        for (const Moment& moment : kMoments) {
+        for (const CreatureMoment& moment : kCreatureMoments) {
             if (!frames.contains(moment.after)) {
                 EXPECT_FALSE(shape.wholeRun) << moment.after << " " << frames.dump();
                 continue;
