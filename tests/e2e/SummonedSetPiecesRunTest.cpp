@@ -91,13 +91,13 @@ TEST_F(SetPiecesRun, EachFromItsTabDoesItsWorkAndTheFistKnocksHimOutIndoorsAndOu
     ExpectEachDidItsWork(Play("", game::Language::English));
 }
 
-struct SetPieceMoment {
+struct Moment {
     const char* picture;
     const char* after;  // the first frame of this in the report
     int frames;         // how long after it (before it, when less than 0)
 };
 
-constexpr SetPieceMoment kSetPieceMoments[] = {
+constexpr Moment kMoments[] = {
     {"piano", "pianosLanded", -12},       {"speaker", "speakerBlasts", 20},     {"cauldron", "cauldronCatches", 10},
     {"lantern", "lanternBursts", 2},      {"sleigh", "sleighCrashes", -12},     {"dark_magic", "darkenings", 6},
     {"black_hole", "blackHolePulls", 90}, {"rope", "ropeRedraws", 60},          {"saucer", "ufoAbductions", 40},
@@ -116,7 +116,7 @@ TEST_F(SetPiecesRun, InRussianOnEveryScreenShapeEachAtWork) {
         ExpectEachDidItsWork(first);
         const json& frames = first["summoned"]["firstFrames"];
         std::string at;
-        for (const SetPieceMoment& moment : kSetPieceMoments) {
+        for (const Moment& moment : kMoments) {
             if (!frames.contains(moment.after)) continue;
             const fs::path picture = shots / ("set_pieces_" + std::string(name) + "_" + moment.picture + ".png");
             fs::remove(picture);
@@ -126,7 +126,7 @@ TEST_F(SetPiecesRun, InRussianOnEveryScreenShapeEachAtWork) {
         const json second = Play(shape, game::Language::Russian, at);
         ASSERT_TRUE(second.is_object());
         EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
-        for (const SetPieceMoment& moment : kSetPieceMoments) {
+        for (const Moment& moment : kMoments) {
             if (!frames.contains(moment.after)) continue;
             EXPECT_TRUE(fs::exists(shots / ("set_pieces_" + std::string(name) + "_" + moment.picture + ".png")))
                 << moment.picture;
