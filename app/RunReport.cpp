@@ -71,6 +71,7 @@
 #include "game/weapons/thrown/ShardsWeaponScript.h"
 #include "game/weapons/thrown/VortexWeaponScript.h"
 #include "game/weapons/summoned/SummonedTally.h"
+#include "game/weapons/summoned/cauldron/WitchCauldronWeaponScript.h"
 #include "game/weapons/summoned/speakers/SpeakersWeaponScript.h"
 #include "game/weapons/summoned/dragon/DragonScript.h"
 #include "game/weapons/summoned/fireball/FireballCluster.h"
@@ -1136,6 +1137,13 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
         for (const auto* speaker : scene->gameObject().scene().FindObjectsOfType<game::SpeakersWeaponScript>()) {
             if (speaker->gameObject().IsMarkedForDestroy() || speaker->IsLeaving()) continue;
             gameReport["summoned"]["speakerScreen"] = ScreenPoint(scene->mainCamera.Get(), speaker->transform().position());
+        }
+        // Where the cauldron holding the boss stands, and whether its catch can be torn yet: a
+        // script takes him by the finger and pulls him out of it.
+        for (const auto* cauldron : scene->gameObject().scene().FindObjectsOfType<game::WitchCauldronWeaponScript>()) {
+            if (cauldron->gameObject().IsMarkedForDestroy() || !cauldron->bossJoint) continue;
+            gameReport["summoned"]["cauldronScreen"] = ScreenPoint(scene->mainCamera.Get(), cauldron->transform().position());
+            gameReport["summoned"]["cauldronLoose"] = cauldron->isJointWatched;
         }
         // Where the dragon flies while it is on screen, and whether it may still snatch the head: a
         // script drags the boss's head into it.

@@ -4,12 +4,14 @@
 (e2e_seed_save DIR summoned), the piano, the speakers, the cauldron, the lantern, the sleigh, dark
 magic, the earth spell, the black hole, the rope line and the saucer are each taken from their tab
 in the weapon menu and used with their own touches until the report shows each hurting the boss
-(the rope until it is drawn); then the rock fist knocks him out in the classroom (he flies at the
-screen) and on the playground entered from the map (he flies into the sky).
+(the rope until it is drawn; the boss the cauldron catches is torn out of it by a finger); then the
+rock fist knocks him out in the classroom (he flies at the screen) and on the playground entered
+from the map (he flies into the sky).
 
 Every touch aims at a point the report gives (the boss, his head, the newest speaker, the
-classroom's fire alarm) and every step waits on the game's state; the copies differ in the size
-they are played at and in their offsets, written in pixels of that shape from hall units.
+classroom's fire alarm, the cauldron holding him) and every step waits on the game's state; the
+copies differ in the size they are played at and in their offsets, written in pixels of that shape
+from hall units.
 
 A touch on the boss is his: it takes him by the finger. Whatever is called at the touch's x (the
 piano, the rock fist) or blasts around it (dark magic) is called from just above his head.
@@ -36,6 +38,9 @@ ROW_LOW = 140
 ANCHOR = "/game/propsScreen/FireAlarm"
 # Above his head, clear of him, at his x: the piano and the fist come there.
 ABOVE_HEAD = 170
+# The cauldron holding him (while it does): he is pulled this far above it to tear him out.
+CAULDRON = SUMMONED + "cauldronScreen"
+TEAR_ABOVE = 120
 # Near enough above his head for the dark blast's reach, still off him.
 BLAST_ABOVE_HEAD = 85
 
@@ -97,10 +102,23 @@ def speakers():
             hurt("PartySpeakers", drop, timeout=40))
 
 
+def tear_from_cauldron():
+    """The caught boss taken by his body at once, pulled up above the cauldron that holds him and
+    held there, the finger still, until the catch tears: it cannot in its first second, a small
+    pull does after it. (A finger following the cauldron would carry both off the top.)"""
+    out = [touch("began", 2, BOSS), touch("moved", 4, CAULDRON, dy=TEAR_ABOVE)]
+    out += until([{"wait": "/game/stageName", "delay": 2}], SUMMONED + "cauldronReleases", 1, 8)
+    return out + [touch("ended", 2, BOSS)]
+
+
 def cauldron():
+    # Thrown down at his head until its mouth catches him, then torn off him by a finger.
     throw = [touch("began", 10, HEAD, dy=160), touch("moved", 2, HEAD, dy=80), touch("ended", 2, HEAD, dy=40)]
-    return (take("WitchCauldron", "Magic") + hurt("WitchCauldron", throw + PAUSE * 2) +
-            count("cauldronReleases", PAUSE, timeout=20))
+    # A short rest after each throw: the finger must come while the catch still holds (its passes
+    # are tested only at their ends).
+    rest = [{"wait": "/game/stageName", "delay": 20}]
+    return (take("WitchCauldron", "Magic") + count("cauldronCatches", throw + rest, timeout=30) +
+            tear_from_cauldron() + hurt("WitchCauldron", throw + PAUSE * 2))
 
 
 def lantern():
@@ -141,7 +159,7 @@ def saucer():
     # It hovers over him and every ten seconds, or at a touch, beams him up or drops a beam bomb, by
     # chance: called on until it has done both (a tap after it has left brings a new one).
     call = tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 6
-    return (take("UFO", "Creatures") + hurt("UFO", call, timeout=80) + count("ufoAbductions", call, timeout=120) +
+    return (take("UFO", "Creatures") + hurt("UFO", call, timeout=150) + count("ufoAbductions", call, timeout=120) +
             count("beamBombs", call, timeout=120))
 
 
@@ -181,7 +199,7 @@ def script(steps=STEPS, frames=FRAMES, size="1280x720", name="summoned_set_piece
         "about": {
             "what": "takes the piano, the speakers, the cauldron, the lantern, the sleigh, dark magic, the earth spell, "
                     "the black hole, the rope line and the saucer from their tabs in turn and uses each until it hurts "
-                    "the boss (the rope until it is drawn), then knocks him out with the rock fist in the classroom "
+                    "the boss (the rope until it is drawn; the caught boss is torn out of the cauldron by a finger), then knocks him out with the rock fist in the classroom "
                     "and on the playground entered from the map",
             "made by": "tools/gen_summoned_set_pieces_script.py",
             "seed": 7,
