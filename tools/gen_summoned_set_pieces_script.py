@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_summoned_script as summoned  # noqa: E402
 from gen_summoned_script import BOSS, DAMAGE, HEAD, HUD, PAUSE, SUMMONED, scroll, until  # noqa: E402
 
-FRAMES = 18000
+FRAMES = 36000
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
 # Pixels of a hall unit on the shape being written: 360 on a 720-pixel-high wide screen, 270 on a
 # 4:3 one, whose view shows a third more of the room. Offsets below are written at 360.
@@ -105,10 +105,11 @@ def speakers():
 def tear_from_cauldron():
     """The caught boss taken by his body at once, pulled up above the cauldron that holds him and
     held there, the finger still, until the catch tears: it cannot in its first second, a small
-    pull does after it. (A finger following the cauldron would carry both off the top.)"""
-    out = [touch("began", 2, BOSS), touch("moved", 4, CAULDRON, dy=TEAR_ABOVE)]
-    out += until([{"wait": "/game/stageName", "delay": 2}], SUMMONED + "cauldronReleases", 1, 8)
-    return out + [touch("ended", 2, BOSS)]
+    pull does after it. (A finger following the cauldron would carry both off the top.) A grab
+    that misses him, or a catch that holds, is tried again from where he is then."""
+    pull = [touch("began", 2, BOSS), touch("moved", 4, CAULDRON, dy=TEAR_ABOVE),
+            {"wait": "/game/stageName", "delay": 40}, touch("ended", 2, BOSS)]
+    return until(pull, SUMMONED + "cauldronReleases", 1, 10)
 
 
 def cauldron():
@@ -159,7 +160,7 @@ def saucer():
     # It hovers over him and every ten seconds, or at a touch, beams him up or drops a beam bomb, by
     # chance: called on until it has done both (a tap after it has left brings a new one).
     call = tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 6
-    return (take("UFO", "Creatures") + hurt("UFO", call, timeout=150) + count("ufoAbductions", call, timeout=120) +
+    return (take("UFO", "Creatures") + hurt("UFO", call, timeout=150) + count("ufoAbductions", call, timeout=240) +
             count("beamBombs", call, timeout=120))
 
 

@@ -4,14 +4,16 @@
 // that owns them: each is taken from its tab and used until it hurts the boss (the rope until it is
 // drawn), then the rock fist knocks him out in the classroom and on the playground entered from the
 // map. The report's summoned block shows what each one did, and his rig is whole at the end.
-// In Russian at 16:9, 4:3 and 21:9 the run leaves pictures of each at work in build/
-// (set_pieces_*.png).
+// In English and in Russian at 16:9, 4:3 and 21:9 the run leaves pictures of each at work in
+// build/ (set_pieces_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,8 +31,10 @@ using nlohmann::json;
 class SetPiecesRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("brakkel_e2e_set_pieces_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A table's test is named NAME/ROW: one folder, not two.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_set_pieces_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -98,40 +102,62 @@ struct Moment {
 };
 
 constexpr Moment kMoments[] = {
-    {"piano", "pianosLanded", -12},       {"speaker", "speakerBlasts", 20},     {"cauldron", "cauldronCatches", 10},
-    {"lantern", "lanternBursts", 2},      {"sleigh", "sleighCrashes", -12},     {"dark_magic", "darkenings", 6},
-    {"black_hole", "blackHolePulls", 90}, {"rope", "ropeRedraws", 60},          {"saucer", "ufoAbductions", 40},
-    {"beam_bomb", "beamBombs", -4},       {"screen_hit", "screenLaunches", 100}, {"sky", "skyLaunches", 40}};
+    {"piano", "pianosLanded", -12},        {"speaker", "speakerBlasts", 20},      {"cauldron", "cauldronCatches", 10},
+    {"cauldron_torn", "cauldronReleases", 4}, {"lantern", "lanternBursts", 2},    {"sleigh", "sleighCrashes", -12},
+    {"dark_magic", "darkenings", 6},       {"black_hole", "blackHolePulls", 90},  {"rope", "ropeRedraws", 60},
+    {"saucer", "ufoAbductions", 40},       {"beam_bomb", "beamBombs", -4},        {"screen_hit", "screenLaunches", 100},
+    {"sky", "skyLaunches", 40}};
+
+struct Look {
+    game::Language language;
+    const char* languageName;  // as the report names it
+    const char* shape;  // the script's copy
+    const char* name;   // in the pictures' names
+};
+
+// The row's name, in the test's name as well.
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
+class SetPiecesPictures : public SetPiecesRun, public ::testing::WithParamInterface<Look> {};
 
 // A first pass gives the frame of each one's first deed; the second, the same run on the same seed,
-// takes its pictures a moment after each.
-TEST_F(SetPiecesRun, InRussianOnEveryScreenShapeEachAtWork) {
+// takes its pictures a moment after each (build/set_pieces_LANGUAGE_SHAPE_*.png).
+TEST_P(SetPiecesPictures, EachAtWork) {
+    const Look& look = GetParam();
     const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
     fs::create_directories(shots);
-    for (const auto& [shape, name] : {std::pair{"", "16x9"}, {"_4x3", "4x3"}, {"_21x9", "21x9"}}) {
-        SCOPED_TRACE(name);
-        const json first = Play(shape, game::Language::Russian);
-        ASSERT_TRUE(first.is_object());
-        EXPECT_EQ(first["language"], "Russian");
-        ExpectEachDidItsWork(first);
-        const json& frames = first["summoned"]["firstFrames"];
-        std::string at;
-        for (const Moment& moment : kMoments) {
-            if (!frames.contains(moment.after)) continue;
-            const fs::path picture = shots / ("set_pieces_" + std::string(name) + "_" + moment.picture + ".png");
-            fs::remove(picture);
-            at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" +
-                  picture.string();
-        }
-        const json second = Play(shape, game::Language::Russian, at);
-        ASSERT_TRUE(second.is_object());
-        EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
-        for (const Moment& moment : kMoments) {
-            if (!frames.contains(moment.after)) continue;
-            EXPECT_TRUE(fs::exists(shots / ("set_pieces_" + std::string(name) + "_" + moment.picture + ".png")))
-                << moment.picture;
+    const json first = Play(look.shape, look.language);
+    ASSERT_TRUE(first.is_object());
+    EXPECT_EQ(first["language"], look.languageName);
+    ExpectEachDidItsWork(first);
+    const json& frames = first["summoned"]["firstFrames"];
+    const auto picture = [&](const Moment& moment) {
+        return shots / ("set_pieces_" + std::string(look.name) + "_" + moment.picture + ".png");
+    };
+    std::string at;
+    for (const Moment& moment : kMoments) {
+        if (!frames.contains(moment.after)) continue;
+        fs::remove(picture(moment));
+        at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" +
+              picture(moment).string();
+    }
+    const json second = Play(look.shape, look.language, at);
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
+    for (const Moment& moment : kMoments) {
+        if (frames.contains(moment.after)) {
+            EXPECT_TRUE(fs::exists(picture(moment))) << moment.picture;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, SetPiecesPictures,
+                         ::testing::Values(Look{game::Language::English, "English", "", "en_16x9"},
+                                           Look{game::Language::English, "English", "_4x3", "en_4x3"},
+                                           Look{game::Language::English, "English", "_21x9", "en_21x9"},
+                                           Look{game::Language::Russian, "Russian", "", "ru_16x9"},
+                                           Look{game::Language::Russian, "Russian", "_4x3", "ru_4x3"},
+                                           Look{game::Language::Russian, "Russian", "_21x9", "ru_21x9"}),
+                         [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -163,6 +163,29 @@ TEST_F(CauldronTest, APullBeyondTheBreakForceTearsTheBossOutAfterTheFirstSecond)
     ExpectRestored(boss);
 }
 
+// A cauldron thrown at his head often comes down mouth first over it: the head goes into its
+// mouth, upside down to the cauldron, whichever way the cauldron lies.
+TEST_F(CauldronTest, TheRimHoldsTheHeadAlongTheCauldronsOwnUp) {
+    for (const float turn : {0.0f, 180.0f, 90.0f}) {
+        SCOPED_TRACE(turn);
+        BossScript& boss = WholeBoss();
+        WitchCauldronWeaponScript& cauldron = Cauldron();
+        cauldron.transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, turn));
+        cauldron.OnCollisionEnter(At(cauldron, boss.head->gameObject(), "Mouth"));
+        ASSERT_TRUE(cauldron.bossJoint);
+        const Vector3 rim = cauldron.transform().TransformPoint({0.0f, 2.0f * cauldron.headLift, 0.0f});
+        const engine::Transform& head = boss.head->transform();
+        EXPECT_NEAR(head.position().x, rim.x, 1e-4f);
+        EXPECT_NEAR(head.position().y, rim.y, 1e-4f);
+        const float tilt = std::fmod(head.eulerAngles().z - turn + 720.0f, 360.0f);
+        EXPECT_NEAR(tilt, 180.0f, 1e-2f) << "upside down to the cauldron";
+        engine::Object::Destroy(&cauldron.gameObject());
+        engine::Object::Destroy(&boss.gameObject());
+        bossHandler_->currentBoss = nullptr;
+        Step();
+    }
+}
+
 TEST_F(CauldronTest, EveryEndOfACatchRestoresTheBoss) {
     for (const char* end : {"knocked out", "removed", "destroyed plainly", "bonus slicing"}) {
         SCOPED_TRACE(end);
@@ -171,6 +194,7 @@ TEST_F(CauldronTest, EveryEndOfACatchRestoresTheBoss) {
         const engine::Ref<engine::GameObject> cauldronObject(cauldron.gameObject());
         cauldron.OnCollisionEnter(At(cauldron, boss.body->gameObject(), "Mouth"));
         ASSERT_TRUE(cauldron.IsHolding());
+        const int releases = SummonedTally::Get().cauldronReleases;
         const std::string how = end;
         if (how == "knocked out" || how == "bonus slicing") {
             StepSeconds(1.1f);
@@ -187,11 +211,19 @@ TEST_F(CauldronTest, EveryEndOfACatchRestoresTheBoss) {
             Step();
         }
         ExpectRestored(boss);
+        Step(2);
+        EXPECT_EQ(SummonedTally::Get().cauldronReleases, releases + 1) << "let go once";
         if (cauldronObject && !cauldronObject->IsMarkedForDestroy()) engine::Object::Destroy(cauldronObject.Get());
         engine::Object::Destroy(&boss.gameObject());
         bossHandler_->currentBoss = nullptr;
         Step();
     }
+    // A cauldron that holds nothing lets nobody go as it goes.
+    WholeBoss();
+    const int releases = SummonedTally::Get().cauldronReleases;
+    Cauldron().DestroyWeapon();
+    Step(2);
+    EXPECT_EQ(SummonedTally::Get().cauldronReleases, releases);
 }
 
 // His neck joint is built anew from the poses it finds when the head's size and collider come

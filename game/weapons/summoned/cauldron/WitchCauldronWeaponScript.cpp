@@ -73,6 +73,8 @@ bool WitchCauldronWeaponScript::HoldHead() {
     auto* body = boss->head->GetComponent<engine::Rigidbody>();
     if (body == nullptr) return false;
     if (auto* collider = boss->head->GetComponent<engine::Collider>()) collider->isTrigger = true;
+    // A catch whose joint went without tearing (nothing restored him) ends as the next begins.
+    if (holding_) SummonedTally::Count(&SummonedTally::cauldronReleases, "cauldronReleases");
     bossJoint = gameObject().AddComponent<engine::FixedJoint>();
     bossJoint->connectedBody = body;
     holding_ = true;
@@ -90,9 +92,11 @@ void WitchCauldronWeaponScript::AttachBossToCauldron() {
         headMoved_ = true;
     }
     head.SetLocalScale({0.7f, 0.8f, 0.9f});
-    const Vector3 rim = transform().position();
-    head.SetPosition({rim.x, rim.y + 2.0f * headLift, head.position().z});
-    head.SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    // Upside down in the rim, taken along the cauldron's own up: one that came down mouth first
+    // over his head holds it in its mouth, not sticking out of its bottom.
+    const Vector3 rim = transform().TransformPoint({0.0f, 2.0f * headLift, 0.0f});
+    head.SetPosition({rim.x, rim.y, head.position().z});
+    head.SetRotation(transform().rotation() * engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
     if (!HoldHead()) return;
     if (BossScript* current = PlayScene::CurrentBoss()) {
         current->PlayOuchAction();
@@ -132,7 +136,6 @@ void WitchCauldronWeaponScript::Update() {
         SetBossToNormal();
         isJointWatched = false;
         if (boss) boss->SetCollidersTrigger(false);
-        SummonedTally::Count(&SummonedTally::cauldronReleases, "cauldronReleases");
         return;
     }
     BossScript* current = PlayScene::CurrentBoss();
@@ -155,6 +158,8 @@ void WitchCauldronWeaponScript::ReturnHead() {
 }
 
 void WitchCauldronWeaponScript::SetBossToNormal() {
+    // Every catch ends here once, whichever way it ends.
+    if (holding_) SummonedTally::Count(&SummonedTally::cauldronReleases, "cauldronReleases");
     holding_ = false;
     if (!boss) return;
     ReturnHead();
