@@ -215,6 +215,35 @@ TEST_F(CryptZombieHand, APullTakesTheBossUnderForTenSecondsAndLetsHimGoToTheRigh
     EXPECT_NEAR(boss_->transform().position().z, -0.5f, 1e-4f);
 }
 
+// The earth over him comes up from the floor of the room's layout (the 4:3 room stands lower), and
+// a puff marks his head when he is let go.
+TEST_F(CryptZombieHand, TheEarthOverAPulledBossSitsOnTheFloorOfEachLayoutAndAPuffMarksHisRelease) {
+    zombie_->burialPrefab = &scene_->CreatePrefab("Mound");
+    zombie_->releasePrefab = &scene_->CreatePrefab("Puff");
+    zombie_->isCoolingDown = true;
+    for (const auto& [layout, y] : {std::pair{0, -1.0f}, std::pair{2, -1.0f + HauntedHouseZombieHandScript::kLowY43 -
+                                                                          HauntedHouseZombieHandScript::kLowY}}) {
+        SCOPED_TRACE(layout);
+        GameModel::screenRatio = layout;
+        zombie_->hitCount = 30;
+        ASSERT_GT(HitUntilPull(), 0);
+        Step();
+        engine::GameObject* mound = scene_->Find("Mound(Clone)");
+        ASSERT_NE(mound, nullptr);
+        EXPECT_NEAR(mound->transform().position().y, y, 1e-4f);
+        EXPECT_NEAR(mound->transform().position().z, -0.5f, 1e-4f);
+        EXPECT_EQ(scene_->Find("Puff(Clone)"), nullptr);
+        StepSeconds(10.1f);
+        engine::GameObject* puff = scene_->Find("Puff(Clone)");
+        ASSERT_NE(puff, nullptr) << "made at his release";
+        EXPECT_LT(Vector3::Distance(puff->transform().position(), boss_->head->transform().position()), 0.45f);
+        engine::Object::Destroy(*mound);
+        engine::Object::Destroy(*puff);
+        StepSeconds(0.5f);
+        PinBoss();
+    }
+}
+
 TEST_F(CryptZombieHand, APullCutShortLeavesTheHandAbleToPullAgainAndFreesTheBoss) {
     // No boss when the pull starts.
     bossHandler_->RemoveAllBosses();

@@ -140,6 +140,12 @@ void HauntedHouseZombieHandScript::DoZombieDrink(const engine::Collider& other) 
     StartCoroutine("ZombieDrink");
 }
 
+// The 4:3 room stands lower by as much as the hand's low point: the earth over a pulled boss goes
+// down with it, or its top would stand over his head there.
+float HauntedHouseZombieHandScript::BurialY() {
+    return kBurialY + (StageLayout::IsFourThree() ? kLowY43 - kLowY : 0.0f);
+}
+
 Vector3 HauntedHouseZombieHandScript::PutHandLow() {
     if (!hand) return transform().position();
     Vector3 low = hand->transform().position();
@@ -249,7 +255,7 @@ engine::Coroutine HauntedHouseZombieHandScript::PullBossToGround() {
     }
     boss->PlayGettingBuriedAnimation();
     StartCoroutine(MoveBossDown(sinkTime, sinkSteps, ground, target));
-    if (burialPrefab) engine::Object::Instantiate(burialPrefab.Get(), {target.x, -1.0f, -0.5f}, engine::Quaternion::identity);
+    if (burialPrefab) engine::Object::Instantiate(burialPrefab.Get(), {target.x, BurialY(), -0.5f}, engine::Quaternion::identity);
     co_await engine::WaitForSeconds(kHoldTime);
     // The boss let go is the one current now (a new one may have come meanwhile).
     if (BossScript* now = PlayScene::CurrentBoss()) {

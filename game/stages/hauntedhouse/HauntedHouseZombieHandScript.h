@@ -28,6 +28,8 @@ public:
     /// Where a swipe or a snatch starts, in world y (the 4:3 room is lower).
     static constexpr float kLowY = -1.5f;
     static constexpr float kLowY43 = -1.83f;
+    /// Where the earth over a pulled boss is made, in world y (lower on the 4:3 layout).
+    static constexpr float kBurialY = -1.0f;
     static constexpr float kSwipeTime = 5.3f;
     static constexpr float kSwipeTurn = -75.0f;
     /// A snatched drink must be nearer the hand than this.
@@ -86,6 +88,7 @@ private:
     static engine::GameObject* DrinkOf(const engine::Collider& other);
     void RestartCoolDown();
     void SetHandX(float x);
+    static float BurialY();
     void Rest();
     engine::Vector3 PutHandLow();
     void EndPull();
