@@ -18,8 +18,11 @@ its children:
   the one the touch pick leaves out) and meeting dragged boss parts and weapons, as every layer
   does but the guns' own;
 - a zombie hand's reach zone and hurting part are on layer 10, so a finger on the boss above a
-  hand drags the boss and not the hand; the arm hides below the view's bottom at rest (the script
-  puts it at y -1.5, -1.83 on the 4:3 layout) and its fingers reach 0.48 above its pivot.
+  hand drags the boss and not the hand; the script puts the arm's pivot at y -1.5 (-1.83 on the
+  4:3 layout) and its fingers reach 0.72 above it, so at rest the arm stays under the floor's line
+  and a swipe brings the fingers 0.3 over the floor;
+- the floorboards are drawn once more just in front of the arms and the skeleton hand (behind the
+  boss and the weapons), so what of them is under the floor's line is hidden.
 
     python3 tools/gen_haunted_house_prefabs.py     (writes these with the rest of the stage)
 """
@@ -66,7 +69,11 @@ REACH_ZONE = (0.9, 0.5)
 REACH_CENTER_Y = 0.28
 ARM_WORLD_Z = -0.45
 ARM_REST_WORLD_Y = -1.5
-FINGER_REACH = 0.42
+# The floorboards repeated in front of the arms and the skeleton hand (and behind the boss and the
+# weapons), their top on the top of the floor's ink line.
+FLOOR_FRONT = "HauntedHouseFloorFront"
+FLOOR_FRONT_AT = (0, -0.7 + 3.0 / 288, -0.46)
+FINGER_REACH = 0.72
 PULL_WORLD_Y = -0.05
 
 
@@ -95,8 +102,10 @@ def skeleton_hand(name=SKELETON, at=SKELETON_AT):
     fingers = [obj("Finger%d" % k, (x, y, -0.002), [sprite("FingerDown", HIDDEN)], rotation=(0, 0, turn))
                for k, ((x, y), turn) in enumerate(FINGERS)]
     palm = obj("Palm", (0, PALM_FOOT, 0), [sprite("SkeletonPalm", HIDDEN)])
-    # The tap area covers palm and fingers once risen (only its part above the floor is reached).
-    tap = box(0.3, 0.34, 0.2, trigger=True, center=(0, PALM_FOOT + 0.17, 0))
+    # The tap area covers palm and fingers once risen (only its part above the floor is reached),
+    # from the weapons' front plane back to the hand, so weapons meet it as fingers do.
+    z = at[2]
+    tap = box(0.3, 0.34, z - FRONT, trigger=True, center=(0, PALM_FOOT + 0.17, (FRONT + z) / 2 - z))
     script = comp("HauntedHouseSkeletonHandScript", fingers=[ref("%s/Finger%d" % (name, k)) for k in range(len(FINGERS))],
                   palmSprite=ref(name + "/Palm"), fingerProjectilePrefab=piece("SkeletonFinger"),
                   fingerUpImage="FingerUp", fingerDownImage="FingerDown", hiddenTimeBase=15.0, hiddenTimeJitter=5.0,
@@ -148,8 +157,8 @@ def monster_look():
 def zombie_hand(name, at):
     x, y, z = at
     reach = box(REACH_ZONE[0], REACH_ZONE[1], 0.3, trigger=True, center=(0, REACH_CENTER_Y, BOSS_Z - z))
-    hurt = obj("Weapon", (0, FINGER_REACH - 0.04, BOSS_Z - ARM_WORLD_Z), [
-        comp("Rigidbody", isKinematic=True, useGravity=False), comp("SphereCollider", radius=0.1, isTrigger=True),
+    hurt = obj("Weapon", (0, FINGER_REACH - 0.06, BOSS_Z - ARM_WORLD_Z), [
+        comp("Rigidbody", isKinematic=True, useGravity=False), comp("SphereCollider", radius=0.12, isTrigger=True),
         comp("HauntedHouseZombieHandWeaponScript", weaponID="HauntedZombieHand", damage=[6, 8], coins=[1.0, 1.3],
              lifetime=0.0, woundType="Cut", hitCoolDown=0.5, bossHitSound=[sound("ClawRake")],
              explosionPrefabsOnBoss=[effect("DirtPuff"), effect("DirtPuff")], explosionForce=40, explosionRadius=0.3),
@@ -175,8 +184,12 @@ def mound():
 
 # --- what the stage generator reads ---------------------------------------------------------------
 
+def floor_front():
+    return obj(FLOOR_FRONT, FLOOR_FRONT_AT, [sprite("FloorFront")])
+
+
 def stage_objects():
-    objects = {SKELETON: skeleton_hand(), COFFIN: coffin()}
+    objects = {SKELETON: skeleton_hand(), COFFIN: coffin(), FLOOR_FRONT: floor_front()}
     for name, at in zip(ZOMBIES, ZOMBIE_AT):
         objects[name] = zombie_hand(name, at)
     return objects

@@ -26,7 +26,7 @@ PALM_W, PALM_H = 0.2, 0.16
 FINGER_W, FINGER_UP_H, FINGER_DOWN_H = 0.06, 0.17, 0.09
 COFFIN_W, COFFIN_H = 0.5, 0.9
 MONSTER_W, MONSTER_H = 0.56, 0.52
-ARM_W, ARM_H = 0.2, 0.5
+ARM_W, ARM_H = 0.2, 0.78
 MOUND_W, MOUND_H = 1.0, 0.5
 # The mound's pivot: 0.38 of its height stands above it (the floor line when made at the depth
 # a pulled boss sinks to).
@@ -121,6 +121,36 @@ def monster():
     return svg(w, h, mane + ears + horns + fangs)
 
 
+# --- the floor in front ---------------------------------------------------------------------------
+
+# The hall's picture (tools/gen_haunted_house_art.py) and its floorboards, which this strip repeats
+# pixel for pixel just in front of the zombie arms and the skeleton hand: what of them is under
+# the floor's line is hidden, so they come up out of the boards. Keep these in step with it.
+HALL_W, HALL_H = 1440, 980
+HALL_FLOOR_Y = int(round((HALL_H / 2 / PPU + 0.7) * PPU))
+BOARD, BOARD_D = "#5a3f2e", "#443022"
+# The strip starts at the top of the floor's ink line (6 px wide).
+FLOOR_LINE_HALF = 3
+FLOOR_FRONT_H = HALL_H - HALL_FLOOR_Y + FLOOR_LINE_HALF
+
+
+def floor_front():
+    top = HALL_FLOOR_Y - FLOOR_LINE_HALF
+
+    def y(v):
+        return v - top
+
+    body = [rect(0, y(HALL_FLOOR_Y), HALL_W, HALL_H - HALL_FLOOR_Y, BOARD, NONE),
+            path("M0 %d L%d %d" % (y(HALL_FLOOR_Y), HALL_W, y(HALL_FLOOR_Y)), extra=stroke(INK, 6))]
+    for v in range(HALL_FLOOR_Y + 45, HALL_H, 45):
+        body.append(path("M0 %d L%d %d" % (y(v), HALL_W, y(v)), extra=stroke(BOARD_D, 4)))
+    for k, v in enumerate(range(HALL_FLOOR_Y, HALL_H, 45)):
+        for x in range(80 + (k % 2) * 120, HALL_W, 240):
+            body.append(path("M%d %d L%d %d" % (x, y(v), x, y(v) + 45), extra=stroke(BOARD_D, 4)))
+    body.append(ellipse(HALL_W / 2, y(HALL_FLOOR_Y + 120), 330, 50, RED_D, THIN))
+    return svg(HALL_W, FLOOR_FRONT_H, body)
+
+
 # --- the zombie hand ------------------------------------------------------------------------------
 
 def zombie_arm(clawing):
@@ -172,4 +202,5 @@ def drawings():
         "ZombieArm": ("zombie_arm.svg", zombie_arm(False), [0.5, 0.0]),
         "ZombieArmAttack": ("zombie_arm_attack.svg", zombie_arm(True), [0.5, 0.0]),
         "ZombieMound": ("zombie_mound.svg", mound, [0.5, MOUND_PIVOT]),
+        "FloorFront": ("floor_front.svg", floor_front, [0.5, 1.0]),
     }

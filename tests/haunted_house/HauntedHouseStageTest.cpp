@@ -1,5 +1,6 @@
 // The haunted house's root script: entered from the map, its pieces placed by screen shape, the
 // camera's vertical bounds stretched on the 4:3 screen only, every resident within reach.
+#include "game/stages/hauntedhouse/HauntedHouseSkeletonHandScript.h"
 #include "game/toolkit/CameraFollowScript.h"
 #include "game/ui/MapStageActions.h"
 #include "tests/haunted_house/HauntedHouseFixture.h"
@@ -55,6 +56,14 @@ TEST_F(HauntedHouseStage, EveryResidentIsWithinReachOfAWeapon) {
         SCOPED_TRACE(static_cast<int>(layout));
         stage_ = dynamic_cast<HauntedHouseStageScript*>(Spawn(StageID::HauntedHouse, layout));
         ASSERT_TRUE(stage_);
+        // The skeleton hand takes touches only while it is up: it is sent up at once.
+        auto* hand = stage_->GetComponentInChildren<HauntedHouseSkeletonHandScript>();
+        ASSERT_NE(hand, nullptr);
+        hand->hiddenTimeBase = hand->hiddenTimeJitter = 0.0f;
+        hand->StopAllCoroutines();
+        hand->StartCoroutine("MoveHandUp");
+        StepSeconds(0.6f);
+        ASSERT_FALSE(hand->isDown);
         EXPECT_EQ(StageReach::Untouched(*stage_), std::vector<std::string>{});
     }
 }

@@ -12,7 +12,7 @@
 #include "game/play/PlayScene.h"
 #include "game/play/StageProps.h"
 #include "game/play/WeaponScript.h"
-#include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
+#include "game/stages/hauntedhouse/HauntedHouseNames.h"
 #include "game/toolkit/AutoShakeScript.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/toolkit/OrloTool.h"
@@ -131,7 +131,6 @@ void HauntedHouseCoffinScript::ClickAction(const Vector3& start, const Vector3& 
         if (door) door->transform().SetLocalPosition(kDoorFront);
         SetLayers(gameObject(), kFrontLayer);
     }
-    if (!isOpen && !doorOpen_) ++hauntedhouse::cryptTally.coffinOpenings;
     OpenCoffin(1.0f);
 }
 
@@ -201,7 +200,7 @@ engine::Coroutine HauntedHouseCoffinScript::MonsterizeBoss(float t) {
     SetSmoke(false);
     OpenCoffin(s);
     co_await engine::WaitForSeconds(s);
-    ++hauntedhouse::cryptTally.coffinMonsters;
+    ++hauntedhouse::stats.coffinMonsters;
     if (bossWasKnockedOut) {
         StageProps::CompleteIfShowing(kMonsterObjective);
     } else {
@@ -262,7 +261,7 @@ void HauntedHouseCoffinScript::EndSpikieMonsterization() {
     creatureInside_ = false;
     engine::GameObject* held = creature.Get();
     if (held == nullptr) return;
-    ++hauntedhouse::cryptTally.coffinCreatures;
+    ++hauntedhouse::stats.coffinCreatures;
     if (auto* body = held->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
     const Vector3 at = held->transform().position();
     OrloTool::MoveTo(*held, {at.x - 0.4f, at.y, WeaponScript::kBackDepth}, 0.1f);
