@@ -546,6 +546,10 @@ private:
                             std::vector<engine::Ref<BodyPart>> parts, bool whileElectrified);
     /// A random real in [0, 1] for the draws the rules phrase as "below p".
     static float Draw();
+    /// The monster look he wears now and the wait that takes it off at his knock-out (a second
+    /// transformation replaces both rather than stacking another look and another wait).
+    engine::Ref<engine::GameObject> monsterLook_;
+    engine::CoroutineHandle monsterWait_;
 };
 
 }  // namespace game

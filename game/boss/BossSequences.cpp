@@ -450,6 +450,9 @@ engine::Coroutine BossScript::PlaySoundAttackActionEnum(float time) {
 
 void BossScript::PlayBossTurnsIntoMonsterAction(GameObject* monsterPrefab) {
     changeEntireBossColour({0.395f, 0.68f, 0.47f, 1.0f}, 0.1f, true);
+    // Turned again while still a monster: the new look replaces the old one.
+    StopCoroutine(monsterWait_);
+    if (GameObject* old = monsterLook_.Get()) engine::Object::Destroy(*old);
     engine::Ref<GameObject> monster;
     if (engine::Transform* h = headTransform(); monsterPrefab != nullptr && h != nullptr) {
         monster = engine::Object::Instantiate(monsterPrefab, h->position() + Vector3::forward * 0.01f, h->rotation());
@@ -461,7 +464,8 @@ void BossScript::PlayBossTurnsIntoMonsterAction(GameObject* monsterPrefab) {
     for (BodyPart* hand : {leftHand.Get(), rightHand.Get()}) {
         if (hand != nullptr) hand->transform().SetLocalScale({1.7f, 1.7f, 1.7f});
     }
-    StartCoroutine(PlayBossTurnsIntoMonsterActionHelper(monster));
+    monsterLook_ = monster;
+    monsterWait_ = StartCoroutine(PlayBossTurnsIntoMonsterActionHelper(monster));
 }
 
 engine::Coroutine BossScript::PlayBossTurnsIntoMonsterActionHelper(engine::Ref<GameObject> monster) {

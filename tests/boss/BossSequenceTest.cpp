@@ -162,6 +162,30 @@ TEST_F(BossSequences, TheMonstersHandsStayBigUntilTheKnockOut) {
     ExpectWholeAndRestored(boss);
 }
 
+// Turned into a monster again and again (a coffin in a long stay), he wears one look, not a pile
+// of them, and one knock-out still takes it off and shrinks his hands.
+TEST_F(BossSequences, ATurnIntoAMonsterAgainReplacesTheLookRatherThanStackingIt) {
+    BossScript& boss = StandingBoss();
+    engine::GameObject& monster = scene_->CreatePrefab("Monster");
+    const auto looks = [&boss] {
+        int n = 0;
+        for (const engine::Transform* child : boss.head->transform().children()) n += child->gameObject().name() == "Monster(Clone)" && !child->gameObject().IsMarkedForDestroy();
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) {
+        boss.PlayBossTurnsIntoMonsterAction(&monster);
+        StepSeconds(1.0f);
+        EXPECT_EQ(looks(), 1) << "after turn " << i + 1;
+    }
+    boss.AttackBoss(500.0f, 0.0f, WoundID::NoWound, static_cast<WeaponID>(2), boss.body);
+    StepSeconds(1.6f);
+    EXPECT_EQ(looks(), 0);
+    EXPECT_NEAR(boss.leftHand->transform().localScale().x, 1.0f, 1e-3f);
+    boss.ReviveBoss();
+    StepSeconds(2.0f);
+    ExpectWholeAndRestored(boss);
+}
+
 TEST_F(BossSequences, TheFatFoodBurstKnocksOutHidesAndBringsTheBossBack) {
     BossScript& boss = StandingBoss();
     boss.PlayFatFoodExplosionAction();

@@ -171,7 +171,7 @@ TEST_F(CryptCoffin, AHeldBossComesOutAMonsterAndOnlyAKnockedOutOneCompletesItsOb
         EXPECT_NEAR(boss_->transform().position().z, -0.5f, 1e-4f);
         PinBoss();
     }
-    EXPECT_EQ(hauntedhouse::stats.coffinMonsters, 2);
+    EXPECT_EQ(hauntedhouse::cryptTally.coffinMonsters, 2);
     EXPECT_EQ(PropHits("Coffin"), 2);
 }
 
@@ -192,7 +192,7 @@ TEST_F(CryptCoffin, QuibbsHeldInItCompletesItsObjectiveAtOnceAndComesOutTwiceHis
     StepSeconds(0.5f);
     EXPECT_NEAR(quibbs.transform().localScale().x, HauntedHouseCoffinScript::kCreatureOutScale, 1e-4f);
     EXPECT_NEAR(quibbs.transform().position().z, WeaponScript::kBackDepth, 1e-3f);
-    EXPECT_EQ(hauntedhouse::stats.coffinCreatures, 1);
+    EXPECT_EQ(hauntedhouse::cryptTally.coffinCreatures, 1);
 }
 
 TEST_F(CryptCoffin, ATapWhileATransformationHasTheDoorShutOpensItOnceAndNotAgainAtTheEnd) {

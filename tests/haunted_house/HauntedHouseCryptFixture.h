@@ -10,7 +10,7 @@
 #include "game/play/StageObjectScript.h"
 #include "game/play/StageProps.h"
 #include "game/stages/hauntedhouse/HauntedHouseCoffinScript.h"
-#include "game/stages/hauntedhouse/HauntedHouseNames.h"
+#include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
 #include "game/stages/hauntedhouse/HauntedHouseSkeletonHandScript.h"
 #include "game/stages/hauntedhouse/HauntedHouseZombieHandScript.h"
 #include "game/stages/hauntedhouse/HauntedHouseZombieHandWeaponScript.h"
@@ -26,7 +26,7 @@ protected:
         StageFixture::SetUp();
         scene_->AddSystem(std::make_unique<engine::TweenSystem>());
         model_->playerInfo().level = 10;
-        hauntedhouse::stats = {};
+        hauntedhouse::cryptTally = {};
         StageProps::hits.clear();
     }
 

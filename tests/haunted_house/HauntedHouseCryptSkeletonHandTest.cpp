@@ -69,7 +69,7 @@ TEST_F(CryptSkeletonHand, ATapWhileUpFiresEachFingerOnceAlongItsTurnThenNothingU
     std::vector<engine::Ref<ArrowWeaponScript>> shots;
     for (ArrowWeaponScript* arrow : Arrows()) shots.emplace_back(arrow);
     ASSERT_EQ(shots.size(), hand.fingers.size());
-    EXPECT_EQ(hauntedhouse::stats.fingersFired, 3);
+    EXPECT_EQ(hauntedhouse::cryptTally.fingersFired, 3);
     EXPECT_EQ(PropHits("SkeletonHand"), 1) << "one volley, counted under the report's name";
     Step();
     for (std::size_t i = 0; i < shots.size(); ++i) {
@@ -94,7 +94,7 @@ TEST_F(CryptSkeletonHand, ATapWhileUpFiresEachFingerOnceAlongItsTurnThenNothingU
     ASSERT_FALSE(hand.isDown);
     EXPECT_EQ(Alpha(hand.fingers[1]), 1.0f);
     Tap(hand);
-    EXPECT_EQ(hauntedhouse::stats.fingersFired, 6);
+    EXPECT_EQ(hauntedhouse::cryptTally.fingersFired, 6);
 }
 
 TEST_F(CryptSkeletonHand, WithoutAProjectileATapLeavesTheHandUp) {
@@ -132,7 +132,7 @@ TEST_F(CryptSkeletonHand, AFingerWhoseShotCannotBeMadeIsSkippedAndStaysShown) {
     engine::Object::Destroy(source);
     Step(2);
     EXPECT_TRUE(Arrows().empty());
-    EXPECT_EQ(hauntedhouse::stats.fingersFired, 0);
+    EXPECT_EQ(hauntedhouse::cryptTally.fingersFired, 0);
     EXPECT_EQ(PropHits("SkeletonHand"), 0) << "nothing fired, nothing counted";
     for (const auto& finger : hand.fingers) EXPECT_EQ(Alpha(finger), 1.0f);
 
@@ -143,7 +143,7 @@ TEST_F(CryptSkeletonHand, AFingerWhoseShotCannotBeMadeIsSkippedAndStaysShown) {
     ASSERT_FALSE(hand.isDown);
     hand.fingerProjectilePrefab = &bare;
     Tap(hand);
-    EXPECT_EQ(hauntedhouse::stats.fingersFired, 3);
+    EXPECT_EQ(hauntedhouse::cryptTally.fingersFired, 3);
 }
 
 }  // namespace

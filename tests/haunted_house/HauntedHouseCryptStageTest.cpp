@@ -7,6 +7,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/stages/hauntedhouse/HauntedHouseCoffinScript.h"
+#include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
 #include "game/stages/hauntedhouse/HauntedHouseSkeletonHandScript.h"
 #include "game/stages/hauntedhouse/HauntedHouseZombieHandScript.h"
 #include "game/stages/hauntedhouse/HauntedHouseZombieHandWeaponScript.h"
@@ -22,6 +23,10 @@ using engine::Vector3;
 
 class HauntedHouseCrypt : public HauntedHouseFixture {
 protected:
+    void SetUp() override {
+        hauntedhouse::cryptTally = {};
+        HauntedHouseFixture::SetUp();
+    }
     HauntedHouseSkeletonHandScript& Skeleton() const { return *Resident<HauntedHouseSkeletonHandScript>("HauntedHouseSkeletonHand"); }
     HauntedHouseCoffinScript& Coffin() const { return *Resident<HauntedHouseCoffinScript>("HauntedHouseCoffin"); }
     HauntedHouseZombieHandScript& Zombie(const char* name = "HauntedHouseZombieHand") const {
@@ -122,7 +127,7 @@ TEST_F(HauntedHouseCrypt, ABossHeldInTheCoffinComesOutWearingTheMonster) {
     StepSeconds(1.8f);
     EXPECT_FALSE(coffin.isBusy);
     EXPECT_NE(boss_->head->transform().Find("CoffinMonster(Clone)"), nullptr);
-    EXPECT_EQ(hauntedhouse::stats.coffinMonsters, 1);
+    EXPECT_EQ(hauntedhouse::cryptTally.coffinMonsters, 1);
 }
 
 TEST_F(HauntedHouseCrypt, ABossRestingByAZombieHandIsSwipedAndHurt) {
@@ -131,7 +136,7 @@ TEST_F(HauntedHouseCrypt, ABossRestingByAZombieHandIsSwipedAndHurt) {
     const Vector3 at = zombie.transform().position();
     PutHeadAt({at.x + 0.1f, FloorTop() + 0.45f, -0.5f});
     StepSeconds(2.5f);
-    EXPECT_GE(hauntedhouse::stats.zombieSwipes, 1);
+    EXPECT_GE(hauntedhouse::cryptTally.zombieSwipes, 1);
     EXPECT_GE(zombie.hitCount, 1);
     EXPECT_LT(boss_->currentHP, hp);
 }

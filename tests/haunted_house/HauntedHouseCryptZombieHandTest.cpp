@@ -55,7 +55,7 @@ TEST_F(CryptZombieHand, ABossPartComingNearMakesItSwipeFromTheFloorOncePerCoolDo
         SCOPED_TRACE(layout);
         GameModel::screenRatio = layout;
         zombie_->isCoolingDown = false;
-        const int swipes = hauntedhouse::stats.zombieSwipes;
+        const int swipes = hauntedhouse::cryptTally.zombieSwipes;
         zombie_->hand->transform().SetPosition({0.0f, 0.3f, -0.5f});
         zombie_->OnTriggerEnter(Head());
         EXPECT_TRUE(zombie_->isBusy);
@@ -64,7 +64,7 @@ TEST_F(CryptZombieHand, ABossPartComingNearMakesItSwipeFromTheFloorOncePerCoolDo
         EXPECT_NEAR(HandAt().y, low, 1e-4f) << "from the floor";
         zombie_->OnTriggerEnter(Head());  // cooling down: no second swipe
         zombie_->OnTriggerStay(Head());
-        EXPECT_EQ(hauntedhouse::stats.zombieSwipes, swipes + 1);
+        EXPECT_EQ(hauntedhouse::cryptTally.zombieSwipes, swipes + 1);
         EXPECT_NEAR(HighestOver(1.0f), low + zombie_->reachHeight, 0.02f);
         EXPECT_LT(zombie_->hand->transform().localEulerAngles().z, 300.0f) << "turned toward him";
         StepSeconds(1.2f);
@@ -109,11 +109,11 @@ TEST_F(CryptZombieHand, ADrinkIsTakenOnlyByAnIdleHandAndOnlyWhileItIsStillInReac
     EXPECT_TRUE(zombie_->isBusy);
     EXPECT_NEAR(HandAt().x, 0.1f, 1e-4f);
     zombie_->isCoolingDown = false;
-    const int swipes = hauntedhouse::stats.zombieSwipes;
+    const int swipes = hauntedhouse::cryptTally.zombieSwipes;
     zombie_->OnTriggerEnter(Head());
-    EXPECT_EQ(hauntedhouse::stats.zombieSwipes, swipes);
+    EXPECT_EQ(hauntedhouse::cryptTally.zombieSwipes, swipes);
     zombie_->OnTriggerStay(Head());
-    EXPECT_EQ(hauntedhouse::stats.zombieSwipes, swipes + 1) << "a resting part swipes even then";
+    EXPECT_EQ(hauntedhouse::cryptTally.zombieSwipes, swipes + 1) << "a resting part swipes even then";
     zombie_->StopCoroutine("ZombieHandAttack");
     zombie_->hand->transform().SetPosition({0.1f, HauntedHouseZombieHandScript::kLowY, -0.5f});
 
@@ -124,9 +124,9 @@ TEST_F(CryptZombieHand, ADrinkIsTakenOnlyByAnIdleHandAndOnlyWhileItIsStillInReac
     EXPECT_EQ(first.GetComponent<engine::Collider>(), nullptr);
     EXPECT_EQ(first.GetComponent<engine::Rigidbody>(), nullptr);
     StepSeconds(1.6f);
-    EXPECT_EQ(hauntedhouse::stats.drinksSnatched, 1);
+    EXPECT_EQ(hauntedhouse::cryptTally.drinksSnatched, 1);
     EXPECT_EQ(StateOf(HauntedHouseZombieHandScript::kDrinkObjective), ObjectiveState::Completed);
-    EXPECT_EQ(PropHits("ZombieHand"), hauntedhouse::stats.zombieSwipes + 1) << "each swipe and the snatch";
+    EXPECT_EQ(PropHits("ZombieHand"), hauntedhouse::cryptTally.zombieSwipes + 1) << "each swipe and the snatch";
     StepSeconds(3.0f);
 
     // Taken out of reach before the grab, or gone before the reach.
@@ -156,7 +156,7 @@ TEST_F(CryptZombieHand, ADrinkIsTakenOnlyByAnIdleHandAndOnlyWhileItIsStillInReac
             EXPECT_NE(drink->GetComponent<engine::Collider>(), nullptr);
         }
         StepSeconds(3.0f);
-        EXPECT_EQ(hauntedhouse::stats.drinksSnatched, 1);
+        EXPECT_EQ(hauntedhouse::cryptTally.drinksSnatched, 1);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(CryptZombieHand, PullsComeOnlyPastTenHitsAndARefusedOneHalvesTheCount) {
     EXPECT_TRUE(zombie_->canPull) << "ten hits never pull";
     const int at = HitUntilPull();
     EXPECT_GE(at, 11);
-    EXPECT_EQ(hauntedhouse::stats.zombiePulls, 1);
+    EXPECT_EQ(hauntedhouse::cryptTally.zombiePulls, 1);
     zombie_->StopAllCoroutines();
     boss_->UnlockBoss();
     PinBoss();

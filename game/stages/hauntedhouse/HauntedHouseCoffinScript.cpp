@@ -12,7 +12,7 @@
 #include "game/play/PlayScene.h"
 #include "game/play/StageProps.h"
 #include "game/play/WeaponScript.h"
-#include "game/stages/hauntedhouse/HauntedHouseNames.h"
+#include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
 #include "game/toolkit/AutoShakeScript.h"
 #include "game/toolkit/DraggableObject.h"
 #include "game/toolkit/OrloTool.h"
@@ -200,7 +200,7 @@ engine::Coroutine HauntedHouseCoffinScript::MonsterizeBoss(float t) {
     SetSmoke(false);
     OpenCoffin(s);
     co_await engine::WaitForSeconds(s);
-    ++hauntedhouse::stats.coffinMonsters;
+    ++hauntedhouse::cryptTally.coffinMonsters;
     if (bossWasKnockedOut) {
         StageProps::CompleteIfShowing(kMonsterObjective);
     } else {
@@ -261,7 +261,7 @@ void HauntedHouseCoffinScript::EndSpikieMonsterization() {
     creatureInside_ = false;
     engine::GameObject* held = creature.Get();
     if (held == nullptr) return;
-    ++hauntedhouse::stats.coffinCreatures;
+    ++hauntedhouse::cryptTally.coffinCreatures;
     if (auto* body = held->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
     const Vector3 at = held->transform().position();
     OrloTool::MoveTo(*held, {at.x - 0.4f, at.y, WeaponScript::kBackDepth}, 0.1f);

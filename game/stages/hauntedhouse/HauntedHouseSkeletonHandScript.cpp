@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/StageProps.h"
 #include "game/play/WeaponManagerHandler.h"
-#include "game/stages/hauntedhouse/HauntedHouseNames.h"
+#include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/weapons/guns/ArrowWeaponScript.h"
 
@@ -128,7 +128,7 @@ void HauntedHouseSkeletonHandScript::ClickAction(const Vector3& start, const Vec
         }
         Show(fingerRef, false);
         ++fired;
-        ++hauntedhouse::stats.fingersFired;
+        ++hauntedhouse::cryptTally.fingersFired;
     }
     if (fired > 0) StageProps::CountHit(kPropName);
     shownTimer = 0.0f;

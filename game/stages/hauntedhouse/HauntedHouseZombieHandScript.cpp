@@ -15,7 +15,7 @@
 #include "game/play/WeaponScript.h"
 #include "game/stages/StageKit.h"
 #include "game/stages/StageLayout.h"
-#include "game/stages/hauntedhouse/HauntedHouseNames.h"
+#include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
 #include "game/stages/hauntedhouse/HauntedHouseZombieHandWeaponScript.h"
 #include "game/toolkit/OrloTool.h"
 
@@ -165,7 +165,7 @@ engine::Coroutine HauntedHouseZombieHandScript::ZombieHandAttack() {
         isBusy = false;
         co_return;
     }
-    ++hauntedhouse::stats.zombieSwipes;
+    ++hauntedhouse::cryptTally.zombieSwipes;
     StageProps::CountHit(kPropName);
     const Vector3 low = PutHandLow();
     const Vector3 high = low + Vector3{0.0f, reachHeight, 0.0f};
@@ -208,7 +208,7 @@ engine::Coroutine HauntedHouseZombieHandScript::ZombieDrink() {
     Rest();
     if (!grabbed) co_return;
     if (engine::GameObject* taken = drink.Get()) engine::Object::Destroy(*taken);
-    ++hauntedhouse::stats.drinksSnatched;
+    ++hauntedhouse::cryptTally.drinksSnatched;
     StageProps::CountHit(kPropName);
     StageProps::CompleteIfShowing(kDrinkObjective);
 }
@@ -236,7 +236,7 @@ engine::Coroutine HauntedHouseZombieHandScript::PullBossToGround() {
         co_return;
     }
     pulledBoss_ = boss;
-    ++hauntedhouse::stats.zombiePulls;
+    ++hauntedhouse::cryptTally.zombiePulls;
     StageProps::CountHit(kPropName);
     const Vector3 torso = boss->body->transform().position();
     boss->LockBoss(true);
