@@ -23,6 +23,7 @@ of that shape.
 
 import json
 import os
+from stage_script_steps import wait
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
@@ -47,12 +48,6 @@ PLACES = {"BELOW_HOOP": -0.65, "BESIDE_FLIPPER": -0.3, "ON_FLIPPER": 0.12, "THRO
 def tap(at, finger=0, delay=20):
     return [{"delay": delay, "finger": finger, "phase": "began", "at": at},
             {"delay": 2, "finger": finger, "phase": "ended", "at": at}]
-
-
-def wait(pointer, timeout=30, **test):
-    entry = {"wait": pointer, "timeout": timeout}
-    entry.update(test)
-    return [entry]
 
 
 def coin_to(machine, up=0):

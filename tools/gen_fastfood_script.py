@@ -20,6 +20,7 @@ states) and aims at the points it gives, so the same touches play on every scree
 
 import json
 import os
+from stage_script_steps import enter, open_menu, pause, take_from_menu, tap, wait
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
@@ -29,25 +30,6 @@ UNITS = {"": 360, "_4x3": 270, "_21x9": 360}
 HUD = "/game/hud/"
 F = "/game/fastFood/"
 C = "/game/candyShop/"
-
-
-def tap(at, finger=0, delay=20, **offset):
-    began = {"delay": delay, "finger": finger, "phase": "began", "at": at}
-    ended = {"delay": 2, "finger": finger, "phase": "ended", "at": at}
-    began.update(offset)
-    ended.update(offset)
-    return [began, ended]
-
-
-def wait(pointer, timeout=30, **test):
-    entry = {"wait": pointer, "timeout": timeout}
-    entry.update(test)
-    return [entry]
-
-
-def pause(frames):
-    """FRAMES frames without a touch (a wait on what is always there)."""
-    return [{"delay": frames, "wait": "/game/bossState", "timeout": 5}]
 
 
 def shot(name, delay=1):
@@ -98,40 +80,6 @@ def coin_to(target, up=0):
             {"delay": 4, "finger": 0, "phase": "ended", "at": target, "dy": up}]
 
 
-def open_menu():
-    return [{"repeat": tap(HUD + "menuButtonScreen", delay=30), "until": HUD + "menuOpen", "equals": True, "timeout": 20}]
-
-
-def take_from_menu(weapon, tab):
-    """WEAPON taken from TAB of the weapon menu, its list dragged up until the row shows."""
-    cat = HUD + "categoriesScreen/" + tab
-    at = {"at": cat, "dx": -37}
-    scroll = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
-    scroll += [dict(at, delay=2, finger=0, phase="moved", dy=-333 + dy) for dy in range(10, 90, 10)]
-    scroll += [dict(at, delay=10, finger=0, phase="moved", dy=-253), dict(at, delay=2, finger=0, phase="ended", dy=-253)]
-    # The list keeps where it was scrolled to: first dragged back down to its top, so a row above
-    # the last one taken shows again.
-    back = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
-    back += [dict(at, delay=2, finger=0, phase="moved", dy=-333 - dy) for dy in range(40, 320, 40)]
-    back += [dict(at, delay=2, finger=0, phase="ended", dy=-613)]
-    steps = open_menu() + wait(cat) + tap(cat, delay=20)
-    for _ in range(3):
-        steps += back + pause(20)
-    steps += [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 10, "delay": 20}]
-    steps += tap(HUD + "rowsScreen/" + weapon, delay=20)
-    return steps + wait(HUD + "weaponSelectedFromMenu", equals=weapon, timeout=5) + wait(HUD + "menuOpen", equals=False)
-
-
-def enter(stage):
-    steps = wait("/game/bossState", equals=2)
-    steps += open_menu()
-    steps += tap("/game/map/mapButtonScreen", delay=40)
-    steps += wait("/game/map/iconsScreen", contains=stage)
-    steps += tap("/game/map/iconsScreen/" + stage, delay=40)
-    steps += wait("/game/map/stageEntered", equals=stage)
-    return steps + wait("/game/bossState", equals=2)
-
-
 def diner(unit=360):
     steps = enter("FastFood") + wait(F + "fryerScreen") + shot("open", 30)
     # 13: the boss held in the basket a second and more.
@@ -153,12 +101,12 @@ def diner(unit=360):
         feed += coin_to(F + "boardScreen") + pause(25)
     steps += repeat(feed + pause(40), "/game/objectivesCompleted", None, 120, contains=14)
     # 23: grenades dropped by the case until its glass breaks.
-    steps += take_from_menu("Grenade", "Throwables")
+    steps += take_from_menu("Grenade", "Throwables", back_to_top=True)
     steps += repeat(tap(F + "caseScreen", delay=70, dx=70, dy=-20), F + "caseCracks", 3, 150)
     steps += shot("caseBroken", 20)
     # 21: a bear trap dropped on the floor right of the tile, across the mouse's run, and the next
     # peeking mouse let loose into it.
-    steps += take_from_menu("BearTrap", "Throwables")
+    steps += take_from_menu("BearTrap", "Throwables", back_to_top=True)
     trap = tap(F + "tileScreen", delay=30, dx=round(0.5 * unit), dy=round(0.3 * unit)) + pause(60)
     trap += wait(F + "peeking", equals=True, timeout=20) + tap(F + "tileScreen", delay=5) + pause(240)
     steps += repeat(trap, "/game/objectivesCompleted", None, 120, contains=21)

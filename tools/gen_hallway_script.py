@@ -20,6 +20,7 @@ and the nerd shown) and aims at the points it gives, so the same touches play on
 
 import json
 import os
+from stage_script_steps import open_menu, take_from_menu, tap, wait
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
@@ -36,20 +37,6 @@ SHOTS = {
 }
 H = "/game/hallway/"
 HUD = "/game/hud/"
-
-
-def tap(at, finger=0, delay=20, **offset):
-    began = {"delay": delay, "finger": finger, "phase": "began", "at": at}
-    ended = {"delay": 2, "finger": finger, "phase": "ended", "at": at}
-    began.update(offset)
-    ended.update(offset)
-    return [began, ended]
-
-
-def wait(pointer, timeout=30, **test):
-    entry = {"wait": pointer, "timeout": timeout}
-    entry.update(test)
-    return [entry]
 
 
 def drag(start, end, delay=10, **end_offset):
@@ -94,23 +81,6 @@ def unlock(name):
     """The locker the report names NAME tapped until its door is ajar (the boss lying in front of
     it takes the tap)."""
     return [{"repeat": tap(H + name + "Screen", delay=30), "until": H + name + "State", "atLeast": 1, "timeout": 20}]
-
-
-def open_menu():
-    return [{"repeat": tap(HUD + "menuButtonScreen", delay=30), "until": HUD + "menuOpen", "equals": True, "timeout": 20}]
-
-
-def take_from_menu(weapon, tab):
-    """WEAPON taken from TAB of the weapon menu, its list dragged up until the row shows."""
-    cat = HUD + "categoriesScreen/" + tab
-    at = {"at": cat, "dx": -37}
-    scroll = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
-    scroll += [dict(at, delay=2, finger=0, phase="moved", dy=-333 + dy) for dy in range(10, 90, 10)]
-    scroll += [dict(at, delay=10, finger=0, phase="moved", dy=-253), dict(at, delay=2, finger=0, phase="ended", dy=-253)]
-    steps = open_menu() + wait(cat) + tap(cat, delay=20)
-    steps += [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 10, "delay": 20}]
-    steps += tap(HUD + "rowsScreen/" + weapon, delay=20)
-    return steps + wait(HUD + "weaponSelectedFromMenu", equals=weapon, timeout=5) + wait(HUD + "menuOpen", equals=False)
 
 
 def touches():

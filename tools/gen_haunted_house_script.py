@@ -16,6 +16,7 @@ same touches play on every screen shape.
 
 import json
 import os
+from stage_script_steps import enter, open_menu, pause, take_from_menu, tap, wait
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
@@ -31,25 +32,6 @@ def shot(name, delay):
     return [{"shot": name, "delay": delay}]
 
 
-def tap(at, finger=0, delay=20, **offset):
-    began = {"delay": delay, "finger": finger, "phase": "began", "at": at}
-    ended = {"delay": 2, "finger": finger, "phase": "ended", "at": at}
-    began.update(offset)
-    ended.update(offset)
-    return [began, ended]
-
-
-def wait(pointer, timeout=30, **test):
-    entry = {"wait": pointer, "timeout": timeout}
-    entry.update(test)
-    return [entry]
-
-
-def pause(frames):
-    """FRAMES frames without a touch (a wait on what is always there)."""
-    return [{"delay": frames, "wait": "/game/bossState", "timeout": 5}]
-
-
 def repeat(steps, until, timeout, at_least=None, contains=None):
     entry = {"repeat": steps, "until": until, "timeout": timeout}
     if contains is not None:
@@ -57,39 +39,6 @@ def repeat(steps, until, timeout, at_least=None, contains=None):
     else:
         entry["atLeast"] = at_least
     return [entry]
-
-
-def open_menu():
-    return [{"repeat": tap(HUD + "menuButtonScreen", delay=30), "until": HUD + "menuOpen", "equals": True, "timeout": 20}]
-
-
-def take_from_menu(weapon, tab):
-    """WEAPON taken from TAB of the weapon menu, its list dragged up until the row shows."""
-    cat = HUD + "categoriesScreen/" + tab
-    at = {"at": cat, "dx": -37}
-    scroll = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
-    scroll += [dict(at, delay=2, finger=0, phase="moved", dy=-333 + dy) for dy in range(10, 90, 10)]
-    scroll += [dict(at, delay=10, finger=0, phase="moved", dy=-253), dict(at, delay=2, finger=0, phase="ended", dy=-253)]
-    # The list keeps where it was scrolled to: first dragged back down to its top.
-    back = [dict(at, delay=2, finger=0, phase="began", dy=-333)]
-    back += [dict(at, delay=2, finger=0, phase="moved", dy=-333 - dy) for dy in range(40, 320, 40)]
-    back += [dict(at, delay=2, finger=0, phase="ended", dy=-613)]
-    steps = open_menu() + wait(cat) + tap(cat, delay=20)
-    for _ in range(3):
-        steps += back + pause(20)
-    steps += [{"repeat": scroll, "until": HUD + "rowsScreen/" + weapon + "/1", "atLeast": 140, "timeout": 10, "delay": 20}]
-    steps += tap(HUD + "rowsScreen/" + weapon, delay=20)
-    return steps + wait(HUD + "weaponSelectedFromMenu", equals=weapon, timeout=5) + wait(HUD + "menuOpen", equals=False)
-
-
-def enter(stage):
-    steps = wait("/game/bossState", equals=2)
-    steps += open_menu()
-    steps += tap("/game/map/mapButtonScreen", delay=40)
-    steps += wait("/game/map/iconsScreen", contains=stage)
-    steps += tap("/game/map/iconsScreen/" + stage, delay=40)
-    steps += wait("/game/map/stageEntered", equals=stage)
-    return steps + wait("/game/bossState", equals=2)
 
 
 def wave(at):
@@ -121,14 +70,14 @@ def touches():
             steps += shot("bat", 14)
     steps += pause(120)
     # 56: the foam finger waved through the owl until it laughs.
-    steps += take_from_menu("FoamFinger", "Melee")
+    steps += take_from_menu("FoamFinger", "Melee", back_to_top=True)
     steps += repeat(wave(PROPS + "Owl"), H + "owlLaughs", 30, at_least=1) + shot("owl", 4)
     steps += pause(90)
     # One of the witch's throws on its way (she throws at most every 2 s: 14 lies ahead of the
     # 20 s or so played by now on every shape).
     steps += wait(H + "witchThrows", timeout=60, atLeast=14) + shot("witch_throw", 8)
     # 65: the chain gun fired through the witch while she flies, until she falls.
-    steps += take_from_menu("ChainGun", "Guns")
+    steps += take_from_menu("ChainGun", "Guns", back_to_top=True)
     aim = wait(H + "witchAimScreen", timeout=10) + shoot_through(H + "witchAimScreen")
     steps += repeat(aim, H + "witchShotDown", 60, at_least=1) + shot("witch_fall", 1)
     steps += pause(200)

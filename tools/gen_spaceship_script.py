@@ -19,6 +19,7 @@ in the size they are played at.
 
 import json
 import os
+from stage_script_steps import wait
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
@@ -37,12 +38,6 @@ def tap(at, finger=0, delay=20, **offset):
     ended = {"delay": 2, "finger": finger, "phase": "ended", "at": at}
     ended.update(offset)
     return [began, ended]
-
-
-def wait(pointer, timeout=30, **test):
-    entry = {"wait": pointer, "timeout": timeout}
-    entry.update(test)
-    return [entry]
 
 
 def wake_with_heart():
