@@ -4,6 +4,7 @@
 // whichever way the cub faces.
 #include <cmath>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,6 +38,8 @@ protected:
         made->transform().SetPosition({x, y, WeaponScript::kFrontDepth});
         return *made;
     }
+    /// An eaten object is destroyed at the end of its frame: its handle reads null from then on.
+    static bool Gone(const engine::Ref<engine::GameObject>& object) { return !object || object->IsMarkedForDestroy(); }
     /// A contact of OTHER on the cub's own collider named OWN ("Flipper", or "" for the body's).
     static engine::Collision On(CubWeaponScript& cub, engine::GameObject& other, std::string_view own) {
         engine::Collision hit = Contact(other);
@@ -83,14 +86,14 @@ TEST_F(CubTest, OnlyTheFlipperActsAndOnlyOneThingAtATime) {
     EXPECT_EQ(cub.flipperObject->GetComponent<engine::SpriteRenderer>()->spriteName(), cub.flipperDownSprite);
 
     // While it eats, a boss part on the flipper is ignored.
-    engine::GameObject& banana = Item(kBanana);
-    cub.OnCollisionStay(On(cub, banana, CubWeaponScript::kFlipperName));
+    const engine::Ref<engine::GameObject> banana(Item(kBanana));
+    cub.OnCollisionStay(On(cub, *banana, CubWeaponScript::kFlipperName));
     ASSERT_TRUE(cub.isEating);
     cub.OnCollisionStay(On(cub, part, CubWeaponScript::kFlipperName));
     EXPECT_EQ(SummonedTally::Get().cubFlips, 1);
     StepSeconds(Eat(cub) + 0.1f);
     EXPECT_FALSE(cub.isEating);
-    EXPECT_TRUE(banana.IsMarkedForDestroy());
+    EXPECT_TRUE(Gone(banana)) << "eaten";
     EXPECT_EQ(cub.barCount, 1);
     EXPECT_TRUE(cub.barSlots[0]->activeSelf());
     EXPECT_FALSE(cub.barSlots[1]->activeSelf());
@@ -112,16 +115,16 @@ TEST_F(CubTest, AnObjectFlyingIntoTheFlipperIsEatenAndOneIntoItsBackIsNot) {
         // Held where it is, not walking (held still, it would count as stuck and turn round).
         cub.GetComponent<engine::Rigidbody>()->isKinematic = true;
         cub.StopCoroutine("WalkAround");
-        engine::GameObject& banana = *engine::Object::Instantiate(&edible);
-        banana.transform().SetPosition({c.from, -0.075f, WeaponScript::kFrontDepth});
-        banana.GetComponent<engine::Rigidbody>()->SetVelocity({c.from > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f});
+        const engine::Ref<engine::GameObject> banana(engine::Object::Instantiate(&edible));
+        banana->transform().SetPosition({c.from, -0.075f, WeaponScript::kFrontDepth});
+        banana->GetComponent<engine::Rigidbody>()->SetVelocity({c.from > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f});
         StepSeconds(0.4f);
         EXPECT_EQ(cub.isEating, c.eaten);
         StepSeconds(Eat(cub) + 0.2f);
-        EXPECT_EQ(banana.IsMarkedForDestroy(), c.eaten);
+        EXPECT_EQ(Gone(banana), c.eaten);
         EXPECT_EQ(cub.barCount, c.eaten ? 1 : 0);
         engine::Object::Destroy(&cub.gameObject());
-        if (!banana.IsMarkedForDestroy()) engine::Object::Destroy(&banana);
+        if (!Gone(banana)) engine::Object::Destroy(banana.Get());
         Step();
     }
 }
