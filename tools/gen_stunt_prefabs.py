@@ -14,11 +14,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_summoned_prefabs import (FRONT, PLANE, UPRIGHT, WEAPON_LAYER, PROJECTILE_LAYER, burst, comp, effect_pair,  # noqa: E402
                                   manager, obj, prefab, stream, write)
 
-SET_PIECES = "sprites/Stunts"
+STUNTS_SHEET = "sprites/Stunts"
 
 
 def sprite(name, **fields):
-    return {"type": "SpriteRenderer", "fields": {"collection": SET_PIECES, "spriteName": name, **fields}}
+    return {"type": "SpriteRenderer", "fields": {"collection": STUNTS_SHEET, "spriteName": name, **fields}}
 
 
 def sounds(*names):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/summoned_set_pieces.json and its copies for the 4:3 and 21:9 screens
-(summoned_set_pieces_4x3.json, summoned_set_pieces_21x9.json): from the seeded save that owns them
+"""Writes data/scripts/summoned_stunts.json and its copies for the 4:3 and 21:9 screens
+(summoned_stunts_4x3.json, summoned_stunts_21x9.json): from the seeded save that owns them
 (e2e_seed_save DIR summoned), the piano, the speakers, the cauldron, the lantern, the sleigh, dark
 magic, the earth spell, the black hole, the rope line and the saucer are each taken from their tab
 in the weapon menu and used with their own touches until the report shows each hurting the boss
@@ -16,7 +16,7 @@ from hall units.
 A touch on the boss is his: it takes him by the finger. Whatever is called at the touch's x (the
 piano, the rock fist) or blasts around it (dark magic) is called from just above his head.
 
-    python3 tools/gen_summoned_set_pieces_script.py [data-folder]
+    python3 tools/gen_summoned_stunts_script.py [data-folder]
 """
 import json
 import os
@@ -192,7 +192,7 @@ STEPS = [piano, speakers, cauldron, lantern, sleigh, dark_magic, earth_spell, bl
          knock_out_indoors, knock_out_outdoors]
 
 
-def script(steps=STEPS, frames=FRAMES, size="1280x720", name="summoned_set_pieces.json"):
+def script(steps=STEPS, frames=FRAMES, size="1280x720", name="summoned_stunts.json"):
     touches = []
     for step in steps:
         touches += step()
@@ -202,7 +202,7 @@ def script(steps=STEPS, frames=FRAMES, size="1280x720", name="summoned_set_piece
                     "the black hole, the rope line and the saucer from their tabs in turn and uses each until it hurts "
                     "the boss (the rope until it is drawn; the caught boss is torn out of the cauldron by a finger), then knocks him out with the rock fist in the classroom "
                     "and on the playground entered from the map",
-            "made by": "tools/gen_summoned_set_pieces_script.py",
+            "made by": "tools/gen_summoned_stunts_script.py",
             "seed": 7,
             "startTime": "2026-05-01T08:00:00Z",
             "save": "summoned",
@@ -227,7 +227,7 @@ def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
     for suffix, size in SIZES.items():
         set_shape(suffix)
-        name = "summoned_set_pieces%s.json" % suffix
+        name = "summoned_stunts%s.json" % suffix
         with open(os.path.join(data, "scripts", name), "w", encoding="utf-8", newline="\n") as out:
             out.write(json.dumps(script(size=size, name=name), indent=1) + "\n")
     set_shape("")

@@ -1,11 +1,11 @@
 // The piano, the speakers, the cauldron, the lantern, the sleigh, dark magic, the earth spell, the
 // black hole, the rope line and the saucer played through the real executable on the checked-in
-// scripts (data/scripts/summoned_set_pieces*.json, made by tools/gen_summoned_set_pieces_script.py) from the save
+// scripts (data/scripts/summoned_stunts*.json, made by tools/gen_summoned_stunts_script.py) from the save
 // that owns them: each is taken from its tab and used until it hurts the boss (the rope until it is
 // drawn), then the rock fist knocks him out in the classroom and on the playground entered from the
 // map. The report's summoned block shows what each one did, and his rig is whole at the end.
 // In English and in Russian at 16:9, 4:3 and 21:9 the run leaves pictures of each at work in
-// build/ (set_pieces_*.png).
+// build/ (stunts_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,13 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class SetPiecesRun : public ::testing::Test {
+class StuntsRun : public ::testing::Test {
 protected:
     void SetUp() override {
         // A table's test is named NAME/ROW: one folder, not two.
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = fs::temp_directory_path() / ("brakkel_e2e_set_pieces_" + std::to_string(::getpid()) + "_" + name);
+        dir_ = fs::temp_directory_path() / ("brakkel_e2e_stunts_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -42,7 +42,7 @@ protected:
     /// The game block of a run of the script's copy for SHAPE ("", "_4x3", "_21x9") from a fresh
     /// seed in LANGUAGE; EXTRA goes to the command line.
     json Play(const std::string& shape, game::Language language, const std::string& extra = "") {
-        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/summoned_set_pieces" + shape + ".json";
+        const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/summoned_stunts" + shape + ".json";
         const json about = json::parse(e2e::ReadText(script))["about"];
         EXPECT_EQ(about["save"], "summoned");
         fs::remove_all(dir_ / "saves");
@@ -91,7 +91,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(SetPiecesRun, EachFromItsTabDoesItsWorkAndTheFistKnocksHimOutIndoorsAndOutdoors) {
+TEST_F(StuntsRun, EachFromItsTabDoesItsWorkAndTheFistKnocksHimOutIndoorsAndOutdoors) {
     ExpectEachDidItsWork(Play("", game::Language::English));
 }
 
@@ -118,11 +118,11 @@ struct Look {
 // The row's name, in the test's name as well.
 void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
 
-class SetPiecesPictures : public SetPiecesRun, public ::testing::WithParamInterface<Look> {};
+class StuntsPictures : public StuntsRun, public ::testing::WithParamInterface<Look> {};
 
 // A first pass gives the frame of each one's first deed; the second, the same run on the same seed,
-// takes its pictures a moment after each (build/set_pieces_LANGUAGE_SHAPE_*.png).
-TEST_P(SetPiecesPictures, EachAtWork) {
+// takes its pictures a moment after each (build/stunts_LANGUAGE_SHAPE_*.png).
+TEST_P(StuntsPictures, EachAtWork) {
     const Look& look = GetParam();
     const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
     fs::create_directories(shots);
@@ -132,7 +132,7 @@ TEST_P(SetPiecesPictures, EachAtWork) {
     ExpectEachDidItsWork(first);
     const json& frames = first["summoned"]["firstFrames"];
     const auto picture = [&](const Moment& moment) {
-        return shots / ("set_pieces_" + std::string(look.name) + "_" + moment.picture + ".png");
+        return shots / ("stunts_" + std::string(look.name) + "_" + moment.picture + ".png");
     };
     std::string at;
     for (const Moment& moment : kMoments) {
@@ -151,7 +151,7 @@ TEST_P(SetPiecesPictures, EachAtWork) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, SetPiecesPictures,
+INSTANTIATE_TEST_SUITE_P(EveryShape, StuntsPictures,
                          ::testing::Values(Look{game::Language::English, "English", "", "en_16x9"},
                                            Look{game::Language::English, "English", "_4x3", "en_4x3"},
                                            Look{game::Language::English, "English", "_21x9", "en_21x9"},

@@ -1,4 +1,4 @@
-// The set pieces at their busiest at once on the classroom stage with the boss, every weapon ring
+// The stunt weapons at their busiest at once on the classroom stage with the boss, every weapon ring
 // full: fifteen party speakers playing and blasting, pianos dropping one after another, a black
 // hole pulling and a cauldron's brew. Reports the cost of one frame, the physics step alone on the
 // same world, and that step against bare Bullet holding the same bodies and joints.
@@ -31,12 +31,12 @@ GameObject* Summon(const char* name, const Vector3& at, bool keep = true) {
     return made;
 }
 
-struct SetPiecesScene : bench::BenchPlayScene {
+struct StuntsScene : bench::BenchPlayScene {
     std::vector<engine::Ref<game::SpeakersWeaponScript>> speakers;
     engine::Ref<game::UFOBlackHolePSScript> hole;
     int frame = 0;
 
-    SetPiecesScene() : BenchPlayScene(9, true) {
+    StuntsScene() : BenchPlayScene(9, true) {
         OpenStageWithBoss(game::StageID::Classroom);
         FillRingsWith(engine::Resources::LoadPrefab("prefabs/weapons/thrown/BananaPeelGround"));
         for (int i = 0; i < kSpeakers; ++i) {
@@ -62,8 +62,8 @@ struct SetPiecesScene : bench::BenchPlayScene {
     }
 };
 
-void BM_SetPiecesAtTheirBusiest(benchmark::State& state) {
-    SetPiecesScene room;
+void BM_StuntsAtTheirBusiest(benchmark::State& state) {
+    StuntsScene room;
     if (!room.stage || room.speakers.size() != kSpeakers || !room.hole) {
         state.SkipWithError("the classroom or a set-piece prefab did not load");
         return;
@@ -73,21 +73,21 @@ void BM_SetPiecesAtTheirBusiest(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(room.scene->ObjectCount());
     state.counters["pulling"] = room.hole && room.hole->isPulling ? 1.0 : 0.0;
 }
-BENCHMARK(BM_SetPiecesAtTheirBusiest)->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StuntsAtTheirBusiest)->Unit(benchmark::kMillisecond)->Iterations(120)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void BM_SetPiecesPhysicsStepOnly(benchmark::State& state) {
-    SetPiecesScene room;
+void BM_StuntsPhysicsStepOnly(benchmark::State& state) {
+    StuntsScene room;
     for (auto _ : state) engine::PhysicsWorld::Instance().Step(0.02f);
 }
-BENCHMARK(BM_SetPiecesPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_StuntsPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Our step and bare Bullet's from the same moment (see bench::CompareWithBare).
-void BM_SetPiecesLayerVersusBare(benchmark::State& state) {
-    SetPiecesScene room;
+void BM_StuntsLayerVersusBare(benchmark::State& state) {
+    StuntsScene room;
     bench::BareBulletWorld bare(*room.scene);
     bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
 }
-BENCHMARK(BM_SetPiecesLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StuntsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 
