@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "SceneFixture.h"
@@ -62,6 +63,24 @@ struct Slider : Behaviour {
     }
 };
 
+// A camera seeing four units high and the disc sliding right from x = -2 (see Slider).
+void AddSlidingDisc(Application& a) {
+    GameObject& cameraObject = a.scene().CreateGameObject("Main Camera");
+    cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<Camera>()->orthographicSize = 2.0f;
+    auto sprites = testing::MakeTestSprites();
+    GameObject& spriteObject = a.scene().CreateGameObject("Disc");
+    spriteObject.transform().SetPosition({-2.0f, 0.0f, 0.0f});
+    spriteObject.AddComponent<SpriteRenderer>()->SetSprite(sprites, sprites->GetSpriteIdByName("disc"));
+    spriteObject.AddComponent<Slider>();
+}
+
+std::optional<Image> LoadPicture(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return Image::Decode(bytes);
+}
+
 TEST(HeadlessRun, WritesAPictureOfEachChosenFrame) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brakkel-frame-shots";
     std::filesystem::remove_all(dir);
@@ -75,26 +94,12 @@ TEST(HeadlessRun, WritesAPictureOfEachChosenFrame) {
                              {9, (dir / "never.png").string()}};
     Application app(options);
     app.hooks().installInput = [](Application& a) { RenderSystem::Install(a, {}); };
-    app.hooks().installGame = [](Application& a) {
-        GameObject& cameraObject = a.scene().CreateGameObject("Main Camera");
-        cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
-        cameraObject.AddComponent<Camera>()->orthographicSize = 2.0f;
-        auto sprites = testing::MakeTestSprites();
-        GameObject& spriteObject = a.scene().CreateGameObject("Disc");
-        spriteObject.transform().SetPosition({-2.0f, 0.0f, 0.0f});
-        spriteObject.AddComponent<SpriteRenderer>()->SetSprite(sprites, sprites->GetSpriteIdByName("disc"));
-        spriteObject.AddComponent<Slider>();
-    };
+    app.hooks().installGame = AddSlidingDisc;
     ASSERT_EQ(app.Run(), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "never.png"));
-    auto load = [](const std::filesystem::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return Image::Decode(bytes);
-    };
     auto isDisc = [](const Rgba8& p) { return p.r > 200 && p.g > 150 && p.b < 100; };
-    const auto one = load(dir / "one.png");
-    const auto two = load(dir / "two.png");
+    const auto one = LoadPicture(dir / "one.png");
+    const auto two = LoadPicture(dir / "two.png");
     ASSERT_TRUE(one.has_value());
     ASSERT_TRUE(two.has_value());
     // One world unit is 720 / 4 = 180 pixels: frame 1's disc is centred 180 px left of centre.
@@ -143,9 +148,7 @@ TEST(HeadlessRun, SavesEachNamedPictureUnderThePrefix) {
         const std::filesystem::path centre = dir / "run_centre.png";
         ASSERT_EQ(std::filesystem::exists(centre), prefixed);
         if (!prefixed) continue;
-        std::ifstream file(centre, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        const auto image = Image::Decode(bytes);
+        const auto image = LoadPicture(centre);
         ASSERT_TRUE(image.has_value());
         EXPECT_GT(image->GetPixel(640, 360).r, 200) << "frame 2's picture: the disc at the centre";
         std::filesystem::remove(centre);
