@@ -87,6 +87,7 @@
 #include "game/ui/MapPanel.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/stages/arcade/ArcadeBallStageObjectScript.h"
+#include "game/stages/arcade/ArcadeHadokenScript.h"
 #include "game/stages/arcade/ArcadeHoopStageObjectScript.h"
 #include "game/stages/arcade/ArcadeKit.h"
 #include "game/stages/arcade/ArcadeMoleStageObjectScript.h"
@@ -643,7 +644,8 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
 
 // What the arcade's machines did: the saved score, the machines ever played, the hits of each
 // machine, baskets, dunks and hangs in the hoop, and, while the arcade stands, where its machines'
-// moving parts are (the moles up now, the ball) for scripts that aim at them.
+// moving parts are (the moles up now, the ball) for scripts that aim at them, and whether a super
+// fireball holds the boss now.
 void AddArcade(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     const auto& tally = game::arcade::tally;
     int played = 0;
@@ -682,6 +684,9 @@ void AddArcade(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
             block["bossHanging"] = hoop->checkBossInHoop();
         }
         block["machinesFree"] = arcade->canTurnOnMachine();
+        const auto fireballs = arcade->GetComponentsInChildren<game::ArcadeHadokenScript>();
+        block["fireballHolding"] = std::any_of(fireballs.begin(), fireballs.end(),
+                                               [](const game::ArcadeHadokenScript* fireball) { return fireball->isHeld; });
         if (const auto* flipper = arcade->GetComponentInChildren<game::ArcadePinballStageObjectScript>()) {
             block["dunking"] = flipper->isDunking();
         }

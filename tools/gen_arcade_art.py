@@ -65,15 +65,31 @@ def hall():
     return svg(W, H, body)
 
 
-def carpet():
-    """W x 128 of patterned carpet under the machines."""
-    body = [rect(0, 0, W, 128, PURPLE, NONE), rect(0, 0, W, 10, PURPLE_D, NONE)]
+def carpet_body(left=0, width=W):
+    """The carpet's pattern for its pixels LEFT to LEFT + WIDTH, drawn from 0."""
+    body = [rect(0, 0, width, 128, PURPLE, NONE), rect(0, 0, width, 10, PURPLE_D, NONE)]
     for i in range(W // 64 + 1):
         for j in range(3):
-            x, y = i * 64 + (j % 2) * 32, 30 + j * 36
-            body.append(poly([(x, y - 10), (x + 10, y), (x, y + 10), (x - 10, y)], [CYAN, GOLD, MAGENTA][(i + j) % 3], NONE))
-    body.append(path("M0 2 L%d 2" % W, extra='stroke="%s" stroke-width="4"' % INK))
-    return svg(W, 128, body)
+            x, y = i * 64 + (j % 2) * 32 - left, 30 + j * 36
+            if -10 < x < width + 10:
+                body.append(poly([(x, y - 10), (x + 10, y), (x, y + 10), (x - 10, y)], [CYAN, GOLD, MAGENTA][(i + j) % 3], NONE))
+    body.append(path("M0 2 L%d 2" % width, extra='stroke="%s" stroke-width="4"' % INK))
+    return body
+
+
+def carpet():
+    """W x 128 of patterned carpet under the machines."""
+    return svg(W, 128, carpet_body())
+
+
+# The carpet in front of the whack-a-mole table (its left edge in the carpet's pixels, the middle
+# W / 2 at the hall's middle), matching the carpet behind it: the moles, which sink a little lower
+# when they leave and start a little lower when they come, go down into the floor, not over it.
+CARPET_PATCH_LEFT = W // 2 + 40
+
+
+def carpet_patch():
+    return svg(TW, 128, carpet_body(CARPET_PATCH_LEFT, TW))
 
 
 def scoreboard():
@@ -301,6 +317,7 @@ def ball():
 DRAWINGS = {
     "Hall": ("hall.svg", hall, None),
     "Carpet": ("carpet.svg", carpet, [0.5, 1.0]),
+    "CarpetPatch": ("carpet_patch.svg", carpet_patch, [0.0, 1.0]),
     "Scoreboard": ("scoreboard.svg", scoreboard, None),
     "CabinetFireball": ("cabinet_fireball.svg", cabinet_fireball, None),
     "CabinetLaser": ("cabinet_laser.svg", cabinet_laser, None),

@@ -162,6 +162,7 @@ def laser_machine():
 TABLE_AT = (0.62, FLOOR_TOP + 0.15, MACHINE_Z)
 TABLE_W = 0.96
 HOLE_XS = (-0.3, 0.0, 0.3)
+CARPET_PATCH_X = 40 / 288  # the left edge of the art's carpet patch, 40 pixels right of the hall's middle
 HOLE_Y = 0.09  # a risen mole stands on the table top (0.15 above its centre), its feet behind the front
 
 
@@ -179,6 +180,9 @@ def mole_machine():
         obj("Top", (0, 0.0, -0.95), [box(TABLE_W, 0.3, 0.1)], tag="Wall", layer=10),
         # The table's front is drawn over the moles, which sink behind it, and behind the boss.
         obj("Front", (0, -0.05, -0.55), [sprite("MoleTableFront")]),
+        # The carpet before the table, over the moles and behind the boss: a mole that starts or
+        # leaves below its sunk place goes down into the floor instead of showing over the carpet.
+        obj("CarpetPatch", (CARPET_PATCH_X - TABLE_AT[0], FLOOR_TOP - TABLE_AT[1], -0.5), [sprite("CarpetPatch")]),
         obj("Screen", (0, -0.04, -0.56), [sprite("ScreenMoles", DARK)]),
     ])
 

@@ -9,7 +9,11 @@ shots, the boss put under the hoop before each; then he is held beside the fireb
 the moles are tapped as they rise, until the stage's first ball drops under the hoop, and the ball
 is thrown up through the ring until three baskets in a row are made and the counter passes 200.
 Once the moles have left and the lock is free, a coin goes into the pinball; the boss is held by
-its flipper while its button is tapped until a flip dunks him into the hoop, where he hangs.
+its flipper while its button is tapped until a flip dunks him into the hoop, where he hangs; the
+fireball cabinet is then paid and played at him as he hangs until a super fireball holds him.
+Each moment leaves a picture (`{"shot": ...}`, in the key list beside the touches) under the run's
+--shots prefix: the hall at open, the laser shining, a fireball in flight, a hammer on a mole, a
+basket, the dunk, the boss hanging and the super fireball; `about.pictures` names them.
 
 The script follows the game, not the clock: every step waits on the run report (the map open, the
 stage entered, the machines' counts, the moles up, the ball, the baskets, the lock free, the dunk)
@@ -23,17 +27,14 @@ of that shape.
 
 import json
 import os
-from stage_script_steps import wait
+from stage_script_steps import pause, wait
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
 # The run's length: the last touch comes by about frame FRAMES - 300 on every shape (read off runs
 # of the script), and the waits give up past their timeouts.
-FRAMES = 7800
-# Frames of the pictures the run test leaves (read off a run of the script): the hall just open,
-# the laser shining, the fireballs flying, the moles up, the ball thrown, the boss hanging.
-SHOTS = {"open": 420, "laser": 1000, "fireball": 2300, "moles": 3300, "basket": 4000, "hanging": 7300}
+FRAMES = 11400
 PINBALL_WINDOW = 100  # pixels above the pinball cabinet's middle: its window
 
 
@@ -43,6 +44,11 @@ PINBALL_WINDOW = 100  # pixels above the pinball cabinet's middle: its window
 # ring, so that it drops back slowly through the net (a throw at full strength bounces off the roof
 # and comes down too fast to be seen by the ring now and then).
 PLACES = {"BELOW_HOOP": -0.65, "BESIDE_FLIPPER": -0.3, "ON_FLIPPER": 0.12, "THROW": 0.573, "HALF_THROW": 0.287}
+
+
+def shot(name, delay=2):
+    """A picture of the moment the steps before it waited for, DELAY frames on."""
+    return [{"shot": name, "delay": delay}]
 
 
 def tap(at, finger=0, delay=20):
@@ -115,8 +121,8 @@ def touches():
     steps += [{"delay": 10, "finger": 0, "phase": "began", "at": "/game/bossScreen"},
               {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/FireballMachine"},
               {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/FireballMachine"}]
-    steps += [{"repeat": wait("/game/arcade/molesUpScreen/0", timeout=15) + tap("/game/arcade/molesUpScreen/0", finger=1, delay=1),
-               "until": "/game/arcade/ballScreen", "timeout": 60}]
+    whack = wait("/game/arcade/molesUpScreen/0", timeout=15) + tap("/game/arcade/molesUpScreen/0", finger=1, delay=1)
+    steps += [{"repeat": whack, "until": "/game/arcade/ballScreen", "timeout": 60}]
     # Baskets: the ball thrown up each time it lies still under the hoop again, three in a row and
     # on until the counter passes 200.
     # The ball has come to rest before each throw: a swipe on a ball still rolling would be aimed
@@ -143,15 +149,48 @@ def touches():
     steps += wait("/game/arcade/dunks", atLeast=1, timeout=5)
     # He hangs from the hoop by the head.
     steps += wait("/game/arcade/bossHanging", equals=True, timeout=5)
-    return steps
+    # Fireballs at him as he hangs, a new game paid whenever the last is spent (a coin on the
+    # running cabinet is ignored), until one is a super fireball and holds him.
+    volley = coin_to("FireballMachine") + tap("/game/propsScreen/FireButton", delay=30)
+    steps += [{"repeat": volley, "until": "/game/arcade/fireballHolding", "equals": True, "timeout": 150}]
+    return steps + pause(90)
+
+
+def pictures():
+    """The pictures, each taken when the report shows its moment. They wait in the key list, which
+    runs beside the touches (the run presses no key), so taking one never holds back a touch: the
+    hall at open with its counter, the laser shining, a fireball in flight, a hammer on a mole, a
+    basket in the net, the dunk, the boss hanging and a super fireball holding him."""
+    A = "/game/arcade/"
+    steps = wait("/game/map/stageEntered", equals="Arcade", timeout=60)
+    steps += wait("/game/propsScreen/FireballMachine") + shot("open", 30)
+    steps += wait(A + "laserShots", atLeast=1, timeout=60) + shot("laser", 80)
+    steps += wait(A + "fireballsSent", atLeast=1, timeout=60) + shot("fireball", 25)
+    steps += wait(A + "moleHits", atLeast=1, timeout=90) + shot("moles", 2)
+    steps += wait(A + "baskets", atLeast=1, timeout=90) + shot("basket", 2)
+    steps += wait(A + "dunking", equals=True, timeout=150) + shot("dunk", 12)
+    steps += wait(A + "bossHanging", equals=True, timeout=10) + shot("hanging", 10)
+    return steps + wait(A + "fireballHolding", equals=True, timeout=150) + shot("super_fireball", 20)
+
+
+def shots_in(steps):
+    """The names of the pictures STEPS ask for, in order (repeated blocks' once)."""
+    names = []
+    for step in steps:
+        if "shot" in step and step["shot"] not in names:
+            names.append(step["shot"])
+        names += [name for name in shots_in(step.get("repeat", [])) if name not in names]
+    return names
 
 
 def main():
     for suffix, size in SIZES.items():
+        steps, shots = touches(), pictures()
         about = {
             "what": "the arcade entered from the world map; a coin into each machine: four laser shots, ten "
                     "fireballs, the moles tapped as they rise, the ball thrown through the hoop until three baskets "
-                    "in a row and a score past 200, the pinball flipped until it dunks the boss into the hoop",
+                    "in a row and a score past 200, the pinball flipped until it dunks the boss into the hoop, fireballs at "
+                    "him hanging until a super fireball holds him",
             "made by": "tools/gen_arcade_script.py",
             "save": "arcade",
             "seed": 7,
@@ -159,12 +198,12 @@ def main():
             "weapon": "None",
             "frames": FRAMES,
             "size": size,
-            "shots": SHOTS,
+            "pictures": shots_in(shots),
         }
         path = os.path.join(SCRIPTS, "stage_arcade%s.json" % suffix)
         # Distances in the hall, in pixels: 360 a unit on a 720-pixel screen, 270 on a 4:3 one.
         unit = 270 if suffix == "_4x3" else 360
-        text = json.dumps({"about": about, "touches": touches()}, indent=1)
+        text = json.dumps({"about": about, "touches": steps, "keys": shots}, indent=1)
         for name, units in PLACES.items():
             text = text.replace('"%s"' % name, str(round(units * unit)))
         with open(path, "w", encoding="utf-8", newline="\n") as out:

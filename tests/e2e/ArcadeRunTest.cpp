@@ -3,8 +3,9 @@
 // (data/scripts/stage_arcade*.json, made by tools/gen_arcade_script.py) enter it from the world
 // map and pay every coin-operated machine at 16:9, 4:3 and 21:9, following the run report: the
 // four machines played (35), the counter past 200 from a first visit's zero (36), three baskets in
-// a row (37) and the pinball's dunk (38). The pictures are left in build/ (arcade_*.png), in
-// English and in Japanese.
+// a row (37) and the pinball's dunk (38). The script's pictures of each moment are left in
+// build/arcade*/ (the hall at open, the laser, a fireball, the moles and a hammer, a basket, the
+// dunk, the boss hanging, a super fireball), in English and in Japanese (build/arcade*_ja/).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,17 +46,20 @@ protected:
         seed.Save();
         game::GameModel::language = game::Language::English;
     }
-    /// The game block of a run of SCRIPT's `about` from the seeded save, with EXTRA on the command line.
-    json Play(const std::string& script, const std::string& extra = "", int frames = 0) {
+    /// The game block of a run of SCRIPT's `about` from the seeded save; its pictures go to
+    /// PICTURES (emptied first), its last frame's as end.png.
+    json Play(const std::string& script, const fs::path& pictures) {
         about_ = json::parse(e2e::ReadText(script))["about"];
-        if (frames > 0) about_["frames"] = frames;
+        fs::remove_all(pictures);
+        fs::create_directories(pictures);
         const fs::path report = dir_ / "report.json";
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                     " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
                                     about_["startTime"].get<std::string>() + " --frames " +
                                     std::to_string(about_["frames"].get<int>()) + " --size " +
                                     about_["size"].get<std::string>() + " --save-dir " + (dir_ / "saves").string() +
-                                    " --script " + script + " --report " + report.string() + extra;
+                                    " --script " + script + " --report " + report.string() + " --shots " +
+                                    (pictures / "").string() + " --screenshot " + (pictures / "end.png").string();
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
         const std::string text = e2e::ReadText(report);
@@ -74,13 +78,8 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_arcade" + shape + ".json";
         about_ = json::parse(e2e::ReadText(script))["about"];
         Seed(game::Language::English);
-        std::string at;
-        const json shotFrames = about_.value("shots", json::object());
-        for (const auto& [name, frame] : shotFrames.items()) {
-            at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" +
-                  (shots / ("arcade" + std::string(shape) + "_" + name + ".png")).string();
-        }
-        const json game = Play(script, at + " --screenshot " + (shots / ("arcade" + std::string(shape) + "_end.png")).string());
+        const fs::path pictures = shots / ("arcade" + std::string(shape));
+        const json game = Play(script, pictures);
         ASSERT_TRUE(game.is_object());
         EXPECT_EQ(game["scriptGaveUp"], 0);
         EXPECT_EQ(game["map"]["stageEntered"], "Arcade");
@@ -92,7 +91,7 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         const json& arcade = game["arcade"];
         EXPECT_EQ(arcade["machinesPlayed"], 4);
         EXPECT_GE(arcade["score"].get<int>(), 200);
-        EXPECT_EQ(arcade["fireballsSent"], 10);
+        EXPECT_GE(arcade["fireballsSent"].get<int>(), 10) << "a game of ten, more at the hanging boss";
         EXPECT_GE(arcade["laserShots"].get<int>(), 3);
         EXPECT_GE(arcade["fireballHits"].get<int>(), 1) << "the boss put in the fireballs' way";
         EXPECT_GE(arcade["laserHits"].get<int>(), 1);
@@ -101,9 +100,13 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
         EXPECT_GE(arcade["flips"].get<int>(), 1);
         EXPECT_EQ(arcade["dunks"], 1);
         EXPECT_GE(arcade["hangs"].get<int>(), 1) << "the dunk hung him in the hoop";
+        EXPECT_GE(arcade["superFireballs"].get<int>(), 1) << "a super fireball held him as he hung";
         for (const char* prop : {"FireballMachine", "FireButton", "LaserMachine", "LaserGun", "WhackTable",
                                  "PinballMachine", "FlipButton", "Basketball"}) {
             EXPECT_GT(game["propsHit"].value(prop, 0), 0) << prop;
+        }
+        for (const json& name : about_["pictures"]) {
+            EXPECT_TRUE(fs::exists(pictures / (name.get<std::string>() + ".png"))) << name;
         }
     }
 }
@@ -120,18 +123,14 @@ TEST_F(ArcadeRun, TheArcadeIsPlayedInJapaneseOnEveryScreenShape) {
         const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_arcade" + shape + ".json";
         about_ = json::parse(e2e::ReadText(script))["about"];
         Seed(game::Language::Japanese);
-        std::string at;
-        std::vector<fs::path> pictures;
-        for (const auto& [name, frame] : about_["shots"].items()) {
-            pictures.push_back(shots / ("arcade" + std::string(shape) + "_" + name + "_ja.png"));
-            fs::remove(pictures.back());
-            at += " --screenshot-at " + std::to_string(frame.get<int>()) + ":" + pictures.back().string();
-        }
-        const json game = Play(script, at);
+        const fs::path pictures = shots / ("arcade" + std::string(shape) + "_ja");
+        const json game = Play(script, pictures);
         ASSERT_TRUE(game.is_object());
         EXPECT_EQ(game["language"], "Japanese");
         EXPECT_EQ(game["map"]["stageEntered"], "Arcade");
-        for (const fs::path& picture : pictures) EXPECT_TRUE(fs::exists(picture)) << picture;
+        for (const json& name : about_["pictures"]) {
+            EXPECT_TRUE(fs::exists(pictures / (name.get<std::string>() + ".png"))) << name;
+        }
     }
 }
 

@@ -25,10 +25,12 @@ protected:
         PlayFixture::TearDown();
     }
 
-    /// Spawns STAGE on a screen of LAYOUT's shape (3:2, 16:9 or 4:3) and runs its first frames
-    /// (the walls placed, the physics synced).
-    StageScript* Spawn(StageID stage, ScreenLayout layout = ScreenLayout::Normal) {
-        const float aspect = layout == ScreenLayout::Wide ? 16.0f / 9.0f : layout == ScreenLayout::Normal ? 1.5f : 4.0f / 3.0f;
+    /// Spawns STAGE on a screen of LAYOUT's shape (3:2, 16:9 or 4:3, or ASPECT when given, which
+    /// must be of LAYOUT's class) and runs its first frames (the walls placed, the physics synced).
+    StageScript* Spawn(StageID stage, ScreenLayout layout = ScreenLayout::Normal, float aspect = 0.0f) {
+        if (aspect <= 0.0f) {
+            aspect = layout == ScreenLayout::Wide ? 16.0f / 9.0f : layout == ScreenLayout::Normal ? 1.5f : 4.0f / 3.0f;
+        }
         mainCamera_->SetAspect(aspect);
         Step();
         EXPECT_EQ(GameModel::screenRatio, static_cast<int>(layout));
