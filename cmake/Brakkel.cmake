@@ -167,10 +167,13 @@ function(brakkel_batch_sources target size)
   endif()
 endfunction()
 
-# brakkel_test(LABEL [TIMEOUT seconds] LIBS lib...): one GoogleTest executable of every .cpp in this folder,
-# each test labelled LABEL for `ctest -L LABEL`.
+# brakkel_test(LABEL [TIMEOUT seconds] [MEMORY_MB mb] LIBS lib...): one GoogleTest executable of every
+# .cpp in this folder, each test labelled LABEL for `ctest -L LABEL`. MEMORY_MB (1024 unless given) is
+# the most one test of it holds at once under the sanitizers, its child processes included: given a
+# resource file (tools/test.sh writes one from the memory the machine has free), ctest starts no more
+# tests than fit in memory together, in slots of 256 MB.
 function(brakkel_test label)
-  cmake_parse_arguments(T "" "TIMEOUT" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;MEMORY_MB" "LIBS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target tests_${label})
   if(NOT sources)
@@ -190,7 +193,12 @@ function(brakkel_test label)
   if(T_TIMEOUT)
     set(timeout_property TIMEOUT ${T_TIMEOUT})
   endif()
-  gtest_discover_tests(${target} PROPERTIES LABELS ${label} ${timeout_property} DISCOVERY_TIMEOUT 60
+  if(NOT T_MEMORY_MB)
+    set(T_MEMORY_MB 1024)
+  endif()
+  math(EXPR memory_slots "(${T_MEMORY_MB} + 255) / 256")
+  gtest_discover_tests(${target} PROPERTIES LABELS ${label} ${timeout_property}
+    RESOURCE_GROUPS "memory:${memory_slots}" DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # LABELS adds labels beside the folder's own (a stage's tests also run with every stage's). The
   # discovered tests are listed in ${target}_TESTS by the include file above, read before this one.

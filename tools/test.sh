@@ -34,10 +34,13 @@ trap 'status=$?; stop_side_builds; rm -rf "$side_dir"; [ "$status" -eq 0 ] || pr
 # in side_dir/NAME.log, then NAME.status (exit status) and NAME.seconds.
 side_build() {
   local name=$1 preset=$2 target=${3:-} start status=0
-  start=$(date +%s)
+  # A build that already passed is not redone when the side builds are restarted.
+  [ "$(cat "$side_dir/$name.status" 2>/dev/null)" = 0 ] && return 0
+  [ -e "$side_dir/$name.start" ] || date +%s >"$side_dir/$name.start"
+  start=$(cat "$side_dir/$name.start")
   {
     cmake --preset "$preset" >/dev/null &&
-      nice -n 19 cmake --build --preset "$preset" -j "$jobs" ${target:+--target "$target"}
+      nice -n 19 cmake --build --preset "$preset" -j "$side_jobs" ${target:+--target "$target"}
   } >"$side_dir/$name.log" 2>&1 || status=$?
   echo $(($(date +%s) - start)) >"$side_dir/$name.seconds"
   echo "$status" >"$side_dir/$name.status"
@@ -65,13 +68,38 @@ cmake --preset asan >/dev/null
 phase_done "configure (sanitizers)"
 cmake --build --preset asan -j "$jobs"
 phase_done "build (sanitizers)"
-# The other two builds start now, beside the tests: a machine with little memory builds them after.
+# Memory, not cores, bounds how many tests run at once: a whole-game run holds about 1.9 GB under the
+# sanitizers, and a machine that runs out (there may be no swap) slows every process to a crawl
+# instead of failing one. Each test states what it holds (MEMORY_MB in cmake/Brakkel.cmake); ctest
+# starts no more than the free memory holds, in slots of 256 MB, leaving a fifth of it to the
+# fuzz and benchmark builds beside the tests (a compile of eight sources holds up to about 1 GB) and 1 GB spare.
+# A machine with under 12 GB builds them after the tests instead, with all of its memory.
 mem_kb=$(awk '/^MemTotal:/ { print $2 }' /proc/meminfo)
+free_mb=$(( $(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo) / 1024 ))
+compile_mb=1024
 side_builds() {
   side_build fuzz fuzz fuzzers
   side_build bench bench
 }
-if [ "${mem_kb:-0}" -ge $((12 * 1024 * 1024)) ]; then
+beside=0
+[ "${mem_kb:-0}" -ge $((12 * 1024 * 1024)) ] && beside=1
+side_mb=0
+[ "$beside" = 1 ] && side_mb=$((free_mb / 5))
+memory_slots=$(( (free_mb - side_mb - 1024) / 256 ))
+[ "$memory_slots" -ge 8 ] || memory_slots=8  # one whole-game run at a time at least
+resource_file=$side_dir/resources.json
+printf '{"version":{"major":1,"minor":0},"local":[{"memory":[{"id":"0","slots":%d}]}]}\n' \
+  "$memory_slots" >"$resource_file"
+side_jobs_for() {  # side_jobs_for MB: compiles that fit in MB, 1 to $jobs
+  local n=$(( $1 / compile_mb ))
+  [ "$n" -ge 1 ] || n=1
+  [ "$n" -le "$jobs" ] || n=$jobs
+  echo "$n"
+}
+if [ "$beside" = 1 ]; then side_jobs=$(side_jobs_for "$side_mb"); else side_jobs=$(side_jobs_for "$free_mb"); fi
+echo "== memory: ${free_mb} MB free; the tests take up to $((memory_slots * 256)) MB at once" \
+  "(whole-game runs: $((memory_slots / 8)) at once), the side builds $side_jobs compiles at once"
+if [ "$beside" = 1 ]; then
   echo "== fuzz and benchmark builds start beside the tests (lowest priority; logs kept until they end)"
   set -m
   side_builds &
@@ -90,7 +118,7 @@ if [ ! -f "$costs" ] && [ -f tests/ctest-costs.txt ]; then
 fi
 ctest_log=$(mktemp)
 set +e
-ctest --preset asan -j "$jobs" 2>&1 | tee "$ctest_log"
+ctest --preset asan -j "$jobs" --resource-spec-file "$resource_file" 2>&1 | tee "$ctest_log"
 ctest_status=${PIPESTATUS[0]}
 set -e
 total=$(grep -Eo 'tests failed out of [0-9]+' "$ctest_log" | grep -Eo '[0-9]+$' | tail -n 1)
@@ -98,6 +126,17 @@ failed=$(grep -Eo '[0-9]+ tests failed out of' "$ctest_log" | grep -Eo '^[0-9]+'
 rm -f "$ctest_log"
 phase_done "tests (sanitizers)"
 [ "$ctest_status" -eq 0 ] || exit "$ctest_status"
+# The side builds were held to a fifth of the memory while the tests ran: one still running starts
+# again with all of it (ninja goes on from the last finished step).
+if [ -n "$side_pid" ] && kill -0 "$side_pid" 2>/dev/null; then
+  stop_side_builds
+  side_jobs=$(side_jobs_for $(( $(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo) / 1024 )))
+  echo "== the side builds go on with $side_jobs compiles at once"
+  set -m
+  side_builds &
+  side_pid=$!
+  set +m
+fi
 
 echo "== fuzz targets (${fuzz_seconds} s each, side by side)"
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
