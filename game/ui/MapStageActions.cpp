@@ -38,9 +38,7 @@ MapTapRoute MapStageActions::RouteTap(const StageInfo* stage) {
 }
 
 bool MapStageActions::HasStageScene(StageID id) {
-    return id == StageID::Classroom || id == StageID::Playground || id == StageID::Arcade || id == StageID::Hallway ||
-           id == StageID::Garage || id == StageID::Spaceship || id == StageID::FastFood || id == StageID::FishMarket ||
-           id == StageID::CandyShop || id == StageID::HauntedHouse;
+    return id != StageID::ReservedStage5 && id != StageID::ReservedStage9;
 }
 
 bool MapStageActions::RequirementsMet(const GameModel& model, const StageInfo& stage) {

@@ -24,8 +24,8 @@ public:
     };
 
     static MapTapRoute RouteTap(const StageInfo* stage);
-    /// Whether the stage's scene exists. Stages without one can still be bought and built, so
-    /// progress never stalls; entering them is refused. Goes once every stage has its scene.
+    /// Whether the stage's scene exists: every stage's does, only the two reserved ids have none
+    /// (an unlocked one is refused with the coming-soon look rather than leaving no stage).
     static bool HasStageScene(StageID id);
     /// Level reached and every required weapon owned (a -1 cell needs none).
     static bool RequirementsMet(const GameModel& model, const StageInfo& stage);

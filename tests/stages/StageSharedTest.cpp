@@ -1,4 +1,4 @@
-// What every stage's props share: pieces placed by the layout kind, the per-prop hit counts of
+// Every stage entered from the map; what every stage's props share: pieces placed by the layout kind, the per-prop hit counts of
 // the run report, a weapon part lying on a stage collected by a tap, and the bits of a hit kept
 // inside the room.
 #include <string>
@@ -12,6 +12,10 @@
 #include "game/play/StageProps.h"
 #include "game/play/WeaponPartStageObjectScript.h"
 #include "game/stages/StageLayout.h"
+#include "game/state/StageInfo.h"
+#include "game/state/StageState.h"
+#include "game/ui/MapStageActions.h"
+#include "game/ui/MapTapRoute.h"
 #include "tests/stages/StageFixture.h"
 
 namespace game::testing {
@@ -30,6 +34,20 @@ protected:
         play_scene_->TouchEnded(0, Screen(x, y), Screen(x, y));
     }
 };
+
+// Every stage of the map's table, once unlocked, is entered from its icon, and its scene is there:
+// the stage spawned from its prefab is the one asked for.
+TEST_F(StageSharedTest, EveryUnlockedStageOfTheMapEntersItsOwnScene) {
+    ASSERT_FALSE(model_->catalogues.stageInfoDict.empty());
+    for (const auto& [id, info] : model_->catalogues.stageInfoDict) {
+        SCOPED_TRACE(std::string(engine::EnumName(id)));
+        info->stageState = static_cast<int>(StageState::Unlocked);
+        EXPECT_EQ(MapStageActions::RouteTap(info.get()), MapTapRoute::EnterStage);
+        const StageScript* stage = Spawn(id);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->stageID, id);
+    }
+}
 
 // The bits a hit throws (splinters, sparks, stars) stay inside the room on both stages: a wide
 // screen shows the picture past the invisible side walls, where they would fly on.
