@@ -597,6 +597,12 @@ void AddStageProps(const game::GameModel* model, nlohmann::ordered_json& out) {
 
 // Where the current stage's props are on screen, for scripts that touch them: by object name, a
 // second copy of the same name as NAME#2 and so on, parked props left out.
+// The mine tower's links that hold now.
+int TowerLinks() {
+    const auto& tower = game::LandmineWeaponScript::Tower();
+    return static_cast<int>(std::count_if(tower.begin(), tower.end(), [](const auto& link) { return static_cast<bool>(link); }));
+}
+
 /// What the thrown objects' leftovers did, and where the free bulb halves lie (a script drags
 /// them at the boss from there).
 void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
@@ -607,6 +613,7 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
                                     {"hydrantRides", game::FireHydrantTriggerBoxWeaponScript::ridesStarted},
                                     {"bombsStuck", game::StickyBombWeaponScript::stuckCount},
                                     {"minesArmed", game::LandmineWeaponScript::armedCount},
+                                    {"towerLinks", TowerLinks()},
                                     {"trapHolds", game::BearTrapWeaponScript::holdCount},
                                     {"droppingsEaten", game::ChocolatePoopScript::eatenCount},
                                     {"droppingsSplatted", game::ChocolatePoopScript::splatCount},

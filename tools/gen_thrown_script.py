@@ -230,7 +230,7 @@ def every_object_run():
     return out + [{"wait": "/game/liveShards", "atLeast": 1, "timeout": 5, "delay": 1}] + menu_reset()
 
 
-REST_FRAMES = 20000
+REST_FRAMES = 26000
 # The rest run's screen shapes: the size, the pixels a world unit takes on it (the 4:3 camera shows
 # more of the room) and the file's suffix.
 REST_SHAPES = [("1280x720", 360, ""), ("960x720", 270, "_4x3"), ("1680x720", 360, "_21x9")]
@@ -292,7 +292,7 @@ def use_rest(weapon, how, tally, unit=360):
         cycle += tap_on(PARTS + "detonatorScreen", delay=30) + PAUSE
     elif how == "boss":  # put down on him by a tap
         cycle = tap_on("/game/bossScreen") + PAUSE
-    elif how == "beside":  # he is flung toward the room's middle, then the hydrant stood left of him once he is up,
+    elif how == "beside":  # he is carried to the room's middle, then the hydrant stood left of him once he is up,
         # until its jet has held him long enough for a ride (it points right; a knocked-out boss is not caught, nor one
         # pressed into a corner). The jet wears him down before it catches him unless he is well: out cold, the
         # heart (shown only then) wakes him at his full strength for the next try.
@@ -301,11 +301,11 @@ def use_rest(weapon, how, tally, unit=360):
         cycle = []
         for reach in (0.25, 0.44):
             cycle += wake + [{"wait": "/game/bossState", "equals": 2, "timeout": 40, "delay": 1}]
-            cycle += [{"delay": 20, "finger": 0, "phase": "began", "at": "/game/bossScreen", "x": 0, "y": 0},
-                      {"delay": 3, "finger": 0, "phase": "moved", "at": "/game/bossScreen", "dx": -round(0.3 * unit),
-                       "dy": round(0.1 * unit), "x": 0, "y": 0},
-                      {"delay": 2, "finger": 0, "phase": "ended", "at": "/game/bossScreen", "dx": -round(0.3 * unit),
-                       "dy": round(0.1 * unit), "x": 0, "y": 0}] + PAUSE
+            # carried by his body to the floor's middle (right of the frog jar, wherever he stood) and let go there
+            middle = {"at": "/game/propsScreen/FrogJar", "dx": round(1.2 * unit), "dy": round(0.7 * unit), "x": 0, "y": 0}
+            cycle += [{"delay": 20, "finger": 0, "phase": "began", "at": "/game/bossScreen", "x": 0, "y": 0}]
+            cycle += [dict({"delay": 3, "finger": 0, "phase": "moved"}, **middle) for _ in range(10)]
+            cycle += [dict({"delay": 2, "finger": 0, "phase": "ended"}, **middle)] + PAUSE
             cycle += [{"wait": "/game/bossState", "equals": 2, "timeout": 40, "delay": 1}]
             cycle += tap_on("/game/bossScreen", -round(reach * unit), -round(0.11 * unit)) + PAUSE * 4
     elif how == "chips":
@@ -318,24 +318,49 @@ def use_rest(weapon, how, tally, unit=360):
              "timeout": 90 if how == "beside" else 30, "delay": 1}]
 
 
+def quiet():
+    """Waits until the narrator's line (the tip a newly taken object brings) has gone and its bubble
+    has faded, so that it covers nothing the object then does."""
+    return [{"wait": HUD + "narratorLine", "equals": "", "timeout": 12, "delay": 1},
+            {"wait": "/game/stageName", "delay": 30}]
+
+
+def take_quietly(weapon, tab="Throwables"):
+    return take_row(weapon, tab) + quiet()
+
+
+def mine_tower(unit):
+    """Mines dropped one on another on the floor right of the frog jar (away from where he stands),
+    each once the one below has landed, until their links hold a tower."""
+    drop = tap_on("/game/propsScreen/FrogJar", round(0.55 * unit), round(0.9 * unit), delay=40)
+    return [{"repeat": drop, "until": PARTS + "towerLinks", "atLeast": 2, "timeout": 20, "delay": 1}]
+
+
 def thrown_rest_run(unit=360):
     out = []
     for weapon, how, tally in REST:
-        out += take_row(weapon) + use_rest(weapon, how, tally, unit) + PAUSE
+        out += take_quietly(weapon)
+        if weapon == "Landmine":
+            out += mine_tower(unit) + PAUSE
+        out += use_rest(weapon, how, tally, unit)
+        if weapon == "StickyBomb":  # stuck ones go off on him: thrown on until one has hurt him
+            out += use_rest(weapon, how, DAMAGE + weapon, unit)
+        out += PAUSE
         if weapon == "PotatoChips":  # a box's blast at his face while zits of the second stage are on it
-            blast = (take_row("ChocolateBox") + drop_on_head(unit) +
-                     take_row("PotatoChips") + chips_hold(unit) + chips_hold(unit))
+            blast = (take_quietly("ChocolateBox") + drop_on_head(unit) +
+                     take_quietly("PotatoChips") + chips_hold(unit) + chips_hold(unit))
             out += [{"repeat": blast, "until": PARTS + "zitsBlasted", "atLeast": 1, "timeout": 80, "delay": 1}]
     # The statue comes from the Magic tab; then the menu's reset.
-    out += take_row("GiantBuddha", "Magic") + use_rest("GiantBuddha", "boss", DAMAGE + "GiantBuddha") + PAUSE
+    out += take_quietly("GiantBuddha", "Magic") + use_rest("GiantBuddha", "boss", DAMAGE + "GiantBuddha") + PAUSE
     return out + menu_reset()
 
 
 # The rest run's pictures, in the order the run reaches them: each the first moment the report
 # shows (a pointer and the least it must reach, or none for being there: the menu open on the
 # thrown tab), then frames to let it play out on screen.
-REST_SHOTS = [("throwablesTab", HUD + "rowsScreen/Landmine", None, 10), ("minesArmed", PARTS + "minesArmed", 1, 10), ("trapHold", PARTS + "trapHolds", 1, 20),
-              ("bombsStuck", PARTS + "bombsStuck", 1, 6), ("chargesGoingOff", PARTS + "chargesDetonated", 1, 2),
+REST_SHOTS = [("throwablesTab", HUD + "rowsScreen/Landmine", None, 10), ("mineTower", PARTS + "towerLinks", 2, 30),
+              ("minesArmed", PARTS + "minesArmed", 1, 10), ("trapHold", PARTS + "trapHolds", 1, 20),
+              ("bombsStuck", PARTS + "bombsStuck", 1, 6), ("chargesGoingOff", DAMAGE + "C4", 0.001, 2),
               ("droppings", DAMAGE + "ChocolateBox", 0.001, 20), ("burningTree", DAMAGE + "ChristmasTree", 0.001, 30),
               ("zitsBursting", PARTS + "zitsBlasted", 1, 1), ("hydrantRide", PARTS + "hydrantRides", 1, 80),
               ("balloonLift", PARTS + "balloonsTied", 1, 60), ("snowballs", DAMAGE + "SnowmanBomb", 0.001, 2),

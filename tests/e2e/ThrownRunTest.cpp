@@ -184,8 +184,9 @@ TEST_F(ThrownEveryObjectRun, EachObjectActsOnTheBossAndTheReloadLeavesNoShard) {
 }
 
 // The rest of the family in one run at each screen shape (the script's copies aim at the report's
-// points), each taken from the weapon menu of a save that owns them and used until the report
-// shows it at work: the traps, bombs and snacks hurt him, the chips bring zits and a chocolate box's
+// points), each taken from the weapon menu of a save that owns them and used once the narrator's
+// tip for it has gone, until the report shows it at work: mines dropped one on another link into
+// a tower before he steps on them, the traps, bombs and snacks hurt him, the chips bring zits and a chocolate box's
 // blast bursts one, the balloon ties on, the hydrant's jet catches him for a ride (woken by a heart
 // when it wore him out first), the statue (from the Magic tab) drops on him; then the menu's reset.
 // A picture of each deed is left in build/ (thrown_rest*_NAME.png).
@@ -197,7 +198,7 @@ protected:
 TEST_P(ThrownRestRun, EachObjectFromTheMenuDoesItsDeedAndTheBossKeepsTrackOfHisZits) {
     // The script's pictures, each taken once the report shows its moment; those of an earlier run
     // are removed first, so each one found was taken by this one.
-    const std::vector<std::string> pictures = {"throwablesTab", "minesArmed", "trapHold",    "bombsStuck",  "chargesGoingOff",
+    const std::vector<std::string> pictures = {"throwablesTab", "mineTower", "minesArmed", "trapHold",    "bombsStuck",  "chargesGoingOff",
                                                "droppings",  "burningTree", "zitsBursting", "hydrantRide",
                                                "balloonLift", "snowballs",  "statue"};
     const std::filesystem::path shots = std::filesystem::path(BRAKKEL_SOURCE_DIR) / "build";

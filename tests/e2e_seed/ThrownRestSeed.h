@@ -1,7 +1,11 @@
 #pragma once
 // The player the rest run of the thrown family starts as: level 7 with coins, owning the traps,
-// bombs and food of the rest of the family, the hydrant, the tree and the statue.
+// bombs and food of the rest of the family, the hydrant, the tree and the statue, past the
+// tutorials a player of that level has seen (the workshop's dropped part, the chest game, the
+// revive), so no held tutorial line stays on screen over what the objects do.
 #include "game/state/GameModel.h"
+#include "game/state/NarratorMessageID.h"
+#include "game/state/NarratorMessageInfo.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/WeaponID.h"
 #include "game/state/WeaponInfo.h"
@@ -19,6 +23,11 @@ inline void SeedThrownRest(game::GameModel& model) {
           game::WeaponID::FireHydrant, game::WeaponID::ChristmasTree,
           game::WeaponID::GiantBuddha, game::WeaponID::ChocolateBox, game::WeaponID::PotatoChips}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
+    }
+    for (const game::NarratorMessageID line :
+         {game::NarratorMessageID::WorkshopPartDropped, game::NarratorMessageID::ChestGameTapShip,
+          game::NarratorMessageID::ChestGameOpenMap, game::NarratorMessageID::ReviveTutorial}) {
+        if (auto* info = model.catalogues.narratorMessageInfoDict.Find(line)) (*info)->SetTimesHasShownBySaveFile(1000);
     }
 }
 
