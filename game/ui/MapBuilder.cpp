@@ -135,7 +135,8 @@ GameObject& LockedPanel(UIMaker& make) {
     panel->missingLabel = make.Text(&root, "MissingLabel", {-0.36f, -0.19f, -0.03f}, 0.05f, TextAnchor::MiddleCenter,
                                     engine::Color(0.62f, 0.16f, 0.12f, 1.0f));
     Fit(*panel->missingLabel, 0.66f, 0.11f);
-    Fit(*panel->levelCaption, 0.27f, 0.07f);
+    // The caption ends short of the required level's two digits (right-aligned at 0.2).
+    Fit(*panel->levelCaption, 0.22f, 0.07f);
     panel->buyNowButton = PriceButton(make, root, "BuyNowButton", "ButtonBlue", {0.36f, -0.36f, -0.02f}, "IconDiamond",
                                       panel->diamondPriceLabel, &panel->buyNowLabel);
     return root;

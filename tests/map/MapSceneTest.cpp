@@ -19,6 +19,7 @@
 #include "game/ui/MapStageLockedPanelScript.h"
 #include "game/ui/MapStageUnavailablePanelScript.h"
 #include "game/ui/Narrator.h"
+#include "tests/common/WorldBox.h"
 #include "tests/map/MapFixture.h"
 
 namespace game::testing {
@@ -227,6 +228,35 @@ TEST_F(MapScene, TheLockedPanelsCaptionsAreCapitalsInEachLanguage) {
         const MapStageLockedPanelScript& panel = *Panels<MapStageLockedPanelScript>(map).back();
         EXPECT_EQ(panel.lockedCaption->Text(), c.locked);
         EXPECT_EQ(panel.requirementsCaption->Text(), c.requirements);
+    }
+    GameModel::ChangeLanguage(Language::English);
+}
+
+// The level row reads as a caption and a number side by side in every language: the caption
+// ("УРОВЕНЬ" is the longest) never runs into the required level's digits, and both stay on the
+// panel's right half, over the board.
+TEST_F(MapScene, TheLockedPanelsLevelCaptionStaysClearOfItsNumberInEveryLanguage) {
+    stage(StageID::Playground).reqLevel = 88;  // two wide digits
+    Wallet(1000.0f, 1000.0f, 2);
+    MapPanel& map = OpenMap();
+    for (int i = 0; i < engine::EnumCount<Language>(); ++i) {
+        const auto language = static_cast<Language>(i);
+        SCOPED_TRACE(engine::EnumName(language));
+        GameModel::ChangeLanguage(language);
+        Tap(map, StageID::Playground);
+        Run(2);
+        MapStageLockedPanelScript& panel = *Panels<MapStageLockedPanelScript>(map).back();
+        ASSERT_EQ(panel.requiredLevelLabel->Text(), "88");
+        const WorldBox caption = WorldBox::Of(*panel.levelCaption);
+        const WorldBox number = WorldBox::Of(*panel.requiredLevelLabel);
+        const WorldBox star = WorldBox::Of(*panel.levelIcon);
+        EXPECT_GT(caption.right - caption.left, 0.0f);
+        EXPECT_LE(caption.right, number.left) << caption.ToString() << " " << number.ToString();
+        EXPECT_GE(caption.left, star.right - 0.01f) << caption.ToString() << " " << star.ToString();
+        const engine::Vector3 middle = panel.transform().position();
+        EXPECT_GT(star.left, middle.x);
+        panel.ClosePanel();
+        Run(2);
     }
     GameModel::ChangeLanguage(Language::English);
 }
