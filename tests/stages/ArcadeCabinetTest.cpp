@@ -116,7 +116,8 @@ TEST_F(ArcadeCabinets, AFireballEntersAtTheBossHeightAndIsGoneAfterItsLifetime) 
     ArcadeHadokenScript* ball = Fireball(1.0f, false);
     const engine::Vector3 at = ball->transform().position();
     EXPECT_NEAR(at.y, boss_->body->transform().position().y, 0.01f);
-    EXPECT_NEAR(std::fabs(at.x), mainCamera_->aspect(), 0.15f) << "at the screen's edge (a frame of flight in)";
+    EXPECT_NEAR(std::fabs(at.x), mainCamera_->aspect() * mainCamera_->orthographicSize, 0.15f)
+        << "at the screen's edge (a frame of flight in)";
     EXPECT_EQ(ball->transform().parent(), &stage_->transform());
     StepSeconds(1.0f);
     EXPECT_LT(ball->transform().position().x, at.x - 4.0f) << "flies at five a second";
@@ -127,6 +128,29 @@ TEST_F(ArcadeCabinets, AFireballEntersAtTheBossHeightAndIsGoneAfterItsLifetime) 
     const engine::Ref<ArcadeHadokenScript> stays = Fireball(-1.0f, false, 0.0f);
     StepSeconds(5.0f);
     EXPECT_TRUE(stays);
+}
+
+// On every screen shape a fireball comes in at the side of the view, the 4:3 one's larger size
+// included (there the aspect alone lies well inside the screen).
+TEST_F(ArcadeCabinets, AFireballComesInAtTheSideOfTheViewOnEveryScreenShape) {
+    struct Shape {
+        ScreenLayout layout;
+        float aspect;
+    };
+    for (const Shape shape : {Shape{ScreenLayout::Normal, 1.5f}, Shape{ScreenLayout::Wide, 21.0f / 9.0f},
+                              Shape{ScreenLayout::FourByThree, 4.0f / 3.0f}}) {
+        SCOPED_TRACE(shape.aspect);
+        stage_ = dynamic_cast<ArcadeStageScript*>(Spawn(StageID::Arcade, shape.layout, shape.aspect));
+        ASSERT_TRUE(stage_);
+        const float halfWidth = shape.aspect * mainCamera_->orthographicSize;
+        EXPECT_FLOAT_EQ(mainCamera_->orthographicSize, shape.layout == ScreenLayout::FourByThree ? 1.333f : 1.0f);
+        for (const float side : {1.0f, -1.0f}) {
+            ArcadeHadokenScript* ball = Fireball(side, false);
+            const float x = ball->transform().position().x - mainCamera_->transform().position().x;
+            EXPECT_NEAR(std::fabs(x), halfWidth, 0.15f) << "a frame of flight in from the side";
+            engine::Object::Destroy(&ball->gameObject());
+        }
+    }
 }
 
 // --- the laser gun -----------------------------------------------------------------------------

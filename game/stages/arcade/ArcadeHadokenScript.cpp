@@ -55,11 +55,14 @@ void ArcadeHadokenScript::Start() {
     engine::Vector3 scale = cachedTransform->localScale();
     scale.x *= direction;
     cachedTransform->SetLocalScale(scale);
+    // It comes in at the screen's side: half the view's width from its middle (the 4:3 view,
+    // of a larger size, reaches past the aspect alone, where a fireball would pop up in sight).
     const engine::Camera* camera = engine::Camera::main();
-    const float aspect = camera != nullptr ? camera->aspect() : 1.5f;
+    const float halfWidth = camera != nullptr ? camera->aspect() * camera->orthographicSize : 1.5f;
+    const float middle = camera != nullptr ? camera->transform().position().x : 0.0f;
     const BossScript* boss = PlayScene::CurrentBoss();
     const float y = boss != nullptr && boss->body ? boss->body->transform().position().y : 0.0f;
-    cachedTransform->SetPosition({direction * aspect, y, cachedTransform->position().z});
+    cachedTransform->SetPosition({middle + direction * halfWidth, y, cachedTransform->position().z});
     if (lifetime > 0.0f) Destroy(&gameObject(), lifetime);  // no fireball outlives its flight
 }
 
