@@ -72,6 +72,7 @@
 #include "game/weapons/thrown/VortexWeaponScript.h"
 #include "game/weapons/summoned/SummonedTally.h"
 #include "game/weapons/summoned/cauldron/WitchCauldronWeaponScript.h"
+#include "game/weapons/summoned/cub/CubWeaponScript.h"
 #include "game/weapons/summoned/speakers/SpeakersWeaponScript.h"
 #include "game/weapons/summoned/dragon/DragonScript.h"
 #include "game/weapons/summoned/fireball/FireballCluster.h"
@@ -1107,6 +1108,10 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
                               {"cubFlips", summoned.cubFlips},
                               {"cubMeals", summoned.cubMeals},
                               {"cubVolleys", summoned.cubVolleys},
+                              {"cupidArrowsStuck", summoned.cupidArrowsStuck},
+                              {"stampedeHits", summoned.stampedeHits},
+                              {"stampedeFlattens", summoned.stampedeFlattens},
+                              {"tubeManHits", summoned.tubeManHits},
                               {"pianosLanded", summoned.pianosLanded},
                               {"speakerBlasts", summoned.speakerBlasts},
                               {"cauldronCatches", summoned.cauldronCatches},
@@ -1144,6 +1149,19 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
             if (cluster->gameObject().IsMarkedForDestroy() || cluster->ballCount == 0) continue;
             gameReport["summoned"]["fireballClusterScreen"] =
                 ScreenPoint(scene->mainCamera.Get(), cluster->transform().position());
+        }
+        // The middle of the view: a script puts the boss down there, in the open.
+        if (const engine::Camera* camera = scene->mainCamera.Get()) {
+            gameReport["summoned"]["viewMiddleScreen"] = ScreenPoint(camera, camera->transform().position());
+        }
+        // Where the newest cub's flipper lies, and whether it can take a meal now (neither eating nor
+        // firing): a script drops what it eats onto it.
+        for (const auto* cub : scene->gameObject().scene().FindObjectsOfType<game::CubWeaponScript>()) {
+            if (cub->gameObject().IsMarkedForDestroy() || !cub->flipperObject) continue;
+            const auto* flipper = cub->flipperObject->GetComponent<engine::Collider>();
+            const engine::Vector3 at = flipper != nullptr ? flipper->bounds().center : cub->flipperObject->transform().position();
+            gameReport["summoned"]["cubFlipperScreen"] = ScreenPoint(scene->mainCamera.Get(), at);
+            gameReport["summoned"]["cubHungry"] = !cub->isEating && !cub->isFiring;
         }
         // Where the newest party speaker stands, for a script that drags it to start its music.
         for (const auto* speaker : scene->gameObject().scene().FindObjectsOfType<game::SpeakersWeaponScript>()) {

@@ -16,10 +16,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_summoned_script as base  # noqa: E402
 
-FRAMES = 26000
+FRAMES = 36000
+SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
 HUD, DAMAGE, SUMMONED = base.HUD, base.DAMAGE, base.SUMMONED
 BOSS, HEAD = base.BOSS, base.HEAD
 touch, tap, hold, until, PAUSE = base.touch, base.tap, base.hold, base.until, base.PAUSE
+# Above his head, clear of him (pixels of a wide screen): what comes at a tap is called there.
+ABOVE_HEAD = 200
 
 
 def wait(path, timeout, delay=1, **test):
@@ -47,6 +50,34 @@ def fling_cub():
     """A cub put down beside him and taken at once, swung across him and back: a flung cub hurts
     him; let go it walks toward him and flips him."""
     return swing(BOSS, -220, -40) + PAUSE * 4
+
+
+CUB_FLIPPER = SUMMONED + "cubFlipperScreen"
+VIEW_MIDDLE = SUMMONED + "viewMiddleScreen"
+# Weapons used on him where the last one left him (the herd flattens him only lying low).
+WHERE_HE_LIES = {"Stampede"}
+
+
+def put_him_in_the_open():
+    """He is taken by the body, carried to a little below the middle of the view and let go once
+    still: each weapon finds him in the open, not pressed to a wall or sheltered by the furniture,
+    on every screen shape."""
+    out = [touch("began", 10, BOSS)]
+    out += [touch("moved", 3, VIEW_MIDDLE, dy=-100) for _ in range(15)]
+    return out + [{"wait": "/game/stageName", "delay": 20}, touch("ended", 2, VIEW_MIDDLE, dy=-100)]
+
+
+def feed_cub():
+    """A fresh cub put down away from him, then dumbbells (which it eats) thrown down onto its
+    flipper, one whenever it can take a meal, until the seventh makes it fire the six back at him
+    and pop out its box."""
+    drop = (wait(SUMMONED + "cubHungry", 5, equals=True) +
+            [touch("began", 4, CUB_FLIPPER, dy=110), touch("moved", 2, CUB_FLIPPER, dy=80),
+             touch("ended", 2, CUB_FLIPPER, dy=45)] + PAUSE * 2)
+    return (base.take_from_menu("Cub", "Creatures", top_scrolls=11) + tap(BOSS, dx=-350, dy=-60, delay=10) +
+            wait(CUB_FLIPPER + "/0", 5, atLeast=0) +
+            base.take_from_menu("Dumbbell", "Throwables") +
+            until(drop, SUMMONED + "cubVolleys", 1, 60))
 
 
 def charge_ice_ball():
@@ -79,12 +110,17 @@ def enter_playground():
 STEPS = [
     # The hive held above his head: bees flock round it and sting.
     ("BeeSwarm", "Creatures", hold(HEAD, 150, dx=-200, dy=140), 30, "beesStung"),
+    # The drone flies to over the tap and lets its package fall on him: early, while he still stands
+    # in the open (lying against the desk or the bin he is sheltered from the blasts).
+    ("DeliveryDrone", "Creatures", tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 6, 40, "packagesDropped"),
     # The flowers swung beside him shed petals that swarm to his head.
-    ("Flowers", "Melee", swing(BOSS, -200, 40) + PAUSE * 2, 40, "petalStings"),
+    ("Flowers", "Melee", swing(BOSS, -200, 40) + PAUSE * 2, 80, "petalStings"),
     ("Quibbs", "Creatures", spin_quibbs(), 40, "quibbsDizzy"),
-    # A tap away from him sends a wave; the next one waits until the last bat is gone.
-    ("Bats", "Creatures", tap(x=300, y=500, delay=10) + PAUSE * 3, 30, "batWaves"),
-    ("Cub", "Creatures", fling_cub(), 40, "cubFlips"),
+    # A tap above him (a touch on him would take him) sends a wave; the next one waits until the
+    # last bat is gone.
+    ("Bats", "Creatures", tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 3, 30, "batWaves"),
+    ("Cub", "Creatures", fling_cub(), 60, "cubFlips"),
+    "feed the cub",
     # A cluster grown above his head and let go: its balls are hurled at him.
     ("Fireball", "Magic", hold(HEAD, 160, dy=190) + PAUSE * 6, 40, "fireballsHurled",
      (SUMMONED + "fireballsHurled", {"atLeast": 1})),
@@ -93,7 +129,7 @@ STEPS = [
     # Cast above his head (a finger on him would take him), one at a time, each left to grow for its
     # seven seconds and shatter onto his head: a tap sooner would put a third in the ring, pushing
     # out the oldest before it shatters.
-    ("IceBall", "Magic", tap(HEAD, dy=200, delay=10) + PAUSE * 16, 40, "iceBallsCharged"),
+    ("IceBall", "Magic", tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 16, 40, "iceBallsCharged"),
     # The storm held: gusts and shards blow across him.
     ("Blizzard", "Magic", hold(BOSS, 240, dx=300, dy=200), 40, "blizzardStorms"),
     # The skull dropped at his feet hops and bites.
@@ -102,17 +138,17 @@ STEPS = [
     # take the touch) drops spiders that fall and crawl to him.
     ("TinySpiders", "Creatures", hold(HEAD, 150, dx=-220, dy=120) + PAUSE * 3, 40, "spiderClings"),
     # Cupid comes down opposite him and shoots; every touch is one more arrow.
-    ("Cupid", "Creatures", tap(BOSS, dx=250, dy=250, delay=10) + PAUSE * 4, 40, None),
-    ("Stampede", "Creatures", tap(BOSS, dx=-300, delay=10) + PAUSE * 4, 30, None),
-    # The drone flies to over the tap and lets its package fall on him.
-    ("DeliveryDrone", "Creatures", tap(HEAD, dy=200, delay=10) + PAUSE * 6, 40, "packagesDropped"),
+    ("Cupid", "Creatures", tap(BOSS, dx=250, dy=250, delay=10) + PAUSE * 4, 40, "cupidArrowsStuck"),
     # The tube man beside him flails and reaches for his head.
-    ("TubeMan", "Creatures", both_sides(120, -60, 6), 40, None),
+    ("TubeMan", "Creatures", both_sides(120, -60, 6), 40, "tubeManHits"),
     "playground",
+    # The herd runs along the floor into him (and flattens him should he lie low).
+    ("Stampede", "Creatures", tap(BOSS, dx=-300, delay=10) + PAUSE * 4, 40, "stampedeHits"),
     # The crow patrols above him and dives through his head.
     # One crow at a time: a new tap would put away the last one before it dives.
-    ("Crow", "Creatures", tap(x=400, y=520, delay=10) + PAUSE * 16, 60, "crowPecks"),
-    ("Pendulum", "Magic", tap(x=300, y=520, delay=10) + PAUSE * 3, 30, "pendulumSweeps"),
+    ("Crow", "Creatures", tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 16, 60, "crowPecks"),
+    # The pendulum hangs from the middle of the view wherever the tap is.
+    ("Pendulum", "Magic", tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 3, 30, "pendulumSweeps"),
 ]
 
 
@@ -127,7 +163,12 @@ def run():
         if step == "playground":
             out += enter_playground()
             continue
+        if step == "feed the cub":
+            out += feed_cub()
+            continue
         weapon, tab, cycle, timeout = step[:4]
+        if weapon not in WHERE_HE_LIES:
+            out += put_him_in_the_open()
         # The melee list is long: the flowers lie far down it. A list keeps its place between
         # visits, and the creatures' is long too: back to its top from its foot (the tube man)
         # takes eleven drags.
@@ -143,18 +184,25 @@ def run():
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
-    weapons = [s[0] for s in STEPS if s != "playground"]
-    about = {
-        "what": "takes " + ", ".join(weapons) + " from their tabs in turn and uses each until it hurts the boss; "
-                "the last ones on the playground, entered from the map",
-        "seed": 5, "startTime": "2026-05-01T08:00:00Z", "save": "summoned", "weapon": "Machete", "frames": FRAMES,
-        "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames %d --save-dir A_COPY_OF_THE_SEEDED_SAVE "
-                  "--script data/scripts/summoned_creatures.json --weapon Machete" % FRAMES}
-    path = os.path.join(data, "scripts", "summoned_creatures.json")
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"about": about, "touches": run()}, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    print(path)
+    weapons = [s[0] for s in STEPS if isinstance(s, tuple)]
+    for suffix, size in SIZES.items():
+        # Offsets are written in pixels of a 720-pixel-high wide screen: a 4:3 one shows a third more
+        # of the room, a hall unit is 270 pixels there.
+        base.UNIT = 270 if suffix == "_4x3" else 360
+        name = "summoned_creatures%s.json" % suffix
+        about = {
+            "what": "takes " + ", ".join(weapons) + " from their tabs in turn and uses each until it hurts the boss "
+                    "(and the cub is fed until it fires back); the last ones on the playground, entered from the map",
+            "made by": "tools/gen_summoned_creatures_script.py",
+            "seed": 5, "startTime": "2026-05-01T08:00:00Z", "save": "summoned", "weapon": "Machete", "frames": FRAMES,
+            "size": size,
+            "replay": "--headless --seed 5 --start-time 2026-05-01T08:00:00Z --frames %d --size %s --save-dir "
+                      "A_COPY_OF_THE_SEEDED_SAVE --script data/scripts/%s --weapon Machete" % (FRAMES, size, name)}
+        path = os.path.join(data, "scripts", name)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            json.dump({"about": about, "touches": run()}, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+        print(path)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
-// The swarms, creatures and spells played through the real executable on the checked-in script
-// (data/scripts/summoned_creatures.json, made by tools/gen_summoned_creatures_script.py) from the
-// save that owns them: each taken from its tab and used until it hurts the boss, the ice ball cast
-// on a let-go fireball cluster until its lightning completes objective 64, the crow and the
-// pendulum on the playground entered from the map. The same run in Japanese at 16:9, 4:3
-// and 21:9 leaves pictures of each at work in build/ (summoned_creatures_*.png).
+// The swarms, creatures and spells played through the real executable on the checked-in scripts
+// (data/scripts/summoned_creatures*.json, made by tools/gen_summoned_creatures_script.py) from the
+// save that owns them: each taken from its tab and used until it hurts the boss, the cub fed
+// dumbbells until it fires them back, the ice ball cast on a let-go fireball cluster until its
+// lightning completes objective 64, the herd, the crow and the pendulum on the playground entered
+// from the map. The same run in Japanese at 16:9, 4:3 and 21:9 leaves pictures of each at work in
+// build/ (summoned_creatures_*.png).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kScript = BRAKKEL_DATA_DIR "/scripts/summoned_creatures.json";
+
+std::string ScriptFor(const std::string& shape) {
+    return std::string(BRAKKEL_DATA_DIR) + "/scripts/summoned_creatures" + shape + ".json";
+}
 // The weapons by the name their damage is counted under (the flowers' petals as their own).
 constexpr const char* kHurtBy[] = {"BeeSwarm", "FlowerPetals", "Quibbs",   "Bats",     "Cub",        "Fireball",
                                    "IceBall",  "Blizzard",     "HalloweenSkull", "TinySpiders", "Cupid", "Stampede",
@@ -38,6 +43,22 @@ void ExpectEachHurtTheBoss(const json& game) {
     for (const char* weapon : kHurtBy) EXPECT_GT(byWeapon.value(weapon, 0.0), 0.0) << weapon << " " << byWeapon.dump();
 }
 
+// What each one did, as the report's summoned block counts it.
+void ExpectEachDidItsWork(const json& game) {
+    ExpectEachHurtTheBoss(game);
+    const json& summoned = game["summoned"];
+    for (const char* count : {"beesStung", "petalStings", "quibbsDizzy", "batWaves", "cubFlips", "cubVolleys",
+                              "fireballsHurled", "iceBallsCharged", "blizzardStorms", "shardsStuck", "skullBites",
+                              "spiderClings", "packagesDropped", "cupidArrowsStuck", "stampedeHits", "tubeManHits",
+                              "crowPecks", "pendulumSweeps"}) {
+        EXPECT_GE(summoned[count].get<int>(), 1) << count << " " << summoned.dump();
+    }
+    // A volley comes after a full bar and one meal more.
+    EXPECT_GE(summoned["cubMeals"].get<int>(), 7 * summoned["cubVolleys"].get<int>()) << summoned.dump();
+    const json& done = game["objectivesCompleted"];
+    EXPECT_NE(std::find(done.begin(), done.end(), 64), done.end()) << "the lightning's objective " << done.dump();
+}
+
 class SummonedCreaturesRun : public e2e::SeededScriptRun {
 protected:
     SummonedCreaturesRun() : SeededScriptRun(kScript) {}
@@ -46,15 +67,7 @@ protected:
 TEST_F(SummonedCreaturesRun, EachFromItsTabHurtsTheBossAndTheReportShowsWhatEachDid) {
     const json game = Play();
     ASSERT_TRUE(game.is_object());
-    ExpectEachHurtTheBoss(game);
-    const json& summoned = game["summoned"];
-    for (const char* count : {"beesStung", "petalStings", "quibbsDizzy", "batWaves", "cubFlips", "fireballsHurled",
-                              "iceBallsCharged", "blizzardStorms", "shardsStuck", "skullBites", "spiderClings",
-                              "packagesDropped", "crowPecks", "pendulumSweeps"}) {
-        EXPECT_GE(summoned[count].get<int>(), 1) << count << " " << summoned.dump();
-    }
-    const json& done = game["objectivesCompleted"];
-    EXPECT_NE(std::find(done.begin(), done.end(), 64), done.end()) << "the lightning's objective " << done.dump();
+    ExpectEachDidItsWork(game);
     EXPECT_EQ(game["stageName"], "Playground") << "the last ones used on the playground";
 }
 
@@ -63,24 +76,26 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("brakkel_e2e_creatures_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
-        about_ = json::parse(e2e::ReadText(kScript))["about"];
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    json Play(const std::string& size, const std::string& extra = "") {
+    /// The game block of a run of the script's copy for SHAPE ("", "_4x3", "_21x9") in Japanese.
+    json Play(const std::string& shape, const std::string& extra = "") {
+        const std::string script = ScriptFor(shape);
+        const json about = json::parse(e2e::ReadText(script))["about"];
         fs::remove_all(dir_ / "saves");
-        brakkel_seed::SeedScene seed(dir_ / "saves", about_["startTime"].get<std::string>().c_str());
+        brakkel_seed::SeedScene seed(dir_ / "saves", about["startTime"].get<std::string>().c_str());
         brakkel_seed::SeedSummoned(seed.model());
         game::GameModel::language = game::Language::Japanese;
         seed.Save();
         game::GameModel::language = game::Language::English;
         const fs::path report = dir_ / "report.json";
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
-                                    " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
-                                    about_["startTime"].get<std::string>() + " --frames " +
-                                    std::to_string(about_["frames"].get<int>()) + " --weapon " +
-                                    about_["weapon"].get<std::string>() + " --size " + size + " --save-dir " +
-                                    (dir_ / "saves").string() + " --script " + kScript + " --report " +
+                                    " --seed " + std::to_string(about["seed"].get<int>()) + " --start-time " +
+                                    about["startTime"].get<std::string>() + " --frames " +
+                                    std::to_string(about["frames"].get<int>()) + " --weapon " +
+                                    about["weapon"].get<std::string>() + " --size " + about["size"].get<std::string>() +
+                                    " --save-dir " + (dir_ / "saves").string() + " --script " + script + " --report " +
                                     report.string() + extra;
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
@@ -89,7 +104,6 @@ protected:
     }
 
     fs::path dir_;
-    json about_;
 };
 
 struct CreatureMoment {
@@ -100,27 +114,29 @@ struct CreatureMoment {
 
 constexpr CreatureMoment kCreatureMoments[] = {{"bees", "beesStung", 10},          {"petals", "petalStings", 5},
                                {"quibbs", "quibbsDizzy", 20},      {"bats", "batWaves", 50},
-                               {"cub", "cubFlips", 5},             {"fireballs", "fireballsHurled", 5},
+                               {"cub", "cubFlips", 5},             {"cub_box", "cubVolleys", 40},
+                               {"fireballs", "fireballsHurled", 5},
                                {"iceball", "iceBallsCharged", 10}, {"blizzard", "blizzardStorms", 30},
                                {"skull", "skullBites", 2},         {"spiders", "spiderClings", 10},
-                               {"drone", "packagesDropped", 20},
+                               {"drone", "packagesDropped", 20},   {"cupid", "cupidArrowsStuck", 0},
+                               {"stampede", "stampedeHits", 5}, {"tubeman", "tubeManHits", 0},
                                {"crow", "crowPecks", 0},           {"pendulum", "pendulumSweeps", 50}};
 
 TEST_F(SummonedCreaturesPictures, InJapaneseOnEveryScreenShapeEachAtWork) {
     const fs::path shots = fs::path(BRAKKEL_SOURCE_DIR) / "build";
     fs::create_directories(shots);
-    // The script's touches are made for 16:9; at the other shapes only the pictures are asked for.
+    // Each shape plays its own copy of the script, its touches aimed at points the report gives.
     struct Shape {
         const char* name;
-        const char* size;
+        const char* script;
         bool wholeRun;
     };
-    for (const Shape& shape : {Shape{"16x9", "1280x720", true}, {"4x3", "960x720", false}, {"21x9", "1680x720", false}}) {
+    for (const Shape& shape : {Shape{"16x9", "", true}, {"4x3", "_4x3", false}, {"21x9", "_21x9", true}}) {
         SCOPED_TRACE(shape.name);
-        const json first = Play(shape.size);
+        const json first = Play(shape.script);
         ASSERT_TRUE(first.is_object());
         EXPECT_EQ(first["language"], "Japanese");
-        if (shape.wholeRun) ExpectEachHurtTheBoss(first);
+        if (shape.wholeRun) ExpectEachDidItsWork(first);
         const json& frames = first["summoned"]["firstFrames"];
         std::string at;
         for (const CreatureMoment& moment : kCreatureMoments) {
@@ -133,7 +149,7 @@ TEST_F(SummonedCreaturesPictures, InJapaneseOnEveryScreenShapeEachAtWork) {
             at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" +
                   picture.string();
         }
-        const json second = Play(shape.size, at);
+        const json second = Play(shape.script, at);
         ASSERT_TRUE(second.is_object());
         EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The player the summoned weapons' runs start as: past the introductions (level 7), owning every
-// summoned weapon built (the set pieces and the last spells too) and the flowers (their petals
-// swarm), with the playground built (entered from the map), the hypnosis, burning and ice-ball
-// objectives showing, standing in the classroom.
+// summoned weapon built (the set pieces and the last spells too), the flowers (their petals swarm)
+// and the dumbbell (the cub eats it), with the playground built (entered from the map), the
+// hypnosis, burning and ice-ball objectives showing, standing in the classroom.
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
 #include "game/state/PlayerInfo.h"
@@ -31,7 +31,9 @@ inline void SeedSummoned(game::GameModel& model) {
           game::WeaponID::DeliveryDrone, game::WeaponID::TubeMan,
           game::WeaponID::Piano, game::WeaponID::PartySpeakers, game::WeaponID::WitchCauldron, game::WeaponID::ScaryLantern,
           game::WeaponID::SantaSleigh, game::WeaponID::UFO, game::WeaponID::UFOBlackHole, game::WeaponID::DarkMagic,
-          game::WeaponID::EarthSpell, game::WeaponID::RopeLine}) {
+          game::WeaponID::EarthSpell, game::WeaponID::RopeLine,
+          // A thrown weapon the cub eats: the runs feed it.
+          game::WeaponID::Dumbbell}) {
         model.catalogues.weaponInfoDict.at(weapon)->weaponLevel = 0;  // owned
     }
     model.catalogues.GetStageInfo(game::StageID::Playground)->stageState = 2;  // built

@@ -109,13 +109,16 @@ TEST_F(FlyersAndRunnersTest, AnArrowSticksInAPartOrAWallAndOnlyThePartIsHurt) {
             EXPECT_NEAR(arrow.transform().localPosition().z, CupidArrowWeaponScript::kStuckDepth, 1e-5f);
         }
     }
+    EXPECT_EQ(SummonedTally::Get().cupidArrowsStuck, 1) << "only the arrow stuck in him is counted";
 }
 
 TEST_F(FlyersAndRunnersTest, TheStampedeRunsEitherWayAcrossTheViewAndEndsBeyondTheCamerasCurrentEdge) {
     BossScript& boss = StillBoss();
     bool sawLeft = false, sawRight = false;
+    int herds = 0;
     for (int i = 0; i < 8 && !(sawLeft && sawRight); ++i) {
         auto& herd = Made<StampedeWeaponScript>("Stampede");
+        ++herds;
         const bool right = herd.isMovingRight;
         (right ? sawRight : sawLeft) = true;
         EXPECT_NEAR(herd.transform().position().x, right ? -3.0f : 3.0f, 0.05f);
@@ -134,6 +137,24 @@ TEST_F(FlyersAndRunnersTest, TheStampedeRunsEitherWayAcrossTheViewAndEndsBeyondT
         Step();
     }
     EXPECT_TRUE(sawLeft && sawRight);
+    EXPECT_EQ(SummonedTally::Get().stampedeHits, herds);
+    EXPECT_EQ(SummonedTally::Get().stampedeFlattens, 0);
+}
+
+TEST_F(FlyersAndRunnersTest, AHerdFlattensHimOnlyLyingLowAndOnceTillHeIsUpAgain) {
+    BossScript& boss = StillBoss();
+    boss.leftFoot = MakePart(boss.gameObject(), boss, "LeftFoot", BodyPartType::LeftFoot, {0.2f, 0.4f, -0.5f});
+    auto& herd = Made<StampedeWeaponScript>("Stampede");
+    herd.OnTriggerEnter(ColliderOf(*boss.body));
+    EXPECT_EQ(SummonedTally::Get().stampedeFlattens, 0) << "standing";
+    boss.leftFoot->transform().SetPosition({0.2f, -0.65f, -0.5f});
+    herd.OnTriggerEnter(ColliderOf(*boss.body));
+    EXPECT_EQ(boss.bossState, BossState::Flattened);
+    herd.OnTriggerEnter(ColliderOf(*boss.head));
+    EXPECT_EQ(SummonedTally::Get().stampedeFlattens, 1) << "already flat: not again";
+    EXPECT_EQ(SummonedTally::Get().stampedeHits, 1) << "one herd, however many of his parts it meets";
+    StepSeconds(1.2f);
+    EXPECT_NE(boss.bossState, BossState::Flattened) << "up again after a second";
 }
 
 TEST_F(FlyersAndRunnersTest, TheDroneBrakesAtTheTapDropsItsPackageBackingUpAndLeaves) {
@@ -196,6 +217,7 @@ TEST_F(FlyersAndRunnersTest, TheTubeMansArmsHitAPartStayingInsideEveryHalfSecond
         Step();
     }
     EXPECT_EQ(hits, 3) << "at 0, 0.5 and 1.0 s";
+    EXPECT_EQ(SummonedTally::Get().tubeManHits, 3);
     EXPECT_FALSE(tube.isAttackingBoss);
     StepSeconds(3.9f);
     EXPECT_TRUE(tube.isAttackingBoss) << "after five calm seconds";

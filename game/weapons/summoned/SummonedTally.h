@@ -39,6 +39,13 @@ struct SummonedTally {
     int cubMeals = 0;
     /// Volleys of eaten weapons the cub fired back.
     int cubVolleys = 0;
+    /// Cupid's arrows stuck in the boss.
+    int cupidArrowsStuck = 0;
+    /// Herds that ran into him, and those that flattened him (only lying low).
+    int stampedeHits = 0;
+    int stampedeFlattens = 0;
+    /// The tube man's arms hitting him.
+    int tubeManHits = 0;
     // The set pieces and the last spells.
     int pianosLanded = 0;
     int speakerBlasts = 0;

@@ -8,6 +8,7 @@
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
 #include "game/toolkit/OrloConst.h"
+#include "game/weapons/summoned/SummonedTally.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void CupidArrowWeaponScript::OnTriggerEnter(engine::Collider& other) {
     if (auto* body = GetComponent<engine::Rigidbody>()) engine::Object::Destroy(body);
     if (auto* collider = GetComponent<engine::Collider>()) engine::Object::Destroy(collider);
     transform().SetParent(&hit.transform());
+    if (hit.CompareTag(OrloConst::bossTag)) SummonedTally::Count(&SummonedTally::cupidArrowsStuck, "cupidArrowsStuck");
     const engine::Vector3 local = transform().localPosition();
     transform().SetLocalPosition({local.x, local.y, kStuckDepth});
     BossScript* boss = PlayScene::CurrentBoss();

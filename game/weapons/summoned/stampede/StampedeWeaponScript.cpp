@@ -13,6 +13,7 @@
 #include "game/play/PlayScene.h"
 #include "game/toolkit/CameraScript.h"
 #include "game/toolkit/OrloConst.h"
+#include "game/weapons/summoned/SummonedTally.h"
 
 namespace game {
 
@@ -60,7 +61,11 @@ void StampedeWeaponScript::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag(OrloConst::bossTag)) return;
     PlayClipSet(bossHitSound, other.transform().position());
     SendBossDamage(other, true);
-    if (boss) boss->FlattenBoss(1.0f);
+    if (!hasHitBoss) SummonedTally::Count(&SummonedTally::stampedeHits, "stampedeHits");
+    hasHitBoss = true;
+    if (!boss || boss->bossState == BossState::Flattened) return;
+    boss->FlattenBoss(1.0f);
+    if (boss->bossState == BossState::Flattened) SummonedTally::Count(&SummonedTally::stampedeFlattens, "stampedeFlattens");
 }
 
 }  // namespace game

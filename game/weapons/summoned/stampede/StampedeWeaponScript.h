@@ -20,6 +20,8 @@ public:
 
     engine::Ref<BossScript> boss;
     bool isMovingRight = true;
+    /// Whether this herd has run into him yet (counted once a herd).
+    bool hasHitBoss = false;
     float runSpeed = 2.0f;
     engine::Vector3 runVelocity{};
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/toolkit/OrloConst.h"
+#include "game/weapons/summoned/SummonedTally.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void TubeManArmWeaponScript::OnTriggerEnter(engine::Collider& other) {
         body->AddForce((other.transform().position() - transform().position()).normalized() * pushForce);
     }
     SendBossDamage(other, true);
+    SummonedTally::Count(&SummonedTally::tubeManHits, "tubeManHits");
     isCoolingDown = true;
     StartCoroutine("HitCooldown");
 }
