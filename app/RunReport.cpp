@@ -75,6 +75,7 @@
 #include "game/weapons/summoned/cub/CubWeaponScript.h"
 #include "game/weapons/summoned/speakers/SpeakersWeaponScript.h"
 #include "game/weapons/summoned/dragon/DragonScript.h"
+#include "game/weapons/summoned/quibbs/QuibbsWeaponScript.h"
 #include "game/weapons/summoned/fireball/FireballCluster.h"
 #include "game/weapons/summoned/turret/SpinningTurretWeaponScript.h"
 #include "game/state/PlayerInfo.h"
@@ -120,9 +121,11 @@
 #include "game/stages/hallway/HallwayDoorScript.h"
 #include "game/stages/hallway/HallwayLockerScript.h"
 #include "game/stages/hallway/HallwayNames.h"
+#include "game/stages/hauntedhouse/HauntedHouseCoffinScript.h"
 #include "game/stages/hauntedhouse/HauntedHouseCryptTally.h"
 #include "game/stages/hauntedhouse/HauntedHouseNames.h"
 #include "game/stages/hauntedhouse/HauntedHouseSkeletonHandScript.h"
+#include "game/stages/hauntedhouse/HauntedHouseZombieHandScript.h"
 #include "game/stages/hauntedhouse/WitchAttackScript.h"
 #include "game/stages/spaceship/SpaceshipEjectBossScript.h"
 #include "game/stages/spaceship/SpaceshipHatchScript.h"
@@ -831,7 +834,8 @@ void AddFishMarket(const game::PlayScene* playScene, nlohmann::ordered_json& out
 // What the haunted house's residents did (flights, throws, drops, shots, fingers, monsters,
 // swipes, pulls, snatched drinks, the thrown things still about) and, while the house stands,
 // where the witch flies on the screen (none while she waits out of sight) with a point to shoot her
-// from, and whether a skeleton hand is up, with where it is.
+// from, whether a skeleton hand is up, with where it is, whether a zombie hand pulls the boss under (and has him all the way down),
+// whether the coffin stands open and where a Quibbs is (to be taken into it).
 void AddHauntedHouse(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     const auto& stats = game::hauntedhouse::stats;
     const auto& crypt = game::hauntedhouse::cryptTally;
@@ -865,6 +869,21 @@ void AddHauntedHouse(const game::PlayScene* playScene, nlohmann::ordered_json& o
             up = true;
         }
         block["skeletonUp"] = up;
+        bool pulling = false, under = false;
+        for (const auto* zombie : stage->GetComponentsInChildren<game::HauntedHouseZombieHandScript>()) {
+            pulling = pulling || zombie->PulledBoss() != nullptr;
+            under = under || zombie->IsBossUnder();
+        }
+        block["bossPulledUnder"] = pulling;
+        block["bossBuried"] = under;
+        if (const auto* coffin = stage->GetComponentInChildren<game::HauntedHouseCoffinScript>()) {
+            block["coffinOpen"] = coffin->isOpen && !coffin->isBusy;
+        }
+        for (const auto* quibbs : playScene->gameObject().scene().FindObjectsOfType<game::QuibbsWeaponScript>()) {
+            if (quibbs->gameObject().IsMarkedForDestroy()) continue;
+            block["creatureScreen"] = ScreenPoint(camera, quibbs->transform().position());
+            break;
+        }
     }
     out["hauntedHouse"] = std::move(block);
 }

@@ -1,9 +1,10 @@
 // The haunted house played through the real executable from a save whose player stands in the
 // classroom with the house built. The checked-in scripts (data/scripts/stage_haunted_house*.json,
 // made by tools/gen_haunted_house_script.py) enter it from the world map, tap the bats off through
-// the boss's head, wave the foam finger at the owl and shoot the witch down with the chain gun, at
-// 16:9, 4:3 and 21:9. The pictures are left in build/ (haunted_house_*.png), in English and in
-// Japanese.
+// the boss's head, wave the foam finger at the owl, shoot the witch down with the chain gun, tap
+// the risen skeleton hand, hold the knocked-out boss and Quibbs in the coffin, hand a zombie hand a
+// bottle and keep the boss over a zombie hand until it pulls him under, at 16:9, 4:3 and 21:9. The
+// pictures are left in build/ (haunted_house_*.png), in English and in Japanese.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,8 +27,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 /// The pictures the scripts ask for as they go: the house just open, a bat at the boss's head, the
-/// owl laughing, a throw of the witch's on its way, the witch falling.
-constexpr const char* kPictures[] = {"open", "bat", "owl", "witch_throw", "witch_fall"};
+/// owl laughing, a throw of the witch's on its way, the witch falling, the skeleton hand's fingers
+/// flying, the boss come out a monster, a zombie hand taking the bottle, Quibbs come out of the
+/// coffin, the boss pulled half under.
+constexpr const char* kPictures[] = {"open",    "bat",     "owl",   "witch_throw", "witch_fall",
+                                     "fingers", "monster", "drink", "creature",    "buried"};
 
 class HauntedHouseRun : public ::testing::Test {
 protected:
@@ -79,7 +83,7 @@ protected:
     json about_;
 };
 
-TEST_F(HauntedHouseRun, BatsOwlAndWitchAtWorkOnEveryScreenShape) {
+TEST_F(HauntedHouseRun, EveryResidentAtWorkOnEveryScreenShape) {
     for (const char* shape : {"", "_4x3", "_21x9"}) {
         SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
         const json game = Play(shape, game::Language::English);
@@ -91,29 +95,43 @@ TEST_F(HauntedHouseRun, BatsOwlAndWitchAtWorkOnEveryScreenShape) {
         EXPECT_GE(house["owlThrows"].get<int>(), 10);
         EXPECT_GE(house["owlLaughs"].get<int>(), 1);
         EXPECT_GE(house["witchThrows"].get<int>() + house["witchDrops"].get<int>(), 10);
-        EXPECT_EQ(house["witchShotDown"], 1);
+        EXPECT_GE(house["witchShotDown"].get<int>(), 1) << "the gun that knocks the boss out may bring her down again";
         // What the owl and the witch threw goes again: a few pellets and throws of the last
         // seconds and the drops of the last minute, against some 140 thrown in the run.
         EXPECT_LE(house["liveThrown"].get<int>(), 25);
-        for (const char* prop : {"Bat", "Owl", "Witch"}) EXPECT_GE(game["propsHit"].value(prop, 0), 1) << prop;
+        for (const char* tally : {"fingersFired", "coffinMonsters", "coffinCreatures", "zombieSwipes", "zombiePulls", "drinksSnatched"}) {
+            EXPECT_GE(house[tally].get<int>(), 1) << tally;
+        }
+        for (const char* prop : {"Bat", "Owl", "Witch", "SkeletonHand", "Coffin", "ZombieHand"}) {
+            EXPECT_GE(game["propsHit"].value(prop, 0), 1) << prop;
+        }
+        EXPECT_TRUE(Completed(game, 40)) << "the knocked-out boss come out of the coffin a monster";
+        EXPECT_TRUE(Completed(game, 54)) << "Quibbs held in the coffin";
         EXPECT_TRUE(Completed(game, 56)) << "the owl laughed at the foam finger";
+        EXPECT_TRUE(Completed(game, 57)) << "a zombie hand snatched the bottle";
         EXPECT_TRUE(Completed(game, 65)) << "the witch shot down";
-        EXPECT_LT(game["maxJointGap"].get<double>(), 0.02);
+        // Pulled under, the boss is frozen and his hands turn about their middles as he struggles,
+        // which opens their wrists by up to some 0.065 of his height.
+        EXPECT_LT(game["maxJointGap"].get<double>(), 0.08);
         for (const char* name : kPictures) {
             EXPECT_TRUE(fs::exists(shots_ / (std::string("haunted_house") + shape + "_" + name + ".png"))) << name;
         }
     }
 }
 
-TEST_F(HauntedHouseRun, TheHouseOpensInJapaneseOnEveryScreenShape) {
+TEST_F(HauntedHouseRun, TheWholeRunPlaysInJapaneseOnEveryScreenShape) {
     for (const char* shape : {"", "_4x3", "_21x9"}) {
         SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
-        const json game = Play(shape, game::Language::Japanese, 700);
+        const json game = Play(shape, game::Language::Japanese);
         ASSERT_TRUE(game.is_object());
         EXPECT_EQ(game["language"], "Japanese");
+        EXPECT_EQ(game["scriptGaveUp"], 0);
         EXPECT_EQ(game["map"]["stageEntered"], "HauntedHouse");
         EXPECT_EQ(game["hauntedHouse"]["batFlights"], 3);
-        EXPECT_TRUE(fs::exists(shots_ / (std::string("haunted_house") + shape + "_ja_bat.png")));
+        for (const int objective : {40, 54, 56, 57, 65}) EXPECT_TRUE(Completed(game, objective)) << objective;
+        for (const char* name : kPictures) {
+            EXPECT_TRUE(fs::exists(shots_ / (std::string("haunted_house") + shape + "_ja_" + name + ".png"))) << name;
+        }
     }
 }
 

@@ -166,6 +166,7 @@ TEST_F(CryptZombieHand, PullsComeOnlyPastTenHitsAndARefusedOneHalvesTheCount) {
     EXPECT_TRUE(zombie_->canPull) << "ten hits never pull";
     const int at = HitUntilPull();
     EXPECT_GE(at, 11);
+    Step();  // the grab comes on the frame after the hit
     EXPECT_EQ(hauntedhouse::cryptTally.zombiePulls, 1);
     zombie_->StopAllCoroutines();
     boss_->UnlockBoss();
@@ -199,6 +200,8 @@ TEST_F(CryptZombieHand, APullTakesTheBossUnderForTenSecondsAndLetsHimGoToTheRigh
     zombie_->isCoolingDown = true;
     zombie_->hitCount = 30;
     ASSERT_GT(HitUntilPull(), 0);
+    EXPECT_FALSE(boss_->isBusy) << "not grabbed inside the hit's own contact callback";
+    Step();
     EXPECT_TRUE(boss_->isBusy) << "locked";
     const float groundY = zombie_->groundPoint->transform().position().y;
     StepSeconds(3.5f);

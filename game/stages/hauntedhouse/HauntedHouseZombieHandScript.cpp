@@ -229,7 +229,11 @@ void HauntedHouseZombieHandScript::RegisterHitHandler() {
     StartCoroutine(PullBossToGround());
 }
 
+// The hit that starts a pull comes from inside the physics step's contact callbacks; posing and
+// freezing the boss there lets the rest of the step write his limbs back where they were, torn off
+// his body. The grab waits for the next frame.
 engine::Coroutine HauntedHouseZombieHandScript::PullBossToGround() {
+    co_await engine::NextFrame{};
     BossScript* boss = PlayScene::CurrentBoss();
     if (boss == nullptr || !boss->body) {
         EndPull();
@@ -279,6 +283,7 @@ void HauntedHouseZombieHandScript::EndPull() {
         locked->UnlockBoss();
     }
     pulledBoss_ = nullptr;
+    bossUnder_ = false;
     canPull = true;
     hitCount = 0;
 }
@@ -294,6 +299,7 @@ engine::Coroutine HauntedHouseZombieHandScript::MoveBossDown(float time, int ste
         at.y -= step;
         boss->transform().SetPosition(at);
     }
+    bossUnder_ = pulledBoss_.Get() != nullptr;
 }
 
 // A pull cut off (the stage left during the hold) frees the boss it holds.
@@ -303,3 +309,5 @@ void HauntedHouseZombieHandScript::OnDestroy() {
 }
 
 }  // namespace game
+
+

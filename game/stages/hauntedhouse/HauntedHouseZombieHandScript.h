@@ -82,6 +82,8 @@ public:
 
     /// The boss being pulled under now (null when none is).
     BossScript* PulledBoss() const { return pulledBoss_.Get(); }
+    /// The pulled boss has sunk all the way and is held there.
+    bool IsBossUnder() const { return bossUnder_ && pulledBoss_.Get() != nullptr; }
 
 private:
     /// The drink (a weapon object of WeaponID 38) OTHER belongs to, or null.
@@ -95,6 +97,7 @@ private:
     /// The drink a snatch reaches for.
     engine::Ref<engine::GameObject> drink_;
     engine::Ref<BossScript> pulledBoss_;
+    bool bossUnder_ = false;
 };
 
 }  // namespace game
