@@ -220,6 +220,28 @@ TEST_F(ArcadeCabinets, AShotAt29SecondsKeepsTheScreenLitPast30WhileANewCoinIsTak
     EXPECT_LT(Coins(), before);
 }
 
+// The machine takes a coin as soon as its game is over, while the last shot still runs: the end
+// of that shot leaves the new game's screen lit and its gun tappable.
+TEST_F(ArcadeCabinets, AGamePaidWhileTheLastShotRunsKeepsItsScreenLit) {
+    auto* slot = Prop<ArcadeLaserGunInsertCoinScript>();
+    auto* gun = Prop<ArcadeLaserGunStageObjectScript>();
+    slot->InsertCoinAction();
+    StepSeconds(29.0f);
+    Tap(*gun);
+    StepSeconds(1.2f);
+    ASSERT_FALSE(slot->isRunning);
+    ASSERT_TRUE(gun->checkFiring());
+    slot->InsertCoinAction();
+    EXPECT_TRUE(slot->isRunning);
+    StepSeconds(4.6f);
+    ASSERT_FALSE(gun->checkFiring()) << "the old shot is over";
+    EXPECT_EQ(Alpha(slot->screenObject), 1.0f) << "the new game's screen";
+    EXPECT_TRUE(gun->GetComponent<engine::Collider>()->enabled);
+    StepSeconds(26.0f);  // the new game's thirty seconds are over
+    EXPECT_FALSE(slot->isRunning);
+    EXPECT_EQ(Alpha(slot->screenObject), 0.0f) << "dark after the new game";
+}
+
 TEST_F(ArcadeCabinets, ABulletOnTheBossScoresOnceAndAnyCollisionEndsIt) {
     engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/stages/arcade/LaserBolt");
     struct Case {

@@ -277,5 +277,26 @@ TEST_F(ArcadePinball, TheTableRisesForThirtySecondsAndTheLockComesBack) {
     EXPECT_EQ(slot->coverObject->GetComponent<engine::SpriteRenderer>()->color.a, 1.0f);
 }
 
+// A game paid as soon as the last one ends, while its table still goes down: the table rises as
+// high as ever and uncovered, and after that game it rests where it rested before.
+TEST_F(ArcadePinball, AGamePaidWhileTheTableGoesDownRaisesItFullyAndItRestsWhereItWasAfter) {
+    auto* slot = Prop<ArcadePinballInsertCoinScript>();
+    const engine::Vector3 up = slot->tableObject->transform().localPosition();
+    const float rest = up.y - ArcadePinballInsertCoinScript::kRaise.y;
+    const auto cover = [slot] { return slot->coverObject->GetComponent<engine::SpriteRenderer>()->color.a; };
+    StepSeconds(29.3f);  // the game is over, the table on its way down
+    ASSERT_FALSE(slot->isRunning);
+    ASSERT_LT(slot->tableObject->transform().localPosition().y, up.y - 0.05f);
+    slot->InsertCoinAction();
+    ASSERT_TRUE(slot->isRunning);
+    StepSeconds(1.2f);
+    EXPECT_NEAR(slot->tableObject->transform().localPosition().y, up.y, 1e-3f);
+    EXPECT_EQ(cover(), 0.0f) << "the new game's table uncovered";
+    StepSeconds(30.0f);
+    EXPECT_FALSE(slot->isRunning);
+    EXPECT_NEAR(slot->tableObject->transform().localPosition().y, rest, 1e-3f);
+    EXPECT_EQ(cover(), 1.0f);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -34,7 +34,8 @@ engine::Coroutine ArcadeLaserGunInsertCoinScript::endGame() {
             co_await engine::WaitForSeconds(0.5f);
         }
     }
-    arcade::Tint(screenObject, arcade::kDark);
+    // A game paid while the last shot ran keeps the screen lit.
+    if (!isRunning) arcade::Tint(screenObject, arcade::kDark);
 }
 
 }  // namespace game

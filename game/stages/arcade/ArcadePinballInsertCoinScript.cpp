@@ -15,10 +15,14 @@ void ArcadePinballInsertCoinScript::Reflect(engine::TypeBuilder<ArcadePinballIns
 
 int ArcadePinballInsertCoinScript::SavedSlot() const { return arcade::kPinballSlot; }
 
+void ArcadePinballInsertCoinScript::Start() {
+    if (tableObject) tableRest_ = tableObject->transform().localPosition();
+}
+
 engine::Coroutine ArcadePinballInsertCoinScript::runGame() {
     arcade::Tint(coverObject, arcade::kDark);
     if (tableObject) {
-        OrloTool::MoveBy(*tableObject, kRaise, kRaiseTime);
+        OrloTool::MoveTo(*tableObject, tableRest_ + kRaise, kRaiseTime);
         co_await engine::WaitForSeconds(gameDuration);
     }
     StartCoroutine(endGame());
@@ -27,10 +31,11 @@ engine::Coroutine ArcadePinballInsertCoinScript::runGame() {
 engine::Coroutine ArcadePinballInsertCoinScript::endGame() {
     FinishGame();
     if (tableObject) {
-        OrloTool::MoveBy(*tableObject, -kRaise, kRaiseTime);
+        OrloTool::MoveTo(*tableObject, tableRest_, kRaiseTime);
         co_await engine::WaitForSeconds(kRaiseTime);
     }
-    arcade::Tint(coverObject, arcade::kLit);
+    // A game paid while the table went down keeps its table uncovered.
+    if (!isRunning) arcade::Tint(coverObject, arcade::kLit);
 }
 
 }  // namespace game
