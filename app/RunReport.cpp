@@ -64,6 +64,7 @@
 #include "game/weapons/thrown/StickyBombWeaponScript.h"
 #include "game/weapons/thrown/C4WeaponManager.h"
 #include "game/weapons/thrown/C4WeaponScript.h"
+#include "game/weapons/thrown/ChristmasTreeWeaponScript.h"
 #include "game/weapons/thrown/ChocolatePoopScript.h"
 #include "game/weapons/thrown/PotatoChipsChipWeaponScript.h"
 #include "game/weapons/thrown/FireHydrantTriggerBoxWeaponScript.h"
@@ -618,6 +619,7 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
                                     {"bombsStuck", game::StickyBombWeaponScript::stuckCount},
                                     {"minesArmed", game::LandmineWeaponScript::armedCount},
                                     {"towerLinks", TowerLinks()},
+                                    {"treesBurnt", game::ChristmasTreeWeaponScript::burnCount},
                                     {"trapHolds", game::BearTrapWeaponScript::holdCount},
                                     {"droppingsEaten", game::ChocolatePoopScript::eatenCount},
                                     {"droppingsSplatted", game::ChocolatePoopScript::splatCount},

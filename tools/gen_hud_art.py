@@ -362,7 +362,9 @@ GUN_ICON_ART = {
 SUMMONED_ICON_ART = {"Tank": "tank_whole", "BeeSwarm": "bee_hive"}
 
 # The chips' manager drops single chips: the menu shows the bag the finger holds.
-THROWN_ICON_ART = {"PotatoChips": "chip_bag"}
+THROWN_ICON_ART = {"PotatoChips": "chip_bag", "BearTrap": "bear_trap_snapped"}
+# Drawn upright on the tile: the shut trap's jaws turned across it read as a saw blade.
+UPRIGHT_ICONS = {"BearTrap"}
 
 
 def own_art(name):
@@ -380,6 +382,9 @@ def own_art(name):
     size = re.search(r'width="(\d+)" height="(\d+)"', text)
     inner = text[text.index(">") + 1:text.rindex("</svg>")]
     w, h = float(size.group(1)), float(size.group(2))
+    if name in UPRIGHT_ICONS:
+        return ['<g transform="translate(48 48) scale(%.4f) translate(%.1f %.1f)">%s</g>'
+                % (76.0 / max(w, h), -w / 2, -h / 2, inner)]
     scale = 80.0 * 2 ** 0.5 / (w + h)  # the turned drawing fits an 80-pixel square
     return ['<g transform="translate(48 48) rotate(-45) scale(%.4f) translate(%.1f %.1f)">%s</g>'
             % (scale, -w / 2, -h / 2, inner)]

@@ -505,11 +505,14 @@ def bear_trap(snapped=False):
     body = [f'<rect x="14" y="86" width="132" height="14" rx="6" fill="{METAL_D}" stroke="{INK}" stroke-width="{STROKE}"/>',
             f'<circle cx="80" cy="90" r="12" fill="{METAL}" stroke="{INK}" stroke-width="5"/>']
     if snapped:
+        # Shut, the jaws stand apart by a foot's width with their teeth bared inward: a caught foot
+        # is drawn in front of the trap, between them.
         for side in (-1, 1):
-            x0 = 80 + side * 10
-            teeth = " ".join(f"{x0 + side * (4 if k % 2 else 16)},{24 + k * 8}" for k in range(8))
-            body.append(f'<polygon points="{x0},88 {x0 + side * 34},84 {x0 + side * 30},22 {teeth} {x0},24" '
+            x0 = 80 + side * 44
+            teeth = " ".join(f"{x0 - side * (3 if k % 2 else 13)},{24 + k * 8}" for k in range(8))
+            body.append(f'<polygon points="{x0},88 {x0 + side * 26},84 {x0 + side * 22},20 {x0},18 {teeth}" '
                         f'fill="{METAL}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>')
+        body.append(f'<path d="M36 30 Q80 4 124 30" fill="none" stroke="{METAL_D}" stroke-width="6" stroke-linecap="round"/>')
     else:
         for side in (-1, 1):
             x0, x1 = 80 + side * 12, 80 + side * 74
@@ -826,8 +829,12 @@ def chocolate_splat(n):
         d = "M10 40 Q2 18 24 16 Q30 2 48 10 Q66 0 74 18 Q94 24 84 44 Q92 62 70 60 Q60 76 42 64 Q22 74 18 58 Q0 56 10 40 Z"
     else:
         d = "M14 30 Q10 8 34 12 Q50 -2 62 14 Q86 10 82 34 Q96 50 76 56 L74 72 Q68 76 66 60 Q48 70 30 60 L24 74 Q18 76 20 56 Q2 48 14 30 Z"
-    return svg(96, 80, [f'<path d="{d}" fill="{CHOC}" stroke="{INK}" stroke-width="3" opacity="0.93"/>',
-                        f'<ellipse cx="38" cy="30" rx="9" ry="5" fill="{CHOC_L}"/>'])
+    # Drawn small: thrown at the screen it is shown at twice its size, and it should read as a
+    # splash there, not cover the room.
+    return svg(60, 50, [f'<path d="{d}" fill="{CHOC}" stroke="{INK}" stroke-width="3" opacity="0.93"/>',
+                        f'<ellipse cx="38" cy="30" rx="9" ry="5" fill="{CHOC_L}"/>',
+                        f'<circle cx="6" cy="14" r="4" fill="{CHOC}"/><circle cx="90" cy="66" r="5" fill="{CHOC}"/>',
+                        f'<circle cx="88" cy="10" r="3" fill="{CHOC}"/>'], view="-2 -2 100 84")
 
 
 CHIP, CHIP_D = "#f2c75c", "#d49b2c"

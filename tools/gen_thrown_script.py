@@ -238,7 +238,7 @@ PARTS = "/game/thrownParts/"
 # The rest of the family, in the Throwables tab's order, with how each is used and the tally that
 # shows it at work (damage, or the object's own deed where it hurts nobody itself).
 REST = [("Landmine", "swipes", DAMAGE + "Landmine"), ("Chocolate", "swipes", DAMAGE + "Chocolate"),
-        ("BearTrap", "swipes", PARTS + "trapHolds"), ("Egg", "swipes", DAMAGE + "Egg"),
+        ("BearTrap", "feet", PARTS + "trapHolds"), ("Egg", "swipes", DAMAGE + "Egg"),
         ("Caltrops", "swipes", DAMAGE + "Caltrops"), ("StickyBomb", "swipes", PARTS + "bombsStuck"),
         ("C4", "charges", DAMAGE + "C4"), ("ChocolateBox", "fused", DAMAGE + "ChocolateBox"),
         ("ChristmasTree", "boss", DAMAGE + "ChristmasTree"), ("PotatoChips", "chips", PARTS + "zitsMade"),
@@ -290,6 +290,14 @@ def use_rest(weapon, how, tally, unit=360):
     if how == "charges":  # three charges on him, then the detonator where the report draws it
         cycle = tap_on("/game/bossScreen", -40) + tap_on("/game/bossScreen", 40) + tap_on("/game/bossHeadScreen")
         cycle += tap_on(PARTS + "detonatorScreen", delay=30) + PAUSE
+    elif how == "feet":  # put down on the floor, then he is carried by his head and let go over it, feet first
+        cycle = [{"wait": "/game/bossState", "equals": 2, "timeout": 20, "delay": 1}]
+        cycle += tap_on("/game/propsScreen/FrogJar", round(1.1 * unit), round(0.3 * unit))
+        over = {"at": "/game/propsScreen/FrogJar", "dx": round(1.1 * unit), "dy": round(1.05 * unit), "x": 0, "y": 0}
+        cycle += [{"delay": 40, "finger": 0, "phase": "began", "at": "/game/bossHeadScreen", "x": 0, "y": 0}]
+        # held still over it a while, so he hangs from his head with his feet down before he is let go
+        cycle += [dict({"delay": 3, "finger": 0, "phase": "moved"}, **over) for _ in range(30)]
+        cycle += [dict({"delay": 2, "finger": 0, "phase": "ended"}, **over)] + PAUSE
     elif how == "boss":  # put down on him by a tap
         cycle = tap_on("/game/bossScreen") + PAUSE
     elif how == "beside":  # he is carried to the room's middle, then the hydrant stood left of him once he is up,
@@ -345,6 +353,8 @@ def thrown_rest_run(unit=360):
         out += use_rest(weapon, how, tally, unit)
         if weapon == "StickyBomb":  # stuck ones go off on him: thrown on until one has hurt him
             out += use_rest(weapon, how, DAMAGE + weapon, unit)
+        if weapon == "ChristmasTree":  # it catches fire shortly before its time is up
+            out += [{"wait": PARTS + "treesBurnt", "atLeast": 1, "timeout": 30, "delay": 1}]
         out += PAUSE
         if weapon == "PotatoChips":  # a box's blast at his face while zits of the second stage are on it
             blast = (take_quietly("ChocolateBox") + drop_on_head(unit) +
@@ -361,7 +371,7 @@ def thrown_rest_run(unit=360):
 REST_SHOTS = [("throwablesTab", HUD + "rowsScreen/Landmine", None, 10), ("mineTower", PARTS + "towerLinks", 2, 30),
               ("minesArmed", PARTS + "minesArmed", 1, 10), ("trapHold", PARTS + "trapHolds", 1, 20),
               ("bombsStuck", PARTS + "bombsStuck", 1, 6), ("chargesGoingOff", DAMAGE + "C4", 0.001, 2),
-              ("droppings", DAMAGE + "ChocolateBox", 0.001, 20), ("burningTree", DAMAGE + "ChristmasTree", 0.001, 30),
+              ("droppings", DAMAGE + "ChocolateBox", 0.001, 20), ("burningTree", PARTS + "treesBurnt", 1, 8),
               ("zitsBursting", PARTS + "zitsBlasted", 1, 1), ("hydrantRide", PARTS + "hydrantRides", 1, 80),
               ("balloonLift", PARTS + "balloonsTied", 1, 60), ("snowballs", DAMAGE + "SnowmanBomb", 0.001, 2),
               ("statue", DAMAGE + "GiantBuddha", 0.001, 2)]

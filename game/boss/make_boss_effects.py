@@ -24,6 +24,13 @@ def svg(w, h, body):
             % (w, h, w, h, body))
 
 
+def zit(body):
+    # Drawn on a 64-unit square but shown 112 pixels wide (0.175 units): a zit must read on the face
+    # at a glance, about the size of its collider.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112" viewBox="0 0 64 64">\n%s\n</svg>\n'
+            % body)
+
+
 def bolt(points, fill="#f6c453"):
     return '  <polygon points="%s" fill="%s" %s/>' % (" ".join("%d,%d" % p for p in points), fill, OUT)
 
@@ -66,12 +73,12 @@ ART_FILES = {
                                   '  <ellipse cx="45" cy="30" rx="26" ry="14" fill="#f7dccb"/>\n'
                                   '  <ellipse cx="45" cy="30" rx="10" ry="7" fill="#ffffff" stroke="#c9b99a" stroke-width="3"/>' % OUT),
     # Zits grow from a pink bump to a ripe white head; the fourth look is the burst one.
-    "zit1.svg": svg(64, 64, '  <circle cx="32" cy="36" r="16" fill="#f28b82" stroke="#c0504d" stroke-width="3"/>'),
-    "zit2.svg": svg(64, 64, '  <circle cx="32" cy="34" r="22" fill="#ef6f6c" stroke="#b03a37" stroke-width="3"/>\n'
+    "zit1.svg": zit('  <circle cx="32" cy="36" r="16" fill="#f28b82" stroke="#c0504d" stroke-width="3"/>'),
+    "zit2.svg": zit('  <circle cx="32" cy="34" r="22" fill="#ef6f6c" stroke="#b03a37" stroke-width="3"/>\n'
                            '  <circle cx="32" cy="30" r="8" fill="#fff4c2"/>'),
-    "zit3.svg": svg(64, 64, '  <circle cx="32" cy="32" r="28" fill="#e85d5a" stroke="#a1302e" stroke-width="3"/>\n'
+    "zit3.svg": zit('  <circle cx="32" cy="32" r="28" fill="#e85d5a" stroke="#a1302e" stroke-width="3"/>\n'
                            '  <circle cx="32" cy="28" r="14" fill="#fff7d6" stroke="#e8d9a0" stroke-width="2"/>'),
-    "zit4.svg": svg(64, 64, '  <ellipse cx="32" cy="38" rx="24" ry="12" fill="#e38986" stroke="#b03a37" stroke-width="3"/>\n'
+    "zit4.svg": zit('  <ellipse cx="32" cy="38" rx="24" ry="12" fill="#e38986" stroke="#b03a37" stroke-width="3"/>\n'
                            '  <ellipse cx="32" cy="36" rx="8" ry="4" fill="#a1302e"/>'),
     # A bullet hole: a dark hole in a scorched ring.
     "rage_glow.svg": svg(240, 240, "\n".join('  <circle cx="120" cy="120" r="%d" fill="#ff4020" opacity="0.14"/>' % r
@@ -114,7 +121,7 @@ def particles(colors, emission, size, energy, velocity, rnd, force, emit_time):
 
 
 RAGE = ["#fff0a0", "#ffb040", "#ff6020", "#c02010", "#c0201000"]
-ZIT_SQUIRT = ["#fffbe6", "#fff4c2", "#f3e3a0", "#e8d9a0", "#e8d9a000"]
+ZIT_SQUIRT = ["#ffffff", "#fff4c2", "#f6e08a", "#e8c860", "#e8c86000"]
 PUKE = ["#9bc53d", "#7ea32b", "#6b8f23", "#5a781d", "#5a781d00"]
 TEARS = ["#bde8f7", "#5bc0eb", "#5bc0eb", "#4aa8d0", "#4aa8d000"]
 SPARKLE = ["#ffffff", "#fff7c0", "#f6c453", "#d99a21", "#d99a2100"]
@@ -188,7 +195,7 @@ PREFABS_OUT = {
         {"type": "DetonatableObjectScript", "fields": {"destroyOnDetonate": False}},
         {"type": "DraggableObject", "fields": {"isFlickEnabled": False}},
         {"type": "BossZitWeaponScript", "fields": {"popEffectPrefab": {"prefab": "prefabs/boss/ZitPop"}}}]},
-    "ZitPop": {"name": "ZitPop", "components": particles(ZIT_SQUIRT, [60, 80], [0.01, 0.02], [0.3, 0.5], [2, 1, 0],
+    "ZitPop": {"name": "ZitPop", "components": particles(ZIT_SQUIRT, [60, 80], [0.025, 0.045], [0.3, 0.5], [2, 1, 0],
                                                          [0.4, 0.4, 0], [0, -6, 0], 0.2) + [timed(1.0)]},
     "BulletHole": {"name": "BulletHole", "components": [
         sprite("BulletHole"), {"type": "BulletHoleWeaponScript", "fields": {}},

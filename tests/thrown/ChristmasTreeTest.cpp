@@ -83,8 +83,10 @@ TEST_F(ChristmasTreeTest, HitsComeOncePerCoolDownAndFiveTimesFasterOnceItBurns) 
     };
     EXPECT_EQ(hitsAfter(2.05f), 3) << "at 0, 1 and 2 s";
     EXPECT_FALSE(tree.burning);
+    const int burnt = ChristmasTreeWeaponScript::burnCount;
     Wait(tree.lifetime - tree.burnLeadTime - 1.3f - 2.1f + 0.1f);
     ASSERT_TRUE(tree.burning) << "it burns only its last 0.4 s";
+    EXPECT_EQ(ChristmasTreeWeaponScript::burnCount, burnt + 1) << "counted once as it catches fire";
     EXPECT_FLOAT_EQ(tree.damage[0], tree.burnDamage[0]);
     EXPECT_EQ(hitsAfter(0.3f), 2) << "every 0.2 s";
     Wait(0.2f);

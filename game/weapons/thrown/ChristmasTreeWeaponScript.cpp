@@ -119,6 +119,7 @@ engine::Coroutine ChristmasTreeWeaponScript::TreeHitCoolDown() {
 engine::Coroutine ChristmasTreeWeaponScript::BurnTree(float delay) {
     co_await engine::WaitForSeconds(delay);
     burning = true;
+    ++burnCount;
     damage = burnDamage;
     coins = burnCoins;
     woundType = kBurnWound;

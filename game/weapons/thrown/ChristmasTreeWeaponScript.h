@@ -39,6 +39,8 @@ public:
     float overshoot = 0.1f;
     float settleTime = 0.05f;
     bool burning = false;
+    /// Trees that caught fire this run (the run report reads it).
+    inline static int burnCount = 0;
 
     static void Reflect(engine::TypeBuilder<ChristmasTreeWeaponScript>& type);
 
