@@ -48,7 +48,7 @@ BAT_XS = (-0.45, -0.15, 0.15)
 # Where the crypt's residents stand (16:9 local places; the 4:3 root shift carries them down).
 CRYPT_SLOTS = {
     "HauntedHouseSkeletonHand": (-0.35, -0.8, 0.1),
-    "HauntedHouseCoffin": (-1.38, -0.3, 0.2),
+    "HauntedHouseCoffin": (-0.95, -0.3, 0.2),
     "HauntedHouseZombieHand": (0.35, -0.78, 0.1),
     "HauntedHouseZombieHand2": (0.95, -0.78, 0.1),
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/stage_haunted_house.json and its copies for the 4:3 and 21:9 screens
-(stage_haunted_house_4x3.json, stage_haunted_house_21x9.json): from the save of
+"""Writes data/scripts/stage_haunted_house.json and its copies for the 4:3, 21:9 and 3:2 screens
+(stage_haunted_house_4x3.json, stage_haunted_house_21x9.json, stage_haunted_house_3x2.json): from the save of
 `e2e_seed_save DIR haunted_house` (a player in the classroom with the house built, the foam finger,
 the chain gun, the bottles and Quibbs owned), the world map is opened from the menu and the house
 entered from its icon. The three bats are tapped off through the boss's head, the foam finger is
@@ -25,14 +25,14 @@ from stage_script_steps import enter, open_menu, pause, take_from_menu, tap, wai
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
-SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
+SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720", "_3x2": "1080x720"}
 # Pixels a world unit takes on each shape (the 4:3 camera shows more of the room).
-UNITS = {"": 360, "_4x3": 270, "_21x9": 360}
+UNITS = {"": 360, "_4x3": 270, "_21x9": 360, "_3x2": 360}
 HUD = "/game/hud/"
 H = "/game/hauntedHouse/"
 PROPS = "/game/propsScreen/"
 DONE = "/game/objectivesCompleted"
-FRAMES = 30000
+FRAMES = 20000
 
 
 def shot(name, delay):
@@ -146,10 +146,11 @@ def crypt(unit):
     snatch = held_at(other, 200, delay=2, **near)
     snatch = tap(other, delay=20, **near) + snatch[:26] + shot("drink", 1) + snatch[26:]
     steps += repeat(snatch + pause(60), DONE, 40, contains=57)
-    # 54: Quibbs put down over the coffin (clear of the boss let out beside it), fallen into it, and
-    # held there until he comes out twice his size.
+    # 54: Quibbs let fall right of the coffin (the boss is let out on its left; higher up the witch
+    # may fly through the tap, lower down the boss's dropped parts lie) and held in it until he
+    # comes out twice his size.
     steps += take_from_menu("Quibbs", "Creatures", back_to_top=True)
-    put = tap(coffin, delay=20, dy=round(0.7 * unit)) + pause(40) + wait(H + "creatureScreen", timeout=5)
+    put = tap(coffin, delay=20, dx=round(0.4 * unit), dy=round(0.3 * unit)) + pause(40) + wait(H + "creatureScreen", timeout=5)
     steps += put + repeat(hold(H + "creatureScreen", coffin, 100, delay=4) + pause(40), DONE, 30, contains=54)
     steps += shot("creature", 20) + pause(120)
     # The boss, awake, put down over the left zombie hand again and again until it pulls him under.

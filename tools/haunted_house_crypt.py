@@ -46,7 +46,7 @@ ZOMBIES = ("HauntedHouseZombieHand", "HauntedHouseZombieHand2")
 
 # Own places in the hall (16:9 local places under the stage's root).
 SKELETON_AT = (-0.35, -0.8, 0.1)
-COFFIN_AT = (-1.38, -0.3, 0.2)
+COFFIN_AT = (-0.95, -0.3, 0.2)
 ZOMBIE_AT = ((0.35, -0.78, 0.1), (0.95, -0.78, 0.1))
 
 # The skeleton hand's pieces, local to its root: the palm's foot 0.27 below it (the floor's top

@@ -21,6 +21,9 @@ namespace {
 
 using engine::Vector3;
 
+/// From a standing boss's middle to the outer edge of a hand.
+constexpr float kBossHalfWidth = 0.26f;
+
 class HauntedHouseCrypt : public HauntedHouseFixture {
 protected:
     void SetUp() override {
@@ -87,6 +90,12 @@ TEST_F(HauntedHouseCrypt, EveryResidentIsWiredToItsPiecesAndStandsWhereItWorksOn
         Tap(coffin);
         EXPECT_LT(coffin.door->transform().position().z, WeaponScript::kFrontDepth) << "and is boxed in behind the door";
         EXPECT_NEAR(coffin.insidePoint->transform().position().z - 0.03f, -0.5f, 1e-4f);
+        // He is let out to its left: clear of the left wall, hands and all, and his middle well in
+        // view on the narrowest (3:2) screen, which shows 1.5 either side of the room's middle.
+        const float out = coffin.insidePoint->transform().position().x - HauntedHouseCoffinScript::kStepOut;
+        const float wall = Find("LeftWall")->GetComponent<engine::Collider>()->bounds().max().x;
+        EXPECT_GT(out - kBossHalfWidth, wall) << "let out into the wall";
+        EXPECT_GT(out, -1.4f) << "let out at the edge of the view";
 
         // The zombie hands: wired; the hurting part out of a standing boss's reach at rest, over the
         // floor at the top of a swipe.

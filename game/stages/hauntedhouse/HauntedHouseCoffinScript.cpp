@@ -218,7 +218,7 @@ void HauntedHouseCoffinScript::EndBossMonsterization() {
     if (boss == nullptr) return;
     boss->UnlockBoss();
     const Vector3 at = boss->transform().position();
-    OrloTool::MoveTo(boss->gameObject(), {at.x - 0.4f, at.y, -0.5f}, 0.1f);
+    OrloTool::MoveTo(boss->gameObject(), {at.x - kStepOut, at.y, -0.5f}, 0.1f);
     OrloTool::ScaleTo(boss->gameObject(), Vector3::one, 0.4f);
 }
 
@@ -264,7 +264,7 @@ void HauntedHouseCoffinScript::EndSpikieMonsterization() {
     ++hauntedhouse::cryptTally.coffinCreatures;
     if (auto* body = held->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
     const Vector3 at = held->transform().position();
-    OrloTool::MoveTo(*held, {at.x - 0.4f, at.y, WeaponScript::kBackDepth}, 0.1f);
+    OrloTool::MoveTo(*held, {at.x - kStepOut, at.y, WeaponScript::kBackDepth}, 0.1f);
     OrloTool::ScaleTo(*held, {kCreatureOutScale, kCreatureOutScale, kCreatureOutScale}, 0.4f);
 }
 

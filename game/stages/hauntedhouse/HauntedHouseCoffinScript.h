@@ -33,6 +33,8 @@ public:
     static constexpr int kCreatureObjective = 54;
     static constexpr float kInsideScale = 0.65f;
     static constexpr float kCreatureOutScale = 2.0f;
+    /// How far to the left a transformed boss or creature is set down outside the coffin.
+    static constexpr float kStepOut = 0.4f;
     /// Fifty steps of 0.02 s sum a hair short of one second.
     static constexpr float kHoldSlack = 1e-4f;
     static inline const engine::Vector3 kDoorRest{0.0f, 0.0f, -0.01f};
