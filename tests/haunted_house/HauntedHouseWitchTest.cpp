@@ -2,6 +2,7 @@
 // she cannot use, and the shot that knocks her down and parks her.
 #include "engine/base/Log.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/PathTween.h"
 #include "game/weapons/guns/GunWeaponScript.h"
 #include "tests/haunted_house/HauntedHouseFixture.h"
@@ -162,6 +163,33 @@ TEST_F(HauntedHouseWitch, WithTheObjectiveNotShowingTheShotStillKnocksHerDown) {
     witch.isHit = false;
     witch.OnTriggerEnter(*stone.AddComponent<engine::SphereCollider>());
     EXPECT_FALSE(witch.isHit);
+}
+
+// The guns' own bullets: the gun family's knock her down, the shotgun's plain pellets fly through.
+TEST_F(HauntedHouseWitch, OnlyTheGunFamilysBulletsKnockHerDown) {
+    WitchAttackScript& witch = Witch();
+    const struct {
+        const char* prefab;
+        bool knocks;
+    } cases[] = {{"prefabs/weapons/guns/ChainGunBullet", true},
+                 {"prefabs/weapons/guns/AutoShotgunPellet", true},
+                 {"prefabs/weapons/guns/ShotgunPellet", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        engine::GameObject* prefab = engine::Resources::LoadPrefab(c.prefab);
+        ASSERT_NE(prefab, nullptr);
+        engine::GameObject* shot = engine::Object::Instantiate(prefab, witch.transform().position(), engine::Quaternion::identity);
+        ASSERT_NE(shot, nullptr);
+        auto* collider = shot->GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        witch.isHit = false;
+        const int before = hauntedhouse::stats.witchShotDown;
+        witch.OnTriggerEnter(*collider);
+        EXPECT_EQ(witch.isHit, c.knocks);
+        EXPECT_EQ(hauntedhouse::stats.witchShotDown, before + (c.knocks ? 1 : 0));
+        engine::Object::Destroy(*shot);
+        StepSeconds(2.2f);
+    }
 }
 
 }  // namespace
