@@ -569,8 +569,8 @@ void AddProgressionButtons(const game::HUD& hud, const engine::Camera* camera, c
     }
 }
 
-// What the player worked toward: parts picked up, weapons assembled, chest games played and
-// objective rewards collected through the panel.
+// What the player worked toward: parts picked up, weapons assembled, chest games played,
+// objective rewards collected through the panel and the objectives on show.
 void AddProgression(const game::HUD* hud, const game::PlayScene* playScene, const engine::ReportWants& wants,
                     nlohmann::ordered_json& out) {
     const game::GameModel* model = game::GameModel::instance.Get();
@@ -579,6 +579,14 @@ void AddProgression(const game::HUD* hud, const game::PlayScene* playScene, cons
                                  {"weaponsAssembled", model != nullptr ? model->playerInfo().totalAssembleWeaponCount : 0},
                                  {"chestGamesPlayed", game::ChestGame::gamesPlayed},
                                  {"objectivesCollected", panel != nullptr ? panel->objectivesCollected : 0}};
+    // The objectives on show (by number): a script waits for one to come on show before playing for it.
+    nlohmann::ordered_json showing = nlohmann::ordered_json::array();
+    if (model != nullptr) {
+        for (const auto& [id, info] : model->catalogues.objectiveInfoDict) {
+            if (info && info->Is(game::ObjectiveState::Showing)) showing.push_back(engine::ToInt(id));
+        }
+    }
+    block["objectivesShowing"] = std::move(showing);
     if (hud != nullptr) AddProgressionButtons(*hud, playScene != nullptr ? playScene->hudCamera.Get() : nullptr, wants, block);
     out["progression"] = std::move(block);
 }

@@ -104,7 +104,8 @@ def body(mass=1.0, gravity=True, kinematic=False, constraints=None):
 def boundaries():
     return [
         obj("Floor", (0, -0.85, 0), [box(8, 0.3, 4)], tag="Wall", layer=0),
-        obj("Roof", (0, ROOF_Y, 0), [box(8, 0.3, 4)], tag="Wall", layer=0),
+        # Thick above its face: a boss hopping hard into it must not lodge his head in it and hang there.
+        obj("Roof", (0, ROOF_Y, 0), [box(8, 1.0, 4, center=(0, 0.35, 0))], tag="Wall", layer=0),
         obj("LeftWall", (-1.9, 0.4, 0), [box(0.3, 4, 4)], tag="Wall", layer=0),
         obj("RightWall", (1.9, 0.4, 0), [box(0.3, 4, 4)], tag="Wall", layer=0),
         obj("BackWall", (0, 0.4, 1.0), [box(8, 4, 0.1)], tag="Wall", layer=16),

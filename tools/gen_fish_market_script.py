@@ -4,7 +4,8 @@
 `e2e_seed_save DIR fish_market` (a player in the classroom with the market built and the landmine
 owned), the world map is opened from the menu and the market entered from its icon. The boss's
 first thrown item is tapped out of the air (its reward collected in the objectives panel, which
-brings the back-to-back catch on show), the next one let through to crack the screen. The octopus
+brings the back-to-back catch on show), then every item in flight caught until a throw from both
+hands gives two catches within 3 s, and the next one let through to crack the screen. The octopus
 can is opened and, while the tentacle peeks, dragged onto the boss for the wig; the tray sends
 creatures until each kind has hit him and the urchin sits on his head; the crate is tapped until
 it tosses a fish, the coffee cup swiped at him until one hits; last, a landmine taken from the menu is dropped into the can from above, and the
@@ -25,9 +26,10 @@ from stage_script_steps import open_menu, take_from_menu, tap, wait
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
-# The run's length: the first attacks (at most 40 s apart, with the boss's hops to the stall),
-# the peeks of the tentacle (15 s apart) and the props, with room to spare.
-FRAMES = 20000
+# The run's length: the first attacks (at most 40 s apart, with the boss's hops to the stall), the
+# wait for a throw from both hands (one attack in several; at one shape and language more than ten
+# minutes), the peeks of the tentacle (15 s apart) and the props, with room to spare.
+FRAMES = 66000
 F = "/game/fishMarket/"
 HUD = "/game/hud/"
 P = "/game/progression/"
@@ -53,8 +55,12 @@ def swipe(start, end):
 
 
 def catch(count, pointer, **test):
-    """Thrown items tapped out of the air as they fly until POINTER passes TEST."""
-    one = wait(F + "thrownScreen/0", timeout=120) + tap(F + "thrownScreen/0", delay=4)
+    """Thrown items tapped out of the air as they fly until POINTER passes TEST. The finger lifts
+    the next frame: each touch is aimed at where the item is then, and a fast item would have
+    carried the lift past a tap's reach in two frames."""
+    at = F + "thrownScreen/0"
+    one = wait(at, timeout=120) + [{"delay": 4, "finger": 0, "phase": "began", "at": at},
+                                   {"delay": 1, "finger": 0, "phase": "ended", "at": at}]
     entry = {"repeat": one, "until": pointer, "timeout": count}
     entry.update(test)
     return [entry]
@@ -115,6 +121,10 @@ def touches():
     steps += catch(90, F + "itemsTapped", atLeast=1)
     # Its reward collected in the objectives panel brings 18 on show.
     steps += collect("TapThrownFish")
+    steps += wait(P + "objectivesShowing", contains=18, timeout=5)
+    # 18: two catches within 3 s. Every item in flight is tapped until a throw from both hands
+    # gives two at once (the left one flies a second or so after the right one).
+    steps += catch(2400, "/game/objectivesCompleted", contains=18) + shot("back_to_back", 2)
     # The next one let through to the screen: the crack, the coins falling from the counter.
     steps += wait(F + "screenHits", atLeast=1, timeout=90) + shot("crack", 25)
     # The can opened; once the tentacle peeks, a drag from it onto the boss: the octopus wig, 17.

@@ -2,7 +2,8 @@
 // classroom with the market built and the landmine owned. The checked-in scripts
 // (data/scripts/stage_fish_market*.json, made by tools/gen_fish_market_script.py) enter it from the
 // world map, tap the boss's thrown items out of the air (collecting the first catch's reward brings
-// the back-to-back catch on show), let one crack the screen, open the can and launch the octopus
+// the back-to-back catch on show, and the items are caught until two in a row complete it), let
+// one crack the screen, open the can and launch the octopus
 // onto him, send every sea creature and the urchin from the tray, toss a fish from the crate,
 // swipe a cup at him and drop a landmine from the menu into the can for a burning wig; at 16:9, 4:3 and 21:9, in English and in Korean, one case each so they run side by
 // side. The pictures the script asks for are left in build/ (fish_market<shape>_<name><lang>.png).
@@ -15,10 +16,18 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/PointerInfo.h"
+#include "engine/ui/UIButton.h"
+#include "game/progression/ObjectiveMenuItemScript.h"
+#include "game/progression/ObjectivePanelScript.h"
 #include "game/state/GameModel.h"
+#include "game/state/ObjectiveInfo.h"
+#include "game/state/Objectives.h"
+#include "game/ui/HUD.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
 #include "tests/e2e_seed/FishMarketSeed.h"
 #include "tests/e2e_seed/SeedScene.h"
@@ -93,7 +102,6 @@ TEST_P(FishMarketRun, EveryPropOfTheMarketDoesItsWorkAndItsObjectivesComplete) {
     const json& market = game["fishMarket"];
     // Throws caught and one let through: the crack took coins.
     EXPECT_GE(market["bossThrows"].get<int>(), 3);
-    EXPECT_GE(market["itemsTapped"].get<int>(), 1);
     EXPECT_GE(market["screenHits"].get<int>(), 1);
     EXPECT_GE(market["coinsLost"].get<float>(), 5.0f);
     // The octopus as a wig, the landmine's flaming launch and the wig that burnt.
@@ -109,12 +117,56 @@ TEST_P(FishMarketRun, EveryPropOfTheMarketDoesItsWorkAndItsObjectivesComplete) {
     for (const char* prop : {"OctopusCan", "Crate", "CoffeeStand", "CatchTray"}) {
         EXPECT_GE(game["propsHit"].value(prop, 0), 1) << prop;
     }
-    // (18, two catches within 3 s, needs a throw from both hands, which the boss's reach and chance
-    // bring only now and then: the run does not wait for it.)
-    for (const int objective : {16, 17, 53}) EXPECT_TRUE(Completed(game, objective)) << objective;
+    // 18, two catches within 3 s: the script catches every item until a throw from both hands.
+    EXPECT_GE(market["itemsTapped"].get<int>(), 3);
+    for (const int objective : {16, 17, 18, 53}) EXPECT_TRUE(Completed(game, objective)) << objective;
     for (const json& name : about_["pictures"]) {
         EXPECT_TRUE(fs::exists(pictures_ / (name.get<std::string>() + ".png"))) << name;
     }
+}
+
+// The seed's promise, in-process: the game started again from its save (which unlocks the first
+// objectives anew) has only the market's three on show and nothing else unlocked, so collecting
+// the first catch in the objectives panel brings the back-to-back catch into the freed row.
+TEST(FishMarketSeed, CollectingTheFirstCatchBringsTheBackToBackCatchOnShow) {
+    const fs::path dir = fs::temp_directory_path() / ("brakkel_fish_seed_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const char* start = "2026-05-01T08:00:00Z";
+    {
+        brakkel_seed::SeedScene seed(dir, start);
+        brakkel_seed::SeedFishMarket(seed.model());
+        seed.Save();
+    }
+    brakkel_seed::SeedScene again(dir, start);
+    game::GameModel& model = again.model();
+    std::vector<int> showing, unlocked;
+    for (const auto& [id, info] : model.catalogues.objectiveInfoDict) {
+        if (info && info->Is(game::ObjectiveState::Showing)) showing.push_back(static_cast<int>(id));
+        if (info && info->Is(game::ObjectiveState::Unlocked)) unlocked.push_back(static_cast<int>(id));
+    }
+    std::sort(showing.begin(), showing.end());
+    EXPECT_EQ(showing, (std::vector<int>{16, 17, 53}));
+    EXPECT_TRUE(unlocked.empty()) << "first unlocked: " << (unlocked.empty() ? -1 : unlocked[0]);
+    // The first catch: 16 completes and unlocks 18; its reward collected from its row.
+    constexpr auto kFirst = static_cast<game::ObjectiveID>(16);
+    constexpr auto kBackToBack = static_cast<game::ObjectiveID>(18);
+    model.objectives.UnlockObjectiveIfLocked(kBackToBack);
+    ASSERT_TRUE(model.objectives.CompleteObjectiveIfShowing(kFirst));
+    const game::HUD* hud = game::HUD::Find();
+    ASSERT_TRUE(hud != nullptr && hud->objectivePanel);
+    auto* panel = hud->objectivePanel->GetComponent<game::ObjectivePanelScript>();
+    ASSERT_NE(panel, nullptr);
+    game::ObjectiveMenuItemScript* row = panel->Row(kFirst);
+    ASSERT_TRUE(row != nullptr && row->collectNowButton && row->collectNowButton->inputDelegate);
+    engine::PointerInfo tap;
+    tap.evt = engine::PointerEvent::Tap;
+    row->collectNowButton->inputDelegate(tap);
+    again.game().RunFrames(90);  // the row leaves, the next comes in
+    EXPECT_EQ(model.objectives.GetObjectiveState(kFirst), game::ObjectiveState::Collected);
+    EXPECT_EQ(model.objectives.GetObjectiveState(kBackToBack), game::ObjectiveState::Showing);
+    EXPECT_NE(panel->Row(kBackToBack), nullptr);
+    again.game().Close();
+    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FishMarketRun,

@@ -2,13 +2,14 @@
 // The player the fish market's runs start as: level 20 with coins, standing in the classroom with
 // the market built (entered from the world map), the landmine owned (dropped into the octopus
 // can), nothing in hand, the market's objectives 16, 17 and 53 on show and no other objective
-// unlocked or waiting in the panel (the level's and the finished ones collected), so that
+// unlocked or waiting in the panel (the level's, the first ones and the finished ones collected), so that
 // collecting 16 in the objectives panel brings 18 on show.
 #include <algorithm>
 #include <iterator>
 
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"
+#include "game/state/Objectives.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/StageID.h"
 #include "game/state/StageInfo.h"
@@ -22,6 +23,15 @@ inline constexpr int kFishMarketObjectives[] = {16, 17, 53};
 /// (left as they are, they come on show at the start and fill the panel's rows, so collecting 16
 /// would bring nothing new).
 inline constexpr int kLevelObjectivesBy20[] = {49, 32, 71, 76, 73};
+
+/// Done long ago as well: the objectives every start unlocks again while they are locked (locked
+/// here, they come back unlocked and, earlier in the panel's order, one of them would take the row
+/// that collecting 16 frees, in 18's place).
+inline bool CollectedLongAgo(int id) {
+    const auto& first = game::Objectives::initialObjectives;
+    return std::find(std::begin(kLevelObjectivesBy20), std::end(kLevelObjectivesBy20), id) != std::end(kLevelObjectivesBy20) ||
+           std::find(first.begin(), first.end(), id) != first.end();
+}
 
 inline void SeedFishMarket(game::GameModel& model) {
     game::PlayerInfo& player = model.playerInfo();
@@ -37,11 +47,9 @@ inline void SeedFishMarket(game::GameModel& model) {
         if (!info) continue;
         const bool market = std::find(std::begin(kFishMarketObjectives), std::end(kFishMarketObjectives), static_cast<int>(id)) !=
                             std::end(kFishMarketObjectives);
-        const bool reachedLevel = std::find(std::begin(kLevelObjectivesBy20), std::end(kLevelObjectivesBy20), static_cast<int>(id)) !=
-                                  std::end(kLevelObjectivesBy20);
         if (market) {
             info->objectiveState = game::ObjectiveState::Showing;
-        } else if (reachedLevel || info->objectiveState == game::ObjectiveState::Completed) {
+        } else if (CollectedLongAgo(static_cast<int>(id)) || info->objectiveState == game::ObjectiveState::Completed) {
             // Done and collected long ago: no row of the panel left for them.
             info->objectiveState = game::ObjectiveState::Collected;
         } else if (info->objectiveState == game::ObjectiveState::Unlocked || info->objectiveState == game::ObjectiveState::Showing) {

@@ -30,6 +30,8 @@ public:
     SeedScene& operator=(const SeedScene&) = delete;
 
     game::GameModel& model() { return game_->model(); }
+    /// The game itself, to play on in-process (the save folder's save, if any, loaded).
+    game::testing::HeadlessGame& game() { return *game_; }
     /// Writes the save and closes the game, giving the clock and data folder back.
     void Save() {
         if (!game_) return;

@@ -301,6 +301,33 @@ TEST_F(FishMarketStage, TapsOpenAThreeSecondWindowTheSecondTapCompletesBackToBac
     EXPECT_EQ(fishmarket::tally.itemsTapped, 3);
 }
 
+TEST_F(FishMarketStage, BothItemsOfATwoHandedThrowFlyWithinTheWindowSoCatchingThemCompletesBackToBack) {
+    // A goods item by each hand: the next attack throws from both. The left one, ready half a
+    // second after the right, waits for the boss's wave to end before it flies; caught as each
+    // flies, the two catches still fall within the 3 s window.
+    ParkItems();
+    stage_->twoHandChance = 1.0f;
+    PlaceItem(0, boss_->rightHand->transform().position() + Vector3{0.05f, 0.05f, 0.2f});
+    PlaceItem(1, boss_->leftHand->transform().position() + Vector3{-0.05f, 0.05f, 0.2f});
+    model_->catalogues.FindObjectiveInfo(fishmarket::kTapObjective)->objectiveState = ObjectiveState::Collected;
+    Show(fishmarket::kBackToBackObjective);
+    RestartClock(1.0f);
+    std::vector<float> caught;
+    float now = 0.0f;
+    for (int frame = 0; frame < 900 && caught.size() < 2; ++frame, now += kStep) {
+        Step();
+        for (FishMarketThrowingScript* thrown : scene_->FindObjectsOfType<FishMarketThrowingScript>()) {
+            if (thrown->throwState != FishMarketThrowingScript::Flying) continue;
+            thrown->ClickAction(thrown->transform().position(), thrown->transform().position());
+            caught.push_back(now);
+        }
+    }
+    EXPECT_EQ(fishmarket::tally.bossThrows, 2);
+    ASSERT_EQ(caught.size(), 2u) << "both items flew";
+    EXPECT_LT(caught[1] - caught[0], FishMarketStageScript::kWindow);
+    EXPECT_EQ(StateOf(fishmarket::kBackToBackObjective), ObjectiveState::Completed);
+}
+
 TEST_F(FishMarketStage, TheFirstCatchUnlocksBackToBackOnlyWhileItIsLocked) {
     struct Case {
         ObjectiveState before, after;
