@@ -155,6 +155,17 @@ BRAKKEL_AVX2 __m256i Mul255Wide(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
+// Bilinear filtering of eight pixels from their four texels, at weights WX across and WY down.
+BRAKKEL_AVX2 __m256i Filter(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i wx, __m256i wy) {
+    return LerpWide(LerpWide(p00, p10, wx), LerpWide(p01, p11, wx), wy);
+}
+
+// Whether every lane of A and B holds VALUE.
+BRAKKEL_AVX2 bool AllEqual(__m256i value, __m256i a, __m256i b) {
+    const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(a, value), _mm256_cmpeq_epi32(b, value));
+    return _mm256_movemask_epi8(same) == -1;
+}
+
 // FU + FDU * I with the wrap-around of the vector lanes.
 inline std::int32_t FixedAt(std::int32_t fu, std::int32_t fdu, int i) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(fu) + static_cast<std::uint32_t>(fdu) * static_cast<std::uint32_t>(i));
@@ -194,53 +205,60 @@ __attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::
         const __m256i ty = _mm256_srai_epi32(v, 16);
         const __m256i wx = Spread(_mm256_and_si256(_mm256_srli_epi32(u, 8), byteMask));
         const __m256i wy = Spread(_mm256_and_si256(_mm256_srli_epi32(v, 8), byteMask));
-        __m256i p00;
-        __m256i p10;
-        __m256i p01;
-        __m256i p11;
         const std::int32_t firstX = FixedAt(fu, fdu, i) >> 16;
         const std::int32_t lastX = FixedAt(fu, fdu, i + lanesUsed - 1) >> 16;
         const std::int32_t lowX = std::min(firstX, lastX);
         const std::int32_t highX = std::max(firstX, lastX) + 1;
+        __m256i texel;
         if (alongRow && lowX >= 0 && highX - lowX < 8 && lowX + 8 <= s.width) {
             // A magnified block: its texels and their right neighbours lie within eight, one load
             // a texel row.
-            const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
-            const __m256i index1 = _mm256_add_epi32(index, one);
             const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + rowTexel0 + lowX));
             const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + rowTexel1 + lowX));
-            p00 = _mm256_permutevar8x32_epi32(a0, index);
-            p10 = _mm256_permutevar8x32_epi32(a0, index1);
-            p01 = _mm256_permutevar8x32_epi32(a1, index);
-            p11 = _mm256_permutevar8x32_epi32(a1, index1);
+            const __m256i first = _mm256_permutevar8x32_epi32(a0, zero);
+            if (AllEqual(first, a0, a1)) {
+                // One colour throughout: filtering it gives that colour exactly.
+                texel = first;
+            } else {
+                const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
+                const __m256i index1 = _mm256_add_epi32(index, one);
+                texel = Filter(_mm256_permutevar8x32_epi32(a0, index), _mm256_permutevar8x32_epi32(a0, index1),
+                               _mm256_permutevar8x32_epi32(a1, index), _mm256_permutevar8x32_epi32(a1, index1), wx, wy);
+            }
         } else if (alongRow && lowX >= 0 && highX < s.width && highX - lowX < 16 && lowX + 16 <= s.width) {
             // Every texel and its right neighbour lies inside the row: no clamping is needed.
             // (Lanes past the end of a short block pick any of the sixteen; they are not stored.)
-            const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
-            const __m256i index1 = _mm256_add_epi32(index, one);
-            const __m256i high = _mm256_cmpgt_epi32(index, seven);
-            const __m256i high1 = _mm256_cmpgt_epi32(index1, seven);
             const auto* row0 = reinterpret_cast<const __m256i*>(base + rowTexel0 + lowX);
             const auto* row1 = reinterpret_cast<const __m256i*>(base + rowTexel1 + lowX);
             const __m256i a0 = _mm256_loadu_si256(row0);
             const __m256i b0 = _mm256_loadu_si256(row0 + 1);
             const __m256i a1 = _mm256_loadu_si256(row1);
             const __m256i b1 = _mm256_loadu_si256(row1 + 1);
-            p00 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a0, index), _mm256_permutevar8x32_epi32(b0, index), high);
-            p10 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a0, index1), _mm256_permutevar8x32_epi32(b0, index1), high1);
-            p01 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a1, index), _mm256_permutevar8x32_epi32(b1, index), high);
-            p11 = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a1, index1), _mm256_permutevar8x32_epi32(b1, index1), high1);
+            const __m256i first = _mm256_permutevar8x32_epi32(a0, zero);
+            if (AllEqual(first, a0, a1) && AllEqual(first, b0, b1)) {
+                texel = first;
+            } else {
+                const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
+                const __m256i index1 = _mm256_add_epi32(index, one);
+                const __m256i high = _mm256_cmpgt_epi32(index, seven);
+                const __m256i high1 = _mm256_cmpgt_epi32(index1, seven);
+                texel = Filter(
+                    _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a0, index), _mm256_permutevar8x32_epi32(b0, index), high),
+                    _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a0, index1), _mm256_permutevar8x32_epi32(b0, index1), high1),
+                    _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a1, index), _mm256_permutevar8x32_epi32(b1, index), high),
+                    _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(a1, index1), _mm256_permutevar8x32_epi32(b1, index1), high1),
+                    wx, wy);
+            }
         } else {
             const __m256i x0 = _mm256_min_epi32(_mm256_max_epi32(tx, zero), maxX);
             const __m256i x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(tx, one), zero), maxX);
             const __m256i r0 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(ty, zero), maxY), pitch);
             const __m256i r1 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ty, one), zero), maxY), pitch);
-            p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4);
-            p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4);
-            p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4);
-            p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4);
+            texel = Filter(_mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4),
+                           _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4),
+                           _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4),
+                           _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4), wx, wy);
         }
-        __m256i texel = LerpWide(LerpWide(p00, p10, wx), LerpWide(p01, p11, wx), wy);
         if (!white) {
             const __m256i rb = Mul255Wide(_mm256_mullo_epi16(_mm256_and_si256(texel, lanes), tintRb));
             const __m256i ga = Mul255Wide(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(texel, 8), lanes), tintGa));

@@ -162,6 +162,23 @@ std::vector<std::uint8_t> StripedTexture(int width, int height, int period) {
     return pixels;
 }
 
+// A W x H texture of rectangles of one colour each (opaque, half-clear or clear), PATCH texels
+// wide and 7 high, with a line of another colour between them; its columns repeat every five
+// patches.
+std::vector<std::uint8_t> PatchTexture(int width, int height, int patch) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int k = (x / patch) % 5 + 5 * (y / 7);
+            const bool line = x % patch == patch - 1 || y % 7 == 6;
+            const auto alpha = static_cast<std::uint8_t>(line ? 200 : k % 3 == 0 ? 255 : k % 3 == 1 ? 0 : 128);
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(line ? 250 : 30 * k), static_cast<std::uint8_t>(line ? 10 : 255 - 20 * k),
+                                         static_cast<std::uint8_t>(line ? 90 : 7 * k), alpha});
+        }
+    }
+    return pixels;
+}
+
 // An axis-aligned quad over PIXELS_X x PIXELS_Y pixels at (x, y) sampling texels [u0, u1) x [v0, v1).
 void DrawTexels(SoftwareRasterizer& raster, const SoftwareRasterizer::Source& texture, float x, float y, float w, float h,
                 float u0, float u1, float v0, float v1, SDL_Color color) {
@@ -177,14 +194,15 @@ void DrawTexels(SoftwareRasterizer& raster, const SoftwareRasterizer::Source& te
 
 // A span along a texture row loads its texels whole where they lie inside the row and gathers
 // them where they reach its end: both must give the same pixels, at every scale the sprites
-// are drawn at (magnified, one to one, shrunk), mirrored or not, tinted or not.
+// are drawn at (magnified, one to one, shrunk), mirrored or not, tinted or not, in stripes and in
+// patches of one colour.
 TEST(SoftwareRasterizer, RowSpansDrawTheSamePixelsInsideAndAtTheEndOfATextureRow) {
     // Sizes and coordinates are powers of two and their sums, so both placements of the quad
     // interpolate exactly the same fractions.
     constexpr int kPeriod = 16;
     constexpr int kWidth = 128;
-    const std::vector<std::uint8_t> pixels = StripedTexture(kWidth, 8, kPeriod);
-    const SoftwareRasterizer::Source texture{pixels.data(), kWidth, 8, kWidth * 4};
+    const std::vector<std::uint8_t> stripes = StripedTexture(kWidth, 8, kPeriod);
+    const std::vector<std::uint8_t> patches = PatchTexture(kWidth, 8, kPeriod);
     struct Case {
         const char* name;
         float texelsPerPixel;
@@ -196,27 +214,30 @@ TEST(SoftwareRasterizer, RowSpansDrawTheSamePixelsInsideAndAtTheEndOfATextureRow
                           {"shrunk", 1.5f, false, {255, 255, 255, 255}},
                           {"mirrored", 0.75f, true, {255, 255, 255, 255}},
                           {"tinted", 1.25f, false, {200, 120, 255, 180}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // The same columns of the pattern: well inside the row (loaded whole) and ending two
-        // texels before its end (the last eight pixels gathered).
-        const float width = 16.0f;
-        const float span = width * c.texelsPerPixel;
-        const float late = static_cast<float>(kWidth) - 2.0f - span;
-        const float early = late - 5.0f * kPeriod;
-        const auto draw = [&](SoftwareRasterizer& raster, float first) {
-            raster.Fill({0, 0, 32, 24}, kBackground);
-            const float u0 = c.mirrored ? first + span : first;
-            const float u1 = c.mirrored ? first : first + span;
-            DrawTexels(raster, texture, 4.0f, 2.0f, width, 16.0f, u0, u1, 2.0f, 6.0f, c.color);
-            raster.Execute();
-        };
-        SoftwareRasterizer a(32, 24);
-        SoftwareRasterizer b(32, 24);
-        draw(a, early);
-        draw(b, late);
-        EXPECT_EQ(a.pixels(), b.pixels());
-        EXPECT_GT(Touched(a).size(), 3u) << "the quad was drawn";
+    for (const auto* pixels : {&stripes, &patches}) {
+        const SoftwareRasterizer::Source texture{pixels->data(), kWidth, 8, kWidth * 4};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (pixels == &stripes ? " in stripes" : " in patches"));
+            // The same columns of the pattern: well inside the row (loaded whole) and ending two
+            // texels before its end (the last eight pixels gathered).
+            const float width = 16.0f;
+            const float span = width * c.texelsPerPixel;
+            const float late = static_cast<float>(kWidth) - 2.0f - span;
+            const float early = late - 5.0f * kPeriod;
+            const auto draw = [&](SoftwareRasterizer& raster, float first) {
+                raster.Fill({0, 0, 32, 24}, kBackground);
+                const float u0 = c.mirrored ? first + span : first;
+                const float u1 = c.mirrored ? first : first + span;
+                DrawTexels(raster, texture, 4.0f, 2.0f, width, 16.0f, u0, u1, 2.0f, 6.0f, c.color);
+                raster.Execute();
+            };
+            SoftwareRasterizer a(32, 24);
+            SoftwareRasterizer b(32, 24);
+            draw(a, early);
+            draw(b, late);
+            EXPECT_EQ(a.pixels(), b.pixels());
+            EXPECT_GT(Touched(a).size(), pixels == &stripes ? 3u : 1u) << "the quad was drawn";
+        }
     }
 }
 
@@ -383,11 +404,13 @@ namespace {
 // modulo eight, so the pieces end in blocks shorter than the eight-pixel loop's: each piece
 // must draw exactly what the uncut span draws there, along a texture row and rotated (texels
 // gathered), magnified and shrunk, mirrored, tinted half-clear, and reaching past the
-// texture's edge.
+// texture's edge; in stripes that change every texel and in patches of one colour (whose blocks
+// skip the filtering) bordered by other colours a texel row or column away.
 TEST(SoftwareRasterizer, SpansCutIntoPiecesOfEveryLengthDrawWhatTheWholeSpanDraws) {
     constexpr int kWidth = 260;
     constexpr int kHeight = 96;
     const std::vector<std::uint8_t> stripes = StripedTexture(64, 64, 11);
+    const std::vector<std::uint8_t> patches = PatchTexture(64, 64, 13);
     const std::vector<std::uint8_t> opaque(8 * 8 * 4, 255);
     struct Case {
         const char* name;
@@ -400,43 +423,45 @@ TEST(SoftwareRasterizer, SpansCutIntoPiecesOfEveryLengthDrawWhatTheWholeSpanDraw
                           {"mirrored", 0.0f, 60.0f, 2.0f, {255, 255, 255, 255}},
                           {"rotated", 17.0f, 0.0f, 64.0f, {255, 255, 255, 255}},
                           {"past the edge", 0.0f, -20.0f, 90.0f, {255, 255, 255, 200}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto draw = [&](SoftwareRasterizer& raster, bool known) {
-            const SoftwareRasterizer::Source under{stripes.data(), 64, 64, 64 * 4, known ? 21u : 0u};
-            const SoftwareRasterizer::Source cover{opaque.data(), 8, 8, 8 * 4, known ? 22u : 0u};
-            raster.Fill({0, 0, kWidth, kHeight}, kBackground);
-            // The span to be cut: the whole canvas, turned about its centre.
-            const float radians = c.degrees * 3.14159265f / 180.0f;
-            const float half = 200.0f;
-            const float local[4][2] = {{-half, half}, {half, half}, {half, -half}, {-half, -half}};
-            const float us[4] = {c.u0, c.u1, c.u1, c.u0};
-            const float vs[4] = {40.0f, 40.0f, 8.0f, 8.0f};
-            SDL_Vertex v[4];
-            for (int i = 0; i < 4; ++i) {
-                const float x = local[i][0] * std::cos(radians) - local[i][1] * std::sin(radians);
-                const float y = local[i][0] * std::sin(radians) + local[i][1] * std::cos(radians);
-                v[i] = {{kWidth * 0.5f + x, kHeight * 0.5f + y}, c.color, {us[i] / 64.0f, vs[i] / 64.0f}};
-            }
-            const int indices[6] = {0, 1, 2, 0, 2, 3};
-            raster.Triangles(&under, v, 4, indices, 6);
-            // Seven covers across each band, the gaps between them one to ten pixels wide.
-            for (int band = 0; band < kHeight / SoftwareRasterizer::kBandRows; ++band) {
-                float x = 1.0f + static_cast<float>(band);
-                for (int k = 0; k < 7; ++k) {
-                    const auto top = static_cast<float>(band * SoftwareRasterizer::kBandRows);
-                    DrawTexels(raster, cover, x, top - 1.0f, 22.0f, 18.0f, 0.0f, 8.0f, 0.0f, 8.0f, {255, 255, 255, 255});
-                    x += 22.0f + static_cast<float>(1 + (band * 7 + k) % 10);
+    for (const auto* texels : {&stripes, &patches}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (texels == &stripes ? " in stripes" : " in patches"));
+            const auto draw = [&](SoftwareRasterizer& raster, bool known) {
+                const SoftwareRasterizer::Source under{texels->data(), 64, 64, 64 * 4, known ? 21u : 0u};
+                const SoftwareRasterizer::Source cover{opaque.data(), 8, 8, 8 * 4, known ? 22u : 0u};
+                raster.Fill({0, 0, kWidth, kHeight}, kBackground);
+                // The span to be cut: the whole canvas, turned about its centre.
+                const float radians = c.degrees * 3.14159265f / 180.0f;
+                const float half = 200.0f;
+                const float local[4][2] = {{-half, half}, {half, half}, {half, -half}, {-half, -half}};
+                const float us[4] = {c.u0, c.u1, c.u1, c.u0};
+                const float vs[4] = {40.0f, 40.0f, 8.0f, 8.0f};
+                SDL_Vertex v[4];
+                for (int i = 0; i < 4; ++i) {
+                    const float x = local[i][0] * std::cos(radians) - local[i][1] * std::sin(radians);
+                    const float y = local[i][0] * std::sin(radians) + local[i][1] * std::cos(radians);
+                    v[i] = {{kWidth * 0.5f + x, kHeight * 0.5f + y}, c.color, {us[i] / 64.0f, vs[i] / 64.0f}};
                 }
-            }
-            raster.Execute();
-        };
-        SoftwareRasterizer skipping(kWidth, kHeight);
-        SoftwareRasterizer whole(kWidth, kHeight);
-        draw(skipping, true);
-        draw(whole, false);
-        EXPECT_EQ(skipping.pixels(), whole.pixels());
-        EXPECT_GT(Touched(whole).size(), 10u) << "the span was drawn";
+                const int indices[6] = {0, 1, 2, 0, 2, 3};
+                raster.Triangles(&under, v, 4, indices, 6);
+                // Seven covers across each band, the gaps between them one to ten pixels wide.
+                for (int band = 0; band < kHeight / SoftwareRasterizer::kBandRows; ++band) {
+                    float x = 1.0f + static_cast<float>(band);
+                    for (int k = 0; k < 7; ++k) {
+                        const auto top = static_cast<float>(band * SoftwareRasterizer::kBandRows);
+                        DrawTexels(raster, cover, x, top - 1.0f, 22.0f, 18.0f, 0.0f, 8.0f, 0.0f, 8.0f, {255, 255, 255, 255});
+                        x += 22.0f + static_cast<float>(1 + (band * 7 + k) % 10);
+                    }
+                }
+                raster.Execute();
+            };
+            SoftwareRasterizer skipping(kWidth, kHeight);
+            SoftwareRasterizer whole(kWidth, kHeight);
+            draw(skipping, true);
+            draw(whole, false);
+            EXPECT_EQ(skipping.pixels(), whole.pixels());
+            EXPECT_GT(Touched(whole).size(), 10u) << "the span was drawn";
+        }
     }
 }
 
