@@ -74,6 +74,7 @@
 #include "game/weapons/summoned/SummonedTally.h"
 #include "game/weapons/summoned/cauldron/WitchCauldronWeaponScript.h"
 #include "game/weapons/summoned/cub/CubWeaponScript.h"
+#include "game/weapons/handheld/FlowersWeaponScript.h"
 #include "game/weapons/summoned/speakers/SpeakersWeaponScript.h"
 #include "game/weapons/summoned/dragon/DragonScript.h"
 #include "game/weapons/summoned/quibbs/QuibbsWeaponScript.h"
@@ -1183,14 +1184,26 @@ void RunReport::FillGame(engine::Application&, nlohmann::ordered_json& report, c
         if (const engine::Camera* camera = scene->mainCamera.Get()) {
             gameReport["summoned"]["viewMiddleScreen"] = ScreenPoint(camera, camera->transform().position());
         }
-        // Where the newest cub's flipper lies, and whether it can take a meal now (neither eating nor
-        // firing): a script drops what it eats onto it.
+        // Where the newest bunch of flowers lies: a script takes it there to swing it.
+        for (const auto* flowers : scene->gameObject().scene().FindObjectsOfType<game::FlowersWeaponScript>()) {
+            if (flowers->gameObject().IsMarkedForDestroy()) continue;
+            gameReport["summoned"]["flowersScreen"] = ScreenPoint(scene->mainCamera.Get(), flowers->transform().position());
+        }
+        // Where the flipper of the cub fed most lies (in view), and whether it can take a meal now
+        // (neither eating nor firing): a script drops what it eats onto it, one cub till it fires.
+        const game::CubWeaponScript* fed = nullptr;
+        const engine::Camera* view = scene->mainCamera.Get();
         for (const auto* cub : scene->gameObject().scene().FindObjectsOfType<game::CubWeaponScript>()) {
-            if (cub->gameObject().IsMarkedForDestroy() || !cub->flipperObject) continue;
-            const auto* flipper = cub->flipperObject->GetComponent<engine::Collider>();
-            const engine::Vector3 at = flipper != nullptr ? flipper->bounds().center : cub->flipperObject->transform().position();
-            gameReport["summoned"]["cubFlipperScreen"] = ScreenPoint(scene->mainCamera.Get(), at);
-            gameReport["summoned"]["cubHungry"] = !cub->isEating && !cub->isFiring;
+            if (cub->gameObject().IsMarkedForDestroy() || !cub->flipperObject || view == nullptr) continue;
+            const engine::Vector3 at = view->WorldToScreenPoint(cub->transform().position());
+            if (at.x < 0.0f || at.y < 0.0f || at.x > view->pixelWidth() || at.y > view->pixelHeight()) continue;
+            if (fed == nullptr || cub->barCount > fed->barCount) fed = cub;
+        }
+        if (fed != nullptr) {
+            const auto* flipper = fed->flipperObject->GetComponent<engine::Collider>();
+            const engine::Vector3 at = flipper != nullptr ? flipper->bounds().center : fed->flipperObject->transform().position();
+            gameReport["summoned"]["cubFlipperScreen"] = ScreenPoint(view, at);
+            gameReport["summoned"]["cubHungry"] = !fed->isEating && !fed->isFiring;
         }
         // Where the newest party speaker stands, for a script that drags it to start its music.
         for (const auto* speaker : scene->gameObject().scene().FindObjectsOfType<game::SpeakersWeaponScript>()) {

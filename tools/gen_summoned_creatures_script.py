@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Writes data/scripts/summoned_creatures.json: from the seeded save that owns them (e2e_seed_save
-DIR summoned), the swarms, creatures and set pieces are taken from their tabs in the weapon menu in
-turn and used until the report shows each one hurting the boss; the last of them on the playground,
-entered from the world map.
+"""Writes data/scripts/summoned_creatures.json and its copies for the 4:3 and 21:9 screens
+(summoned_creatures_4x3.json, summoned_creatures_21x9.json): from the seeded save that owns them
+(e2e_seed_save DIR summoned), the swarms, creatures and set pieces are taken from their tabs in the
+weapon menu in turn and used until the report shows each one hurting the boss (the cub first fed
+dumbbells until it fires them back); the last of them on the playground, entered from the map.
 
 The run is one list of per-weapon steps (STEPS): each names the weapon, its tab and the touches
 that use it, and runs until the weapon's damage shows. A weapon is added with one more entry.
+Before each he is carried to the middle of the view, in the open. Every touch aims at a point the
+report gives (him, his head, the middle of the view, the fire alarm, the cub's flipper, the
+flowers, the fireball cluster); the copies differ in the size they are played at and in their
+offsets, written in pixels of that shape from hall units.
 
     python3 tools/gen_summoned_creatures_script.py [data-folder]
 """
@@ -31,9 +36,14 @@ def wait(path, timeout, delay=1, **test):
     return [entry]
 
 
-def swing(at, dx, dy, swings=6):
-    """The held tool put down beside AT, taken again at once and swung across him and back."""
-    out = tap(at, dx=dx, dy=dy, delay=10) + [touch("began", 4, at, dx=dx, dy=dy)]
+def swing(at, dx, dy, swings=6, lies=None):
+    """The held tool put down beside AT, taken again (at once, or where it came to lie when the
+    report gives that, LIES) and swung across him and back."""
+    out = tap(at, dx=dx, dy=dy, delay=10)
+    if lies:
+        out += wait(lies + "/0", 5, atLeast=0) + PAUSE + [touch("began", 4, lies)]
+    else:
+        out += [touch("began", 4, at, dx=dx, dy=dy)]
     for k in range(swings):
         side = 1 if k % 2 == 0 else -1
         out += [touch("moved", 2, at, dx=side * step, dy=dy + 40) for step in range(-180, 181, 60)]
@@ -68,13 +78,13 @@ def put_him_in_the_open():
 
 
 def feed_cub():
-    """A fresh cub put down away from him, then dumbbells (which it eats) thrown down onto its
-    flipper, one whenever it can take a meal, until the seventh makes it fire the six back at him
-    and pop out its box."""
-    drop = (wait(SUMMONED + "cubHungry", 5, equals=True) +
-            [touch("began", 4, CUB_FLIPPER, dy=110), touch("moved", 2, CUB_FLIPPER, dy=80),
+    """A fresh cub put down on the bare floor right of the fire alarm, then dumbbells (which it eats) thrown down
+    onto its flipper until the seventh meal makes it fire the six back at him and pop out its box."""
+    # One whenever it has finished the last: one that lands while it eats lies on its flipper till then.
+    drop = ([touch("began", 4, CUB_FLIPPER, dy=110), touch("moved", 2, CUB_FLIPPER, dy=80),
              touch("ended", 2, CUB_FLIPPER, dy=45)] + PAUSE * 2)
-    return (base.take_from_menu("Cub", "Creatures", top_scrolls=11) + tap(BOSS, dx=-350, dy=-60, delay=10) +
+    return (base.take_from_menu("Cub", "Creatures", top_scrolls=11) + put_him_in_the_open() +
+            tap(base.ANCHOR, dx=250, dy=-300, delay=10) +
             wait(CUB_FLIPPER + "/0", 5, atLeast=0) +
             base.take_from_menu("Dumbbell", "Throwables") +
             until(drop, SUMMONED + "cubVolleys", 1, 60))
@@ -108,19 +118,23 @@ def enter_playground():
 # (weapon, tab, one cycle of its use, seconds it may take, what it shows in the summoned block or
 # None, and optionally a state the cycles wait for before its damage: (path, test))
 STEPS = [
+    # The cub fed first, while the floor is bare and it is the only one: lying weapons it cannot
+    # eat (the flowers) keep its flipper busy flicking them.
+    "feed the cub",
+    ("Cub", "Creatures", fling_cub(), 60, "cubFlips"),
     # The hive held above his head: bees flock round it and sting.
     ("BeeSwarm", "Creatures", hold(HEAD, 150, dx=-200, dy=140), 30, "beesStung"),
+    # The flowers swung beside him shed petals that swarm to his head. Each bunch is put down in
+    # the open beside him (by a wall a touch may fall on a prop instead) and taken where it lies.
+    ("Flowers", "Melee", put_him_in_the_open() + swing(VIEW_MIDDLE, -200, -60, lies=SUMMONED + "flowersScreen") +
+     PAUSE * 2, 80, "petalStings"),
     # The drone flies to over the tap and lets its package fall on him: early, while he still stands
     # in the open (lying against the desk or the bin he is sheltered from the blasts).
     ("DeliveryDrone", "Creatures", tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 6, 40, "packagesDropped"),
-    # The flowers swung beside him shed petals that swarm to his head.
-    ("Flowers", "Melee", swing(BOSS, -200, 40) + PAUSE * 2, 80, "petalStings"),
     ("Quibbs", "Creatures", spin_quibbs(), 40, "quibbsDizzy"),
     # A tap above him (a touch on him would take him) sends a wave; the next one waits until the
     # last bat is gone.
     ("Bats", "Creatures", tap(HEAD, dy=ABOVE_HEAD, delay=10) + PAUSE * 3, 30, "batWaves"),
-    ("Cub", "Creatures", fling_cub(), 60, "cubFlips"),
-    "feed the cub",
     # A cluster grown above his head and let go: its balls are hurled at him.
     ("Fireball", "Magic", hold(HEAD, 160, dy=190) + PAUSE * 6, 40, "fireballsHurled",
      (SUMMONED + "fireballsHurled", {"atLeast": 1})),
@@ -133,7 +147,7 @@ STEPS = [
     # The storm held: gusts and shards blow across him.
     ("Blizzard", "Magic", hold(BOSS, 240, dx=300, dy=200), 40, "blizzardStorms"),
     # The skull dropped at his feet hops and bites.
-    ("HalloweenSkull", "Creatures", both_sides(150, -60, 6), 40, "skullBites"),
+    ("HalloweenSkull", "Creatures", both_sides(150, -60, 6), 70, "skullBites"),
     # The web held up in the air beside him (clear of the weapons lying on the floor, which would
     # take the touch) drops spiders that fall and crawl to him.
     ("TinySpiders", "Creatures", hold(HEAD, 150, dx=-220, dy=120) + PAUSE * 3, 40, "spiderClings"),
@@ -167,13 +181,13 @@ def run():
             out += feed_cub()
             continue
         weapon, tab, cycle, timeout = step[:4]
-        if weapon not in WHERE_HE_LIES:
-            out += put_him_in_the_open()
         # The melee list is long: the flowers lie far down it. A list keeps its place between
         # visits, and the creatures' is long too: back to its top from its foot (the tube man)
         # takes eleven drags.
         out += base.take_from_menu(weapon, tab, scroll_timeout=40 if tab == "Melee" else 10,
                                    top_scrolls=11 if tab == "Creatures" else 8)
+        if weapon not in WHERE_HE_LIES:
+            out += put_him_in_the_open()
         if len(step) > 5:
             path, test = step[5]
             out += [dict({"repeat": cycle, "until": path, "timeout": timeout, "delay": 1}, **test)]

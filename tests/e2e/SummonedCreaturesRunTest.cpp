@@ -129,19 +129,18 @@ TEST_F(SummonedCreaturesPictures, InJapaneseOnEveryScreenShapeEachAtWork) {
     struct Shape {
         const char* name;
         const char* script;
-        bool wholeRun;
     };
-    for (const Shape& shape : {Shape{"16x9", "", true}, {"4x3", "_4x3", false}, {"21x9", "_21x9", true}}) {
+    for (const Shape& shape : {Shape{"16x9", ""}, {"4x3", "_4x3"}, {"21x9", "_21x9"}}) {
         SCOPED_TRACE(shape.name);
         const json first = Play(shape.script);
         ASSERT_TRUE(first.is_object());
         EXPECT_EQ(first["language"], "Japanese");
-        if (shape.wholeRun) ExpectEachDidItsWork(first);
+        ExpectEachDidItsWork(first);
         const json& frames = first["summoned"]["firstFrames"];
         std::string at;
         for (const CreatureMoment& moment : kCreatureMoments) {
             if (!frames.contains(moment.after)) {
-                EXPECT_FALSE(shape.wholeRun) << moment.after << " " << frames.dump();
+                ADD_FAILURE() << moment.after << " never came " << frames.dump();
                 continue;
             }
             const fs::path picture = shots / ("summoned_creatures_" + std::string(shape.name) + "_" + moment.picture + ".png");
@@ -152,6 +151,10 @@ TEST_F(SummonedCreaturesPictures, InJapaneseOnEveryScreenShapeEachAtWork) {
         const json second = Play(shape.script, at);
         ASSERT_TRUE(second.is_object());
         EXPECT_EQ(second["summoned"]["firstFrames"], frames) << "the second pass is the first again";
+        for (const CreatureMoment& moment : kCreatureMoments) {
+            const fs::path picture = shots / ("summoned_creatures_" + std::string(shape.name) + "_" + moment.picture + ".png");
+            EXPECT_TRUE(!frames.contains(moment.after) || fs::exists(picture)) << picture;
+        }
     }
 }
 
