@@ -94,6 +94,7 @@
 #include "game/stages/arcade/ArcadeHadokenScript.h"
 #include "game/stages/arcade/ArcadeHoopStageObjectScript.h"
 #include "game/stages/arcade/ArcadeKit.h"
+#include "game/stages/arcade/ArcadeMoleInsertCoinScript.h"
 #include "game/stages/arcade/ArcadeMoleStageObjectScript.h"
 #include "game/stages/arcade/ArcadeNames.h"
 #include "game/stages/arcade/ArcadePinballStageObjectScript.h"
@@ -697,11 +698,28 @@ void AddArcade(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
             const engine::Transform& body = mole->moleBody ? mole->moleBody->transform() : mole->transform();
             if (mole->isClickable && !mole->isEnding) moles.push_back(ScreenPoint(playScene->mainCamera.Get(), body.position()));
         }
-        block["molesUpScreen"] = std::move(moles);
-        if (const auto* ball = arcade->GetComponentInChildren<game::ArcadeBallStageObjectScript>()) {
-            block["ballScreen"] = ScreenPoint(playScene->mainCamera.Get(), ball->transform().position());
+        // Where a tap at the moles goes now: the first risen mole, or else the table (a tap there
+        // does nothing), so a script can tap on through the game without waiting for a rise.
+        if (!moles.empty()) {
+            block["whackScreen"] = moles.front();
+        } else if (const auto* table = arcade->GetComponentInChildren<game::ArcadeMoleInsertCoinScript>()) {
+            block["whackScreen"] = ScreenPoint(playScene->mainCamera.Get(), table->transform().position());
         }
-        if (const auto* hoop = arcade->GetComponentInChildren<game::ArcadeHoopStageObjectScript>()) {
+        block["molesUpScreen"] = std::move(moles);
+        const auto* hoop = arcade->GetComponentInChildren<game::ArcadeHoopStageObjectScript>();
+        if (const auto* ball = arcade->GetComponentInChildren<game::ArcadeBallStageObjectScript>()) {
+            const engine::Vector3 at = ball->transform().position();
+            block["ballScreen"] = ScreenPoint(playScene->mainCamera.Get(), at);
+            if (hoop != nullptr) {
+                // Whether the ball lies under the ring, and where a short swipe from it goes to
+                // roll it back there (a little of the way, never more than 0.08 of the hall).
+                const float dx = hoop->transform().position().x - at.x;
+                block["ballUnderHoop"] = std::fabs(dx) < 0.1f;
+                const float nudge = std::clamp(0.3f * dx, -0.08f, 0.08f);
+                block["ballNudgeScreen"] = ScreenPoint(playScene->mainCamera.Get(), at + engine::Vector3{nudge, 0.0f, 0.0f});
+            }
+        }
+        if (hoop != nullptr) {
             block["hoopScreen"] = ScreenPoint(playScene->mainCamera.Get(), hoop->transform().position());
             block["bossHanging"] = hoop->checkBossInHoop();
         }

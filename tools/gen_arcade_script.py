@@ -7,7 +7,8 @@ goes into the whack-a-mole table, the laser cabinet and the fireball cabinet. Du
 minute the laser gun is fired four times and the fireball cabinet's button tapped for its ten
 shots, the boss put under the hoop before each; then he is held beside the fireball cabinet while
 the moles are tapped as they rise, until the stage's first ball drops under the hoop, and the ball
-is thrown up through the ring until three baskets in a row are made and the counter passes 200.
+is thrown up through the ring until three baskets in a row are made and the counter passes 200
+(rolled back under the ring first whenever it has rolled away).
 Once the moles have left and the lock is free, a coin goes into the pinball; the boss is held by
 its flipper while its button is tapped until a flip dunks him into the hoop, where he hangs; the
 fireball cabinet is then paid and played at him as he hangs until a super fireball holds him.
@@ -34,7 +35,7 @@ SCRIPTS = os.path.join(ROOT, "data", "scripts")
 SIZES = {"": "1280x720", "_4x3": "960x720", "_21x9": "1680x720"}
 # The run's length: the last touch comes by about frame FRAMES - 300 on every shape (read off runs
 # of the script), and the waits give up past their timeouts.
-FRAMES = 11400
+FRAMES = 13800
 PINBALL_WINDOW = 100  # pixels above the pinball cabinet's middle: its window
 
 
@@ -90,6 +91,17 @@ def throw_up():
             {"delay": 3, "finger": 1, "phase": "ended", "at": "/game/arcade/ballScreen", "dy": "THROW"}]
 
 
+def roll_under_hoop():
+    """A ball rolled away from under the ring (off a blade or the boss) is swiped gently back, a
+    short swipe toward the ring at a time, each left to roll, until it lies under it again: 0.08
+    of the hall in six frames, a swipe of 0.16 strength, which rolls it about a tenth of the hall."""
+    nudge = [{"delay": 2, "finger": 1, "phase": "began", "at": "/game/arcade/ballScreen"},
+             {"delay": 3, "finger": 1, "phase": "moved", "at": "/game/arcade/ballNudgeScreen"},
+             {"delay": 3, "finger": 1, "phase": "ended", "at": "/game/arcade/ballNudgeScreen"},
+             {"delay": 40, "wait": "/game/arcade/ballScreen", "timeout": 5}]
+    return [{"repeat": nudge, "until": "/game/arcade/ballUnderHoop", "equals": True, "timeout": 30}]
+
+
 def touches():
     steps = []
     # The map, from the menu, and the arcade's icon.
@@ -121,16 +133,18 @@ def touches():
     steps += [{"delay": 10, "finger": 0, "phase": "began", "at": "/game/bossScreen"},
               {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/FireballMachine"},
               {"delay": 8, "finger": 0, "phase": "moved", "at": "/game/propsScreen/FireballMachine"}]
-    whack = wait("/game/arcade/molesUpScreen/0", timeout=15) + tap("/game/arcade/molesUpScreen/0", finger=1, delay=1)
-    steps += [{"repeat": whack, "until": "/game/arcade/ballScreen", "timeout": 60}]
+    # A tap every sixth of a second at the first risen mole (at the table while none is up, which
+    # does nothing), so the ball is seen as soon as it comes, the moles' game over or not.
+    whack = tap("/game/arcade/whackScreen", finger=1, delay=8)
+    steps += [{"repeat": whack, "until": "/game/arcade/ballScreen", "timeout": 70}]
     # Baskets: the ball thrown up each time it lies still under the hoop again, three in a row and
     # on until the counter passes 200.
     # The ball has come to rest before each throw: a swipe on a ball still rolling would be aimed
     # from where it was.
     steps += [{"delay": 150, "wait": "/game/arcade/ballScreen"}]
-    basket = throw_up() + [{"delay": 110, "wait": "/game/arcade/ballScreen", "timeout": 5}]
+    basket = roll_under_hoop() + throw_up() + [{"delay": 110, "wait": "/game/arcade/ballScreen", "timeout": 5}]
     steps += [{"repeat": basket, "until": "/game/objectivesCompleted", "contains": 37, "timeout": 40}]
-    steps += [{"repeat": basket, "until": "/game/arcade/score", "atLeast": 200, "timeout": 60}]
+    steps += [{"repeat": basket, "until": "/game/arcade/score", "atLeast": 200, "timeout": 100}]
     steps += [{"delay": 2, "finger": 0, "phase": "ended", "at": "/game/propsScreen/FireballMachine"}]
     # The pinball, once the moles have left: its table rises, the boss is put on its flipper and
     # flipped until it dunks him into the hoop.
@@ -195,7 +209,7 @@ def main():
             "save": "arcade",
             "seed": 7,
             "startTime": "2026-05-01T08:00:00Z",
-            "weapon": "None",
+            "weapon": "Machete",
             "frames": FRAMES,
             "size": size,
             "pictures": shots_in(shots),

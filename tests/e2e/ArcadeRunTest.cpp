@@ -55,7 +55,8 @@ protected:
         const fs::path report = dir_ / "report.json";
         const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
                                     " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
-                                    about_["startTime"].get<std::string>() + " --frames " +
+                                    about_["startTime"].get<std::string>() + " --weapon " +
+                                    about_["weapon"].get<std::string>() + " --frames " +
                                     std::to_string(about_["frames"].get<int>()) + " --size " +
                                     about_["size"].get<std::string>() + " --save-dir " + (dir_ / "saves").string() +
                                     " --script " + script + " --report " + report.string() + " --shots " +
@@ -112,9 +113,8 @@ TEST_F(ArcadeRun, EnteredFromTheMapEveryMachineIsPlayedOnEveryScreenShape) {
 }
 
 // The run in Japanese at every shape, its pictures taken at the same moments as the English ones:
-// the hall, its counter and the boss's words beside the machines at work. Only the pictures are
-// asked for: the other language draws other lines, so the chance-driven fight differs and a blade
-// left under the hoop can roll the ball away from it.
+// the hall, its counter and the boss's words beside the machines at work. Its lines are other
+// ones, and so the fight's chances; the run still plays every machine to its objective.
 TEST_F(ArcadeRun, TheArcadeIsPlayedInJapaneseOnEveryScreenShape) {
     const fs::path shots = fs::current_path() / "build";
     fs::create_directories(shots);
@@ -128,6 +128,11 @@ TEST_F(ArcadeRun, TheArcadeIsPlayedInJapaneseOnEveryScreenShape) {
         ASSERT_TRUE(game.is_object());
         EXPECT_EQ(game["language"], "Japanese");
         EXPECT_EQ(game["map"]["stageEntered"], "Arcade");
+        EXPECT_EQ(game["scriptGaveUp"], 0);
+        const json& done = game["objectivesCompleted"];
+        for (const int id : {35, 36, 37, 38}) {
+            EXPECT_NE(std::find(done.begin(), done.end(), id), done.end()) << "objective " << id;
+        }
         for (const json& name : about_["pictures"]) {
             EXPECT_TRUE(fs::exists(pictures / (name.get<std::string>() + ".png"))) << name;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The player the arcade's run starts as: level 12 with coins for every game, standing in the
-// classroom with the arcade built (entered from the world map), nothing in hand (the machines
-// take the touches) and the arcade's objectives on show. The arcade has never been entered: its
+// classroom with the arcade built (entered from the world map), saved with nothing in hand (the
+// game starts that as the machete, which the run names on its command line) and the arcade's
+// objectives on show. The arcade has never been entered: its
 // counter starts at zero and the run's games bring it past 200.
 #include "game/state/GameModel.h"
 #include "game/state/ObjectiveInfo.h"

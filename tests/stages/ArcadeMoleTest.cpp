@@ -116,6 +116,31 @@ TEST_F(ArcadeMoles, OneHammerARiseThatScoresOnTheMolesItStrikes) {
     EXPECT_EQ(Saved(arcade::kScoreSlot), 2);
 }
 
+// A hammer comes down from the top of the view on every screen shape, the 4:3 one's larger view
+// included: on its first frame it has come at most a frame's fall from there.
+TEST_F(ArcadeMoles, AHammerComesDownFromTheTopOfTheViewOnEveryScreenShape) {
+    struct Shape {
+        ScreenLayout layout;
+        float aspect;
+    };
+    engine::GameObject* prefab = engine::Resources::LoadPrefab("prefabs/stages/arcade/Hammer");
+    for (const Shape shape : {Shape{ScreenLayout::Normal, 1.5f}, Shape{ScreenLayout::Wide, 21.0f / 9.0f},
+                              Shape{ScreenLayout::FourByThree, 4.0f / 3.0f}}) {
+        SCOPED_TRACE(shape.aspect);
+        stage_ = dynamic_cast<ArcadeStageScript*>(Spawn(StageID::Arcade, shape.layout, shape.aspect));
+        ASSERT_TRUE(stage_);
+        const float top = mainCamera_->transform().position().y + mainCamera_->orthographicSize;
+        const engine::Vector3 hole = stage_->transform().Find("WhackTable/Hole1")->position();
+        engine::GameObject* hammer = engine::Object::Instantiate(prefab, hole, engine::Quaternion::identity);
+        Step();
+        const float y = hammer->transform().position().y;
+        EXPECT_LE(y, top + 1e-3f);
+        EXPECT_GT(y, top - 0.3f) << "made at the top of the view, a frame of its fall below";
+        engine::Object::Destroy(hammer);
+        Step();
+    }
+}
+
 TEST_F(ArcadeMoles, AMoleStruckWhileRisingStaysDownForTheGame) {
     slot_->InsertCoinAction();
     StepSeconds(5.1f);

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
@@ -32,7 +33,11 @@ void ArcadeMoleHammerScript::Start() {
         if (StageScript* stage = scene->GetCurrentStage()) transform().SetParent(&stage->transform());
     }
     startPosition = transform().position();
-    transform().SetPosition({startPosition.x, 1.0f, startPosition.z});
+    // It comes down from the top of the view (1 on most screens; the 4:3 view, of a larger size,
+    // reaches higher, and a hammer made at 1 popped up inside the picture).
+    const engine::Camera* camera = engine::Camera::main();
+    const float top = camera != nullptr ? camera->transform().position().y + camera->orthographicSize : 1.0f;
+    transform().SetPosition({startPosition.x, top, startPosition.z});
     StartCoroutine(slamHammer());
 }
 
