@@ -316,4 +316,34 @@ void CompareWithBare(benchmark::State& state, OurStep&& ourStep, BareBulletWorld
     state.counters["joints"] = bare.jointCount();
 }
 
+/// STEPS steps of our world (OUR_STEP) and then as many of the bare world, both from the same
+/// moment, each run through without the other in between. Counting instructions, which the
+/// machine's load cannot change, reads the ratio steadily:
+///   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*bench::OurSteps*'
+///            --toggle-collect='*bench::BareSteps*' BENCH --benchmark_filter=FixedSteps
+/// then callgrind_annotate --inclusive=yes on the two functions. By the clock (`layer_us`,
+/// `bare_us`, `ratio`) each world steps with the caches it filled itself.
+template <class OurStep>
+[[gnu::noinline]] double OurSteps(OurStep& ourStep, int steps) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) ourStep();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / steps;
+}
+[[gnu::noinline]] inline double BareSteps(BareBulletWorld& bare, int steps) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) bare.Step();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / steps;
+}
+template <class OurStep>
+void FixedStepsOfBoth(benchmark::State& state, OurStep&& ourStep, BareBulletWorld& bare, int steps = 300) {
+    double ours = 0.0, theirs = 0.0;
+    for (auto _ : state) {
+        ours = OurSteps(ourStep, steps);
+        theirs = BareSteps(bare, steps);
+    }
+    state.counters["layer_us"] = ours;
+    state.counters["bare_us"] = theirs;
+    state.counters["ratio"] = ours / theirs;
+}
+
 }  // namespace bench

@@ -86,6 +86,14 @@ void BM_SpaceshipLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_SpaceshipLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// 300 steps of ours, then 300 of bare Bullet, from the same moment (see bench::FixedStepsOfBoth).
+void BM_SpaceshipFixedSteps(benchmark::State& state) {
+    ShipScene ship;
+    bench::BareBulletWorld bare(*ship.scene, btVector3(0, 0, 0));
+    bench::FixedStepsOfBoth(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
+}
+BENCHMARK(BM_SpaceshipFixedSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

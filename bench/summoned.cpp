@@ -96,6 +96,14 @@ void BM_SummonedLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_SummonedLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// 300 steps of ours, then 300 of bare Bullet, from the same moment (see bench::FixedStepsOfBoth).
+void BM_SummonedFixedSteps(benchmark::State& state) {
+    SummonedScene room;
+    bench::BareBulletWorld bare(*room.scene);
+    bench::FixedStepsOfBoth(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
+}
+BENCHMARK(BM_SummonedFixedSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

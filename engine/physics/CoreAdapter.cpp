@@ -25,17 +25,13 @@ Vector3 ScaleToRoot(const Transform& t) {
     return s;
 }
 
-bool ActiveInHierarchy(const Component& c) { return c.gameObject().activeInHierarchy(); }
-int LayerOf(const Component& c) { return c.gameObject().layer(); }
 Vector3 WorldPosition(const Transform& t) { return t.position(); }
 Quaternion WorldRotation(const Transform& t) { return t.rotation(); }
-std::uint64_t Version(const Transform& t) { return t.changeCount(); }
 void WritePoseQuietly(Transform& t, const Vector3& position, const Quaternion& rotation) {
     t.SetWorldPoseFromPhysics(position, rotation);
 }
 void WritePose(Transform& t, const Vector3& position, const Quaternion& rotation) {
     t.SetPositionAndRotation(position, rotation);
 }
-const Transform* Parent(const Transform& t) { return t.parent(); }
 
 }  // namespace engine::physics_detail

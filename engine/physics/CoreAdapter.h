@@ -29,14 +29,17 @@ ChainPose PoseRelativeTo(const Transform& t, const Vector3& localPoint, const Tr
 /// Product of local scales from t to the root.
 Vector3 ScaleToRoot(const Transform& t);
 
-bool ActiveInHierarchy(const Component& c);
-int LayerOf(const Component& c);
+// Read on every collider and body each step: kept inline.
+inline bool ActiveInHierarchy(const Component& c) { return c.gameObject().activeInHierarchy(); }
+inline int LayerOf(const Component& c) { return c.gameObject().layer(); }
+/// The component's transform, reached through its object (the hot loops read it for every body).
+inline Transform& TransformOf(const Component& c) { return c.gameObject().transform(); }
 Vector3 WorldPosition(const Transform& t);
 Quaternion WorldRotation(const Transform& t);
-std::uint64_t Version(const Transform& t);
+inline std::uint64_t Version(const Transform& t) { return t.changeCount(); }
 /// Writes the world pose without counting it as a change made by game code.
 void WritePoseQuietly(Transform& t, const Vector3& position, const Quaternion& rotation);
 void WritePose(Transform& t, const Vector3& position, const Quaternion& rotation);
-const Transform* Parent(const Transform& t);
+inline const Transform* Parent(const Transform& t) { return t.parent(); }
 
 }  // namespace engine::physics_detail

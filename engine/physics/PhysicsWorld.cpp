@@ -42,10 +42,27 @@ PhysicsProxy* ProxyOf(const btCollisionObject* object) {
     return object != nullptr ? static_cast<PhysicsProxy*>(object->getUserPointer()) : nullptr;
 }
 
-Rigidbody* BodyOf(const PhysicsProxy& p) { return p.body; }
+// What the pair filter needs of an object, kept on the Bullet object itself: its layer in the user
+// index and these bits in the second one, written as it enters the world.
+constexpr int kMarked = 1;        // stands for one of our bodies or colliders
+constexpr int kMarkTrigger = 2;
+constexpr int kMarkHasBody = 4;   // a body, or a trigger riding on one
+constexpr int kMarkBody = 8;      // a body's own object
 
-bool IsDynamic(const PhysicsProxy& p) {
-    return p.kind == PhysicsProxy::Kind::Body && p.body != nullptr && !p.body->isKinematic;
+void Mark(btCollisionObject& object, const PhysicsProxy& proxy) {
+    int bits = kMarked;
+    if (proxy.kind == PhysicsProxy::Kind::Trigger) bits |= kMarkTrigger;
+    if (proxy.body != nullptr) bits |= kMarkHasBody;
+    if (proxy.kind == PhysicsProxy::Kind::Body) bits |= kMarkBody;
+    object.setUserIndex(proxy.layer);
+    object.setUserIndex2(bits);
+}
+
+// A body that moves by itself. Read from the component as it is now: game code may have switched
+// it since the last step, and the bounds of objects it moved are brought up to date (pairing
+// them) before the body is rebuilt.
+bool IsDynamic(const btCollisionObject& object, int bits) {
+    return (bits & kMarkBody) != 0 && !ProxyOf(&object)->body->isKinematic;
 }
 
 Vector3 Clamped(const Vector3& v, float max) {
@@ -75,6 +92,10 @@ struct CollisionEvent {
     Side a, b;
     std::size_t firstPoint = 0;  // range in the step's shared point list
     std::size_t pointCount = 0;
+    // The pair's manifolds (a range of the step's sorted touches). Their points are copied into
+    // the shared list only when someone is about to hear of them: most stays go to nobody.
+    std::size_t firstTouch = 0, touchEnd = 0;
+    bool pointsRead = true;
 };
 
 struct TriggerEvent {
@@ -120,6 +141,8 @@ struct ContactScratch {
     std::vector<std::pair<ContactPairKey, StoredSides>> sides;
     std::vector<std::pair<ContactPairKey, std::pair<Ref<Collider>, Ref<Collider>>>> triggerSides;
     std::vector<std::pair<int, Rigidbody*>> moved;
+    std::vector<std::pair<int, Rigidbody*>> movedByDepth;
+    std::vector<const BodyRuntime*> carrying;  // bodies with triggers riding on them
 };
 
 }  // namespace
@@ -144,13 +167,15 @@ struct PhysicsWorld::Impl {
     Collision delivered;  // what the current contact callback receives
     bool stepping = false;
     bool dispatching = false;
+    std::vector<CollisionEvent>* undelivered = nullptr;  // the events of the dispatch going on
 
     bool PairAllowed(const btBroadphaseProxy& pa, const btBroadphaseProxy& pb) const;
     bool AllIgnored(const PhysicsProxy& a, const PhysicsProxy& b) const;
     void SyncColliders();
     void SyncBodies(float dt, bool stepping);
     void RebuildBody(Rigidbody& body);
-    void PlaceTriggers(bool beforeStep);
+    /// Puts the triggers riding on a body where the body now is.
+    void PlaceTriggers(const BodyRuntime& rt, bool beforeStep);
     void AddToWorld(Rigidbody& body);
     void RemoveFromWorld(Rigidbody& body);
     void AddToWorld(Collider& collider);
@@ -158,8 +183,17 @@ struct PhysicsWorld::Impl {
     void ApplyForces(Rigidbody& body, float dt);
     void AfterStep(float dt);
     void CollectContacts();
+    /// Calls VISIT(point, swapped, colliderA, colliderB) for each touching point of E's pair
+    /// until it returns false.
+    template <typename Visit>
+    void ForEachEventPoint(const CollisionEvent& e, Visit&& visit) const;
+    /// Copies E's points into the shared list, once.
+    void ReadPoints(CollisionEvent& e);
+    /// Before anything leaves the Bullet world (or a body's colliders change) in the middle of a
+    /// dispatch: every event still to come copies its points while its manifolds exist.
+    void ReadAllPoints();
     void Dispatch();
-    void DispatchCollision(const CollisionEvent& e);
+    void DispatchCollision(CollisionEvent& e);
     // Receivers found with nobody to call for a hook stay so until a handler or a Start runs: a
     // collider's receivers are not walked again for that hook until then (the epoch moves on).
     static bool Quiet(const Collider& own, const Rigidbody* body, std::uint8_t hook);
@@ -175,20 +209,25 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
 }  // namespace
 
 bool PhysicsWorld::Impl::PairAllowed(const btBroadphaseProxy& pa, const btBroadphaseProxy& pb) const {
-    const auto* a = ProxyOf(static_cast<const btCollisionObject*>(pa.m_clientObject));
-    const auto* b = ProxyOf(static_cast<const btCollisionObject*>(pb.m_clientObject));
-    if (a == nullptr || b == nullptr) return false;
-    const Rigidbody* bodyA = BodyOf(*a);
-    const Rigidbody* bodyB = BodyOf(*b);
-    if (bodyA != nullptr && bodyA == bodyB) return false;
-    const bool triggerPair = a->kind == PhysicsProxy::Kind::Trigger || b->kind == PhysicsProxy::Kind::Trigger;
-    if (triggerPair) {
-        if (bodyA == nullptr && bodyB == nullptr) return false;  // overlaps need a body on one side
-    } else if (!IsDynamic(*a) && !IsDynamic(*b)) {
+    // Read from the collision objects themselves (see Mark): the broadphase asks for every pair
+    // of overlapping bounds, and going on to the proxies and components would cost a cache miss
+    // or two each time.
+    const auto* oa = static_cast<const btCollisionObject*>(pa.m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(pb.m_clientObject);
+    if (oa == nullptr || ob == nullptr) return false;
+    const int fa = oa->getUserIndex2();
+    const int fb = ob->getUserIndex2();
+    if ((fa & fb & kMarked) == 0) return false;
+    if (((fa | fb) & kMarkTrigger) != 0) {
+        if (((fa | fb) & kMarkHasBody) == 0) return false;  // overlaps need a body on one side
+        // A trigger riding on a body never pairs with that body or its other triggers.
+        const Rigidbody* bodyA = ProxyOf(oa)->body;
+        if (bodyA != nullptr && bodyA == ProxyOf(ob)->body) return false;
+    } else if (!IsDynamic(*oa, fa) && !IsDynamic(*ob, fb)) {
         return false;  // static and kinematic shapes never touch each other
     }
-    if (!owner.layers.CanCollide(a->layer, b->layer)) return false;
-    return owner.ignored_.empty() || !AllIgnored(*a, *b);
+    if (!owner.layers.CanCollide(oa->getUserIndex(), ob->getUserIndex())) return false;
+    return owner.ignored_.empty() || !AllIgnored(*ProxyOf(oa), *ProxyOf(ob));
 }
 
 namespace {
@@ -351,6 +390,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::RemoveFromOwnerNow(Collider& collider) {
     // Only Bullet state is touched here: this also runs while a scene frees its objects, when
     // transforms may already be gone. The next step rebuilds the body properly.
+    impl_->ReadAllPoints();
     Rigidbody* owner = collider.runtime_->owner;
     auto& brt = *owner->runtime_;
     std::erase(brt.solid, &collider);
@@ -425,11 +465,13 @@ void PhysicsWorld::Impl::AddToWorld(Rigidbody& body) {
     auto& rt = *body.runtime_;
     if (rt.inWorld || !rt.body) return;
     rt.proxy.layer = rt.layer;
+    Mark(*rt.body, rt.proxy);
     bullet.World().addRigidBody(rt.body.get());
     rt.inWorld = true;
 }
 
 void PhysicsWorld::Impl::RemoveFromWorld(Rigidbody& body) {
+    ReadAllPoints();
     auto& rt = *body.runtime_;
     if (!rt.inWorld) return;
     bullet.World().removeRigidBody(rt.body.get());
@@ -440,11 +482,13 @@ void PhysicsWorld::Impl::AddToWorld(Collider& collider) {
     auto& rt = *collider.runtime_;
     if (rt.inWorld || !rt.object) return;
     rt.proxy.layer = rt.layer;
+    Mark(*rt.object, rt.proxy);
     bullet.World().addCollisionObject(rt.object.get());
     rt.inWorld = true;
 }
 
 void PhysicsWorld::Impl::RemoveFromWorld(Collider& collider) {
+    ReadAllPoints();
     auto& rt = *collider.runtime_;
     if (!rt.inWorld) return;
     bullet.World().removeCollisionObject(rt.object.get());
@@ -460,7 +504,7 @@ bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
 }
 
 Rigidbody* OwnerOf(const Collider& c) {
-    for (const Transform* t = &c.transform(); t != nullptr; t = Parent(*t)) {
+    for (const Transform* t = &TransformOf(c); t != nullptr; t = Parent(*t)) {
         if (auto* body = t->gameObject().GetComponent<Rigidbody>(); body != nullptr && body->runtime_ &&
                                                                      body->runtime_->body &&
                                                                      ActiveInHierarchy(*body)) {
@@ -472,7 +516,7 @@ Rigidbody* OwnerOf(const Collider& c) {
 
 // Centre of mass frame of a body in the world, from its transform.
 btTransform BodyFrame(const Rigidbody& body, const Vector3& com) {
-    const Transform& t = body.transform();
+    const Transform& t = TransformOf(body);
     const Quaternion r = Quaternion::Normalize(WorldRotation(t));
     return btTransform(ToBt(r), ToBt(WorldPosition(t) + r * com));
 }
@@ -488,7 +532,7 @@ void PhysicsWorld::Impl::SyncColliders() {
         const bool active = c->enabled && ActiveInHierarchy(*c);
         const bool trigger = c->isTrigger;
         const ColliderGeometry geometry = c->Geometry();
-        const std::uint64_t version = Version(c->transform());
+        const std::uint64_t version = Version(TransformOf(*c));
         const bool hasMaterial = c->material != nullptr;
         if (hasMaterial != rt.hasMaterial) {
             rt.hasMaterial = hasMaterial;
@@ -674,6 +718,7 @@ btVector3 AngularFactor(RigidbodyConstraints c) {
 }  // namespace
 
 void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
+    scratch.carrying.clear();
     for (Rigidbody* body : owner.bodies_) {
         auto& rt = *body->runtime_;
         if (!ActiveInHierarchy(*body)) {
@@ -704,7 +749,7 @@ void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
             rt.frozenRotation = FromBt(b.getWorldTransform().getRotation());
         }
 
-        Transform& t = body->transform();
+        Transform& t = TransformOf(*body);
         const std::uint64_t version = Version(t);
         if (rt.kinematic) {
             btTransform target = BodyFrame(*body, rt.centerOfMass);
@@ -735,7 +780,10 @@ void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
             if (!step) bullet.World().updateSingleAabb(&b);
         }
         if (step) ApplyForces(*body, dt);
+        if (!rt.triggers.empty()) scratch.carrying.push_back(&rt);
     }
+    // Then the triggers riding on bodies, in body order, each put where its body now is.
+    for (const BodyRuntime* carrier : scratch.carrying) PlaceTriggers(*carrier, step);
 }
 
 void PhysicsWorld::Impl::ApplyForces(Rigidbody& body, float dt) {
@@ -765,26 +813,23 @@ void PhysicsWorld::Impl::ApplyForces(Rigidbody& body, float dt) {
     rt.preStepVelocity = v;
 }
 
-void PhysicsWorld::Impl::PlaceTriggers(bool beforeStep) {
-    for (Rigidbody* body : owner.bodies_) {
-        auto& rt = *body->runtime_;
-        if (!rt.inWorld) continue;
-        const btTransform& frame = rt.body->getWorldTransform();
-        for (Collider* c : rt.triggers) {
-            auto& crt = *c->runtime_;
-            if (!crt.object) continue;
-            crt.object->setWorldTransform(frame * ToBt(crt.pose.position - rt.centerOfMass, crt.pose.rotation));
-            if (beforeStep) bullet.PlaceBeforeStep(*crt.object);
-            else bullet.World().updateSingleAabb(crt.object.get());
-        }
+void PhysicsWorld::Impl::PlaceTriggers(const BodyRuntime& rt, bool beforeStep) {
+    if (rt.triggers.empty() || !rt.inWorld) return;
+    const btTransform& frame = rt.body->getWorldTransform();
+    for (Collider* c : rt.triggers) {
+        auto& crt = *c->runtime_;
+        if (!crt.object) continue;
+        crt.object->setWorldTransform(frame * ToBt(crt.pose.position - rt.centerOfMass, crt.pose.rotation));
+        if (beforeStep) bullet.PlaceBeforeStep(*crt.object);
+        else bullet.World().updateSingleAabb(crt.object.get());
     }
 }
 
 void PhysicsWorld::SyncScene() {
     if (impl_->stepping) return;
+    impl_->ReadAllPoints();
     impl_->SyncColliders();
     impl_->SyncBodies(lastDt_, false);
-    impl_->PlaceTriggers(false);
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -796,7 +841,6 @@ void PhysicsWorld::Step(float dt) {
     lastDt_ = dt;
     impl_->SyncColliders();
     impl_->SyncBodies(dt, true);
-    impl_->PlaceTriggers(true);
     for (Joint* j : joints_) JointBuilder::Prepare(*j, impl_->bullet.World(), dt);
     impl_->stepping = true;
     impl_->bullet.Step(dt);
@@ -869,11 +913,15 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
     (void)dt;
     std::vector<std::pair<int, Rigidbody*>>& moved = scratch.moved;  // with its depth in the hierarchy
     moved.clear();
+    int deepest = 0;
     for (Rigidbody* body : owner.bodies_) {
         auto& rt = *body->runtime_;
         if (!rt.inWorld) continue;
         if (rt.kinematic) {
-            if (rt.pendingMove || rt.pendingRotate) moved.emplace_back(Depth(body->transform()), body);
+            if (rt.pendingMove || rt.pendingRotate) {
+                moved.emplace_back(Depth(TransformOf(*body)), body);
+                deepest = std::max(deepest, moved.back().first);
+            }
             continue;
         }
         btRigidBody& b = *rt.body;
@@ -883,21 +931,31 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
         const float spin = w.length();
         if (spin > max) b.setAngularVelocity(spin > 0.0f ? w * (max / spin) : w);
         EnforceConstraints(rt);
-        moved.emplace_back(Depth(body->transform()), body);
+        moved.emplace_back(Depth(TransformOf(*body)), body);
+        deepest = std::max(deepest, moved.back().first);
     }
     // Parents first, so that writing a parent's pose cannot displace a child already written.
-    // Mostly they are in order already (bodies at the top of their hierarchy), and a sorted
-    // list needs no sorting buffer.
-    const auto byDepth = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(moved.begin(), moved.end(), byDepth)) std::stable_sort(moved.begin(), moved.end(), byDepth);
+    // Mostly they are all at the top of their hierarchy; otherwise they are regrouped by depth,
+    // each depth in body order, into a list kept from step to step.
+    if (deepest > 0) {
+        std::vector<std::pair<int, Rigidbody*>>& byDepth = scratch.movedByDepth;
+        byDepth.clear();
+        for (int depth = 0; depth <= deepest; ++depth) {
+            for (const auto& entry : moved) {
+                if (entry.first == depth) byDepth.push_back(entry);
+            }
+        }
+        moved.swap(byDepth);
+    }
     for (const auto& [depth, body] : moved) {
         auto& rt = *body->runtime_;
+        Transform& t = TransformOf(*body);
         const btTransform& frame = rt.body->getWorldTransform();
         const Quaternion r = FromBt(frame.getRotation());
-        WritePoseQuietly(body->transform(), FromBt(frame.getOrigin()) - r * rt.centerOfMass, r);
+        WritePoseQuietly(t, FromBt(frame.getOrigin()) - r * rt.centerOfMass, r);
         rt.pendingMove = rt.pendingRotate = false;
     }
-    for (const auto& [depth, body] : moved) body->runtime_->transformVersion = Version(body->transform());
+    for (const auto& [depth, body] : moved) body->runtime_->transformVersion = Version(TransformOf(*body));
 }
 
 // --- contacts ------------------------------------------------------------------------------
@@ -939,6 +997,45 @@ Side SideOf(const PhysicsProxy& p, Collider* collider) {
 }
 }  // namespace
 
+namespace {
+bool IsTouching(const btManifoldPoint& pt) { return pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f; }
+}  // namespace
+
+template <typename Visit>
+void PhysicsWorld::Impl::ForEachEventPoint(const CollisionEvent& e, Visit&& visit) const {
+    for (std::size_t i = e.firstTouch; i < e.touchEnd; ++i) {
+        const Touch& t = scratch.touches[i];
+        const PhysicsProxy& p0 = t.swap ? *t.b : *t.a;  // the manifold's own order
+        const PhysicsProxy& p1 = t.swap ? *t.a : *t.b;
+        for (int k = 0; k < t.manifold->getNumContacts(); ++k) {
+            const btManifoldPoint& pt = t.manifold->getContactPoint(k);
+            if (!IsTouching(pt)) continue;
+            Collider* c0 = ColliderAt(p0, pt.m_index0);
+            Collider* c1 = ColliderAt(p1, pt.m_index1);
+            if (c0 == nullptr || c1 == nullptr) continue;
+            if (!visit(pt, t.swap, t.swap ? c1 : c0, t.swap ? c0 : c1)) return;
+        }
+    }
+}
+
+void PhysicsWorld::Impl::ReadPoints(CollisionEvent& e) {
+    if (e.pointsRead) return;
+    e.pointsRead = true;
+    e.firstPoint = eventPoints.size();
+    ForEachEventPoint(e, [&](const btManifoldPoint& pt, bool swap, Collider* a, Collider* b) {
+        eventPoints.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
+                               FromBt(swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB), pt.getDistance(), Ref<Collider>(a),
+                               Ref<Collider>(b)});
+        return true;
+    });
+    e.pointCount = eventPoints.size() - e.firstPoint;
+}
+
+void PhysicsWorld::Impl::ReadAllPoints() {
+    if (undelivered == nullptr) return;
+    for (CollisionEvent& e : *undelivered) ReadPoints(e);
+}
+
 void PhysicsWorld::Impl::CollectContacts() {
     btCollisionDispatcher& dispatcher = *static_cast<btCollisionDispatcher*>(bullet.World().getDispatcher());
     // One entry per manifold with a touching point, sorted by pair so that the manifolds of one
@@ -948,9 +1045,6 @@ void PhysicsWorld::Impl::CollectContacts() {
     touches.clear();
     overlaps.clear();
     const int manifolds = dispatcher.getNumManifolds();
-    const auto isTouching = [](const btManifoldPoint& pt) {
-        return pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f;
-    };
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int n = m->getNumContacts();
@@ -978,7 +1072,7 @@ void PhysicsWorld::Impl::CollectContacts() {
             continue;
         }
         bool any = false;
-        for (int k = 0; k < n && !any; ++k) any = isTouching(m->getContactPoint(k));
+        for (int k = 0; k < n && !any; ++k) any = IsTouching(m->getContactPoint(k));
         if (!any) continue;
         const bool swap = pa->id > pb->id;
         touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap, touches.size()});
@@ -1010,27 +1104,21 @@ void PhysicsWorld::Impl::CollectContacts() {
         } else {
             while (next < touches.size() && touches[next].key < change.key) ++next;
             const Touch& firstTouch = touches[next];  // the pair's first manifold
-            e.firstPoint = eventPoints.size();
-            for (; next < touches.size() && touches[next].key == change.key; ++next) {
-                const Touch& t = touches[next];
-                const PhysicsProxy& p0 = t.swap ? *t.b : *t.a;  // the manifold's own order
-                const PhysicsProxy& p1 = t.swap ? *t.a : *t.b;
-                for (int k = 0; k < t.manifold->getNumContacts(); ++k) {
-                    const btManifoldPoint& pt = t.manifold->getContactPoint(k);
-                    if (!isTouching(pt)) continue;
-                    Collider* c0 = ColliderAt(p0, pt.m_index0);
-                    Collider* c1 = ColliderAt(p1, pt.m_index1);
-                    if (c0 == nullptr || c1 == nullptr) continue;
-                    eventPoints.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
-                                           FromBt(t.swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB), pt.getDistance(),
-                                           Ref<Collider>(t.swap ? c1 : c0), Ref<Collider>(t.swap ? c0 : c1)});
-                }
-            }
-            e.pointCount = eventPoints.size() - e.firstPoint;
-            if (e.pointCount == 0) continue;
-            const EventPoint& first = eventPoints[e.firstPoint];
-            e.a = SideOf(*firstTouch.a, first.colliderA.Get());
-            e.b = SideOf(*firstTouch.b, first.colliderB.Get());
+            e.firstTouch = next;
+            while (next < touches.size() && touches[next].key == change.key) ++next;
+            e.touchEnd = next;
+            // The sides are the colliders of the pair's first point; a pair without one is no event.
+            Collider* firstA = nullptr;
+            Collider* firstB = nullptr;
+            ForEachEventPoint(e, [&](const btManifoldPoint&, bool, Collider* a, Collider* b) {
+                firstA = a;
+                firstB = b;
+                return false;
+            });
+            if (firstA == nullptr) continue;
+            e.pointsRead = false;
+            e.a = SideOf(*firstTouch.a, firstA);
+            e.b = SideOf(*firstTouch.b, firstB);
             sides.push_back({change.key, {e.a, e.b}});
         }
         collisionEvents.push_back(std::move(e));
@@ -1186,7 +1274,9 @@ void PhysicsWorld::Impl::Dispatch() {
     triggers.swap(triggerEvents);
     const auto breaks = std::move(breakEvents);
     breakEvents.clear();
-    for (const CollisionEvent& e : collisions) DispatchCollision(e);
+    undelivered = &collisions;
+    for (CollisionEvent& e : collisions) DispatchCollision(e);
+    undelivered = nullptr;
     for (const TriggerEvent& e : triggers) DispatchTrigger(e);
     collisions.clear();
     triggers.clear();
@@ -1205,7 +1295,7 @@ void PhysicsWorld::Impl::Dispatch() {
     dispatching = false;
 }
 
-void PhysicsWorld::Impl::DispatchCollision(const CollisionEvent& e) {
+void PhysicsWorld::Impl::DispatchCollision(CollisionEvent& e) {
     const auto deliver = [&](const Side& self, const Side& other, bool selfIsA) {
         Collider* own = self.collider.Get();
         Collider* hit = other.collider.Get();
@@ -1222,6 +1312,7 @@ void PhysicsWorld::Impl::DispatchCollision(const CollisionEvent& e) {
             collision.transform = Ref<Transform>(otherBody != nullptr ? &otherBody->transform() : &hit->transform());
             collision.relativeVelocity = other.velocity - self.velocity;
             collision.contacts.clear();
+            ReadPoints(e);
             for (std::size_t i = e.firstPoint; i < e.firstPoint + e.pointCount; ++i) {
                 const EventPoint& p = eventPoints[i];
                 collision.contacts.push_back({p.point, selfIsA ? p.normalOnB : -p.normalOnB, p.distance,

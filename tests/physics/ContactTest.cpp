@@ -1,6 +1,7 @@
 // Contacts and triggers: what a collision carries, who hears it and when.
 
 #include <algorithm>
+#include <utility>
 
 #include "tests/physics/PhysicsTestScene.h"
 
@@ -349,6 +350,75 @@ TEST_F(ContactTest, ObjectDestroyedInAHandlerHearsTheRestOfTheStepAndNothingAfte
     EXPECT_EQ(fromBox(), heard);
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(stays, 0);
+}
+
+// At its first stay, makes Bullet drop the pair of FLOOR and OTHER at once: by ignoring the two
+// colliders, by ignoring their layers, or by switching OTHER off and asking the world something,
+// which brings the world up to date.
+enum class Drop { IgnoredPair, IgnoredLayers, SwitchedOffAndQueried };
+class Dropper : public Behaviour {
+public:
+    Drop how = Drop::IgnoredPair;
+    Collider* floor = nullptr;
+    Collider* other = nullptr;
+    bool done = false;
+    void OnCollisionStay(const Collision&) override {
+        if (std::exchange(done, true)) return;
+        switch (how) {
+            case Drop::IgnoredPair: Physics::IgnoreCollision(*floor, *other); break;
+            case Drop::IgnoredLayers:
+                Physics::IgnoreLayerCollision(floor->gameObject().layer(), other->gameObject().layer());
+                break;
+            case Drop::SwitchedOffAndQueried:
+                other->enabled = false;
+                Physics::Raycast(Vector3(0, 2, 0), Vector3(0, -1, 0));
+                break;
+        }
+    }
+};
+
+TEST_F(ContactTest, APairDroppedByAnEarlierHandlerStillReportsItsPointsThatStep) {
+    // The floor and A come first, so their stay is delivered before B's; A's handler then drops
+    // the floor's pair with B.
+    // One floor and pair of boxes for each way, side by side, made in this order: each floor's
+    // pair with its A sorts before its pair with its B. One way is tried per step.
+    struct Setup {
+        BoxCollider* floor;
+        Rigidbody* a;
+        Rigidbody* b;
+    };
+    const Drop ways[] = {Drop::IgnoredPair, Drop::IgnoredLayers, Drop::SwitchedOffAndQueried};
+    std::vector<Setup> setups;
+    for (int i = 0; i < 3; ++i) {
+        const float x = 10.0f * static_cast<float>(i);
+        BoxCollider& floor = StaticBox("floor", {x, -0.6f, 0}, {4, 0.2f, 2});
+        Rigidbody& a = BoxBody("a", {x - 0.5f, -0.4f, 0});
+        Rigidbody& b = BoxBody("b", {x + 0.5f, -0.4f, 0});
+        b.gameObject().SetLayer(3 + i);  // a layer of its own
+        setups.push_back({&floor, &a, &b});
+    }
+    Step(30);  // all rest on their floors
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Setup& at = setups[static_cast<std::size_t>(i)];
+        Recorder& heardByB = Record(at.b->gameObject());
+        auto* dropper = at.a->gameObject().AddComponent<Dropper>();
+        dropper->how = ways[i];
+        dropper->floor = at.floor;
+        dropper->other = at.b->GetComponent<Collider>();
+        Step();
+        ASSERT_TRUE(dropper->done);
+        const CallbackRecord* stay = heardByB.First("CollisionStay");
+        ASSERT_NE(stay, nullptr);
+        ASSERT_FALSE(stay->collision.contacts.empty());
+        for (const ContactPoint& p : stay->collision.contacts) {
+            EXPECT_GT(p.normal.y, 0.9f);  // up from the floor
+            EXPECT_NEAR(p.point.y, -0.5f, 0.02f);
+            EXPECT_EQ(p.otherCollider.Get(), at.floor);
+        }
+        Step();
+        EXPECT_EQ(heardByB.Count("CollisionStay"), 1) << "the floor no longer holds B";
+    }
 }
 
 TEST_F(ContactTest, LayerMatrixAndIgnoredPairs) {
