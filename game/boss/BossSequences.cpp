@@ -3,10 +3,12 @@
 // the exploding head and being buried. Each checks its guard, sets its pose and runs one
 // coroutine of timed pushes (accelerations, so the parts' masses do not matter), waits and tweens.
 // A sequence stopped from outside leaves gravity, colliders and masses as they were then.
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -75,6 +77,16 @@ void FadeSprites(GameObject* root, float alpha, float time) {
         OrloTool::FadeTo(&sprite->gameObject(), alpha, time);
     }
 }
+/// HAND turned by DEGREES about the view axis through the point its joint holds (its middle when
+/// it has none).
+void TurnAtWrist(BodyPart* hand, float degrees) {
+    if (hand == nullptr) return;
+    engine::Transform& at = hand->transform();
+    const auto* joint = hand->GetComponent<engine::ConfigurableJoint>();
+    const Vector3 wrist = joint != nullptr ? at.TransformPoint(joint->anchor) : at.position();
+    at.RotateAround(wrist, Vector3::forward, degrees);
+}
+
 }  // namespace
 
 engine::Coroutine BossScript::ReseatLimb(engine::Ref<BodyPart> limb) {
@@ -552,17 +564,23 @@ engine::Coroutine BossScript::HeadExplodeEnum() {
 
 void BossScript::PlayGettingBuriedAnimation() { StartCoroutine(GettingBuriedAnimation()); }
 
+// The hands turn 45 degrees one way, back and the first way again, half a second each. The boss is
+// held frozen meanwhile (pulled under the floor), so the hands turn at their wrists, where their
+// joints hold them: turned about their middles they came off his arms.
 engine::Coroutine BossScript::GettingBuriedAnimation() {
     SetBossExpression(BossExpression::Annoyed, true);
-    const auto turnHands = [this](float left) {
-        if (leftHand) OrloTool::RotateBy(leftHand->gameObject(), {0.0f, 0.0f, left}, 0.5f);
-        if (rightHand) OrloTool::RotateBy(rightHand->gameObject(), {0.0f, 0.0f, -left}, 0.5f);
-    };
-    turnHands(-45.0f);
-    co_await engine::WaitForSeconds(0.5f);
-    turnHands(45.0f);
-    co_await engine::WaitForSeconds(0.5f);
-    turnHands(-45.0f);
+    constexpr float kTurnTime = 0.5f;
+    for (const float left : {-45.0f, 45.0f, -45.0f}) {
+        float turned = 0.0f;
+        for (float t = 0.0f; t < kTurnTime;) {
+            t = std::min(kTurnTime, t + engine::Time::deltaTime());
+            const float step = left * t / kTurnTime - turned;
+            turned += step;
+            TurnAtWrist(leftHand.Get(), step);
+            TurnAtWrist(rightHand.Get(), -step);
+            co_await engine::NextFrame{};
+        }
+    }
 }
 
 }  // namespace game

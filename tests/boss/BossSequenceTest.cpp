@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/SpringJoint.h"
 #include "game/boss/BossHandler.h"
+#include "game/boss/RigGapMeter.h"
 
 namespace game::testing {
 namespace {
@@ -98,6 +99,23 @@ TEST_F(BossSequences, EverySequenceEndsWithTheRigWholeAndTheBossAsItWas) {
         engine::Object::Destroy(boss.gameObject());
         Step();
     }
+}
+
+// Pulled under the floor he is frozen while his hands turn: they turn at the wrists and stay on.
+TEST_F(BossSequences, AFrozenBossBeingBuriedKeepsHisHandsOn) {
+    BossScript& boss = StandingBoss();
+    boss.LockBoss(false);
+    const engine::Quaternion before = boss.leftHand->transform().rotation();
+    boss.PlayGettingBuriedAnimation();
+    float widest = 0.0f, turn = 0.0f;
+    for (int i = 0; i < static_cast<int>(1.8f / kStep); ++i) {
+        Step();
+        widest = std::max(widest, RigGapMeter::WidestGap(boss));
+        turn = std::max(turn, engine::Quaternion::Angle(before, boss.leftHand->transform().rotation()));
+    }
+    EXPECT_LT(widest, 0.005f);
+    EXPECT_NEAR(turn, 45.0f, 1.0f) << "the hands still turn";
+    boss.UnlockBoss();
 }
 
 TEST_F(BossSequences, FlappingWithNoFlapsOnlyLaughsForTwoSeconds) {

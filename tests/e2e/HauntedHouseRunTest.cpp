@@ -110,9 +110,7 @@ TEST_F(HauntedHouseRun, EveryResidentAtWorkOnEveryScreenShape) {
         EXPECT_TRUE(Completed(game, 56)) << "the owl laughed at the foam finger";
         EXPECT_TRUE(Completed(game, 57)) << "a zombie hand snatched the bottle";
         EXPECT_TRUE(Completed(game, 65)) << "the witch shot down";
-        // Pulled under, the boss is frozen and his hands turn about their middles as he struggles,
-        // which opens their wrists by up to some 0.065 of his height.
-        EXPECT_LT(game["maxJointGap"].get<double>(), 0.08);
+        EXPECT_LT(game["maxJointGap"].get<double>(), 0.02) << "the rig whole, also pulled under and in the coffin";
         for (const char* name : kPictures) {
             EXPECT_TRUE(fs::exists(shots_ / (std::string("haunted_house") + shape + "_" + name + ".png"))) << name;
         }
