@@ -667,15 +667,23 @@ SNOW, SNOW_D = "#f7fbff", "#c9dbe8"
 
 
 def snowman():
-    """The snowman bomb: two snowballs, coal eyes, a carrot nose and a black bomb of a hat."""
-    body = [f'<circle cx="60" cy="118" r="40" fill="{SNOW}" stroke="{INK}" stroke-width="{STROKE}"/>',
-            f'<circle cx="60" cy="58" r="28" fill="{SNOW}" stroke="{INK}" stroke-width="{STROKE}"/>',
-            f'<ellipse cx="48" cy="108" rx="14" ry="8" fill="{SNOW_D}"/>',
-            f'<circle cx="50" cy="52" r="4" fill="{INK}"/>', f'<circle cx="70" cy="52" r="4" fill="{INK}"/>',
-            f'<polygon points="60,60 86,66 60,68" fill="{ORANGE}" stroke="{INK}" stroke-width="2"/>',
-            f'<path d="M30 92 Q60 102 90 92" fill="none" stroke="{RED}" stroke-width="8" stroke-linecap="round"/>',
-            f'<circle cx="60" cy="22" r="16" fill="#2b2d42" stroke="{INK}" stroke-width="4"/>']
-    for y in (106, 124, 142):
+    """The snowman bomb: two snowballs with twig arms, coal eyes and smile, a carrot nose, a red
+    scarf and a black top hat, the fuse rising from its crown."""
+    twig = f'stroke="#6b4423" stroke-width="5" stroke-linecap="round"'
+    body = [f'<path d="M26 96 L4 74 M12 82 L6 90 M94 96 L116 74 M108 82 L114 90" fill="none" {twig}/>',
+            f'<circle cx="60" cy="118" r="40" fill="{SNOW}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<circle cx="60" cy="64" r="26" fill="{SNOW}" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<ellipse cx="46" cy="108" rx="14" ry="8" fill="{SNOW_D}"/>',
+            f'<circle cx="51" cy="58" r="4.5" fill="{INK}"/>', f'<circle cx="69" cy="58" r="4.5" fill="{INK}"/>',
+            f'<polygon points="58,64 90,70 58,72" fill="{ORANGE}" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>',
+            f'<path d="M48 78 Q60 84 72 78" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round" '
+            f'stroke-dasharray="1 6"/>',
+            f'<path d="M32 90 Q60 100 88 90" fill="none" stroke="{RED}" stroke-width="9" stroke-linecap="round"/>',
+            f'<path d="M78 94 L86 112" fill="none" stroke="{RED}" stroke-width="8" stroke-linecap="round"/>',
+            f'<rect x="34" y="36" width="52" height="8" rx="3" fill="#2b2d42" stroke="{INK}" stroke-width="3"/>',
+            f'<rect x="44" y="8" width="32" height="30" rx="3" fill="#2b2d42" stroke="{INK}" stroke-width="3"/>',
+            f'<rect x="44" y="28" width="32" height="6" fill="{RED}"/>']
+    for y in (108, 124, 140):
         body.append(f'<circle cx="60" cy="{y}" r="4" fill="{INK}"/>')
     return svg(120, 160, body)
 

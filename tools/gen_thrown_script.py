@@ -243,7 +243,7 @@ REST = [("Landmine", "swipes", DAMAGE + "Landmine"), ("Chocolate", "swipes", DAM
         ("C4", "charges", DAMAGE + "C4"), ("ChocolateBox", "fused", DAMAGE + "ChocolateBox"),
         ("ChristmasTree", "boss", DAMAGE + "ChristmasTree"), ("PotatoChips", "chips", PARTS + "zitsMade"),
         ("FireHydrant", "beside", PARTS + "hydrantRides"), ("Football", "swipes", DAMAGE + "Football"),
-        ("Balloons", "boss", PARTS + "balloonsTied"), ("SnowmanBomb", "fused", DAMAGE + "SnowmanBomb")]
+        ("Balloons", "crown", PARTS + "balloonsTied"), ("SnowmanBomb", "fused", DAMAGE + "SnowmanBomb")]
 
 
 def tap_on(pointer, dx=0, dy=0, delay=20):
@@ -298,6 +298,8 @@ def use_rest(weapon, how, tally, unit=360):
         # held still over it a while, so he hangs from his head with his feet down before he is let go
         cycle += [dict({"delay": 3, "finger": 0, "phase": "moved"}, **over) for _ in range(30)]
         cycle += [dict({"delay": 2, "finger": 0, "phase": "ended"}, **over)] + PAUSE
+    elif how == "crown":  # tied at the top of his head, so the balloon rises clear of him at once
+        cycle = tap_on("/game/bossHeadScreen", 0, round(0.12 * unit)) + PAUSE
     elif how == "boss":  # put down on him by a tap
         cycle = tap_on("/game/bossScreen") + PAUSE
     elif how == "beside":  # he is carried to the room's middle, then the hydrant stood left of him once he is up,
