@@ -182,7 +182,7 @@ def pictures():
     steps += wait(A + "fireballsSent", atLeast=1, timeout=60) + shot("fireball", 25)
     steps += wait(A + "moleHits", atLeast=1, timeout=90) + shot("moles", 2)
     steps += wait(A + "baskets", atLeast=1, timeout=90) + shot("basket", 2)
-    steps += wait(A + "dunking", equals=True, timeout=150) + shot("dunk", 12)
+    steps += wait(A + "dunking", equals=True, timeout=150) + shot("dunk", 115)
     steps += wait(A + "bossHanging", equals=True, timeout=10) + shot("hanging", 10)
     return steps + wait(A + "fireballHolding", equals=True, timeout=150) + shot("super_fireball", 20)
 
