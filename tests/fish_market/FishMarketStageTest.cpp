@@ -2,6 +2,8 @@
 // boss's attack cycle (the clock, the hops, the choice of hand, the throws), the taps on items in
 // flight and their objectives, the hit on the screen with its crack and coin loss, and the held
 // item that waits out a knock-out.
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossScript.h"
@@ -46,6 +48,29 @@ TEST_F(FishMarketStage, TheMarketEntersFromTheMapAndOnlyThe43ScreenMovesItsPiece
         }
         // The stall's goods sit in reach of a boss standing on the floor: hands at about -0.35.
         for (const auto& item : s.itemTransforms) EXPECT_LT(std::abs(item->position().y - (-0.35f - (c.moved ? 0.333f : 0.0f))), 0.38f);
+    }
+}
+
+TEST_F(FishMarketStage, AHeadDrivenIntoTheRoofIsPushedBackDownNotThroughIt) {
+    // A hard hop can drive the boss's head into the roof, past the middle of a thin board: pushed
+    // out of its far side, it hung above the roof for good, his hop never landing.
+    for (const ScreenLayout layout : {ScreenLayout::Wide, ScreenLayout::FourByThree}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        Spawn(StageID::FishMarket, layout);
+        engine::GameObject* roof = Find("Roof");
+        ASSERT_NE(roof, nullptr);
+        const engine::Bounds box = roof->GetComponent<engine::Collider>()->bounds();
+        const float face = box.center.y - box.extents.y;
+        engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
+        auto* head = boss_->head->GetComponent<engine::Rigidbody>();
+        head->isKinematic = false;
+        head->useGravity = true;
+        boss_->head->transform().SetPosition({0.0f, face + 0.2f, -0.5f});
+        head->SetVelocity({0.0f, 0.0f, 0.0f});
+        StepSeconds(1.0f);
+        EXPECT_LT(boss_->head->transform().position().y, face) << "face at " << face;
+        head->isKinematic = true;
+        engine::Physics::SetGravity({0.0f, 0.0f, 0.0f});
     }
 }
 
