@@ -160,6 +160,25 @@ TEST_F(CryptZombieHand, ADrinkIsTakenOnlyByAnIdleHandAndOnlyWhileItIsStillInReac
     }
 }
 
+// A drink where two hands' reach zones overlap sets both off; the first to close on it has it, the
+// other comes up empty, and it counts once.
+TEST_F(CryptZombieHand, ADrinkTwoHandsReachForIsTakenByOneAndCountsOnce) {
+    Show(HauntedHouseZombieHandScript::kDrinkObjective);
+    HauntedHouseZombieHandScript& other = ZombieHand(0.5f);
+    Step();
+    engine::GameObject& drink = Drink({0.3f, -0.9f, -0.54f});
+    zombie_->OnTriggerEnter(*drink.GetComponent<engine::Collider>());
+    other.OnTriggerEnter(*drink.GetComponent<engine::Collider>());
+    ASSERT_TRUE(zombie_->isBusy && other.isBusy) << "both reach for it";
+    StepSeconds(1.7f);
+    ASSERT_TRUE(drink.transform().parent());
+    EXPECT_EQ(&drink.transform().parent()->gameObject(), zombie_->hand.Get()) << "the first hand keeps it";
+    StepSeconds(1.6f);
+    EXPECT_EQ(hauntedhouse::cryptTally.drinksSnatched, 1);
+    EXPECT_EQ(PropHits("ZombieHand"), hauntedhouse::cryptTally.zombieSwipes + 1);
+    EXPECT_EQ(StateOf(HauntedHouseZombieHandScript::kDrinkObjective), ObjectiveState::Completed);
+}
+
 TEST_F(CryptZombieHand, PullsComeOnlyPastTenHitsAndARefusedOneHalvesTheCount) {
     zombie_->isCoolingDown = true;  // no swipes in the way
     for (int i = 0; i < 10; ++i) zombie_->RegisterHitHandler();

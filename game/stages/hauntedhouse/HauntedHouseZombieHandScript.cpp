@@ -195,7 +195,9 @@ engine::Coroutine HauntedHouseZombieHandScript::ZombieDrink() {
     if (!hand) co_return;
     if (handSprite) OrloTool::ChangeSprite(*handSprite, attackImage);
     engine::GameObject* held = drink.Get();
-    if (held != nullptr && !held->IsMarkedForDestroy() &&
+    // Where two hands' reach zones overlap both go for a drink: the one that has it keeps it.
+    const bool takenByAnother = held != nullptr && held->GetComponentInParent<HauntedHouseZombieHandScript>() != nullptr;
+    if (held != nullptr && !held->IsMarkedForDestroy() && !takenByAnother &&
         Vector3::Distance(held->transform().position(), hand->transform().position()) < kDrinkReach) {
         for (engine::Collider* collider : held->GetComponentsInChildren<engine::Collider>(true)) engine::Object::Destroy(*collider);
         if (auto* body = held->GetComponent<engine::Rigidbody>()) engine::Object::Destroy(*body);
