@@ -1,6 +1,6 @@
-// Every stage entered from the map; what every stage's props share: pieces placed by the layout kind, the per-prop hit counts of
-// the run report, a weapon part lying on a stage collected by a tap, and the bits of a hit kept
-// inside the room.
+// Every stage entered from the map; what every stage's props share: props placed by the layout
+// kind, the per-prop hit counts of the run report, a weapon part lying on a stage collected by a
+// tap, and the bits of a hit kept inside the room.
 #include <string>
 #include <vector>
 
