@@ -374,7 +374,7 @@ REST_SHOTS = [("throwablesTab", HUD + "rowsScreen/Landmine", None, 10), ("mineTo
               ("minesArmed", PARTS + "minesArmed", 1, 10), ("trapHold", PARTS + "trapHolds", 1, 20),
               ("bombsStuck", PARTS + "bombsStuck", 1, 6), ("chargesGoingOff", DAMAGE + "C4", 0.001, 2),
               ("droppings", DAMAGE + "ChocolateBox", 0.001, 20), ("burningTree", PARTS + "treesBurnt", 1, 8),
-              ("zitsBursting", PARTS + "zitsBlasted", 1, 1), ("hydrantRide", PARTS + "hydrantRides", 1, 80),
+              ("zitsBursting", PARTS + "zitsBlasted", 1, 1), ("hydrantRide", PARTS + "hydrantRides", 1, 45),
               ("balloonLift", PARTS + "balloonsTied", 1, 60), ("snowballs", DAMAGE + "SnowmanBomb", 0.001, 2),
               ("statue", DAMAGE + "GiantBuddha", 0.001, 2)]
 
