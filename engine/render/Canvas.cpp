@@ -1,9 +1,11 @@
 #include "engine/render/Canvas.h"
 
 #include <SDL_image.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -19,6 +21,46 @@ std::uint64_t NextCanvasId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
 }
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+
+// Eight pixels at a time, written past the caches: the window's pixels are read next by the
+// display server, not by us, so fetching their old values into the cache would be wasted.
+__attribute__((target("avx2"))) int SwapRedBlueWide(const std::uint8_t* from, std::uint8_t* to, int count) {
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4,
+                                           7, 10, 9, 8, 11, 14, 13, 12, 15);
+    int x = 0;
+    // Up to the first 32-byte boundary of the target one by one, then whole aligned blocks.
+    for (; x < count && (reinterpret_cast<std::uintptr_t>(to + x * 4) & 31u) != 0; ++x) {
+        to[x * 4] = from[x * 4 + 2];
+        to[x * 4 + 1] = from[x * 4 + 1];
+        to[x * 4 + 2] = from[x * 4];
+        to[x * 4 + 3] = from[x * 4 + 3];
+    }
+    for (; x + 8 <= count; x += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x * 4));
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(to + x * 4), _mm256_shuffle_epi8(pixels, order));
+    }
+    return x;
+}
+
+// COUNT RGBA pixels from FROM to TO with red and blue changing places (the window's surface
+// keeps them the other way round).
+void SwapRedBlue(const std::uint8_t* from, std::uint8_t* to, int count) {
+    int x = HasAvx2() ? SwapRedBlueWide(from, to, count) : 0;
+    for (; x < count; ++x) {
+        std::uint32_t p = 0;
+        std::memcpy(&p, from + x * 4, 4);
+        p = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+        std::memcpy(to + x * 4, &p, 4);
+    }
+}
+
+// Streamed stores are made visible before anyone else reads the pixels.
+void FinishStreamedStores() { _mm_sfence(); }
 
 SDL_Color ToSdl(const Color& c) {
     const Color32 b(c);
@@ -188,15 +230,11 @@ void Canvas::PresentToWindowSurface() {
     auto* target = static_cast<std::uint8_t*>(surface->pixels);
     const Uint32 format = surface->format->format;
     if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-        // Red and blue change places; the loop is simple enough for the compiler to vectorise.
         for (int y = 0; y < h; ++y) {
-            const auto* from = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(y) * sourcePitch);
-            auto* to = reinterpret_cast<std::uint32_t*>(target + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-            for (int x = 0; x < w; ++x) {
-                const std::uint32_t p = from[x];
-                to[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
-            }
+            SwapRedBlue(source + static_cast<std::ptrdiff_t>(y) * sourcePitch,
+                        target + static_cast<std::ptrdiff_t>(y) * surface->pitch, w);
         }
+        FinishStreamedStores();
     } else {
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, source, sourcePitch, format, target, surface->pitch);
     }
