@@ -12,9 +12,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageDropItemScript.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/GameModel.h"
 #include "game/state/NarratorMessageInfo.h"
@@ -218,6 +220,7 @@ void Narrator::Update() {
             isHiding = false;
         }
     }
+    KeepOffBoss();
 }
 
 // --- queue --------------------------------------------------------------------------------------
@@ -316,7 +319,114 @@ void Narrator::FitBesideMenu() {
     const float room = menuLeft - (kEdgeMargin - halfWidth);
     const float scale = std::clamp(room / (kLeftReach + kRightReach), kSmallestScale, 1.0f);
     bubbleX = menuLeft - kRightReach * scale;
+    homeScale_ = scale;
+    roomRight_ = menuLeft;
     transform().SetLocalScale({scale, scale, 1.0f});
+}
+
+std::vector<NarratorPlacement::Box> Narrator::BossBoxes() const {
+    std::vector<NarratorPlacement::Box> boxes;
+    const PlayScene* play = PlayScene::instance.Get();
+    const BossScript* boss = PlayScene::CurrentBoss();
+    const engine::Transform* parent = transform().parent();
+    if (play == nullptr || boss == nullptr || parent == nullptr || !play->mainCamera || !play->hudCamera) return boxes;
+    // From the stage's camera to the interface's, then into the narrator's parent.
+    const auto toHere = [&](const Vector3& world) {
+        const Vector3 screen = play->mainCamera->WorldToScreenPoint(world);
+        return parent->InverseTransformPoint(play->hudCamera->ScreenToWorldPoint(screen));
+    };
+    const auto add = [&](const engine::SpriteRenderer& sprite) {
+        const engine::Bounds b = sprite.GetBounds();
+        NarratorPlacement::Box box{1e9f, -1e9f, 1e9f, -1e9f};
+        for (const float x : {b.min().x, b.max().x}) {
+            for (const float y : {b.min().y, b.max().y}) {
+                const Vector3 p = toHere(sprite.transform().TransformPoint({x, y, 0.0f}));
+                box = {std::min(box.left, p.x), std::max(box.right, p.x), std::min(box.bottom, p.y), std::max(box.top, p.y)};
+            }
+        }
+        boxes.push_back(box);
+    };
+    for (const engine::Ref<BodyPart>& part : boss->bodyParts) {
+        const engine::SpriteRenderer* sprite = part ? part->GetBodyPartSprite() : nullptr;
+        if (sprite != nullptr && sprite->enabled && sprite->gameObject().activeInHierarchy()) add(*sprite);
+    }
+    if (const GameObject* bubble = boss->speechBubble.Get(); bubble != nullptr && bubble->activeInHierarchy()) {
+        const auto* balloon = bubble->GetComponent<engine::SpriteRenderer>();
+        if (balloon != nullptr && balloon->enabled && balloon->GetColor().a > 0.05f) add(*balloon);
+    }
+    // The coins and pickups waiting for a tap: a line moved over one would take the tap.
+    for (const auto& item : PlayScene::dropItems) {
+        const auto* sprite = item ? item->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
+        if (sprite != nullptr && sprite->enabled && sprite->gameObject().activeInHierarchy()) add(*sprite);
+    }
+    return boxes;
+}
+
+void Narrator::MeasureReach(NarratorPlacement& placement) const {
+    const engine::Transform* parent = transform().parent();
+    const Vector3 origin = transform().localPosition();
+    const float scale = transform().localScale().x;
+    if (parent == nullptr || scale <= 0.0f) return;
+    float left = origin.x, right = origin.x, bottom = origin.y, top = origin.y;
+    bool measured = false;
+    for (const GameObject* object : {bubbleObject.Get(), iconObject.Get()}) {
+        const auto* sprite = object != nullptr ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (sprite == nullptr || !sprite->enabled || !object->activeInHierarchy()) continue;
+        if (object->transform().localPosition().x > kParked.x * 0.5f) continue;
+        const engine::Bounds b = sprite->GetBounds();
+        for (const float x : {b.min().x, b.max().x}) {
+            for (const float y : {b.min().y, b.max().y}) {
+                const Vector3 p = parent->InverseTransformPoint(sprite->transform().TransformPoint({x, y, 0.0f}));
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                bottom = std::min(bottom, p.y);
+                top = std::max(top, p.y);
+                measured = true;
+            }
+        }
+    }
+    if (!measured) return;
+    placement.leftReach = (origin.x - left) / scale;
+    placement.rightReach = (right - origin.x) / scale;
+    placement.halfHeight = std::max(origin.y - bottom, top - origin.y) / scale;
+}
+
+void Narrator::KeepOffBoss() {
+    if (!lineOnShow_ || isHiding || abovePanel_ || ScreenOnTop() != Screen::Stage) return;
+    NarratorPlacement placement;
+    placement.leftReach = kLeftReach;
+    placement.rightReach = kRightReach;
+    placement.halfHeight = kBubbleHalfHeight;
+    MeasureReach(placement);
+    // The screen's left edge as the interface camera frames it now.
+    const PlayScene* play = PlayScene::instance.Get();
+    if (play == nullptr || !play->hudCamera) return;
+    placement.roomLeft = kEdgeMargin - play->hudCamera->orthographicSize * play->hudCamera->aspect();
+    placement.roomRight = roomRight_;
+    placement.smallestScale = kSmallestScale;
+    std::vector<NarratorPlacement::Box> obstacles = BossBoxes();
+    const Vector3 local = transform().localPosition();
+    const NarratorPlacement::Spot now{local.x, local.y, transform().localScale().x};
+    const NarratorPlacement::Spot home{bubbleX, homeY_, homeScale_};
+    // The line leaves a spot the boss comes within a hair of and takes one a little clear of him;
+    // it comes back home only with more room, so a boss moving along its edge does not send it to
+    // and fro.
+    constexpr float kHair = 0.01f, kClearance = 0.03f, kHomeClearance = 0.12f;
+    const auto clear = [&](const NarratorPlacement::Spot& spot, float by) {
+        const NarratorPlacement::Box at = placement.BoxAt(spot).Grown(by);
+        return std::none_of(obstacles.begin(), obstacles.end(), [&](const auto& box) { return box.Overlaps(at); });
+    };
+    NarratorPlacement::Spot goal = now;
+    if (!(now == home) && clear(home, kHomeClearance)) {
+        goal = home;
+    } else if (!clear(now, kHair)) {
+        for (auto& box : obstacles) box = box.Grown(kClearance);
+        const float otherY = homeY_ == bubbleTopY ? bubbleBottomY : bubbleTopY;
+        goal = placement.ClearOf(home, otherY, obstacles);
+    }
+    if (goal == now) return;
+    transform().SetLocalPosition({goal.x, goal.y, local.z});
+    transform().SetLocalScale({goal.scale, goal.scale, 1.0f});
 }
 
 float Narrator::AbovePanelY() const {
@@ -342,6 +452,8 @@ void Narrator::setTextToNextMessage() {
         transform().SetPosition({world.x, world.y, narratorZ - 1.0f});
         const Vector3 local = transform().localPosition();
         float y = doesMessageAppearAtBottomOfScreen(head.narratorMessageID) ? bubbleBottomY : bubbleTopY;
+        homeY_ = y;
+        transform().SetLocalScale({homeScale_, homeScale_, 1.0f});
         if (abovePanel_) {
             yBeforePanel_ = y;
             y = AbovePanelY();

@@ -22,6 +22,7 @@
 #include "game/state/NarratorMessageID.h"
 #include "game/state/WeaponID.h"
 #include "game/ui/NarratorMessage.h"
+#include "game/ui/NarratorPlacement.h"
 
 namespace game {
 
@@ -208,6 +209,14 @@ public:
     /// Where the narrator's line sits while the options panel is open: above its board, clear of
     /// its buttons and flags.
     float AbovePanelY() const;
+    /// Moves the line on show off the boss and his speech bubble (along its row, or to the other
+    /// row), and back to its place once that is clear again.
+    void KeepOffBoss();
+    /// Where the boss's parts and his bubble (while on show) are drawn, in the narrator's parent's
+    /// units.
+    std::vector<NarratorPlacement::Box> BossBoxes() const;
+    /// The reach of the portrait and the bubble as drawn now (a parked piece counts nothing).
+    void MeasureReach(NarratorPlacement& placement) const;
 
 private:
     void AddMessageToQueue(const std::string& text, bool high, NarratorMessageID id);
@@ -261,6 +270,11 @@ private:
     Holds_ holds_ = NoHolds();
     // The bubble keeps clear of the map button (see Update).
     bool besideMapButton_ = false;
+    // The line's own place (its row and the scale and x that fit beside the menu) and how far
+    // right it may slide to keep off the boss.
+    float homeY_ = 0.0f;
+    float homeScale_ = 1.0f;
+    float roomRight_ = 0.0f;
     // The line steps above the options panel while it is open (see Update), and back after.
     bool abovePanel_ = false;
     float yBeforePanel_ = 0.0f;
