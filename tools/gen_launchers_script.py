@@ -102,6 +102,15 @@ def shot(weapon):
     return [{"shot": weapon, "delay": 8}]
 
 
+def carry_into_the_open(width):
+    """He is carried by the body to the left of the middle of the view and let go: by the wall or
+    under the swing's frame the presents stick to the wall or the frame instead of to him."""
+    spot = {"x": width * 2 // 5, "y": 330}
+    out = [touch("began", "/game/bossScreen", 10)]
+    out += [dict(spot, delay=3, finger=0, phase="moved") for _ in range(10)]
+    return out + [dict(spot, delay=20, finger=0, phase="ended")]
+
+
 def use(weapon, how, width):
     if how == "beside":  # a gun at the finger, held beside his head, fires at him
         hold = [touch("began", HEAD, 10, dx=-220, dy=0), touch("moved", HEAD, 40, dx=-220, dy=0),
@@ -118,12 +127,12 @@ def use(weapon, how, width):
         return steps + hurt(weapon, tap(LAUNCHERS + "vehicleScreen", delay=60), timeout=90)
     if how == "panel":  # naughty and nice in turn until a present sticks, then naughty until one has burnt long enough
         both = tap(LAUNCHERS + "panelScreen/naughty", delay=40) + tap(LAUNCHERS + "panelScreen/nice", delay=40)
-        steps = wait(LAUNCHERS + "panelScreen", timeout=10)
+        steps = wait(LAUNCHERS + "panelScreen", timeout=10) + carry_into_the_open(width)
         steps += until(both, LAUNCHERS + "presentsStuck", 60, atLeast=1)
         steps += hurt(weapon, both)
         # A volley every three seconds: a burning present lives beyond its ten seconds on him
         # before the cap of live presents takes it.
-        return steps + until(wake_with_heart() + tap(LAUNCHERS + "panelScreen/naughty", delay=180),
+        return steps + until(wake_with_heart() + carry_into_the_open(width) + tap(LAUNCHERS + "panelScreen/naughty", delay=180),
                              "/game/objectivesCompleted", 240, contains=58)
     if how == "mortar":  # the mortar parks at the bottom and lobs rightward: the boss is flung right of it first
         fling = [touch("began", "/game/bossScreen", 20), touch("moved", "/game/bossScreen", 3, dx=60, dy=40),

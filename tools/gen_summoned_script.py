@@ -121,6 +121,15 @@ def breathe():
     return out + [touch("ended", 2, BOSS)]
 
 
+def into_the_open():
+    """He is taken by the body, carried to a little below the middle of the view and let go once
+    still: lying by a wall, his head is dragged into the wall rather than to the dragon."""
+    middle = SUMMONED + "viewMiddleScreen"
+    out = [touch("began", 10, BOSS)]
+    out += [touch("moved", 3, middle, dy=-100) for _ in range(15)]
+    return out + [{"wait": "/game/stageName", "delay": 20}, touch("ended", 2, middle, dy=-100)]
+
+
 def snatch():
     """Once the dragon flies on screen in the first half of its flight, the boss's head taken by a
     finger and dragged after it until it snatches the head."""
@@ -152,11 +161,15 @@ def run():
     # The shark: a tap above the floor brings one; another every few seconds until a lunge's jaws bite.
     out += take_from_menu("Shark", "Creatures")
     out += hurt("Shark", tap(ANCHOR, dx=183, dy=-156, delay=10) + PAUSE * 5, timeout=40)
-    # The dragon: a finger on the boss's body while it breathes, then, still early in its flight,
-    # his head dragged into it so that it snatches the head.
+    # The dragon: called by a tap beside the boss (a touch on him would take him) and, early in its
+    # flight, his head dragged into it so that it snatches the head; then, once it has let go or on
+    # the next flight, a finger on his body while it breathes. Breathing first could take half the
+    # flight, and a dragon past its half snatches nothing.
     out += take_from_menu("Dragon", "Creatures")
-    out += hurt("Dragon", breathe(), timeout=25)
+    out += into_the_open()
+    out += tap(HEAD, dx=260, dy=-120, delay=2)
     out += snatch() + PAUSE * 2
+    out += hurt("Dragon", breathe(), timeout=50)
     # The chattering teeth: put down beside his feet.
     out += take_from_menu("TeethToy", "Creatures")
     out += hurt("TeethToy", tap(BOSS, dx=-120, dy=-60, delay=10) + PAUSE * 3)
