@@ -140,13 +140,15 @@ TEST_F(CryptZombieHand, ADrinkIsTakenOnlyByAnIdleHandAndOnlyWhileItIsStillInReac
         const engine::Ref<engine::GameObject> drink = &Drink({0.5f, -0.3f, -0.54f});
         zombie_->OnTriggerEnter(*drink->GetComponent<engine::Collider>());
         const float low = HandAt().y;
-        StepSeconds(0.5f);
+        // Gone before the hand sets off (at 1 s), or taken away once it reaches for where it was
+        // (moved sooner, the hand would reach for its new place).
+        StepSeconds(c.destroy ? 0.5f : 1.2f);
         if (c.destroy) {
             engine::Object::Destroy(*drink);
         } else {
             drink->transform().SetPosition({3.0f, 1.0f, -0.54f});
         }
-        StepSeconds(0.5f);
+        StepSeconds(c.destroy ? 0.5f : 0.0f);
         const float top = HighestOver(2.5f);
         if (c.destroy) {
             EXPECT_NEAR(top, low + zombie_->reachHeight, 0.02f) << "rises by its reach only";
@@ -161,7 +163,7 @@ TEST_F(CryptZombieHand, ADrinkIsTakenOnlyByAnIdleHandAndOnlyWhileItIsStillInReac
 }
 
 // A drink where two hands' reach zones overlap sets both off; the first to close on it has it, the
-// other comes up empty, and it counts once.
+// other comes up empty, and it counts once. The hands reach up at their own depth.
 TEST_F(CryptZombieHand, ADrinkTwoHandsReachForIsTakenByOneAndCountsOnce) {
     Show(HauntedHouseZombieHandScript::kDrinkObjective);
     HauntedHouseZombieHandScript& other = ZombieHand(0.5f);
@@ -170,7 +172,14 @@ TEST_F(CryptZombieHand, ADrinkTwoHandsReachForIsTakenByOneAndCountsOnce) {
     zombie_->OnTriggerEnter(*drink.GetComponent<engine::Collider>());
     other.OnTriggerEnter(*drink.GetComponent<engine::Collider>());
     ASSERT_TRUE(zombie_->isBusy && other.isBusy) << "both reach for it";
-    StepSeconds(1.7f);
+    // Reaching up, a hand keeps to its own depth behind the floorboards (the drink hangs nearer).
+    const float depth = HandAt().z;
+    float drift = 0.0f;
+    for (int i = 0; i < static_cast<int>(1.7f / kStep); ++i) {
+        Step();
+        drift = std::max(drift, std::abs(HandAt().z - depth));
+    }
+    EXPECT_LT(drift, 1e-4f);
     ASSERT_TRUE(drink.transform().parent());
     EXPECT_EQ(&drink.transform().parent()->gameObject(), zombie_->hand.Get()) << "the first hand keeps it";
     StepSeconds(1.6f);

@@ -187,8 +187,11 @@ engine::Coroutine HauntedHouseZombieHandScript::ZombieDrink() {
     const Vector3 low = PutHandLow();
     co_await engine::WaitForSeconds(1.0f);
     if (!hand) co_return;
-    const Vector3 top = drink ? drink->transform().position() - Vector3{0.0f, 0.4f, 0.0f}
-                              : hand->transform().position() + Vector3{0.0f, reachHeight, 0.0f};
+    Vector3 top = drink ? drink->transform().position() - Vector3{0.0f, 0.4f, 0.0f}
+                        : hand->transform().position() + Vector3{0.0f, reachHeight, 0.0f};
+    // Up to under the drink but at its own depth: on the drink's (the weapons') plane the arm came
+    // out in front of the floorboards that hide its lower part, and of the boss.
+    top.z = low.z;
     engine::PathTween::MoveTo(*hand, {low, top, low}, kSwipeTime);
     OrloTool::RotateBy(*hand, {0.0f, 0.0f, kSwipeTurn}, 1.0f);
     co_await engine::WaitForSeconds(0.6f);
