@@ -814,7 +814,8 @@ void AddSpaceship(const game::PlayScene* playScene, nlohmann::ordered_json& out)
                                  {"mechBursts", tally.mechBursts},
                                  {"mechShotHits", tally.mechShotHits},
                                  {"missilesFired", tally.missilesFired},
-                                 {"screenHoles", tally.screenHoles}};
+                                 {"screenHoles", tally.screenHoles},
+                                 {"firstFrames", tally.firstFrames}};
     const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
     const auto* hatch = stage != nullptr ? stage->GetComponentInChildren<game::SpaceshipHatchScript>() : nullptr;
     if (hatch != nullptr) {

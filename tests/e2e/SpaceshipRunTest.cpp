@@ -4,7 +4,7 @@
 // world map, take the shotgun from the weapon menu, knock the floating boss out (reviving him)
 // until the hatch ejects him, fight the next through the mech's burst and salvo and go back to the
 // classroom by the map, at 16:9, 4:3 and 21:9. The pictures are left in build/ (spaceship_*.png),
-// in English and, at the opening, in Russian.
+// in English and in Russian (the opening, and each moment of the whole run).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,6 +116,51 @@ TEST_F(SpaceshipRun, TheSpaceshipOpensInRussianOnEveryScreenShape) {
         EXPECT_TRUE(ship.contains("hatchScreen"));
         EXPECT_TRUE(ship.contains("mechScreen"));
         EXPECT_TRUE(fs::exists(shot));
+    }
+}
+
+// The moments of the whole run in Russian, pictured at the frame the first pass's report gives for
+// each (the second pass is the first again): the hatch blinking and open, the ejected boss outside
+// a window, a burst of the mech's guns, a hole in the screen, missiles.
+struct ShipMoment {
+    const char* picture;
+    const char* after;  // the moment's first frame in the report
+    int frames;         // how long after it
+};
+constexpr ShipMoment kShipMoments[] = {{"hatch_blinking", "hatchBlinking", 1}, {"hatch_open", "hatchOpen", 30},
+                                       {"figure_window", "bossEjected", 150},   {"burst", "mechBurst", 40},
+                                       {"hole", "screenHole", 4},               {"missiles", "missileFired", 20}};
+
+TEST_F(SpaceshipRun, InRussianEveryMomentIsPicturedOnEveryScreenShape) {
+    const fs::path shots = fs::current_path() / "build";
+    fs::create_directories(shots);
+    for (const char* shape : {"", "_4x3", "_21x9"}) {
+        SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
+        about_ = json::parse(e2e::ReadText(Script(shape)))["about"];
+        Seed(game::Language::Russian);
+        const json first = Play(Script(shape));
+        ASSERT_TRUE(first.is_object());
+        EXPECT_EQ(first["language"], "Russian");
+        const json& frames = first["spaceship"]["firstFrames"];
+        std::string at;
+        for (const ShipMoment& moment : kShipMoments) {
+            if (!frames.contains(moment.after)) {
+                ADD_FAILURE() << moment.after << " " << frames.dump();
+                continue;
+            }
+            const fs::path picture = shots / ("spaceship" + std::string(shape) + "_" + moment.picture + "_ru.png");
+            fs::remove(picture);
+            at += " --screenshot-at " + std::to_string(frames[moment.after].get<int>() + moment.frames) + ":" + picture.string();
+        }
+        Seed(game::Language::Russian);
+        const json second = Play(Script(shape), at);
+        ASSERT_TRUE(second.is_object());
+        EXPECT_EQ(second["spaceship"]["firstFrames"], frames) << "the second pass is the first again";
+        for (const ShipMoment& moment : kShipMoments) {
+            if (!frames.contains(moment.after)) continue;
+            EXPECT_TRUE(fs::exists(shots / ("spaceship" + std::string(shape) + "_" + moment.picture + "_ru.png")))
+                << moment.picture;
+        }
     }
 }
 

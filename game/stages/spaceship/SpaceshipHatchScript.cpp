@@ -95,6 +95,7 @@ void SpaceshipHatchScript::bossDeathHandler(bool, BossID, WeaponID, engine::Ref<
 engine::Coroutine SpaceshipHatchScript::PrepareToOpenHatch() {
     co_await engine::WaitForSeconds(2.0f);
     if (SoundOn() && warningSiren) warningSiren->Play();
+    spaceship::tally.Mark("hatchBlinking");
     if (warningSprite) {
         for (int blink = 0; blink < 6; ++blink) {
             OrloTool::FadeTo(ObjectOf(warningSprite), 0.0f, 0.25f);
@@ -114,6 +115,7 @@ engine::Coroutine SpaceshipHatchScript::PrepareToOpenHatch() {
 void SpaceshipHatchScript::OpenHatch() {
     isOpen = true;
     ++spaceship::tally.hatchOpenings;
+    spaceship::tally.Mark("hatchOpen");
     if (hatchSound) OrloTool::PlaySound(hatchSound.shared(), transform().position());
     if (suctionParticles) suctionParticles->enableEmission = true;
     SetTrigger(hatchCollider, true);
@@ -272,6 +274,7 @@ void SpaceshipHatchScript::Eject(BossScript& old) {
     old.gameObject().AddComponent<SpaceshipEjectBossScript>();
     if (PlayScene* scene = PlayScene::instance.Get()) scene->RemoveBoss(&old, false);
     ++spaceship::tally.bossesEjected;
+    spaceship::tally.Mark("bossEjected");
     engine::Object::Destroy(old);  // the script only: the rag doll stays as a prop
 }
 

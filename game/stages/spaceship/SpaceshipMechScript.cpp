@@ -100,6 +100,7 @@ engine::Coroutine SpaceshipMechScript::AutoFireGuns() {
 
 engine::Coroutine SpaceshipMechScript::FireGuns() {
     ++spaceship::tally.mechBursts;
+    spaceship::tally.Mark("mechBurst");
     SetHolderActive(gun1FlashA, true);
     SetHolderActive(gun2FlashA, true);
     SetSmoke(gunSmoke1, true);
@@ -154,6 +155,7 @@ void SpaceshipMechScript::Shot() {
         }
         hole->transform().Rotate({0.0f, 0.0f, engine::Random::Range(0.0f, 360.0f)});
         ++spaceship::tally.screenHoles;
+        spaceship::tally.Mark("screenHole");
     }
     if (screenHoleSound) OrloTool::PlaySound(screenHoleSound.shared());
 }
@@ -182,6 +184,7 @@ void SpaceshipMechScript::FireMissile(int launcher) {
                 body->AddRelativeForce(engine::Vector3{0.0f, 1.0f, 0.0f} * missileThrust, engine::ForceMode::Acceleration);
             }
             ++spaceship::tally.missilesFired;
+            spaceship::tally.Mark("missileFired");
         }
     }
     if (launchEffectPrefab) {

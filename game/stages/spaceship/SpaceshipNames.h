@@ -1,9 +1,12 @@
 #pragma once
 // Names and numbers the spaceship's props share, and the tally of what happened on board that the
 // run report and the tests read.
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Vector3.h"
+#include "engine/core/Time.h"
 #include "game/state/StageID.h"
 
 namespace game::spaceship {
@@ -27,6 +30,10 @@ struct Tally {
     int mechShotHits = 0;
     int missilesFired = 0;
     int screenHoles = 0;
+    /// The frame each moment first came (the hatch blinking, open, a boss ejected, a burst, a
+    /// hole, a salvo), for the run's pictures.
+    std::map<std::string, int> firstFrames;
+    void Mark(const char* moment) { firstFrames.emplace(moment, engine::Time::frameCount()); }
 };
 inline Tally tally;
 
