@@ -1,13 +1,15 @@
-// The fish market's root script and its thrown goods: the pieces placed by screen shape, the
-// boss's attack cycle (the clock, the hops, the choice of hand, the throws), the taps on items in
-// flight and their objectives, the hit on the screen with its crack and coin loss, and the held
-// item that waits out a knock-out.
+// The fish market's root script and its thrown goods: what moves and where everything stands on
+// each screen shape (seen and inside the room), the boss's attack cycle (the clock, the hops, the
+// choice of hand, the throws), the taps on items in flight and their objectives, the hit on the
+// screen with its crack and coin loss, and the held item that waits out a knock-out.
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageRoom.h"
 #include "game/stages/fishmarket/FishMarketScreenCrackScript.h"
 #include "game/ui/MapStageActions.h"
 #include "tests/fish_market/FishMarketFixture.h"
@@ -48,6 +50,61 @@ TEST_F(FishMarketStage, TheMarketEntersFromTheMapAndOnlyThe43ScreenMovesItsPiece
         }
         // The stall's goods sit in reach of a boss standing on the floor: hands at about -0.35.
         for (const auto& item : s.itemTransforms) EXPECT_LT(std::abs(item->position().y - (-0.35f - (c.moved ? 0.333f : 0.0f))), 0.38f);
+    }
+}
+
+// Where a thing of the market stands in the world: its collider's box when it has one (what a
+// finger or a weapon meets), else its picture's.
+engine::Bounds WorldBox(const engine::GameObject& object) {
+    if (const auto* collider = object.GetComponent<engine::Collider>()) return collider->bounds();
+    const auto* art = object.GetComponent<engine::SpriteRenderer>();
+    if (art == nullptr) return engine::Bounds(object.transform().position(), Vector3::zero);
+    const engine::Bounds local = art->GetBounds();
+    engine::Bounds box(object.transform().TransformPoint(local.center), Vector3::zero);
+    for (const float sx : {-1.0f, 1.0f}) {
+        for (const float sy : {-1.0f, 1.0f}) {
+            box.Encapsulate(object.transform().TransformPoint(local.center + Vector3{sx * local.extents.x, sy * local.extents.y, 0.0f}));
+        }
+    }
+    return box;
+}
+
+TEST_F(FishMarketStage, EveryThingOfTheMarketStandsOnScreenAndInsideTheRoomOnEveryShape) {
+    // The props a finger works and the goods the boss grabs must be seen (their box's middle on
+    // screen, half of it at least showing) and reached (inside the walls); the sign only seen. The
+    // octopus can, placed for 16:9, stood past the right edge of narrower screens.
+    struct Thing {
+        const char* path;
+        bool inRoom;
+    };
+    const Thing things[] = {{"Crate", true},           {"CoffeeStand", true},         {"OctopusCan", true},
+                            {"CatchTray", true},       {"Stall/GoodsFish", true},     {"Stall/GoodsLobster", true},
+                            {"Stall/GoodsClam", true}, {"Stall/GoodsGoldFish", true}, {"FishSign", false}};
+    struct Shape {
+        ScreenLayout layout;
+        float aspect;
+    };
+    for (const Shape shape : {Shape{ScreenLayout::FourByThree, 4.0f / 3.0f}, Shape{ScreenLayout::Normal, 1.5f},
+                              Shape{ScreenLayout::Normal, 1.6f}, Shape{ScreenLayout::Wide, 16.0f / 9.0f},
+                              Shape{ScreenLayout::Wide, 21.0f / 9.0f}}) {
+        SCOPED_TRACE(shape.aspect);
+        StageScript* stage = Spawn(StageID::FishMarket, shape.layout, shape.aspect);
+        ASSERT_NE(stage, nullptr);
+        const std::optional<StageRoom> room = StageRoom::Of(*stage);
+        ASSERT_TRUE(room.has_value());
+        const Vector3 eye = mainCamera_->transform().position();
+        const float halfH = mainCamera_->orthographicSize, halfW = halfH * mainCamera_->aspect();
+        const auto onScreen = [&](const Vector3& at) { return std::abs(at.x - eye.x) < halfW && std::abs(at.y - eye.y) < halfH; };
+        EXPECT_TRUE(room->Contains(stage->bossSpawnPosition + stage->transform().position()));
+        EXPECT_TRUE(onScreen(stage->bossSpawnPosition + stage->transform().position()));
+        for (const Thing& thing : things) {
+            SCOPED_TRACE(thing.path);
+            const engine::GameObject* object = Find(thing.path);
+            ASSERT_NE(object, nullptr);
+            const engine::Bounds box = WorldBox(*object);
+            EXPECT_TRUE(onScreen(box.center)) << "at " << box.center.x << ", " << box.center.y << "; the view reaches " << eye.x + halfW;
+            EXPECT_TRUE(!thing.inRoom || room->Contains(box.center)) << "room " << room->left << " to " << room->right;
+        }
     }
 }
 

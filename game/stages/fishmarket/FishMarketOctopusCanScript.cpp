@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageProps.h"
 #include "game/play/StageScript.h"
 #include "game/play/WeaponScript.h"
 #include "game/stages/StageKit.h"
+#include "game/stages/StageLayout.h"
 #include "game/stages/fishmarket/FishMarketNames.h"
 #include "game/stages/fishmarket/FishMarketOctopusHairScript.h"
 #include "game/stages/fishmarket/FishMarketStageScript.h"
@@ -59,8 +61,18 @@ bool FishMarketOctopusCanScript::ShowsOwnHair(const engine::Transform* head) {
     return sprite == nullptr || sprite->color.a != 0.0f;
 }
 
+std::optional<float> FishMarketOctopusCanScript::EdgeXFor(bool fourThree, float aspect) {
+    if (fourThree || aspect >= kWideAspect - 1e-6f) return std::nullopt;
+    return aspect - kEdgeInset;
+}
+
 void FishMarketOctopusCanScript::Start() {
     const PlayScene* play = PlayScene::instance.Get();
+    const float aspect = play != nullptr && play->mainCamera ? play->mainCamera->aspect() : kWideAspect;
+    if (const auto x = EdgeXFor(StageLayout::IsFourThree(), aspect)) {
+        const Vector3 at = transform().localPosition();
+        transform().SetLocalPosition({*x, at.y, at.z});
+    }
     StageScript* current = play != nullptr ? play->GetCurrentStage() : nullptr;
     stage = current != nullptr ? current->GetComponent<FishMarketStageScript>() : nullptr;
 }
