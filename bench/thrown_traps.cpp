@@ -51,21 +51,31 @@ struct TrapsScene : bench::BenchPlayScene {
         if (!boss) return;
         StackMines();
         for (int i = 0; i < kCharges; ++i) Place("C4Weapon", {-1.3f + 0.12f * static_cast<float>(i), -0.55f, -0.54f});
+        RunFrames(30);  // the mines have settled into their tower
+        StickBombs();
+        TieBalloons();
+        Place("FireHydrantWeapon", boss->bodyTransform()->position() + Vector3{-0.5f, -0.3f, 0.0f});
+        RunFrames(150);  // the hydrant's cap is off and its jet is on him, lifting him off the floor
+        DropDroppings();
+        RunFrames(30);  // the droppings have landed
+    }
+
+    /// Droppings stick to what they land on and go with it: they land last, once he is off the
+    /// floor, between him and the tower, on peels of the ring no weapon placed here registers in
+    /// (each weapon evicts the oldest of its ring, and his touch takes a peel: a dropping on such a
+    /// peel would go with it).
+    void DropDroppings() {
         for (int i = 0; i < kDroppings; ++i) {
+            const int row = i % 3;
+            const float x = 0.6f + 0.07f * static_cast<float>(i / 3) + 0.023f * static_cast<float>(row);
             GameObject* made = engine::Object::Instantiate(
-                Prefab("ChocolateDropping"), {-1.2f + 0.1f * static_cast<float>(i), -0.3f, -0.54f}, engine::Quaternion::identity);
+                Prefab("ChocolateDropping"), {x, -0.4f + 0.15f * static_cast<float>(row), -0.54f}, engine::Quaternion::identity);
             if (auto* weapon = made != nullptr ? made->GetComponent<game::WeaponScript>() : nullptr) {
                 weapon->lifetime = kForever;
                 weapon->InitWeaponScript(made->transform().position(), 0);
             }
         }
-        RunFrames(30);  // the mines have settled into their tower, the droppings landed
-        StickBombs();
-        TieBalloons();
-        Place("FireHydrantWeapon", boss->bodyTransform()->position() + Vector3{-0.5f, -0.3f, 0.0f});
-        RunFrames(150);  // the hydrant's cap is off and its jet is on him
     }
-
     void StackMines() {
         for (int i = 0; i < kMines; ++i) {
             if (auto* mine = Place("LandmineWeapon", {1.2f, -0.55f + 0.09f * static_cast<float>(i), -0.54f})) {
@@ -122,6 +132,7 @@ void BM_TrapsAndBombsWithFullRings(benchmark::State& state) {
     state.counters["charges"] = Live(scene, game::WeaponID::C4);
     state.counters["droppings"] = static_cast<double>(scene.FindObjectsOfType<game::ChocolatePoopScript>().size());
     state.counters["balloons"] = Live(scene, game::WeaponID::Balloons);
+    state.counters["peels"] = Live(scene, game::WeaponID::Banana);
 }
 // Two seconds of play from a fresh room each time, nine times; the median is the figure.
 BENCHMARK(BM_TrapsAndBombsWithFullRings)
@@ -137,6 +148,14 @@ void BM_TrapsAndBombsLayerVersusBare(benchmark::State& state) {
     bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
 }
 BENCHMARK(BM_TrapsAndBombsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// 300 steps of ours, then 300 of bare Bullet, from the same moment (see bench::FixedStepsOfBoth).
+void BM_TrapsAndBombsFixedSteps(benchmark::State& state) {
+    TrapsScene room;
+    bench::BareBulletWorld bare(*room.scene);
+    bench::FixedStepsOfBoth(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
+}
+BENCHMARK(BM_TrapsAndBombsFixedSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
