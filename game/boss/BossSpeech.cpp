@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteText.h"
 #include "game/boss/BossScript.h"
 #include "game/state/GameModel.h"
 #include "game/boss/BubbleScript.h"
@@ -53,6 +55,15 @@ void BossScript::InitExpressionAndBubble() {
     if (BubbleScript* bubble = made->GetComponent<BubbleScript>()) {
         bubble->followTarget = headTransform();
         bubble->FadeOutText(0.0f);
+        // Unseen from the first frame drawn, not only from the fade's first step.
+        const auto unseen = [](auto* piece) {
+            if (piece == nullptr) return;
+            engine::Color color = piece->GetColor();
+            color.a = 0.0f;
+            piece->SetColor(color);
+        };
+        unseen(made->GetComponent<engine::SpriteRenderer>());
+        unseen(bubble->bubbleText.Get());
     }
 }
 

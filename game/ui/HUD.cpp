@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/TouchBlocker.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
@@ -198,6 +199,8 @@ void HUD::Start() {
         freeRewardButton->onPressed = [this](engine::UIButton&) { InGameFreeRewardButtonHandler(); };
     }
     CloseMenu();
+    // The first frame drawn shows the closed menu, not the built one sliding away.
+    SettleMenuPieces();
 }
 
 void HUD::UpdateTexts() {
@@ -300,6 +303,14 @@ void HUD::CloseMenu() {
     if (AdsHandler* ads = AdsHandler::instance.Get()) {
         if (ads->videoRewardChecksLeft > 0) ads->CheckFlurryRewards();
         if (ads->isOfferWallShown) ads->UpdateTapjoyUserBalance();
+    }
+}
+
+void HUD::SettleMenuPieces() {
+    for (GameObject* piece : {menuPanel.Get(), ObjectOf(coinCounter), ObjectOf(diamondCounter), ObjectOf(optionButton),
+                              multiplierBar.Get(), ObjectOf(randomWeaponButton), ObjectOf(swapWeaponButton),
+                              ObjectOf(heartButton)}) {
+        if (piece != nullptr) engine::Tween::StopAll(*piece, true);
     }
 }
 

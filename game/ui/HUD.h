@@ -155,6 +155,8 @@ public:
     // --- menu and tabs --------------------------------------------------------------------------
     void OpenMenu();
     void CloseMenu();
+    /// Ends the menu's moves at once: the game opens with its pieces in the closed menu's places.
+    void SettleMenuPieces();
     void OpenMenuToTab(HUDTab tab);
     void SelectHUDTab(HUDTab tab);
     void SelectWeaponCategory(WeaponCategory category);

@@ -100,10 +100,13 @@ void HUD::UpdateDiamondsHandler2(float) {
     StartCoroutine("WaitAndFlyOutDiamond");
 }
 
-// The same for the heart button, loading included: the hearts the model reports while loading show it.
+// The same for the heart button, loading included: the hearts the model reports while loading show it,
+// the button standing in its place from the first frame drawn.
 void HUD::UpdateHeartsHandler2(int) {
     if (menuOpen) return;
-    if (heartButton) OrloTool::MoveTo(heartButton->gameObject(), HeartButtonShownPlace(), 0.1f);
+    const GameModel* model = GameModel::instance.Get();
+    const float seconds = model != nullptr && !model->isGameLoaded() ? 0.0f : 0.1f;
+    if (heartButton) OrloTool::MoveTo(heartButton->gameObject(), HeartButtonShownPlace(), seconds);
     StopCoroutine("WaitAndFlyOutHeart");
     StartCoroutine("WaitAndFlyOutHeart");
 }

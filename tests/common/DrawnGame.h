@@ -1,9 +1,9 @@
 #pragma once
 // The whole built game drawn on an off-screen canvas, for the screenshot tests: the systems of a
 // headless game plus the renderer on a WIDTH x HEIGHT canvas, built, stepped a tenth of a second
-// and switched to LANGUAGE. ready() is false where no off-screen canvas can be made (the test
-// skips). The end of the object closes the game and gives the data folder and English back, also
-// when a test stops half-way.
+// (SETTLE frames; none for a test of the first frame) and switched to LANGUAGE. ready() is false
+// where no off-screen canvas can be made (the test skips). The end of the object closes the game
+// and gives the data folder and English back, also when a test stops half-way.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ class DrawnGame {
 public:
     static constexpr float kStep = 0.02f;
 
-    DrawnGame(int width, int height, const std::string& canvasName, Language language) {
+    DrawnGame(int width, int height, const std::string& canvasName, Language language, int settle = 5) {
         GameModel::dataFolder = BRAKKEL_DATA_DIR;
         auto display = engine::Display::Create({true, width, height, canvasName});
         if (!display) return;
@@ -33,7 +33,7 @@ public:
         render_ = &static_cast<engine::RenderSystem&>(scene_->AddSystem(
             std::make_unique<engine::RenderSystem>(std::move(display), engine::RenderWorld::Main(), "")));
         built_ = BuildPlayScene(*scene_, {"Machete"});
-        Run(5);
+        Run(settle);
         GameModel::ChangeLanguage(language);
     }
     ~DrawnGame() {
