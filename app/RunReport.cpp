@@ -116,6 +116,7 @@
 #include "game/stages/fishmarket/FishMarketNames.h"
 #include "game/stages/fishmarket/FishMarketOctopusCanScript.h"
 #include "game/stages/fishmarket/FishMarketThrowingScript.h"
+#include "game/stages/fishmarket/FishMarketWeaponScript.h"
 #include "game/stages/garage/GarageCarHeadLightScript.h"
 #include "game/stages/garage/GarageCarScript.h"
 #include "game/stages/garage/GarageLiftSwitchStageObjectScript.h"
@@ -831,9 +832,33 @@ void AddSpaceship(const game::PlayScene* playScene, nlohmann::ordered_json& out)
     out["spaceship"] = std::move(block);
 }
 
+// The sea creatures that have hit the boss and are still by him, well inside the screen, by kind
+// (their screen points): a picture of a hit waits for its creature to show on him.
+nlohmann::ordered_json CreaturesAtBoss(const game::PlayScene& playScene, const engine::Camera* camera) {
+    constexpr float kNear = 0.4f, kInset = 0.05f;
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    const game::BossScript* boss = game::PlayScene::CurrentBoss();
+    if (boss == nullptr || camera == nullptr) return out;
+    const float width = static_cast<float>(camera->pixelWidth()), height = static_cast<float>(camera->pixelHeight());
+    for (const auto* creature : playScene.gameObject().scene().FindObjectsOfType<game::FishMarketWeaponScript>()) {
+        if (!creature->hasHit || creature->gameObject().IsMarkedForDestroy()) continue;
+        const engine::Vector3 at = creature->transform().position();
+        const bool byHim = std::any_of(boss->bodyParts.begin(), boss->bodyParts.end(), [&](const auto& part) {
+            if (!part) return false;
+            const engine::Vector3 d = part->transform().position() - at;
+            return d.x * d.x + d.y * d.y < kNear * kNear;
+        });
+        const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+        const bool inside = screen.x > kInset * width && screen.x < (1.0f - kInset) * width && screen.y > kInset * height &&
+                            screen.y < (1.0f - kInset) * height;
+        if (byHim && inside) out[std::to_string(creature->creatureKind)] = ScreenPoint(camera, at);
+    }
+    return out;
+}
+
 // What the fish market's props did (throws, taps, hits on the screen, the coins they took) and,
 // while the market stands, where the boss's thrown items fly on the screen (for a script to tap)
-// and whether the can's tentacle is out.
+// whether the can's tentacle is out and which creatures show on the boss.
 void AddFishMarket(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     const auto& tally = game::fishmarket::tally;
     nlohmann::ordered_json block{{"bossThrows", tally.bossThrows},     {"itemsTapped", tally.itemsTapped},
@@ -856,6 +881,7 @@ void AddFishMarket(const game::PlayScene* playScene, nlohmann::ordered_json& out
             tentacleOut = tentacleOut || can->readyToLaunch;
         }
         block["tentacleOut"] = tentacleOut;
+        block["creatureAtBoss"] = CreaturesAtBoss(*playScene, camera);
     }
     block["thrownScreen"] = std::move(thrown);
     out["fishMarket"] = std::move(block);

@@ -95,12 +95,17 @@ def until(body, pointer, timeout, **test):
 
 def creatures():
     """The tray tapped for the next creature until each kind in turn has hit him (a miss sends the
-    next kind, so a kind comes round again after the other seven), a picture of each on him; then
-    the urchin until one sits on his head."""
+    next kind, so a kind comes round again after the other seven), a picture of each on him as the
+    report shows it there; then the urchin until one sits on his head."""
     steps = []
     for kind in range(7):
         hits = F + "creatureHits/%d" % kind
         steps += until(tap(PROPS + "CatchTray", delay=10) + pause(50), hits, 90, atLeast=1)
+        # The creatures that stick ride on him: their picture waits until one shows on screen (a
+        # hit can throw him up past the top). The others are pictured at the hit, as they leave
+        # him or are eaten.
+        if kind in (0, 1):
+            steps += wait(F + "creatureAtBoss/%d" % kind, timeout=8)
         steps += shot("creature%d" % kind, 4)
     steps += until(tap(PROPS + "CatchTray", delay=10) + pause(50), F + "urchinsStuck", 90, atLeast=1)
     return steps + shot("urchin", 20)
