@@ -803,7 +803,7 @@ void SoftwareRasterizer::LearnCover(const Command& command, int first, int x0, i
     // Each row keeps the columns whose four texels are opaque in every texel row the row may
     // read, by both triangles' planes, with room for the fixed-point steps' drift.
     const Source& source = command.source;
-    const OpaqueRuns& runs = RunsOf(source);
+    OpaqueRuns& runs = RunsOf(source);
     const float sw = static_cast<float>(source.width);
     const float sh = static_cast<float>(source.height);
     constexpr float kDrift = 0.1f;
@@ -837,7 +837,10 @@ void SoftwareRasterizer::LearnCover(const Command& command, int first, int x0, i
         for (int r = row0; r <= row1 && open <= close; ++r) {
             int bestOpen = 1;
             int bestClose = 0;
-            for (int k = runs.rowStart[static_cast<std::size_t>(r)]; k < runs.rowStart[static_cast<std::size_t>(r) + 1]; ++k) {
+            if (runs.rowStart[static_cast<std::size_t>(r)] < 0) {
+                LearnRow(source, r, runs);
+            }
+            for (int k = runs.rowStart[static_cast<std::size_t>(r)]; k < runs.rowEnd[static_cast<std::size_t>(r)]; ++k) {
                 const auto [runOpen, runClose] = runs.runs[static_cast<std::size_t>(k)];
                 const int o = std::max(open, runOpen);
                 const int e = std::min(close, runClose);
@@ -910,28 +913,30 @@ void SoftwareRasterizer::AddOccluder(int order, int top, int bottom, const int* 
     }
 }
 
-const SoftwareRasterizer::OpaqueRuns& SoftwareRasterizer::RunsOf(const Source& source) {
+SoftwareRasterizer::OpaqueRuns& SoftwareRasterizer::RunsOf(const Source& source) {
     OpaqueRuns& runs = opaqueRuns_[source.contentId];
     runs.usedAt = frame_;
-    if (!runs.rowStart.empty()) {
-        return runs;
+    if (runs.rowStart.size() != static_cast<std::size_t>(source.height)) {
+        runs.runs.clear();
+        runs.rowStart.assign(static_cast<std::size_t>(source.height), -1);
+        runs.rowEnd.assign(static_cast<std::size_t>(source.height), -1);
     }
-    runs.rowStart.reserve(static_cast<std::size_t>(source.height) + 1);
+    return runs;
+}
+
+void SoftwareRasterizer::LearnRow(const Source& source, int y, OpaqueRuns& runs) {
     std::vector<std::uint64_t>& bits = opaqueBits_;
     bits.assign(static_cast<std::size_t>(source.width + 63) / 64, 0);
-    for (int y = 0; y < source.height; ++y) {
-        runs.rowStart.push_back(static_cast<int>(runs.runs.size()));
-        OpaqueBits(source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch, source.width, bits.data());
-        for (int x = NextBit(bits, 0, true, source.width); x < source.width;) {
-            const int close = NextBit(bits, x, false, source.width);
-            if (close - x >= 2) {
-                runs.runs.emplace_back(x, close - 1);
-            }
-            x = NextBit(bits, close, true, source.width);
+    runs.rowStart[static_cast<std::size_t>(y)] = static_cast<int>(runs.runs.size());
+    OpaqueBits(source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch, source.width, bits.data());
+    for (int x = NextBit(bits, 0, true, source.width); x < source.width;) {
+        const int close = NextBit(bits, x, false, source.width);
+        if (close - x >= 2) {
+            runs.runs.emplace_back(x, close - 1);
         }
+        x = NextBit(bits, close, true, source.width);
     }
-    runs.rowStart.push_back(static_cast<int>(runs.runs.size()));
-    return runs;
+    runs.rowEnd[static_cast<std::size_t>(y)] = static_cast<int>(runs.runs.size());
 }
 
 bool SoftwareRasterizer::SetUp(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, Setup& setup) const {

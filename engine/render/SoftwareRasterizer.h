@@ -113,9 +113,11 @@ private:
         std::uint64_t usedAt = 0;
     };
 
-    /// The runs of opaque texels in each row of a texture (first and last column).
+    /// The runs of opaque texels in the rows of a texture (first and last column), each row
+    /// learnt when a quad first reads it (a sprite reads a few rows of a large sheet).
     struct OpaqueRuns {
-        std::vector<int> rowStart;  // runs of row y: [rowStart[y], rowStart[y + 1])
+        std::vector<int> rowStart;  // runs of row y: [rowStart[y], rowEnd[y]); -1 when not learnt
+        std::vector<int> rowEnd;
         std::vector<std::pair<int, int>> runs;
         std::uint64_t usedAt = 0;
     };
@@ -132,7 +134,9 @@ private:
                     std::vector<int>& to);
     /// Adds the rows TOP to BOTTOM (columns X0[y - TOP] to X1[y - TOP]) of the primitive at ORDER.
     void AddOccluder(int order, int top, int bottom, const int* x0, const int* x1);
-    const OpaqueRuns& RunsOf(const Source& source);
+    OpaqueRuns& RunsOf(const Source& source);
+    /// Learns row Y of SOURCE into RUNS (not learnt before).
+    void LearnRow(const Source& source, int y, OpaqueRuns& runs);
     void RunBand(int band) const;
     void RunRect(const Command& command, int top, int bottom, const Occluder* later, const Occluder* end) const;
     void RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band, const Occluder* later,

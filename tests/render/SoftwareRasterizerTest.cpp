@@ -517,5 +517,33 @@ TEST(SoftwareRasterizer, ACoverKeptFromTheLastFrameIsNotUsedForAQuadThatChanged)
     }
 }
 
+// A texture's opaque texels are learnt row by row as quads first read them: a quad reading other
+// rows of the same texture in a later frame (here with holes, each row's in another place) must
+// hide exactly what those rows hide, as a rasteriser that never learns covers draws it.
+TEST(SoftwareRasterizer, RowsOfATextureLearntLaterHideOnlyWhatTheirOwnTexelsCover) {
+    constexpr int kSize = 32;
+    std::vector<std::uint8_t> sheet(kSize * kSize * 4, 255);
+    for (int y = kSize / 2; y < kSize; ++y) {
+        for (int x = y % 7; x < y % 7 + 3 + y % 5; ++x) {
+            sheet[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] = 0;
+        }
+    }
+    const std::vector<std::uint8_t> stripes = StripedTexture(64, 64, 11);
+    const auto frame = [&](SoftwareRasterizer& raster, bool known, float v0) {
+        const SoftwareRasterizer::Source under{stripes.data(), 64, 64, 64 * 4, known ? 31u : 0u};
+        const SoftwareRasterizer::Source cover{sheet.data(), kSize, kSize, kSize * 4, known ? 32u : 0u};
+        raster.Fill({0, 0, 96, 64}, kBackground);
+        DrawTexels(raster, under, 0.0f, 0.0f, 96.0f, 64.0f, 0.0f, 64.0f, 0.0f, 64.0f, {255, 255, 255, 255});
+        DrawTexels(raster, cover, 8.0f, 4.0f, 80.0f, 56.0f, 0.0f, kSize, v0, v0 + kSize / 2.0f, {255, 255, 255, 255});
+        raster.Execute();
+    };
+    SoftwareRasterizer learning(96, 64);
+    SoftwareRasterizer plain(96, 64);
+    frame(learning, true, 0.0f);  // the opaque rows
+    frame(learning, true, kSize / 2.0f);  // the rows with holes, learnt now
+    frame(plain, false, kSize / 2.0f);
+    EXPECT_EQ(learning.pixels(), plain.pixels());
+}
+
 }  // namespace
 }  // namespace engine
