@@ -4,7 +4,7 @@
 // the boss's head, wave the foam finger at the owl, shoot the witch down with the chain gun, tap
 // the risen skeleton hand, hold the knocked-out boss and Quibbs in the coffin, hand a zombie hand a
 // bottle and keep the boss over a zombie hand until it pulls him under, at 16:9, 4:3, 21:9 and 3:2.
-// The pictures are left in build/ (haunted_house_*.png), in English and (but 3:2) in Japanese.
+// The pictures are left in build/ (haunted_house_*.png), in English and in Japanese.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,7 +118,7 @@ TEST_F(HauntedHouseRun, EveryResidentAtWorkOnEveryScreenShape) {
 }
 
 TEST_F(HauntedHouseRun, TheWholeRunPlaysInJapaneseOnEveryScreenShape) {
-    for (const char* shape : {"", "_4x3", "_21x9"}) {
+    for (const char* shape : {"", "_4x3", "_21x9", "_3x2"}) {
         SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
         const json game = Play(shape, game::Language::Japanese);
         ASSERT_TRUE(game.is_object());
