@@ -56,6 +56,17 @@ protected:
         const std::string text = e2e::ReadText(report);
         return text.empty() ? json() : json::parse(text)["game"];
     }
+    /// The folder the pictures go to, made if missing.
+    static fs::path Shots() {
+        const fs::path shots = fs::current_path() / "build";
+        fs::create_directories(shots);
+        return shots;
+    }
+    /// Reads SHAPE's script's `about` and seeds its save with the player's LANGUAGE.
+    void Begin(const char* shape, game::Language language) {
+        about_ = json::parse(e2e::ReadText(Script(shape)))["about"];
+        Seed(language);
+    }
     static std::string Script(const char* shape) {
         return std::string(BRAKKEL_DATA_DIR) + "/scripts/stage_spaceship" + shape + ".json";
     }
@@ -65,12 +76,10 @@ protected:
 };
 
 TEST_F(SpaceshipRun, TheHatchEjectsTheBossAndTheMechFightsTheNextOnEveryScreenShape) {
-    const fs::path shots = fs::current_path() / "build";
-    fs::create_directories(shots);
+    const fs::path shots = Shots();
     for (const char* shape : {"", "_4x3", "_21x9"}) {
         SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
-        about_ = json::parse(e2e::ReadText(Script(shape)))["about"];
-        Seed(game::Language::English);
+        Begin(shape, game::Language::English);
         std::string at;
         const json shotFrames = about_.value("shots", json::object());
         for (const auto& [name, frame] : shotFrames.items()) {
@@ -98,12 +107,10 @@ TEST_F(SpaceshipRun, TheHatchEjectsTheBossAndTheMechFightsTheNextOnEveryScreenSh
 
 // The opening in Russian at every shape: the cabin, the floating boss and his first words.
 TEST_F(SpaceshipRun, TheSpaceshipOpensInRussianOnEveryScreenShape) {
-    const fs::path shots = fs::current_path() / "build";
-    fs::create_directories(shots);
+    const fs::path shots = Shots();
     for (const char* shape : {"", "_4x3", "_21x9"}) {
         SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
-        about_ = json::parse(e2e::ReadText(Script(shape)))["about"];
-        Seed(game::Language::Russian);
+        Begin(shape, game::Language::Russian);
         const int open = about_["shots"]["floating"].get<int>();
         const std::string shot = (shots / ("spaceship" + std::string(shape) + "_floating_ru.png")).string();
         const json game = Play(Script(shape), " --screenshot-at " + std::to_string(open) + ":" + shot, open + 1);
@@ -132,12 +139,10 @@ constexpr ShipMoment kShipMoments[] = {{"hatch_blinking", "hatchBlinking", 1}, {
                                        {"hole", "screenHole", 4},               {"missiles", "missileFired", 20}};
 
 TEST_F(SpaceshipRun, InRussianEveryMomentIsPicturedOnEveryScreenShape) {
-    const fs::path shots = fs::current_path() / "build";
-    fs::create_directories(shots);
+    const fs::path shots = Shots();
     for (const char* shape : {"", "_4x3", "_21x9"}) {
         SCOPED_TRACE(shape[0] != '\0' ? shape : "16:9");
-        about_ = json::parse(e2e::ReadText(Script(shape)))["about"];
-        Seed(game::Language::Russian);
+        Begin(shape, game::Language::Russian);
         const json first = Play(Script(shape));
         ASSERT_TRUE(first.is_object());
         EXPECT_EQ(first["language"], "Russian");

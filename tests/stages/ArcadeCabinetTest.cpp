@@ -40,6 +40,13 @@ protected:
         ball->direction = direction;
         return ball;
     }
+    /// A laser game paid and played to 29 s, then a shot fired that runs past the game's end.
+    void PlayToAShotOutlivingTheGame(ArcadeLaserGunInsertCoinScript& slot, ArcadeLaserGunStageObjectScript& gun) {
+        slot.InsertCoinAction();
+        StepSeconds(29.0f);
+        Tap(gun);
+        StepSeconds(1.2f);
+    }
     static float Alpha(const engine::Ref<engine::GameObject>& object) {
         return object->GetComponent<engine::SpriteRenderer>()->color.a;
     }
@@ -206,10 +213,7 @@ TEST_F(ArcadeCabinets, AShotTakesFiveAndAHalfSecondsWithABulletEveryThreeTenths)
 TEST_F(ArcadeCabinets, AShotAt29SecondsKeepsTheScreenLitPast30WhileANewCoinIsTaken) {
     auto* slot = Prop<ArcadeLaserGunInsertCoinScript>();
     auto* gun = Prop<ArcadeLaserGunStageObjectScript>();
-    slot->InsertCoinAction();
-    StepSeconds(29.0f);
-    Tap(*gun);
-    StepSeconds(1.2f);
+    PlayToAShotOutlivingTheGame(*slot, *gun);
     EXPECT_FALSE(slot->isRunning);
     EXPECT_FALSE(gun->GetComponent<engine::Collider>()->enabled);
     EXPECT_EQ(Alpha(slot->screenObject), 1.0f) << "lit while the shot runs";
@@ -225,10 +229,7 @@ TEST_F(ArcadeCabinets, AShotAt29SecondsKeepsTheScreenLitPast30WhileANewCoinIsTak
 TEST_F(ArcadeCabinets, AGamePaidWhileTheLastShotRunsKeepsItsScreenLit) {
     auto* slot = Prop<ArcadeLaserGunInsertCoinScript>();
     auto* gun = Prop<ArcadeLaserGunStageObjectScript>();
-    slot->InsertCoinAction();
-    StepSeconds(29.0f);
-    Tap(*gun);
-    StepSeconds(1.2f);
+    PlayToAShotOutlivingTheGame(*slot, *gun);
     ASSERT_FALSE(slot->isRunning);
     ASSERT_TRUE(gun->checkFiring());
     slot->InsertCoinAction();
