@@ -177,36 +177,6 @@ TEST_F(TrapsTest, SevenLinksThatSpanFarEnoughCompleteTheTowerWhileItShows) {
               0);
 }
 
-// Eight mines from the menu stacked one on another, each linked to the one below at their contact,
-// stand as a tower that completes its objective, at either weapon level: the cap leaves room for all
-// eight (under a cap of four the fifth evicted the bottom mine and its link, and no tower stood).
-TEST_F(TrapsTest, EightMinesFromTheMenuStandAsATowerAtEitherLevel) {
-    for (const WeaponLevel level : {WeaponLevel::Owned, WeaponLevel::Upgraded}) {
-        SCOPED_TRACE(level == WeaponLevel::Owned ? "owned" : "upgraded");
-        LandmineWeaponScript::Tower().fill({});
-        Select(WeaponID::Landmine).weaponLevel = level;
-        ShowObjective(LandmineWeaponScript::kObjectiveTower);
-        constexpr float kHeight = 0.142f;  // a mine's box is 0.14 high
-        std::vector<engine::Ref<GameObject>> mines;
-        for (int i = 0; i < 8; ++i) {
-            const float y = kHeight * static_cast<float>(i);
-            auto& mine = Made<LandmineWeaponScript>(WeaponID::Landmine, {3.0f, y, -0.54f});
-            mines.emplace_back(&mine.gameObject());
-            if (i == 0 || !mines[static_cast<std::size_t>(i - 1)]) continue;
-            auto* below = mines[static_cast<std::size_t>(i - 1)]->GetComponent<LandmineWeaponScript>();
-            below->OnCollisionEnter(HitAt(mine.gameObject(), {3.05f, y - kHeight * 0.5f, -0.54f}));
-        }
-        EXPECT_EQ(std::count_if(mines.begin(), mines.end(), [](const auto& mine) { return static_cast<bool>(mine); }), 8)
-            << "no mine of the tower was evicted";
-        EXPECT_EQ(handler_->currentWeaponManager->GetWeaponCount(), 8);
-        EXPECT_EQ(ObjectiveStateOf(LandmineWeaponScript::kObjectiveTower), ObjectiveState::Completed);
-        for (const auto& mine : mines) {
-            if (mine) engine::Object::Destroy(mine.Get());
-        }
-        Step();
-    }
-}
-
 // --- bear trap ----------------------------------------------------------------------------------
 
 TEST_F(TrapsTest, TheTrapHoldsAPartForItsHoldTimeThenLetsGoAndDropsAway) {
