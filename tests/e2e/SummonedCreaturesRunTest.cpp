@@ -19,6 +19,7 @@
 #include "game/state/GameModel.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
 #include "tests/e2e/SeededScriptRun.h"
+#include "tests/e2e/SummonedScriptRun.h"
 #include "tests/e2e_seed/SeedScene.h"
 #include "tests/e2e_seed/SummonedSeed.h"
 
@@ -83,24 +84,7 @@ protected:
     json Play(const std::string& shape, const std::string& extra = "") {
         const std::string script = ScriptFor(shape);
         const json about = json::parse(e2e::ReadText(script))["about"];
-        fs::remove_all(dir_ / "saves");
-        brakkel_seed::SeedScene seed(dir_ / "saves", about["startTime"].get<std::string>().c_str());
-        brakkel_seed::SeedSummoned(seed.model());
-        game::GameModel::language = game::Language::Japanese;
-        seed.Save();
-        game::GameModel::language = game::Language::English;
-        const fs::path report = dir_ / "report.json";
-        const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
-                                    " --seed " + std::to_string(about["seed"].get<int>()) + " --start-time " +
-                                    about["startTime"].get<std::string>() + " --frames " +
-                                    std::to_string(about["frames"].get<int>()) + " --weapon " +
-                                    about["weapon"].get<std::string>() + " --size " + about["size"].get<std::string>() +
-                                    " --save-dir " + (dir_ / "saves").string() + " --script " + script + " --report " +
-                                    report.string() + extra;
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        const std::string text = e2e::ReadText(report);
-        return text.empty() ? json() : json::parse(text)["game"];
+        return e2e::PlaySummonedScript(dir_, script, about, game::Language::Japanese, extra);
     }
 
     fs::path dir_;

@@ -19,6 +19,7 @@
 #include "game/state/GameModel.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
 #include "tests/e2e/SeededScriptRun.h"
+#include "tests/e2e/SummonedScriptRun.h"
 #include "tests/e2e_seed/SeedScene.h"
 #include "tests/e2e_seed/SummonedSeed.h"
 
@@ -95,29 +96,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    void Seed() {
-        fs::remove_all(dir_ / "saves");
-        brakkel_seed::SeedScene seed(dir_ / "saves", about_["startTime"].get<std::string>().c_str());
-        brakkel_seed::SeedSummoned(seed.model());
-        game::GameModel::language = game::Language::ChineseSimplified;
-        seed.Save();
-        game::GameModel::language = game::Language::English;
-    }
+    /// The game block of a run of SCRIPT in Chinese; EXTRA goes to the command line.
     json Play(const std::string& script, const std::string& extra = "") {
         about_ = json::parse(e2e::ReadText(script))["about"];
-        Seed();
-        const fs::path report = dir_ / "report.json";
-        const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
-                                    " --seed " + std::to_string(about_["seed"].get<int>()) + " --start-time " +
-                                    about_["startTime"].get<std::string>() + " --frames " +
-                                    std::to_string(about_["frames"].get<int>()) + " --weapon " +
-                                    about_["weapon"].get<std::string>() + " --size " + about_["size"].get<std::string>() +
-                                    " --save-dir " + (dir_ / "saves").string() + " --script " + script + " --report " +
-                                    report.string() + extra;
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        const std::string text = e2e::ReadText(report);
-        return text.empty() ? json() : json::parse(text)["game"];
+        return e2e::PlaySummonedScript(dir_, script, about_, game::Language::ChineseSimplified, extra);
     }
 
     fs::path dir_;

@@ -20,6 +20,7 @@
 
 #include "game/state/GameModel.h"
 #include "tests/e2e/ScriptedWeaponRun.h"
+#include "tests/e2e/SummonedScriptRun.h"
 #include "tests/e2e_seed/SeedScene.h"
 #include "tests/e2e_seed/SummonedSeed.h"
 
@@ -45,24 +46,7 @@ protected:
         const std::string script = std::string(BRAKKEL_DATA_DIR) + "/scripts/summoned_stunts" + shape + ".json";
         const json about = json::parse(e2e::ReadText(script))["about"];
         EXPECT_EQ(about["save"], "summoned");
-        fs::remove_all(dir_ / "saves");
-        brakkel_seed::SeedScene seed(dir_ / "saves", about["startTime"].get<std::string>().c_str());
-        brakkel_seed::SeedSummoned(seed.model());
-        game::GameModel::language = language;
-        seed.Save();
-        game::GameModel::language = game::Language::English;
-        const fs::path report = dir_ / "report.json";
-        const std::string command = std::string(BRAKKEL_EXE) + " --headless --log-level none --data " BRAKKEL_DATA_DIR +
-                                    " --seed " + std::to_string(about["seed"].get<int>()) + " --start-time " +
-                                    about["startTime"].get<std::string>() + " --frames " +
-                                    std::to_string(about["frames"].get<int>()) + " --weapon " +
-                                    about["weapon"].get<std::string>() + " --size " + about["size"].get<std::string>() +
-                                    " --save-dir " + (dir_ / "saves").string() + " --script " + script + " --report " +
-                                    report.string() + extra;
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command;
-        const std::string text = e2e::ReadText(report);
-        return text.empty() ? json() : json::parse(text)["game"];
+        return e2e::PlaySummonedScript(dir_, script, about, language, extra);
     }
 
     static void ExpectEachDidItsWork(const json& game) {

@@ -133,16 +133,7 @@ TEST(HeadlessRun, SavesEachNamedPictureUnderThePrefix) {
             };
             RenderSystem::Install(a, std::move(handlers));
         };
-        app.hooks().installGame = [](Application& a) {
-            GameObject& cameraObject = a.scene().CreateGameObject("Main Camera");
-            cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
-            cameraObject.AddComponent<Camera>()->orthographicSize = 2.0f;
-            auto sprites = testing::MakeTestSprites();
-            GameObject& spriteObject = a.scene().CreateGameObject("Disc");
-            spriteObject.transform().SetPosition({-2.0f, 0.0f, 0.0f});
-            spriteObject.AddComponent<SpriteRenderer>()->SetSprite(sprites, sprites->GetSpriteIdByName("disc"));
-            spriteObject.AddComponent<Slider>();
-        };
+        app.hooks().installGame = AddSlidingDisc;
         ASSERT_EQ(app.Run(), 0);
         EXPECT_EQ(asked, 4) << "asked once a frame";
         const std::filesystem::path centre = dir / "run_centre.png";
