@@ -108,6 +108,27 @@ TEST_F(SwarmTest, AFastMemberIsBrakedOnePerCentAFrameNotClamped) {
     }
 }
 
+// Turning to face its travel mirrors only the drawing: the transform keeps its scale, so the
+// physics never has to rebuild the member's collider for a turn.
+TEST_F(SwarmTest, AMemberFacesItsTravelByMirroringItsDrawingOnly) {
+    for (const char* prefab : {"Bee", "FlowerPetal"}) {
+        SCOPED_TRACE(prefab);
+        auto& member = Member<SwarmMemberScript>(prefab, 0.0f);
+        const auto* sprite = member.GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        const Vector3 scale = member.transform().localScale();
+        for (const float vx : {0.5f, -0.5f, 0.3f, 0.0f}) {
+            SCOPED_TRACE(vx);
+            member.body->SetVelocity({vx, 0.0f, 0.0f});
+            member.Update();
+            EXPECT_EQ(sprite->FlipX(), vx > 0.0f);
+            EXPECT_FLOAT_EQ(std::fabs(sprite->scale.x), 1.0f);
+            EXPECT_EQ(member.transform().localScale(), scale);
+        }
+        Clear();
+    }
+}
+
 TEST_F(SwarmTest, TheTurnComesRoundOnceEveryListedMemberHasUpdatedDownedOnesIncluded) {
     SwarmState& bees = BeeWeaponScript::Bees();
     auto& a = Member("Bee", 0.0f);

@@ -30,6 +30,7 @@ void SwarmMemberScript::Reflect(engine::TypeBuilder<SwarmMemberScript>& type) {
 void SwarmMemberScript::Start() {
     WeaponScript::Start();
     body = GetComponent<engine::Rigidbody>();
+    sprite = GetComponent<engine::SpriteRenderer>();
     bossHits = 0;
     SwarmState& swarm = Swarm();
     updateGroup = swarm.TakeGroup();
@@ -67,7 +68,9 @@ void SwarmMemberScript::Fly() {
     // A one per cent brake each frame while too fast, not a clamp.
     if (body->velocity().magnitude() > limit) body->SetVelocity(body->velocity() * limit);
     OrloTool::RotateTo(gameObject(), Vector3::zero, kUprightTime);
-    transform().SetLocalScale({body->velocity().x > 0.0f ? -1.0f : 1.0f, 1.0f, 1.0f});
+    // Facing its travel mirrors the drawing only: a flip of the transform's scale would make the
+    // physics rebuild the member's collider each time it turned.
+    if (sprite) sprite->SetFlipX(body->velocity().x > 0.0f);
 }
 
 void SwarmMemberScript::CalculateSwarmBehaviour() {
@@ -140,7 +143,7 @@ void SwarmMemberScript::GoDown(engine::GameObject& other) {
         body->useGravity = true;
         body->mass = kDownedMass;
     }
-    OrloTool::SetNewColor(GetComponent<engine::SpriteRenderer>(), kDownedColour);
+    OrloTool::SetNewColor(sprite.Get(), kDownedColour);
     // The sting's effect is already showing: the blast adds its sound and push, not a second one.
     DoExplosion(nullptr, explosionForce, explosionTorque, explosionRadius, explosionUpwardsModifier,
                 transform().position());

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Rigidbody;
+class SpriteRenderer;
 }
 
 namespace game {
@@ -37,6 +38,8 @@ public:
     static constexpr float kDownedBlastForce = 2000.0f, kDownedBlastRadius = 5.0f;
 
     engine::Ref<engine::Rigidbody> body;
+    /// The member's drawing, mirrored to face its travel.
+    engine::Ref<engine::SpriteRenderer> sprite;
     bool isFlying = true;
     int maxBossHits = 1;
     int bossHits = 0;
