@@ -118,6 +118,10 @@ def effects():
           (0.4, 0.6), (1.2, 1.2, 0), 1.0)
     burst("BeeStingHit", ["#ffffff", "#fff7c0", "#f6c453", "#d99a21", "#d99a2100"], (30, 50), (0.015, 0.03),
           (0.15, 0.3), (0.8, 0.8, 0), 0.6)
+    # The glow of a flower strike or a petal's sting or fall, as a puff that ends (Glow itself keeps
+    # emitting, so each hit left a glow hanging where it was for the rest of the play).
+    burst("GlowPuff", ["#ffffff", "#bde8f7", "#5bc0eb", "#5bc0eb", "#5bc0eb00"], (60, 80), (0.05, 0.08),
+          (0.1, 0.2), (0.2, 0.2, 0), 0.8)
     burst("CrowFeathers", ["#ffffff", "#8a96a3", "#2f3440", "#1b1e26", "#1b1e2600"], (40, 60), (0.03, 0.06),
           (0.6, 1.0), (1.0, 1.0, 0), 1.5, force=(0, -1, 0))
     burst("QuibbsHit", ["#ffffff", "#e3d0ff", "#9b5de5", "#5a2d91", "#5a2d9100"], (50, 80), (0.02, 0.05),
@@ -451,7 +455,7 @@ def bees():
             {"type": "SpriteRenderer", "fields": {"collection": "sprites/Handheld", "spriteName": "FlowerBlossom1"}},
             comp("FlowerPetalScript", weaponID="FlowerPetals", lifetime=30, damage=[1, 2], coins=[0.5, 0.75],
                  woundType="Bruise", maxBossHits=1, bossHitSound=["sounds/PetalPat"],
-                 explosionSound=["sounds/PetalPat"], explosionPrefabsOnBoss=effect_pair("Glow"))]})
+                 explosionSound=["sounds/PetalPat"], explosionPrefabsOnBoss=effect_pair("GlowPuff"))]})
 
 
 # --- bats ----------------------------------------------------------------------------------------

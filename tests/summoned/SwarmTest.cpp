@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/WeaponManager.h"
 #include "game/toolkit/OrloConst.h"
@@ -196,6 +197,34 @@ TEST_F(SwarmTest, ADownedPetalIsGoneTheNextFrame) {
     Step();
     EXPECT_TRUE(Live<FlowerPetalScript>().empty());
     EXPECT_TRUE(FlowerPetalScript::Petals().members.empty());
+}
+
+// A sting's glow, the one a petal makes going down at another weapon and a strike of the flowers
+// puff and end: none is left hanging where it was.
+TEST_F(SwarmTest, TheGlowOfAPetalOrAFlowerStrikePuffsAndEnds) {
+    BossScript& boss = StillBoss();
+    const std::size_t glowsBefore = Live<engine::ParticleEmitter>().size();
+    auto& stinger = Member<FlowerPetalScript>("FlowerPetal", 0.3f);
+    auto& faller = Member<FlowerPetalScript>("FlowerPetal", -0.3f);
+    auto& other = Member<FlowerPetalScript>("FlowerPetal", -0.35f);
+    stinger.OnCollisionEnter(Contact(boss.head->gameObject()));
+    faller.OnCollisionEnter(Contact(other.gameObject()));
+    // The flowers' own strikes on him glow alike, at every level and in both ratings.
+    engine::GameObject* bunch = engine::Resources::LoadPrefab("prefabs/weapons/handheld/FlowersWeapon");
+    ASSERT_NE(bunch, nullptr);
+    const auto* flowers = bunch->GetComponent<FlowersWeaponScript>();
+    ASSERT_NE(flowers, nullptr);
+    int made = 2;
+    for (const auto& effects : {flowers->explosionPrefabsOnBoss, flowers->ratedRExplosionPrefabsOnBoss}) {
+        for (const auto& effect : effects) {
+            ASSERT_TRUE(effect);
+            engine::Object::Instantiate(effect.Get(), {0.0f, 0.5f, 0.0f}, engine::Quaternion::identity);
+            ++made;
+        }
+    }
+    EXPECT_GE(Live<engine::ParticleEmitter>().size(), glowsBefore + made);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Live<engine::ParticleEmitter>().size(), glowsBefore);
 }
 
 TEST_F(SwarmTest, TheSwungFlowersShedSwarmingPetalsCountedAsTheirOwnWeapon) {
