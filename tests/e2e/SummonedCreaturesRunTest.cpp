@@ -98,7 +98,8 @@ struct CreatureMoment {
 
 constexpr CreatureMoment kCreatureMoments[] = {{"bees", "beesStung", 10},          {"petals", "petalStings", 5},
                                {"quibbs", "quibbsDizzy", 20},      {"bats", "batWaves", 50},
-                               {"cub", "cubFlips", 5},             {"cub_box", "cubVolleys", 40},
+                               {"cub", "cubFlips", 5},             {"cub_meal", "cubMeals", 10},
+                               {"cub_box", "cubVolleys", 40},
                                {"fireballs", "fireballsHurled", 5},
                                {"iceball", "iceBallsCharged", 10}, {"blizzard", "blizzardStorms", 30},
                                {"skull", "skullBites", 2},         {"spiders", "spiderClings", 10},
