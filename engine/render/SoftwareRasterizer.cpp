@@ -171,6 +171,52 @@ inline std::int32_t FixedAt(std::int32_t fu, std::int32_t fdu, int i) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(fu) + static_cast<std::uint32_t>(fdu) * static_cast<std::uint32_t>(i));
 }
 
+// How many pixels from the one at FI (texel column in 16.16, stepping FDU > 0 a pixel, at most
+// LEFT of them) take only texels of COLOUR in ROW0 and ROW1, whose columns up to KNOWN (not
+// included) are known to hold it: a pixel reads its column and the next.
+BRAKKEL_AVX2 int RunPixels(const std::int32_t* row0, const std::int32_t* row1, __m256i colour, int known, int width,
+                           std::int32_t fi, std::int32_t fdu, int left) {
+    const std::int64_t lastNeeded = ((static_cast<std::int64_t>(fi) + static_cast<std::int64_t>(fdu) * (left - 1)) >> 16) + 2;
+    int end = known;
+    while (end < lastNeeded && end + 8 <= width) {
+        const __m256i same = _mm256_and_si256(
+            _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row0 + end)), colour),
+            _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row1 + end)), colour));
+        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(same));
+        if (mask != 0xff) {
+            end += __builtin_ctz(~mask);
+            break;
+        }
+        end += 8;
+    }
+    // Pixels j with fi + j * fdu < (end - 1) << 16: their columns and the next are below END.
+    const std::int64_t room = (static_cast<std::int64_t>(end - 1) << 16) - fi;
+    if (room <= 0) {
+        return 0;
+    }
+    return static_cast<int>(std::min<std::int64_t>(left, (room + fdu - 1) / fdu));
+}
+
+// Writes COUNT pixels from D of one colour (OPAQUE with its alpha ALPHA in every lane) as the
+// blocks would: stored when opaque, left alone when clear, blended otherwise.
+BRAKKEL_AVX2 void FillRun(std::uint32_t* d, int count, __m256i opaque, __m256i alpha, bool isOpaque, bool isClear) {
+    if (isClear) {
+        return;
+    }
+    const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i a16 = Spread(_mm256_add_epi32(alpha, _mm256_srli_epi32(alpha, 7)));
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        auto* target = reinterpret_cast<__m256i*>(d + k);
+        _mm256_storeu_si256(target, isOpaque ? opaque : LerpWide(_mm256_loadu_si256(target), opaque, a16));
+    }
+    if (k < count) {
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), step);
+        auto* words = reinterpret_cast<int*>(d + k);
+        _mm256_maskstore_epi32(words, mask, isOpaque ? opaque : LerpWide(_mm256_maskload_epi32(words, mask), opaque, a16));
+    }
+}
+
 // The same span eight pixels at a time (AVX2), for the processors that have it. The last one to
 // seven pixels are worked out as a block of eight too, and only theirs are read and written.
 __attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::Source& s, std::int32_t fu,
@@ -199,8 +245,16 @@ __attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::
     const int rowTexel0 = std::clamp(fv >> 16, 0, s.height - 1) * (s.pitch / 4);
     const int rowTexel1 = std::clamp((fv >> 16) + 1, 0, s.height - 1) * (s.pitch / 4);
     const __m256i seven = _mm256_set1_epi32(7);
-    for (int i = 0; i < count; i += 8) {
+    const __m256i stepU = _mm256_mullo_epi32(step, vfdu);
+    // A run of one colour: along a row, left to right, the pixels whose texels all lie in it take
+    // that colour without the blocks' work, a whole run at a time.
+    const bool runs = alongRow && fdu > 0;
+    const std::int32_t* texelRow0 = base + rowTexel0;
+    const std::int32_t* texelRow1 = base + rowTexel1;
+    for (int i = 0; i < count;) {
         const int lanesUsed = std::min(8, count - i);
+        int knownUpTo = 0;  // columns lowX up to this one hold one colour in both rows (0: not known)
+        __m256i runColour = zero;
         const __m256i tx = _mm256_srai_epi32(u, 16);
         const __m256i ty = _mm256_srai_epi32(v, 16);
         const __m256i wx = Spread(_mm256_and_si256(_mm256_srli_epi32(u, 8), byteMask));
@@ -219,6 +273,8 @@ __attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::
             if (AllEqual(first, a0, a1)) {
                 // One colour throughout: filtering it gives that colour exactly.
                 texel = first;
+                knownUpTo = lowX + 8;
+                runColour = first;
             } else {
                 const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
                 const __m256i index1 = _mm256_add_epi32(index, one);
@@ -237,6 +293,8 @@ __attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::
             const __m256i first = _mm256_permutevar8x32_epi32(a0, zero);
             if (AllEqual(first, a0, a1) && AllEqual(first, b0, b1)) {
                 texel = first;
+                knownUpTo = lowX + 16;
+                runColour = first;
             } else {
                 const __m256i index = _mm256_sub_epi32(tx, _mm256_set1_epi32(lowX));
                 const __m256i index1 = _mm256_add_epi32(index, one);
@@ -273,6 +331,15 @@ __attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::
         const int used = (1 << lanesUsed) - 1;
         const int opaqueMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, byteMask))) & used;
         const int clearMask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alpha, zero))) & used;
+        if (runs && knownUpTo > 0) {
+            const int run = RunPixels(texelRow0, texelRow1, runColour, knownUpTo, s.width, FixedAt(fu, fdu, i), fdu, count - i);
+            if (run > lanesUsed) {
+                FillRun(d + i, run, opaque, alpha, opaqueMask == used, clearMask == used);
+                i += run;
+                u = _mm256_add_epi32(_mm256_set1_epi32(FixedAt(fu, fdu, i)), stepU);
+                continue;
+            }
+        }
         if (used == 0xff) {
             if (opaqueMask == 0xff) {
                 _mm256_storeu_si256(target, opaque);
@@ -293,6 +360,7 @@ __attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::
         }
         u = _mm256_add_epi32(u, u8);
         v = _mm256_add_epi32(v, v8);
+        i += 8;
     }
 }
 

@@ -405,12 +405,15 @@ namespace {
 // must draw exactly what the uncut span draws there, along a texture row and rotated (texels
 // gathered), magnified and shrunk, mirrored, tinted half-clear, and reaching past the
 // texture's edge; in stripes that change every texel and in patches of one colour (whose blocks
-// skip the filtering) bordered by other colours a texel row or column away.
+// skip the filtering, and whose longer runs the uncut span fills a run at a time) bordered by
+// other colours a texel row or column away.
 TEST(SoftwareRasterizer, SpansCutIntoPiecesOfEveryLengthDrawWhatTheWholeSpanDraws) {
     constexpr int kWidth = 260;
     constexpr int kHeight = 96;
     const std::vector<std::uint8_t> stripes = StripedTexture(64, 64, 11);
     const std::vector<std::uint8_t> patches = PatchTexture(64, 64, 13);
+    // Runs of one colour longer than a block's texels, ending at the next patch or the texture's edge.
+    const std::vector<std::uint8_t> widePatches = PatchTexture(64, 64, 40);
     const std::vector<std::uint8_t> opaque(8 * 8 * 4, 255);
     struct Case {
         const char* name;
@@ -423,9 +426,9 @@ TEST(SoftwareRasterizer, SpansCutIntoPiecesOfEveryLengthDrawWhatTheWholeSpanDraw
                           {"mirrored", 0.0f, 60.0f, 2.0f, {255, 255, 255, 255}},
                           {"rotated", 17.0f, 0.0f, 64.0f, {255, 255, 255, 255}},
                           {"past the edge", 0.0f, -20.0f, 90.0f, {255, 255, 255, 200}}};
-    for (const auto* texels : {&stripes, &patches}) {
+    for (const auto* texels : {&stripes, &patches, &widePatches}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (texels == &stripes ? " in stripes" : " in patches"));
+            SCOPED_TRACE(std::string(c.name) + (texels == &stripes ? " in stripes" : texels == &patches ? " in patches" : " in wide patches"));
             const auto draw = [&](SoftwareRasterizer& raster, bool known) {
                 const SoftwareRasterizer::Source under{texels->data(), 64, 64, 64 * 4, known ? 21u : 0u};
                 const SoftwareRasterizer::Source cover{opaque.data(), 8, 8, 8 * 4, known ? 22u : 0u};
