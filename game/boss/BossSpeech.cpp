@@ -135,7 +135,7 @@ void BossScript::SayRandomBossTextStartUp() {
     if (InFirstLanguage() && Draw() < 0.25f) group = StageGroupOr(BossTextID::StartUp);
     if (bossID == BossID::PhotoBoss) {
         const GameModel* model = GameModel::instance.Get();
-        SetBossExpressionWithText(BossExpression::Pain, model != nullptr ? model->playerInfo().customBossName : "",
+        SetBossExpressionWithText(BossExpression::Pain, model != nullptr ? model->playerInfo().ShownCustomBossName() : "",
                                   defaultTextTime);
         return;
     }

@@ -6,6 +6,7 @@
 #include "game/state/GameModel.h"
 #include "game/state/SaveFile.h"
 #include "game/state/ServerVars.h"
+#include "game/toolkit/Localization.h"
 
 namespace game {
 
@@ -66,6 +67,14 @@ std::string PlayerInfo::GetRankTitle(int forLevel) const {
 std::string PlayerInfo::GetFullRankTitle(int forLevel) const {
     const RankInfo* rank = GetRankInfo(forLevel);
     return rank != nullptr ? TitleIn(rank->fullTitle) : std::string();
+}
+
+std::string PlayerInfo::ShownCustomBossName() const {
+    if (!customBossName.empty() && customBossName != SaveFile::defaultCustomBossName) return customBossName;
+    const std::string localized = Localization::HasText(kDefaultCustomBossNameText)
+                                      ? Localization::GetLocalizedString(kDefaultCustomBossNameText)
+                                      : std::string();
+    return localized.empty() ? std::string(SaveFile::defaultCustomBossName) : localized;
 }
 
 void PlayerInfo::AddXP(float amount) {

@@ -68,6 +68,11 @@ public:
     std::string GetRankTitle(int forLevel) const;
     std::string GetFullRankTitle() const { return GetFullRankTitle(level); }
     std::string GetFullRankTitle(int forLevel) const;
+    /// The photo boss's name as the player reads it: the one given him, or, while he has none
+    /// (empty, or the new game's stored name), the default name in the current language.
+    std::string ShownCustomBossName() const;
+    /// The text id of that default name.
+    static constexpr int kDefaultCustomBossNameText = 257;
     /// Called after each level-up (objectives, banner, statistics).
     std::function<void(int)> onLevelUp;
 

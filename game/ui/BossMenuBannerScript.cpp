@@ -33,7 +33,7 @@ void BossMenuBannerScript::Reflect(engine::TypeBuilder<BossMenuBannerScript>& ty
 void BossMenuBannerScript::InitScript(BossID, std::function<void(BossID)> onClick) {
     if (faceObject) faceObject->SetActive(false);
     const GameModel* model = GameModel::instance.Get();
-    if (nameText && model != nullptr) nameText->Text(model->playerInfo().customBossName);
+    if (nameText && model != nullptr) nameText->Text(model->playerInfo().ShownCustomBossName());
     if (bannerSprite) bannerSprite->color = engine::Color::white;
     if (playButton) playButton->SetInputDelegate([this](const engine::PointerInfo& info) { ClickBossBannerPlay(info); });
     if (editButton) editButton->SetInputDelegate([this](const engine::PointerInfo& info) { ClickBossBannerEdit(info); });

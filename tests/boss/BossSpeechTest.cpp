@@ -11,6 +11,7 @@
 #include "engine/ui/SpriteText.h"
 #include "game/boss/BubbleScript.h"
 #include "game/toolkit/FollowTransformScript.h"
+#include "game/state/SaveFile.h"
 #include "game/toolkit/Localization.h"
 
 namespace game::testing {
@@ -136,11 +137,29 @@ TEST_F(BossSpeech, TheRankIsSaidOnlyInTheFirstLanguage) {
     Localization::Clear();
 }
 
-TEST_F(BossSpeech, ThePhotoBossGreetsWithItsOwnName) {
+// The name the player gave, else (none given, or the new game's stored name) the default name
+// in the player's language.
+TEST_F(BossSpeech, ThePhotoBossGreetsWithItsOwnNameOrTheDefaultInThePlayersLanguage) {
+    // The languages' columns in their order: English first, Russian tenth.
+    Localization::LoadTable("id,note,languages\n257,,Photo Boss,,,,,,,,,Фотобосс\n");
     BossScript& boss = TalkingBoss(BossID::PhotoBoss);
-    model_->playerInfo().customBossName = "Mr. Snap";
-    boss.SayRandomBossTextStartUp();
-    EXPECT_EQ(Said(boss), "Mr. Snap");
+    struct Case {
+        const char* stored;
+        Language language;
+        const char* said;
+    };
+    for (const Case& c : {Case{"Mr. Snap", Language::English, "Mr. Snap"}, Case{"Mr. Snap", Language::Russian, "Mr. Snap"},
+                          Case{SaveFile::defaultCustomBossName, Language::Russian, "Фотобосс"},
+                          Case{"", Language::Russian, "Фотобосс"},
+                          Case{SaveFile::defaultCustomBossName, Language::English, "Photo Boss"}}) {
+        SCOPED_TRACE(c.stored);
+        model_->playerInfo().customBossName = c.stored;
+        GameModel::language = c.language;
+        boss.SayRandomBossTextStartUp();
+        EXPECT_EQ(Said(boss), c.said);
+    }
+    GameModel::language = Language::English;
+    Localization::Clear();
 }
 
 TEST_F(BossSpeech, CartoonVariantsReplaceVoicesThatHaveOne) {

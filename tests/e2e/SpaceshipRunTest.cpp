@@ -100,6 +100,10 @@ TEST_F(SpaceshipRun, TheHatchEjectsTheBossAndTheMechFightsTheNextOnEveryScreenSh
         EXPECT_GE(ship["mechBursts"].get<int>(), 1);
         EXPECT_GE(ship["mechShotHits"].get<int>(), 20);
         EXPECT_GE(ship["missilesFired"].get<int>(), 1);
+        EXPECT_GE(ship["screenHoles"].get<int>(), 1);
+        EXPECT_GE(ship["figuresRemoved"].get<int>(), 1) << "the figure drifted out of the square and went";
+        EXPECT_TRUE(ship["firstFrames"].contains("figureInSight")) << "the figure was seen whole at a window";
+        EXPECT_FALSE(game.value("bossName", std::string()).empty());
         EXPECT_GE(game["run"]["knockOuts"].get<int>(), 3);
         EXPECT_GT(game["run"]["damageByWeapon"].value("Shotgun", 0.0), 0.0);
     }
@@ -128,14 +132,15 @@ TEST_F(SpaceshipRun, TheSpaceshipOpensInRussianOnEveryScreenShape) {
 
 // The moments of the whole run in Russian, pictured at the frame the first pass's report gives for
 // each (the second pass is the first again): the hatch blinking and open, the ejected boss outside
-// a window, a burst of the mech's guns, a hole in the screen, missiles.
+// a window (in the middle of his longest stretch seen whole, not behind the new boss's bubble), a
+// burst of the mech's guns, a hole in the screen, missiles.
 struct ShipMoment {
     const char* picture;
     const char* after;  // the moment's first frame in the report
     int frames;         // how long after it
 };
 constexpr ShipMoment kShipMoments[] = {{"hatch_blinking", "hatchBlinking", 1}, {"hatch_open", "hatchOpen", 30},
-                                       {"figure_window", "bossEjected", 150},   {"burst", "mechBurst", 40},
+                                       {"figure_window", "figureInSight", 0},   {"burst", "mechBurst", 40},
                                        {"hole", "screenHole", 4},               {"missiles", "missileFired", 20}};
 
 TEST_F(SpaceshipRun, InRussianEveryMomentIsPicturedOnEveryScreenShape) {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/boss/BubbleScript.h"
 #include "game/boss/BodyPart.h"
 #include "game/stages/spaceship/SpaceshipEjectBossScript.h"
 #include "tests/spaceship/SpaceshipFixture.h"
@@ -103,6 +105,35 @@ TEST_F(SpaceshipEject, AFigureLackingAPartIsRemovedAtOnce) {
     Step(3);
     EXPECT_FALSE(alive);
     EXPECT_EQ(spaceship::tally.figuresRemoved, 1);
+}
+
+// The run's picture of the figure is taken where a player sees it whole: never behind the new
+// boss's shown bubble, and the report notes a frame of its crossing.
+TEST_F(SpaceshipEject, TheFigureIsInSightOnlyWhereNothingDrawnInFrontCoversIt) {
+    engine::GameObject& figure = Eject();
+    Step();
+    auto* eject = figure.GetComponent<SpaceshipEjectBossScript>();
+    ASSERT_NE(eject, nullptr);
+    bool seen = false;
+    for (int frame = 0; frame < 50 * 5 && !seen; ++frame) {
+        Step();
+        seen = eject->InSight();
+    }
+    ASSERT_TRUE(seen) << "seen whole somewhere on its way across";
+    BossScript* next = PlayScene::CurrentBoss();
+    ASSERT_NE(next, nullptr);
+    engine::GameObject* bubble = next->speechBubble.Get();
+    ASSERT_NE(bubble, nullptr);
+    auto* balloon = bubble->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(balloon, nullptr);
+    const Vector3 head = HeadAt(figure);
+    bubble->transform().SetPosition({head.x, head.y, BubbleScript::kDepth});
+    const engine::Color shown = balloon->GetColor();
+    balloon->SetColor({shown.r, shown.g, shown.b, 1.0f});
+    EXPECT_FALSE(eject->InSight()) << "behind the shown bubble";
+    balloon->SetColor({shown.r, shown.g, shown.b, 0.0f});
+    EXPECT_TRUE(eject->InSight()) << "the faded bubble hides nothing";
+    EXPECT_TRUE(spaceship::tally.firstFrames.contains("figureInSight"));
 }
 
 }  // namespace

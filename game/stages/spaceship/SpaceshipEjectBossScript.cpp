@@ -1,14 +1,22 @@
 #include "game/stages/spaceship/SpaceshipEjectBossScript.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/boss/BodyPart.h"
+#include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
 #include "game/play/StageScript.h"
+#include "game/stages/spaceship/SpaceshipMechScript.h"
 #include "game/stages/spaceship/SpaceshipNames.h"
 
 namespace game {
@@ -16,6 +24,28 @@ namespace game {
 namespace {
 engine::Rigidbody* BodyOf(const engine::Ref<engine::Transform>& part) {
     return part ? part->GetComponent<engine::Rigidbody>() : nullptr;
+}
+
+/// A sprite's box on the screen, in pixels.
+struct ScreenBox {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    bool Overlaps(const ScreenBox& o) const { return left < o.right && right > o.left && bottom < o.top && top > o.bottom; }
+};
+
+ScreenBox BoxOf(const engine::Camera& camera, const engine::SpriteRenderer& sprite) {
+    const engine::Bounds b = sprite.GetBounds();
+    ScreenBox box;
+    for (const float x : {b.min().x, b.max().x}) {
+        for (const float y : {b.min().y, b.max().y}) {
+            const engine::Vector3 p = camera.WorldToScreenPoint(sprite.transform().TransformPoint({x, y, 0.0f}));
+            box = {std::min(box.left, p.x), std::max(box.right, p.x), std::min(box.bottom, p.y), std::max(box.top, p.y)};
+        }
+    }
+    return box;
+}
+
+bool Drawn(const engine::SpriteRenderer* sprite) {
+    return sprite != nullptr && sprite->enabled && sprite->gameObject().activeInHierarchy() && sprite->GetColor().a > 0.05f;
 }
 }  // namespace
 
@@ -43,6 +73,58 @@ void SpaceshipEjectBossScript::Start() {
     MakeDriftFree();
     StartCoroutine("startAnimation");
     StartCoroutine("destroyIfOutOfBounds");
+}
+
+void SpaceshipEjectBossScript::Update() {
+    // The first figure's longest stretch in sight, its middle frame noted for the run's pictures:
+    // the frame it first shows may find it still half behind a window's strut.
+    constexpr const char* kMoment = "figureInSight";
+    // Watched over the first crossing and a little after it: by then the figure is out of the view.
+    constexpr float kWatchSeconds = 6.0f;
+    if (firstCrossingAt_ < 0.0f || engine::Time::time() - firstCrossingAt_ > kWatchSeconds) return;
+    if (!ownsSightMark_ && spaceship::tally.firstFrames.contains(kMoment)) return;
+    const int frame = engine::Time::frameCount();
+    if (!InSight()) {
+        sightStart_ = -1;
+        return;
+    }
+    if (sightStart_ < 0) sightStart_ = frame;
+    if (frame - sightStart_ + 1 > longestSight_) {
+        longestSight_ = frame - sightStart_ + 1;
+        ownsSightMark_ = true;
+        spaceship::tally.firstFrames[kMoment] = sightStart_ + longestSight_ / 2;
+    }
+}
+
+bool SpaceshipEjectBossScript::InSight() const {
+    const PlayScene* play = PlayScene::instance.Get();
+    const engine::Camera* camera = play != nullptr ? play->mainCamera.Get() : nullptr;
+    if (camera == nullptr) return false;
+    std::vector<ScreenBox> figure;
+    for (const auto* part : {&headPart, &torsoPart}) {
+        const BodyPart* body = *part ? (*part)->GetComponent<BodyPart>() : nullptr;
+        const auto* sprite = body != nullptr ? body->GetBodyPartSprite() : nullptr;
+        if (!Drawn(sprite)) return false;
+        figure.push_back(BoxOf(*camera, *sprite));
+    }
+    const ScreenBox view{0.0f, static_cast<float>(camera->pixelWidth()), 0.0f, static_cast<float>(camera->pixelHeight())};
+    std::vector<ScreenBox> inFront;
+    if (const BossScript* boss = PlayScene::CurrentBoss()) {
+        for (const engine::Ref<BodyPart>& part : boss->bodyParts) {
+            if (const auto* sprite = part ? part->GetBodyPartSprite() : nullptr; Drawn(sprite)) inFront.push_back(BoxOf(*camera, *sprite));
+        }
+        const engine::GameObject* bubble = boss->speechBubble.Get();
+        const auto* balloon = bubble != nullptr ? bubble->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (Drawn(balloon)) inFront.push_back(BoxOf(*camera, *balloon));
+    }
+    const StageScript* stage = play->GetCurrentStage();
+    if (const auto* mech = stage != nullptr ? stage->GetComponentInChildren<SpaceshipMechScript>() : nullptr) {
+        if (const auto* sprite = mech->GetComponent<engine::SpriteRenderer>(); Drawn(sprite)) inFront.push_back(BoxOf(*camera, *sprite));
+    }
+    return std::all_of(figure.begin(), figure.end(), [&](const ScreenBox& part) {
+        const bool inView = part.left >= view.left && part.right <= view.right && part.bottom >= view.bottom && part.top <= view.top;
+        return inView && std::none_of(inFront.begin(), inFront.end(), [&](const ScreenBox& box) { return box.Overlaps(part); });
+    });
 }
 
 void SpaceshipEjectBossScript::MakeDriftFree() {
@@ -112,6 +194,7 @@ engine::Coroutine SpaceshipEjectBossScript::startAnimation() {
             head->SetAngularVelocity(engine::Vector3{0.0f, 0.0f, 1.0f} * spin);
         }
         ++passes;
+        if (firstCrossingAt_ < 0.0f) firstCrossingAt_ = engine::Time::time();
         co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(40, 60)));
     }
     RemoveFigure();

@@ -34,6 +34,8 @@ public:
     static void Reflect(engine::TypeBuilder<SpaceshipEjectBossScript>& type);
 
     void Start() override;
+    /// While the figure first crosses: notes when it is seen whole (for the run's pictures).
+    void Update() override;
     void MoveBossTo(const engine::Vector3& p);
     engine::Coroutine startAnimation();
     engine::Coroutine destroyIfOutOfBounds();
@@ -42,10 +44,18 @@ public:
     bool FindParts();
     /// Makes the figure drift freely: no gravity, no drag on any of its bodies.
     void MakeDriftFree();
+    /// The figure's head and torso are inside the view, clear of what is drawn in front of them:
+    /// the standing boss, his speech bubble while it shows, the mech.
+    bool InSight() const;
 
 private:
     void RemoveFigure();
     bool removed_ = false;
+    float firstCrossingAt_ = -1.0f;
+    // The current and the longest stretch of frames the figure was in sight.
+    int sightStart_ = -1;
+    int longestSight_ = 0;
+    bool ownsSightMark_ = false;
 };
 
 }  // namespace game
