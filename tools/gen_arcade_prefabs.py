@@ -313,7 +313,7 @@ def pieces():
         body(mass=0.6, constraints=FREEZE_Z_AND_TILT),
         sphere(0.07),
         comp("ArcadeBallStageObjectScript", ballBody=ref("Basketball"), scoreSound=sound("BasketSwish"),
-             spawnEffectPrefab=effect("Glow"), vanishEffectPrefab=effect("DustHit"), maxStreak=10, idleLifetime=10,
+             spawnEffectPrefab=effect("GlowPuff"), vanishEffectPrefab=effect("DustHit"), maxStreak=10, idleLifetime=10,
              isSwipeable=True),
     ])]}
     return [fireball, laser, flash, bolt, mole, hammer, ball]
