@@ -219,7 +219,7 @@ BRAKKEL_AVX2 void FillRun(std::uint32_t* d, int count, __m256i opaque, __m256i a
 
 // The same span eight pixels at a time (AVX2), for the processors that have it. The last one to
 // seven pixels are worked out as a block of eight too, and only theirs are read and written.
-__attribute__((target("avx2"))) void SpanTexturedWide(const SoftwareRasterizer::Source& s, std::int32_t fu,
+__attribute__((target("avx2"))) inline void SpanTexturedWide(const SoftwareRasterizer::Source& s, std::int32_t fu,
                                                        std::int32_t fv, std::int32_t fdu, std::int32_t fdv,
                                                        SDL_Color color, bool white, std::uint32_t* d, int count) {
     const __m256i lanes = _mm256_set1_epi32(static_cast<int>(kLanes));
@@ -420,23 +420,19 @@ FixedSpan ToFixed(const SoftwareRasterizer::Source& s, float u, float v, float d
             static_cast<std::int32_t>(du * sw), static_cast<std::int32_t>(dv * sh)};
 }
 
-// Spans this long and longer go eight pixels at a time where the processor can.
+// Spans this long and longer go eight pixels at a time where the processor can (shorter ones
+// blend exactly as the eight-pixel loop does).
 constexpr int kWideSpanPixels = 3;
 
-// A textured span with bilinear filtering.
-void SpanTextured(const SoftwareRasterizer::Source& s, const FixedSpan& span, SDL_Color color, std::uint32_t* d,
-                  int count) {
-    const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+// A textured span with bilinear filtering, a pixel at a time (WHITE: COLOR is opaque white).
+void SpanTexturedNarrow(const SoftwareRasterizer::Source& s, const FixedSpan& span, SDL_Color color, bool white,
+                        std::uint32_t* d, int count) {
     std::int32_t fu = span.fu;
     std::int32_t fv = span.fv;
     const std::int32_t fdu = span.fdu;
     const std::int32_t fdv = span.fdv;
     const int maxX = s.width - 1;
     const int maxY = s.height - 1;
-    if (HasAvx2() && count >= kWideSpanPixels) {
-        SpanTexturedWide(s, fu, fv, fdu, fdv, color, white, d, count);
-        return;
-    }
     for (int i = 0; i < count; ++i, fu = FixedAt(fu, fdu, 1), fv = FixedAt(fv, fdv, 1)) {
         const int tx = fu >> 16;
         const int ty = fv >> 16;
@@ -1143,54 +1139,29 @@ void SoftwareRasterizer::RunRect(const Command& command, int top, int bottom, co
     }
 }
 
-void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band,
-                                     const Occluder* later, const Occluder* end) const {
-    auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
-    const int y0 = std::max(band.y, setup.yMin);
-    const int y1 = std::min(band.y + band.h - 1, setup.yMax);
-    const float* ea = setup.ea;
-    const float* eb = setup.eb;
-    const float* ec = setup.ec;
-    const bool* inclusive = setup.inclusive;
-    const Gradient gu{setup.gu[0], setup.gu[1], setup.gu[2]};
-    const Gradient gv{setup.gv[0], setup.gv[1], setup.gv[2]};
-    const bool flat = setup.flat;
-    Gradient gc[4];
-    if (!flat) {
-        for (int c = 0; c < 4; ++c) {
-            gc[c] = {setup.gc[c][0], setup.gc[c][1], setup.gc[c][2]};
-        }
-    }
-    const SDL_Color flatColor = setup.flatColor;
-    float clipLeft = static_cast<float>(band.x);
-    float clipRight = static_cast<float>(band.x + band.w - 1);
-    const Nearby<Occluder> near(later, end, std::max(setup.xMin, band.x), std::min(setup.xMax, band.x + band.w - 1));
-    // An edge straight up and down bounds every row at the same column (eb * py + ec is ec
-    // there): worked out once.
-    bool alongRows[3];
-    for (int i = 0; i < 3; ++i) {
-        alongRows[i] = eb[i] != 0.0f || ea[i] == 0.0f;
-        if (!alongRows[i]) {
-            const float t = -ec[i] / ea[i] - 0.5f;
-            if (ea[i] > 0.0f) {
-                clipLeft = std::max(clipLeft, inclusive[i] ? std::ceil(t) : std::floor(t) + 1.0f);
-            } else {
-                clipRight = std::min(clipRight, inclusive[i] ? std::floor(t) : std::ceil(t) - 1.0f);
-            }
-        }
-    }
-    for (int y = y0; y <= y1; ++y) {
+namespace {
+
+// The edges of a triangle as RunTriangle steps them down its rows.
+struct Edges {
+    float ea[3], eb[3], ec[3];
+    bool inclusive[3];
+    bool alongRows[3];  // the edge bounds each row at its own column (not straight up and down)
+    float clipLeft, clipRight;  // columns within the band's clip and the upright edges
+
+    /// Columns LO to HI of row Y whose pixel centres the triangle covers; false when none.
+    bool Row(int y, float& lo, float& hi) const {
         const float py = static_cast<float>(y) + 0.5f;
-        float lo = clipLeft;
-        float hi = clipRight;
-        bool empty = false;
-        for (int i = 0; i < 3 && !empty; ++i) {
+        lo = clipLeft;
+        hi = clipRight;
+        for (int i = 0; i < 3; ++i) {
             if (!alongRows[i]) {
                 continue;
             }
             const float rowC = eb[i] * py + ec[i];
             if (ea[i] == 0.0f) {
-                empty = inclusive[i] ? rowC < 0.0f : rowC <= 0.0f;
+                if (inclusive[i] ? rowC < 0.0f : rowC <= 0.0f) {
+                    return false;
+                }
                 continue;
             }
             // Pixel centre px = x + 0.5 is inside when ea * px + rowC >= 0 (or > 0).
@@ -1201,48 +1172,168 @@ void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup,
                 hi = std::min(hi, inclusive[i] ? std::floor(t) : std::ceil(t) - 1.0f);
             }
         }
-        if (empty || lo > hi) {
+        return lo <= hi;
+    }
+};
+
+// The rows Y0 to Y1 of a triangle of one colour, textured (SOURCE) or not, in one band.
+struct FlatRows {
+    std::uint32_t* pixels;
+    int width;
+    SoftwareRasterizer::Source source;
+    bool textured;
+    int y0, y1;
+    Edges edges;
+    Gradient gu, gv;
+    SDL_Color color;
+};
+
+// The runs of columns X0..X1 of row Y that no occluder in NEAR covers, into PIECES; their count.
+template <class Near, std::size_t N>
+int VisiblePieces(const Near& near, int y, int x0, int x1, std::array<std::pair<int, int>, N>& pieces) {
+    int count = 0;
+    ForVisible(near, y, x0, x1, [&](int first, int last) { pieces[static_cast<std::size_t>(count++)] = {first, last}; });
+    return count;
+}
+
+// Draws ROWS (what RunTriangle draws for a triangle of one colour), eight pixels at a time when
+// WIDE: written once for both kinds of processor so that the wide one is compiled whole for its
+// instructions, its spans' set-up taken out of the rows.
+template <bool kWide, class Near>
+__attribute__((always_inline)) inline void DrawFlatRows(const FlatRows& rows, const Near& near) {
+    const SoftwareRasterizer::Source source = rows.source;
+    const SDL_Color color = rows.color;
+    const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    std::array<std::pair<int, int>, kMaxBandOccluders + 1> pieces{};
+    for (int y = rows.y0; y <= rows.y1; ++y) {
+        float lo = 0.0f;
+        float hi = 0.0f;
+        if (!rows.edges.Row(y, lo, hi)) {
             continue;
         }
+        const int x0 = static_cast<int>(lo);
+        const int x1 = static_cast<int>(hi);
+        std::uint32_t* d = rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.width;
+        const int count = VisiblePieces(near, y, x0, x1, pieces);
+        if (!rows.textured) {
+            for (int k = 0; k < count; ++k) {
+                SpanFlat(color, d + pieces[k].first, pieces[k].second - pieces[k].first + 1);
+            }
+            continue;
+        }
+        const float py = static_cast<float>(y) + 0.5f;
+        const float px0 = static_cast<float>(x0) + 0.5f;
+        const FixedSpan span = ToFixed(source, rows.gu.At(px0, py), rows.gv.At(px0, py), rows.gu.dx, rows.gv.dx);
+        for (int k = 0; k < count; ++k) {
+            const int first = pieces[static_cast<std::size_t>(k)].first;
+            const int pixels = pieces[static_cast<std::size_t>(k)].second - first + 1;
+            const FixedSpan piece = span.From(first - x0);
+            if constexpr (kWide) {
+                if (pixels >= kWideSpanPixels) {
+                    SpanTexturedWide(source, piece.fu, piece.fv, piece.fdu, piece.fdv, color, white, d + first, pixels);
+                    continue;
+                }
+            }
+            SpanTexturedNarrow(source, piece, color, white, d + first, pixels);
+        }
+    }
+}
+
+template <class Near>
+__attribute__((target("avx2"), flatten)) void DrawFlatRowsWide(const FlatRows& rows, const Near& near) {
+    DrawFlatRows<true>(rows, near);
+}
+
+template <class Near>
+void DrawFlatRowsNarrow(const FlatRows& rows, const Near& near) {
+    DrawFlatRows<false>(rows, near);
+}
+
+}  // namespace
+
+void SoftwareRasterizer::RunTriangle(const Command& command, const Setup& setup, const SDL_Rect& band,
+                                     const Occluder* later, const Occluder* end) const {
+    auto* pixels = const_cast<std::uint8_t*>(pixels_.data());  // bands never overlap
+    const int y0 = std::max(band.y, setup.yMin);
+    const int y1 = std::min(band.y + band.h - 1, setup.yMax);
+    Edges edges{};
+    edges.clipLeft = static_cast<float>(band.x);
+    edges.clipRight = static_cast<float>(band.x + band.w - 1);
+    // An edge straight up and down bounds every row at the same column (eb * py + ec is ec
+    // there): worked out once.
+    for (int i = 0; i < 3; ++i) {
+        const float ea = setup.ea[i];
+        const float eb = setup.eb[i];
+        const float ec = setup.ec[i];
+        edges.ea[i] = ea;
+        edges.eb[i] = eb;
+        edges.ec[i] = ec;
+        edges.inclusive[i] = setup.inclusive[i];
+        edges.alongRows[i] = eb != 0.0f || ea == 0.0f;
+        if (!edges.alongRows[i]) {
+            const float t = -ec / ea - 0.5f;
+            if (ea > 0.0f) {
+                edges.clipLeft = std::max(edges.clipLeft, setup.inclusive[i] ? std::ceil(t) : std::floor(t) + 1.0f);
+            } else {
+                edges.clipRight = std::min(edges.clipRight, setup.inclusive[i] ? std::floor(t) : std::ceil(t) - 1.0f);
+            }
+        }
+    }
+    const Gradient gu{setup.gu[0], setup.gu[1], setup.gu[2]};
+    const Gradient gv{setup.gv[0], setup.gv[1], setup.gv[2]};
+    const Nearby<Occluder> near(later, end, std::max(setup.xMin, band.x), std::min(setup.xMax, band.x + band.w - 1));
+    if (setup.flat) {
+        const FlatRows rows{reinterpret_cast<std::uint32_t*>(pixels), width_, command.source, command.textured, y0, y1,
+                            edges, gu, gv, setup.flatColor};
+        if (HasAvx2()) {
+            DrawFlatRowsWide(rows, near);
+        } else {
+            DrawFlatRowsNarrow(rows, near);
+        }
+        return;
+    }
+    Gradient gc[4];
+    for (int c = 0; c < 4; ++c) {
+        gc[c] = {setup.gc[c][0], setup.gc[c][1], setup.gc[c][2]};
+    }
+    for (int y = y0; y <= y1; ++y) {
+        float lo = 0.0f;
+        float hi = 0.0f;
+        if (!edges.Row(y, lo, hi)) {
+            continue;
+        }
+        const float py = static_cast<float>(y) + 0.5f;
         const int x0 = static_cast<int>(lo);
         const int x1 = static_cast<int>(hi);
         const float px0 = static_cast<float>(x0) + 0.5f;
         float u = gu.At(px0, py);
         float tv = gv.At(px0, py);
         float color[4] = {0, 0, 0, 0};
-        if (!flat) {
-            for (int c = 0; c < 4; ++c) {
-                color[c] = gc[c].At(px0, py);
-            }
+        for (int c = 0; c < 4; ++c) {
+            color[c] = gc[c].At(px0, py);
         }
         auto* d = reinterpret_cast<std::uint32_t*>(pixels + (static_cast<std::ptrdiff_t>(y) * width_ + x0) * 4);
         const int count = x1 - x0 + 1;
-        if (command.textured && flat) {
-            const FixedSpan span = ToFixed(command.source, u, tv, gu.dx, gv.dx);
-            ForVisible(near, y, x0, x1, [&](int first, int last) {
-                SpanTextured(command.source, span.From(first - x0), flatColor, d + (first - x0), last - first + 1);
-            });
-        } else if (flat) {
-            ForVisible(near, y, x0, x1, [&](int first, int last) { SpanFlat(flatColor, d + (first - x0), last - first + 1); });
-        } else if (!Hidden(later, end, x0, y, x1, y)) {
-            // Shaded spans step their colours in floating point: drawn whole, or not at all.
-            for (int x = 0; x < count; ++x) {
-                std::uint32_t c[4];
-                for (int k = 0; k < 4; ++k) {
-                    c[k] = static_cast<std::uint32_t>(std::clamp(color[k], 0.0f, 255.0f));
-                    color[k] += gc[k].dx;
-                }
-                if (command.textured) {
-                    std::uint32_t texel[4];
-                    Bilinear(command.source, u, tv, texel);
-                    for (int k = 0; k < 4; ++k) {
-                        c[k] = Mul255(c[k], texel[k]);
-                    }
-                    u += gu.dx;
-                    tv += gv.dx;
-                }
-                BlendPixel(reinterpret_cast<std::uint8_t*>(d + x), c[0], c[1], c[2], c[3]);
+        if (Hidden(later, end, x0, y, x1, y)) {
+            continue;
+        }
+        // Shaded spans step their colours in floating point: drawn whole, or not at all.
+        for (int x = 0; x < count; ++x) {
+            std::uint32_t c[4];
+            for (int k = 0; k < 4; ++k) {
+                c[k] = static_cast<std::uint32_t>(std::clamp(color[k], 0.0f, 255.0f));
+                color[k] += gc[k].dx;
             }
+            if (command.textured) {
+                std::uint32_t texel[4];
+                Bilinear(command.source, u, tv, texel);
+                for (int k = 0; k < 4; ++k) {
+                    c[k] = Mul255(c[k], texel[k]);
+                }
+                u += gu.dx;
+                tv += gv.dx;
+            }
+            BlendPixel(reinterpret_cast<std::uint8_t*>(d + x), c[0], c[1], c[2], c[3]);
         }
     }
 }
