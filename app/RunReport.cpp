@@ -804,7 +804,7 @@ void AddHallway(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
 
 // What happened on the spaceship: the world's gravity and the boss's stand-up help now (kept after
 // leaving, to show them restored), the hatch's openings and ejections, the figures gone, the mech's
-// bursts, hits, missiles and screen holes, and, while the ship stands, where the hatch and the mech are.
+// bursts, hits, missiles and screen holes (the bursts and missiles also since the last ejection), and, while the ship stands, where the hatch and the mech are.
 void AddSpaceship(const game::PlayScene* playScene, nlohmann::ordered_json& out) {
     const auto& tally = game::spaceship::tally;
     nlohmann::ordered_json block{{"worldGravityY", engine::Physics::gravity().y},
@@ -816,6 +816,8 @@ void AddSpaceship(const game::PlayScene* playScene, nlohmann::ordered_json& out)
                                  {"mechShotHits", tally.mechShotHits},
                                  {"missilesFired", tally.missilesFired},
                                  {"screenHoles", tally.screenHoles},
+                                 {"burstsSinceEjection", tally.burstsSinceEjection},
+                                 {"missilesSinceEjection", tally.missilesSinceEjection},
                                  {"firstFrames", tally.firstFrames}};
     const game::StageScript* stage = playScene != nullptr ? playScene->GetCurrentStage() : nullptr;
     const auto* hatch = stage != nullptr ? stage->GetComponentInChildren<game::SpaceshipHatchScript>() : nullptr;

@@ -90,10 +90,10 @@ def touches():
     steps += wait("/game/hud/menuOpen", equals=False)
     # Knock-outs until the hatch has taken the boss out.
     steps += fight("/game/spaceship/bossesEjected", 1, 400)
-    # The next boss, through the mech's next burst (the first may come before the ejection) and a
-    # salvo; the figure meanwhile drifts past the windows and out.
-    steps += fight("/game/spaceship/mechBursts", 2, 400)
-    steps += fight("/game/spaceship/missilesFired", 1, 60)
+    # The next boss, through a burst and a salvo of the mech's after the ejection; the figure
+    # meanwhile drifts past the windows and out.
+    steps += fight("/game/spaceship/burstsSinceEjection", 1, 400)
+    steps += fight("/game/spaceship/missilesSinceEjection", 1, 90)
     steps += fight("/game/spaceship/figuresRemoved", 1, 60)
     steps += [wake_with_heart()]
     steps += to_stage("Classroom")

@@ -101,6 +101,8 @@ TEST_F(SpaceshipRun, TheHatchEjectsTheBossAndTheMechFightsTheNextOnEveryScreenSh
         EXPECT_GE(ship["mechShotHits"].get<int>(), 20);
         EXPECT_GE(ship["missilesFired"].get<int>(), 1);
         EXPECT_GE(ship["screenHoles"].get<int>(), 1);
+        EXPECT_GE(ship["burstsSinceEjection"].get<int>(), 1) << "the next boss went through a burst";
+        EXPECT_GE(ship["missilesSinceEjection"].get<int>(), 1) << "and a salvo";
         EXPECT_GE(ship["figuresRemoved"].get<int>(), 1) << "the figure drifted out of the square and went";
         EXPECT_TRUE(ship["firstFrames"].contains("figureInSight")) << "the figure was seen whole at a window";
         EXPECT_FALSE(game.value("bossName", std::string()).empty());

@@ -274,6 +274,8 @@ void SpaceshipHatchScript::Eject(BossScript& old) {
     old.gameObject().AddComponent<SpaceshipEjectBossScript>();
     if (PlayScene* scene = PlayScene::instance.Get()) scene->RemoveBoss(&old, false);
     ++spaceship::tally.bossesEjected;
+    spaceship::tally.burstsSinceEjection = 0;
+    spaceship::tally.missilesSinceEjection = 0;
     spaceship::tally.Mark("bossEjected");
     engine::Object::Destroy(old);  // the script only: the rag doll stays as a prop
 }

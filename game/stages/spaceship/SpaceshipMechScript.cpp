@@ -100,6 +100,7 @@ engine::Coroutine SpaceshipMechScript::AutoFireGuns() {
 
 engine::Coroutine SpaceshipMechScript::FireGuns() {
     ++spaceship::tally.mechBursts;
+    ++spaceship::tally.burstsSinceEjection;
     spaceship::tally.Mark("mechBurst");
     SetHolderActive(gun1FlashA, true);
     SetHolderActive(gun2FlashA, true);
@@ -184,6 +185,7 @@ void SpaceshipMechScript::FireMissile(int launcher) {
                 body->AddRelativeForce(engine::Vector3{0.0f, 1.0f, 0.0f} * missileThrust, engine::ForceMode::Acceleration);
             }
             ++spaceship::tally.missilesFired;
+            ++spaceship::tally.missilesSinceEjection;
             spaceship::tally.Mark("missileFired");
         }
     }

@@ -30,6 +30,9 @@ struct Tally {
     int mechShotHits = 0;
     int missilesFired = 0;
     int screenHoles = 0;
+    /// The mech's bursts and missiles since the last ejection: what the next boss went through.
+    int burstsSinceEjection = 0;
+    int missilesSinceEjection = 0;
     /// The frame each moment first came (the hatch blinking, open, a boss ejected, a burst, a
     /// hole, a salvo), for the run's pictures.
     std::map<std::string, int> firstFrames;
