@@ -630,6 +630,7 @@ void AddThrownParts(const game::PlayScene* playScene, nlohmann::ordered_json& ou
                                     {"bombsStuck", game::StickyBombWeaponScript::stuckCount},
                                     {"minesArmed", game::LandmineWeaponScript::armedCount},
                                     {"towerLinks", TowerLinks()},
+                                    {"towerLinksMost", game::LandmineWeaponScript::mostTowerLinks},
                                     {"treesBurnt", game::ChristmasTreeWeaponScript::burnCount},
                                     {"trapHolds", game::BearTrapWeaponScript::holdCount},
                                     {"droppingsEaten", game::ChocolatePoopScript::eatenCount},

@@ -47,7 +47,9 @@ SWING_GAP = 70                  # frames between swings: past the speaker's one-
 LOW_HP = 14.0                   # below this the slashes go with a frog
 FROG_LEADS = (4, 8, 12, 16, 20, 24)  # frames from the slash's press to the frog's release
 FIGHT_LIMIT = 16000
-CAN_DROPS = (260, 330, 200, 400)     # heights above the can a throw into it starts from
+CAN_DROPS = (260, 330)  # heights above the can the throws into it start from, by turns
+CAN_FRAMES = 4800  # at most this long for the throws into the can
+LID_FRAMES = 1200  # at most this long for the lid to come off again
 SPAWN = (560, 150)  # the first machete: on the floor between the puddles
 MIDDLE = (600, 320)  # where the boss is put down for the fight
 STALL_SLASHES = 10   # slashes without a hit before he is put back there
@@ -327,25 +329,33 @@ def can_point(state):
 
 
 def into_can(game, s, frame, knocked_out=False):
-    """Once the boss stands again, lifts him over the open can and throws him down into it (12)."""
-    for height in CAN_DROPS:
-        state = game.report(s, frame)
-        while state.get("bossState") != 2 and frame < FIGHT_LIMIT + 3000:
-            frame += 60
-            state = game.report(s, frame)
-        if 12 in completed(state):
-            break
-        if knocked_out and height == CAN_DROPS[0]:
-            frame = s.tap(frame, can_point(state)) + 30  # the lid off again
-        can = prop(state, "TrashCan")
-        above = (can[0], can[1] + height)
-        s.touch(frame, "began", boss(state))
-        frame = s.glide(frame, boss(state), above, 30)
-        frame = s.hold(frame, above, 20)
-        frame = s.glide(frame, above, (can[0], can[1] + 40), 4) + 1
-        s.touch(frame, "ended", (can[0], can[1] + 40))
-        SHOTS["boss_in_can"] = frame + 60
-        frame += 90
+    """Once the boss stands again, lifts him over the open can and throws him down into it (12).
+    The throws follow the game as they play: each waits for him to stand, takes him where the
+    report says he is, lifts him over the can by turns from two heights and lets him fall into
+    it, until the report shows the objective (a throw that misses can leave him anywhere, or
+    out cold for a while, and a script made ahead of time would aim at where he was)."""
+    can = "/game/propsScreen/TrashCan"
+    if knocked_out:  # the lid off again, tapped until the can counts the tap (he may stand before it)
+        hits = game.report(s, frame).get("propsHit", {}).get("TrashCan", 0)
+        lid = [{"delay": 30, "finger": 0, "phase": "began", "at": can, "dx": 0, "dy": 72},
+               {"delay": 2, "finger": 0, "phase": "ended", "at": can, "dx": 0, "dy": 72}]
+        s.touches.append({"frame": frame, "repeat": lid, "until": "/game/propsHit/TrashCan", "atLeast": hits + 1,
+                          "timeout": 20})
+        frame += LID_FRAMES
+    SHOTS["boss_in_can"] = frame + CAN_FRAMES
+    cycle = []
+    for height in CAN_DROPS[:2]:
+        over = {"at": can, "dx": 0, "dy": height}
+        cycle += [{"wait": "/game/bossState", "equals": 2, "timeout": 12, "delay": 1},
+                  {"delay": 10, "finger": 0, "phase": "began", "at": "/game/bossScreen"}]
+        cycle += [dict(over, delay=3, finger=0, phase="moved") for _ in range(10)]
+        cycle += [dict(over, delay=ko.MOVE_EVERY, finger=0, phase="moved") for _ in range(20 // ko.MOVE_EVERY)]
+        cycle += [{"delay": 2, "finger": 0, "phase": "moved", "at": can, "dx": 0, "dy": 40},
+                  {"delay": 2, "finger": 0, "phase": "ended", "at": can, "dx": 0, "dy": 40},
+                  {"wait": "/game/stageName", "delay": 90}]
+    s.touches.append({"frame": frame, "repeat": cycle, "until": "/game/objectivesCompleted", "contains": 12,
+                      "timeout": CAN_FRAMES // 60})
+    frame += CAN_FRAMES
     report_objective(game.report(s, frame), 12, "boss in the can")
     return frame
 

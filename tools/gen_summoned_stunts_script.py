@@ -43,6 +43,8 @@ CAULDRON = SUMMONED + "cauldronScreen"
 TEAR_ABOVE = 120
 # Near enough above his head for the dark blast's reach, still off him.
 BLAST_ABOVE_HEAD = 85
+# Above the middle of the view, over the board: the speakers are dropped at its x.
+MIDDLE_ABOVE = 120
 
 
 def px(pixels):
@@ -95,9 +97,12 @@ def piano():
 
 
 def speakers():
-    # Dropped from above his head (it lands on him or beside him) and dragged there, so that its
-    # blasts reach his body.
-    drop = tap(HEAD, dy=ABOVE_HEAD, delay=10) + drag_speaker() + PAUSE * 2
+    # He is carried into the open, the speaker dropped over the middle of the view (it lands on him
+    # or beside him) and dragged there, so that its blasts reach his body. The tap is not aimed
+    # above his head: where he lies or stands under the fire alarm, a wall speaker or the desk, a
+    # tap there is the prop's and drops nothing.
+    drop = (summoned.into_the_open() + tap(SUMMONED + "viewMiddleScreen", dy=MIDDLE_ABOVE, delay=10) +
+            drag_speaker() + PAUSE * 2)
     return (take("PartySpeakers", "Creatures") + count("speakerBlasts", drop, timeout=40) +
             hurt("PartySpeakers", drop, timeout=40))
 

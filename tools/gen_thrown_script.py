@@ -341,9 +341,11 @@ def take_quietly(weapon, tab="Throwables"):
 
 def mine_tower(unit):
     """Mines dropped one on another on the floor right of the frog jar (away from where he stands),
-    each once the one below has landed, until their links hold a tower."""
+    each once the one below has landed, until their links have held a tower of three. The live
+    count comes and goes between the drops (the oldest mine goes as a new one comes, a hard landing
+    breaks a link), so the drops stop on the most it has held."""
     drop = tap_on("/game/propsScreen/FrogJar", round(0.55 * unit), round(0.9 * unit), delay=40)
-    return [{"repeat": drop, "until": PARTS + "towerLinks", "atLeast": 2, "timeout": 20, "delay": 1}]
+    return [{"repeat": drop, "until": PARTS + "towerLinksMost", "atLeast": 2, "timeout": 20, "delay": 1}]
 
 
 def thrown_rest_run(unit=360):

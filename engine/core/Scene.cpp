@@ -436,6 +436,9 @@ void Scene::RunFrame(double unscaledSeconds) {
     invokes_->RunFramePass();
     coroutines_->RunFramePass();
     TickList(lateUpdateList_, kTickLateUpdate);
+    // The scene's first frame is drawn finished: what its Starts made (a stage laid out for the
+    // screen in its own Start) starts before the picture, not at the next frame's first step.
+    if (flushCount_ == 0) RunPendingStarts();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate(*this);
     Flush();
     if (renderEnabled_) {

@@ -142,6 +142,36 @@ TEST_F(Lifecycle, ContactInTheStepThatMadeTheObjectRunsStartFirst) {
     EXPECT_LT(contact, IndexOf("Target.FixedUpdate")) << "its first FixedUpdate is in the next step";
 }
 
+// Marks where the frame is pictured: the renderers read the scene in AfterLateUpdate.
+class PictureMark : public EngineSystem {
+public:
+    std::string_view SystemName() const override { return "picture"; }
+    void AfterLateUpdate(Scene&) override { Record("picture"); }
+};
+
+TEST_F(Lifecycle, WhatTheFirstFramesStartsMakeIsStartedBeforeThatFrameIsPictured) {
+    scene.AddSystem(std::make_unique<PictureMark>());
+    GameObject& prefab = scene.CreatePrefab("Stage");
+    prefab.AddComponent<Recorder>();
+    const auto makesAStage = [&](Recorder&) { Object::Instantiate(&prefab); };
+    scene.CreateGameObject("Loader").AddComponent<Recorder>()->onStart = makesAStage;
+    scene.RunFrame();
+    const int picture = IndexOf("picture");
+    ASSERT_NE(IndexOf("Stage(Clone).Start"), -1);
+    EXPECT_LT(IndexOf("Stage(Clone).Start"), picture) << "laid out before the first picture";
+    EXPECT_EQ(CountOf("Stage(Clone).Update"), 0) << "its first Update is the next frame's";
+    // Later frames keep the usual order: made in an Update, it starts in the next frame.
+    Calls().clear();
+    scene.CreateGameObject("Spawner").AddComponent<Recorder>()->onUpdate = [&](Recorder& self) {
+        Object::Instantiate(&prefab);
+        self.onUpdate = nullptr;
+    };
+    scene.RunFrames(2);
+    const int start = IndexOf("Stage(Clone).Start");
+    ASSERT_NE(start, -1);
+    EXPECT_LT(IndexOf("picture"), start) << "the frame that made it is pictured without its Start";
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheFlushAndHandlesReadNullAfterIt) {
     scene.AddSystem(std::make_unique<FakeContacts>());
     GameObject& parent = scene.CreateGameObject("Parent");

@@ -1,6 +1,10 @@
 // The first frame a built game draws is its finished screen: the menu already closed, the heart
 // count in its place, the boss's bubble unseen until he speaks. Leaving out what moves by itself
 // (the boss, dropped in on his own), the first frame drawn equals the tenth at every screen shape.
+// The frames last a sixtieth of a second, as the game's headless clock and a display's refresh
+// make them: shorter than a physics step, the first frame runs no step whose Starts would lay the
+// stage out for the screen before it is pictured, so the camera and the stage's props must be in
+// place without one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,11 +71,12 @@ TEST(FirstFrame, TheFirstFrameDrawnIsTheFinishedScreenOnEveryShape) {
         DrawnGame game(shape.width, shape.height, "first_frame", Language::English, /*settle=*/0);
         if (!game.ready()) GTEST_SKIP() << "no off-screen canvas";
         const PlayScene& play = *PlayScene::instance;
-        game.Run(1);
+        constexpr double kFrame = 1.0 / 60.0;
+        game.scene().RunFrame(kFrame);
         const std::string stem = std::string("first_frame_") + shape.name;
         const std::optional<engine::Image> first = Picture(game, shots / (stem + "_1.png"));
         std::vector<PixelBox> boss = BossPixels(play);
-        game.Run(9);
+        for (int i = 0; i < 9; ++i) game.scene().RunFrame(kFrame);
         const std::optional<engine::Image> tenth = Picture(game, shots / (stem + "_10.png"));
         ASSERT_TRUE(first && tenth);
         const std::vector<PixelBox> later = BossPixels(play);

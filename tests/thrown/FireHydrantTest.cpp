@@ -6,6 +6,9 @@
 #include "engine/render/ParticleEmitter.h"
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
+#include "game/play/StageHandler.h"
+#include "game/play/StageScript.h"
+#include "game/state/StageID.h"
 #include "game/weapons/thrown/FireHydrantRocketScript.h"
 #include "game/weapons/thrown/FireHydrantTriggerBoxWeaponScript.h"
 #include "game/weapons/thrown/FireHydrantWeaponScript.h"
@@ -111,6 +114,52 @@ TEST_F(FireHydrantTest, ACatchHoldsHimSwellsHimThenARocketFliesHimOffAndHeIsSoli
     EXPECT_FALSE(boss.isBusy);
     Wait(FireHydrantTriggerBoxWeaponScript::kRideSeconds);
     EXPECT_TRUE(Solid(boss));
+}
+
+// A ride can carry him past the roof or a side wall (a room shorter or narrower than the rocket's
+// path): made solid out there he would rest on the unseen walls, out of sight and out of reach.
+TEST_F(FireHydrantTest, ARideThatEndsOutsideTheRoomLeavesHimInsideIt) {
+    stageHandler_->SpawnStage(StageID::Classroom);
+    Step(3);
+    const StageScript* stage = play_scene_->GetCurrentStage();
+    ASSERT_NE(stage, nullptr);
+    const engine::Bounds roof = stage->roof->GetComponent<engine::Collider>()->bounds();
+    const engine::Bounds right = stage->rightWall->GetComponent<engine::Collider>()->bounds();
+    struct Case {
+        const char* what;
+        Vector3 at;  // where the ride leaves him
+    };
+    const Case cases[] = {
+        {"above the roof", {0.0f, roof.max().y + 0.3f, -0.5f}},
+        {"beyond the right wall", {right.max().x + 0.3f, 0.0f, -0.5f}},
+        {"inside, near the roof", {0.2f, roof.min().y - 0.2f, -0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BossScript& boss = StillBoss();
+        auto& hydrant = Hydrant();
+        Wait(FireHydrantWeaponScript::kPopDelay + 0.1f);
+        SoakUntilCaught(Jet(hydrant), boss);
+        Wait(Jet(hydrant).holdTime + 0.3f);
+        ASSERT_FALSE(Solid(boss)) << "on the ride";
+        boss.MoveBossTo(c.at);
+        Wait(FireHydrantTriggerBoxWeaponScript::kRideSeconds);
+        ASSERT_TRUE(Solid(boss));
+        Vector3 kept = boss.body->transform().position();
+        EXPECT_FALSE(stage->KeepInRoom(kept)) << "he is inside the room";
+        if (c.at.y < roof.min().y && c.at.x < right.min().x) {
+            EXPECT_NEAR(boss.body->transform().position().y, c.at.y, 1e-4f) << "one inside stays where the ride left him";
+        } else {
+            EXPECT_LT(boss.body->transform().position().y, roof.min().y - 0.3f) << "his head clear of the roof";
+            EXPECT_LT(boss.body->transform().position().x, right.min().x - 0.3f);
+        }
+        for (auto* rocket : boss.gameObject().scene().FindObjectsOfType<FireHydrantRocketScript>()) {
+            engine::Object::Destroy(&rocket->gameObject());
+        }
+        engine::Object::Destroy(&hydrant.gameObject());
+        engine::Object::Destroy(&boss.gameObject());
+        Step();
+    }
 }
 
 TEST_F(FireHydrantTest, AKnockedOutOrBusyBossIsNotCaughtAndKeepsTheCount) {

@@ -8,6 +8,7 @@
 #include "game/boss/BodyPart.h"
 #include "game/boss/BossScript.h"
 #include "game/play/PlayScene.h"
+#include "game/play/StageScript.h"
 #include "game/toolkit/AutoDestroyObject.h"
 
 namespace game {
@@ -40,8 +41,26 @@ void FireHydrantRocketScript::destroyObjectCallHandler() {
 }
 
 void FireHydrantRocketScript::EndRide() {
-    if (riddenBoss) riddenBoss->SetCollidersTrigger(false);
+    if (riddenBoss) {
+        BringIntoRoom(*riddenBoss);
+        riddenBoss->SetCollidersTrigger(false);
+    }
     riddenBoss = nullptr;
+}
+
+void FireHydrantRocketScript::BringIntoRoom(BossScript& boss) {
+    const PlayScene* scene = PlayScene::instance.Get();
+    const StageScript* stage = scene != nullptr ? scene->GetCurrentStage() : nullptr;
+    if (stage == nullptr || !boss.body) return;
+    const engine::Vector3 at = boss.body->transform().position();
+    engine::Vector3 inside = at;
+    if (!stage->KeepInRoom(inside)) return;
+    const auto inward = [](float kept, float was) { return kept < was ? -kBackInside : kept > was ? kBackInside : 0.0f; };
+    inside.x += inward(inside.x, at.x);
+    inside.y += inward(inside.y, at.y);
+    // The strap would pull his head back out to the rocket.
+    if (auto* strap = GetComponent<engine::FixedJoint>()) strap->connectedBody = nullptr;
+    boss.MoveBossTo(inside);
 }
 
 void FireHydrantRocketScript::OnDestroy() { EndRide(); }

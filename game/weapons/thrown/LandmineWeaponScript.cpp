@@ -1,5 +1,6 @@
 #include "game/weapons/thrown/LandmineWeaponScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -79,6 +80,9 @@ void LandmineWeaponScript::addToTower(engine::FixedJoint* joint) {
     for (auto& slot : Tower()) {
         if (slot) continue;
         slot = joint;
+        const auto& tower = Tower();
+        const auto links = std::count_if(tower.begin(), tower.end(), [](const auto& link) { return static_cast<bool>(link); });
+        mostTowerLinks = std::max(mostTowerLinks, static_cast<int>(links));
         checkTowerComplete();
         return;
     }

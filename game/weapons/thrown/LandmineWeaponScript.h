@@ -18,6 +18,9 @@ class LandmineWeaponScript : public GrenadeWeaponScript {
 public:
     /// Mines the boss has set clicking since the start (for the run report).
     inline static int armedCount = 0;
+    /// The most links the tower has held at once since the start (for the run report: the live
+    /// count falls again as old mines go and links break).
+    inline static int mostTowerLinks = 0;
     static constexpr int kTowerSlots = 7;
     static constexpr int kObjectiveTower = 55;
     static constexpr float kTowerSpan = 0.7f;
