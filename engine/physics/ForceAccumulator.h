@@ -25,9 +25,9 @@ public:
     void Clear() { *this = ForceAccumulator{}; }
 
 private:
+    bool empty_ = true;  // first: the one field read at every step
     Vector3 force_, impulse_, acceleration_, velocityChange_;
     Vector3 torque_, angularImpulse_, angularAcceleration_, angularVelocityChange_;
-    bool empty_ = true;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Joint;
+class Transform;
 
 /// What a Bullet collision object stands for; stored as its user pointer.
 struct PhysicsProxy {
@@ -28,6 +29,9 @@ struct PhysicsProxy {
     Collider* collider = nullptr;   // Static and Trigger
     std::uint64_t id = 0;           // pair key for events
     int layer = 0;
+    // Body: the step motion beyond which the body is swept (FastBodySweep::SweptMotion of its
+    // shape), found when the body is built rather than from the shape at every step.
+    float sweptMotion = 0.0f;
 };
 
 /// A pose relative to a body's transform (position in world units, rotation).
@@ -39,21 +43,23 @@ struct LocalPose {
     }
 };
 
-struct Collider::Runtime {
-    PhysicsProxy proxy;
-    Rigidbody* owner = nullptr;  // body it is part of, null when static
+// The fields each step reads of every collider come first, in one cache line: a step walks all
+// of them, and the Bullet step between two walks leaves little of them cached.
+struct alignas(64) Collider::Runtime {
+    std::uint64_t transformVersion = ~0ull;
+    ColliderGeometry geometry;
+    int layer = 0;
     bool active = false;         // enabled and its object active
     bool trigger = false;
     bool hasMaterial = false;
-    ColliderGeometry geometry;
+    bool inWorld = false;
+    std::unique_ptr<btConvexInternalShape> shape;
+    Rigidbody* owner = nullptr;  // body it is part of, null when static
+    PhysicsProxy proxy;
     Vector3 scale{1.0f, 1.0f, 1.0f};
     LocalPose pose;              // relative to the owner's transform, or world pose when static
-    int layer = 0;
-    std::unique_ptr<btConvexInternalShape> shape;
     std::unique_ptr<btCollisionObject> object;  // static or trigger colliders only
-    bool inWorld = false;
     int childIndex = -1;          // index in the owner's compound
-    std::uint64_t transformVersion = ~0ull;
     // Contact hooks (bits) none of its receivers (its object, BODY's) listens to, as found while
     // the world's dispatch epoch was EPOCH.
     std::uint64_t quietEpoch = ~0ull;
@@ -61,35 +67,42 @@ struct Collider::Runtime {
     std::uint8_t quietHooks = 0;
 };
 
-struct BodyRuntime {
-    PhysicsProxy proxy;
-    std::unique_ptr<btCompoundShape> compound;
+// Grouped by when a step reads them, the first line holding what every step reads and writes of
+// every body (see Collider::Runtime).
+struct alignas(64) BodyRuntime {
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> solid;     // compound child i is solid[i]
-    std::vector<Collider*> triggers;
-    std::vector<Collider*> nextSolid;     // gathered during a sync
-    std::vector<Collider*> nextTriggers;
-    bool single = false;              // the shape is solid[0]'s own, no compound
-    btVector3 inertia{1, 1, 1};
-    std::uint32_t shapeGeneration = 0;  // joints rebuild when it moves on
-    Vector3 kinematicVelocity;
+    Transform* transform = nullptr;   // the body's own object's, which it keeps for life
+    std::uint64_t transformVersion = ~0ull;
+    Vector3 centerOfMass;             // in the transform's space, scaled
+    float mass = -1.0f;
+    float maxAngularVelocity = 7.0f;  // the component's, as the step began
+    int layer = 0;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
     bool inWorld = false;
     bool shapeDirty = true;
     bool kinematic = false;
-    float mass = -1.0f;
-    Vector3 centerOfMass;             // in the transform's space, scaled
+    bool single = false;              // the shape is solid[0]'s own, no compound
+    bool pendingMove = false;
+    bool pendingRotate = false;
     bool customCenterOfMass = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    // Contacts: what the pair filter and the events read.
+    PhysicsProxy proxy;
+    std::vector<Collider*> solid;     // compound child i is solid[i]
+    // After the solver.
+    Vector3 preStepVelocity;
     Vector3 frozenPosition;
     Quaternion frozenRotation;
+    std::vector<Collider*> triggers;
+    // Now and then.
     ForceAccumulator forces;
-    Vector3 preStepVelocity;
-    std::uint64_t transformVersion = ~0ull;
-    bool pendingMove = false;
+    Vector3 kinematicVelocity;
     Vector3 movePosition;
-    bool pendingRotate = false;
     Quaternion moveRotation;
-    int layer = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<Collider*> nextSolid;     // gathered during a sync
+    std::vector<Collider*> nextTriggers;
+    btVector3 inertia{1, 1, 1};
+    std::uint32_t shapeGeneration = 0;  // joints rebuild when it moves on
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactPairTracker.h"
 #include "engine/physics/CoreAdapter.h"
+#include "engine/physics/FastBodySweep.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/JointProjection.h"
 #include "engine/physics/JointRuntime.h"
@@ -140,9 +141,10 @@ struct ContactScratch {
     std::vector<ContactPairTracker::Change> changes;
     std::vector<std::pair<ContactPairKey, StoredSides>> sides;
     std::vector<std::pair<ContactPairKey, std::pair<Ref<Collider>, Ref<Collider>>>> triggerSides;
-    std::vector<std::pair<int, Rigidbody*>> moved;
-    std::vector<std::pair<int, Rigidbody*>> movedByDepth;
+    std::vector<std::pair<int, BodyRuntime*>> moved;
+    std::vector<std::pair<int, BodyRuntime*>> movedByDepth;
     std::vector<const BodyRuntime*> carrying;  // bodies with triggers riding on them
+    std::vector<BodyRuntime*> stepped;         // the bodies in the world, in body order
 };
 
 }  // namespace
@@ -167,6 +169,7 @@ struct PhysicsWorld::Impl {
     Collision delivered;  // what the current contact callback receives
     bool stepping = false;
     bool dispatching = false;
+    bool relist = true;  // the bodies' collider lists are to be gathered again (SyncColliders)
     std::vector<CollisionEvent>* undelivered = nullptr;  // the events of the dispatch going on
 
     bool PairAllowed(const btBroadphaseProxy& pa, const btBroadphaseProxy& pb) const;
@@ -320,6 +323,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     rt.proxy.kind = PhysicsProxy::Kind::Body;
     rt.proxy.body = &body;
     rt.proxy.id = body.id_;
+    rt.transform = &TransformOf(body);
     rt.compound = std::make_unique<btCompoundShape>(false, 4);
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, rt.compound.get(), btVector3(1, 1, 1));
     rt.body = std::make_unique<btRigidBody>(info);
@@ -330,6 +334,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     rt.shapeDirty = true;
     rt.transformVersion = ~0ull;
     bodies_.push_back(&body);
+    impl_->relist = true;
     // Colliders already on the object now belong to this body.
     for (Collider* c : colliders_) c->runtime_->transformVersion = ~0ull;
 }
@@ -350,6 +355,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     impl_->collisionPairs.Forget(body.id_);
     ForgetSides(body.id_);
     bodies_.erase(it);
+    impl_->relist = true;
     auto& rt = *body.runtime_;
     rt.body.reset();
     rt.compound.reset();
@@ -365,6 +371,7 @@ void PhysicsWorld::Add(Collider& collider) {
     rt.active = false;
     rt.transformVersion = ~0ull;
     colliders_.push_back(&collider);
+    impl_->relist = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -381,6 +388,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl_->collisionPairs.Forget(collider.id_);
     ForgetSides(collider.id_);
     colliders_.erase(it);
+    impl_->relist = true;
     std::erase_if(ignored_, [&](const auto& p) { return p.first == collider.id_ || p.second == collider.id_; });
     rt.owner = nullptr;
     rt.shape.reset();
@@ -395,12 +403,14 @@ void PhysicsWorld::RemoveFromOwnerNow(Collider& collider) {
     auto& brt = *owner->runtime_;
     std::erase(brt.solid, &collider);
     std::erase(brt.triggers, &collider);
+    impl_->relist = true;
     if (!collider.runtime_->shape || !brt.body) return;
     const bool wasInWorld = brt.inWorld;
     impl_->RemoveFromWorld(*owner);
     brt.compound->removeChildShape(collider.runtime_->shape.get());
     if (brt.body->getCollisionShape() == collider.runtime_->shape.get()) brt.body->setCollisionShape(brt.compound.get());
     brt.single = false;
+    brt.proxy.sweptMotion = FastBodySweep::SweptMotion(*brt.body->getCollisionShape());
     for (std::size_t i = 0; i < brt.solid.size(); ++i) brt.solid[i]->runtime_->childIndex = static_cast<int>(i);
     brt.shapeDirty = true;
     if (wasInWorld) impl_->AddToWorld(*owner);
@@ -523,10 +533,6 @@ btTransform BodyFrame(const Rigidbody& body, const Vector3& com) {
 }  // namespace
 
 void PhysicsWorld::Impl::SyncColliders() {
-    for (Rigidbody* body : owner.bodies_) {
-        body->runtime_->nextSolid.clear();
-        body->runtime_->nextTriggers.clear();
-    }
     for (Collider* c : owner.colliders_) {
         auto& rt = *c->runtime_;
         const bool active = c->enabled && ActiveInHierarchy(*c);
@@ -546,10 +552,6 @@ void PhysicsWorld::Impl::SyncColliders() {
             LayerOf(*c) == rt.layer && SameGeometry(geometry, rt.geometry) && (!active || rt.shape)) {
             // Nothing about it changed since the last look (moving, re-parenting and scaling
             // all count as changes of its transform).
-            if (active && rt.owner != nullptr) {
-                auto& brt = *rt.owner->runtime_;
-                (trigger ? brt.nextTriggers : brt.nextSolid).push_back(c);
-            }
             continue;
         }
         rt.transformVersion = version;
@@ -566,6 +568,7 @@ void PhysicsWorld::Impl::SyncColliders() {
         const bool relayered = layer != rt.layer;
 
         if (structural) {
+            relist = true;
             if (rt.active && !active) {
                 // Off (or gone inactive): forget its pairs so switching it on again is a fresh enter.
                 triggerPairs.Forget(c->id_);
@@ -600,10 +603,6 @@ void PhysicsWorld::Impl::SyncColliders() {
         rt.proxy.body = ownerBody;
         if (!active) continue;
 
-        if (ownerBody != nullptr) {
-            auto& brt = *ownerBody->runtime_;
-            (trigger ? brt.nextTriggers : brt.nextSolid).push_back(c);
-        }
         const bool ownObject = ownerBody == nullptr || trigger;
         if (!ownObject) continue;
         if (!rt.object) {
@@ -624,6 +623,20 @@ void PhysicsWorld::Impl::SyncColliders() {
             rt.object->setWorldTransform(ToBt(pose.position, pose.rotation));
             bullet.World().updateSingleAabb(rt.object.get());
         }
+    }
+    if (!relist) return;
+    // Which colliders make up each body, in collider order: it changes only when a collider
+    // comes, goes, switches on or off, turns trigger or changes body.
+    relist = false;
+    for (Rigidbody* body : owner.bodies_) {
+        body->runtime_->nextSolid.clear();
+        body->runtime_->nextTriggers.clear();
+    }
+    for (Collider* c : owner.colliders_) {
+        const auto& rt = *c->runtime_;
+        if (!rt.active || rt.owner == nullptr) continue;
+        auto& brt = *rt.owner->runtime_;
+        (rt.trigger ? brt.nextTriggers : brt.nextSolid).push_back(c);
     }
     for (Rigidbody* body : owner.bodies_) {
         auto& rt = *body->runtime_;
@@ -665,6 +678,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     rt.body->setCollisionShape(single ? static_cast<btCollisionShape*>(rt.solid[0]->runtime_->shape.get())
                                       : rt.compound.get());
     rt.single = single;
+    rt.proxy.sweptMotion = FastBodySweep::SweptMotion(*rt.body->getCollisionShape());
 
     // Diagonal inertia in the body frame: each collider's own, turned and moved to the centre.
     const float mass = std::max(body.mass, 1e-7f);
@@ -719,6 +733,7 @@ btVector3 AngularFactor(RigidbodyConstraints c) {
 
 void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
     scratch.carrying.clear();
+    scratch.stepped.clear();
     for (Rigidbody* body : owner.bodies_) {
         auto& rt = *body->runtime_;
         if (!ActiveInHierarchy(*body)) {
@@ -749,8 +764,10 @@ void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
             rt.frozenRotation = FromBt(b.getWorldTransform().getRotation());
         }
 
-        Transform& t = TransformOf(*body);
+        Transform& t = *rt.transform;
         const std::uint64_t version = Version(t);
+        rt.maxAngularVelocity = body->maxAngularVelocity;
+        scratch.stepped.push_back(&rt);
         if (rt.kinematic) {
             btTransform target = BodyFrame(*body, rt.centerOfMass);
             if (rt.pendingMove || rt.pendingRotate) {
@@ -790,7 +807,7 @@ void PhysicsWorld::Impl::ApplyForces(Rigidbody& body, float dt) {
     auto& rt = *body.runtime_;
     btRigidBody& b = *rt.body;
     if (rt.kinematic) {
-        rt.forces.Clear();
+        if (!rt.forces.Empty()) rt.forces.Clear();
         rt.preStepVelocity = rt.kinematicVelocity;
         return;
     }
@@ -911,15 +928,17 @@ void EnforceConstraints(BodyRuntime& rt) {
 
 void PhysicsWorld::Impl::AfterStep(float dt) {
     (void)dt;
-    std::vector<std::pair<int, Rigidbody*>>& moved = scratch.moved;  // with its depth in the hierarchy
+    // The bodies SyncBodies put in the world this step, each read from its runtime alone: the
+    // components and objects were read before the step, and nothing has run since.
+    std::vector<std::pair<int, BodyRuntime*>>& moved = scratch.moved;  // with its depth in the hierarchy
     moved.clear();
     int deepest = 0;
-    for (Rigidbody* body : owner.bodies_) {
-        auto& rt = *body->runtime_;
+    for (BodyRuntime* body : scratch.stepped) {
+        auto& rt = *body;
         if (!rt.inWorld) continue;
         if (rt.kinematic) {
             if (rt.pendingMove || rt.pendingRotate) {
-                moved.emplace_back(Depth(TransformOf(*body)), body);
+                moved.emplace_back(Depth(*rt.transform), body);
                 deepest = std::max(deepest, moved.back().first);
             }
             continue;
@@ -927,18 +946,18 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
         btRigidBody& b = *rt.body;
         if (!b.isActive()) continue;  // asleep: nothing moved
         const btVector3 w = b.getAngularVelocity();
-        const float max = std::max(body->maxAngularVelocity, 0.0f);
+        const float max = std::max(rt.maxAngularVelocity, 0.0f);
         const float spin = w.length();
         if (spin > max) b.setAngularVelocity(spin > 0.0f ? w * (max / spin) : w);
         EnforceConstraints(rt);
-        moved.emplace_back(Depth(TransformOf(*body)), body);
+        moved.emplace_back(Depth(*rt.transform), body);
         deepest = std::max(deepest, moved.back().first);
     }
     // Parents first, so that writing a parent's pose cannot displace a child already written.
     // Mostly they are all at the top of their hierarchy; otherwise they are regrouped by depth,
     // each depth in body order, into a list kept from step to step.
     if (deepest > 0) {
-        std::vector<std::pair<int, Rigidbody*>>& byDepth = scratch.movedByDepth;
+        std::vector<std::pair<int, BodyRuntime*>>& byDepth = scratch.movedByDepth;
         byDepth.clear();
         for (int depth = 0; depth <= deepest; ++depth) {
             for (const auto& entry : moved) {
@@ -947,15 +966,17 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
         }
         moved.swap(byDepth);
     }
+    // A body's version is read as soon as it is written: only its ancestors' writes bump it, and
+    // those came before it.
     for (const auto& [depth, body] : moved) {
-        auto& rt = *body->runtime_;
-        Transform& t = TransformOf(*body);
+        auto& rt = *body;
+        Transform& t = *rt.transform;
         const btTransform& frame = rt.body->getWorldTransform();
         const Quaternion r = FromBt(frame.getRotation());
         WritePoseQuietly(t, FromBt(frame.getOrigin()) - r * rt.centerOfMass, r);
         rt.pendingMove = rt.pendingRotate = false;
+        rt.transformVersion = Version(t);
     }
-    for (const auto& [depth, body] : moved) body->runtime_->transformVersion = Version(TransformOf(*body));
 }
 
 // --- contacts ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "engine/physics/SweptDynamicsWorld.h"
 
 #include "engine/physics/FastBodySweep.h"
+#include "engine/physics/PhysicsRuntime.h"
 
 namespace engine {
 
@@ -39,7 +40,11 @@ void SweptDynamicsWorld::integrateTransforms(btScalar timeStep) {
         btTransform& predicted = predicted_[i];
         body.predictIntegratedTransform(timeStep, predicted);
         const btVector3 motion = predicted.getOrigin() - body.getWorldTransform().getOrigin();
-        if (motion.length() > FastBodySweep::SweptMotion(*body.getCollisionShape())) {
+        const auto* proxy = static_cast<const PhysicsProxy*>(body.getUserPointer());
+        const float sweptMotion = proxy != nullptr && proxy->kind == PhysicsProxy::Kind::Body
+                                      ? proxy->sweptMotion
+                                      : FastBodySweep::SweptMotion(*body.getCollisionShape());
+        if (motion.length() > sweptMotion) {
             swept_[static_cast<std::size_t>(i)] = true;
             selves_.push_back(&body);
         }
