@@ -40,6 +40,7 @@ public:
     void Clear() {
         bodies_.clear();
         parent_.clear();
+        mass_.clear();
     }
     int Of(btRigidBody* body) {
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -53,15 +54,18 @@ public:
         const int ra = Of(a), rb = Of(b);
         if (ra != rb) parent_[static_cast<std::size_t>(ra)] = rb;
     }
-    /// Total mass; infinite when the group cannot move.
+    /// Once every join is made: each body points straight at its group. Bodies looked up later
+    /// are groups of one.
+    void Settle() {
+        for (std::size_t i = 0; i < parent_.size(); ++i) parent_[i] = Root(static_cast<int>(i));
+    }
+    /// Total mass; infinite when the group cannot move. Kept once found: nothing changes it
+    /// while the joints are projected.
     float Mass(int group) {
-        float mass = 0.0f;
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            if (Root(static_cast<int>(i)) != group) continue;
-            if (!Movable(*bodies_[i])) return std::numeric_limits<float>::infinity();
-            mass += 1.0f / bodies_[i]->getInvMass();
-        }
-        return mass;
+        const auto g = static_cast<std::size_t>(group);
+        if (g >= mass_.size()) mass_.resize(bodies_.size(), -1.0f);
+        if (mass_[g] < 0.0f) mass_[g] = SumMass(group);
+        return mass_[g];
     }
     void Push(int group, const btVector3& dv) {
         for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -78,12 +82,22 @@ public:
     }
 
 private:
-    int Root(int i) {
+    float SumMass(int group) const {
+        float mass = 0.0f;
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            if (Root(static_cast<int>(i)) != group) continue;
+            if (!Movable(*bodies_[i])) return std::numeric_limits<float>::infinity();
+            mass += 1.0f / bodies_[i]->getInvMass();
+        }
+        return mass;
+    }
+    int Root(int i) const {
         while (parent_[static_cast<std::size_t>(i)] != i) i = parent_[static_cast<std::size_t>(i)];
         return i;
     }
     std::vector<btRigidBody*> bodies_;
     std::vector<int> parent_;
+    std::vector<float> mass_;  // by group, negative until found
 };
 
 btVector3 Gap(const btGeneric6DofSpring2Constraint& c) {
@@ -138,6 +152,7 @@ void JointProjection::Apply(const std::vector<Joint*>& joints) {
             points.push_back(c);
         }
     }
+    groups.Settle();
     for (int pass = 0; pass < kFixedPasses; ++pass) {
         for (btGeneric6DofSpring2Constraint* c : fixed) CloseFixed(*c);
     }
