@@ -56,6 +56,7 @@ GameObject& Scene::NewObject(std::string name, bool dormant) {
     transform->started_ = !dormant;
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
+    ++attachments_;
     object->activeInHierarchy_ = !dormant;
     GameObject& made = *object;
     objects_.push_back(std::move(object));
@@ -75,6 +76,7 @@ Component* Scene::Attach(GameObject& object, std::unique_ptr<Component> componen
     added->gameObject_ = &object;
     added->tickMask_ = tickMask;
     object.components_.push_back(std::move(component));
+    ++attachments_;
     if (object.dormant_) return added;
     if (tickMask & kTickUpdate) updateList_.push_back(added);
     if (tickMask & kTickFixedUpdate) fixedUpdateList_.push_back(added);

@@ -40,6 +40,9 @@ public:
     /// The active scene, or nullptr.
     static Scene* Active() { return active_; }
     void MakeActive() { active_ = this; }
+    /// Counts every component put on an object, in any scene: while it stands still, no object
+    /// has gained a component (the physics keeps who listens to contacts by it).
+    static std::uint64_t Attachments() { return attachments_; }
 
     // --- objects ------------------------------------------------------------------------------
     /// A new active object at the root, at the origin.
@@ -135,6 +138,7 @@ private:
     bool CanTick(const Component& component) const;
 
     static inline Scene* active_ = nullptr;
+    static inline std::uint64_t attachments_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> updateList_;

@@ -197,8 +197,8 @@ struct PhysicsWorld::Impl {
     void ReadAllPoints();
     void Dispatch();
     void DispatchCollision(CollisionEvent& e);
-    // Receivers found with nobody to call for a hook stay so until a handler or a Start runs: a
-    // collider's receivers are not walked again for that hook until then (the epoch moves on).
+    // Receivers found with nobody to call for a hook stay so until some object gains a component:
+    // a collider's receivers are not walked again for that hook until then (the epoch moves on).
     static bool Quiet(const Collider& own, const Rigidbody* body, std::uint8_t hook);
     static void Heard(Collider& own, const Rigidbody* body, std::uint8_t hook, bool any);
     void DispatchTrigger(const TriggerEvent& e);
@@ -1261,9 +1261,19 @@ std::uint8_t HookOf(ContactPhase phase, bool trigger) {
 }  // namespace
 
 namespace {
-// Moves on whenever game code may have run: each dispatch, each handler or Start called. One count
-// for every world, so that a collider moving to a fresh world never meets an old epoch again.
+// Moves on whenever a receiver may have gained a listener. A receiver's listeners are its objects'
+// components that override the hook, or are still to be started; components never start to
+// override a hook nor stop being started, so only a component put on an object (by game code
+// between steps, by a handler or by a Start) can make a quiet receiver hear. One count for every
+// world, so that a collider moving to a fresh world never meets an old epoch again.
 std::uint64_t quietEpoch = 0;
+std::uint64_t attachmentsSeen = ~0ull;  // Scene::Attachments() when the epoch last moved
+
+void NoteAttachments() {
+    if (Scene::Attachments() == attachmentsSeen) return;
+    attachmentsSeen = Scene::Attachments();
+    ++quietEpoch;
+}
 }  // namespace
 
 bool PhysicsWorld::Impl::Quiet(const Collider& own, const Rigidbody* body, std::uint8_t hook) {
@@ -1273,7 +1283,7 @@ bool PhysicsWorld::Impl::Quiet(const Collider& own, const Rigidbody* body, std::
 
 void PhysicsWorld::Impl::Heard(Collider& own, const Rigidbody* body, std::uint8_t hook, bool any) {
     if (any) {
-        ++quietEpoch;  // a handler (or a Start) ran: anything may have changed
+        NoteAttachments();  // a handler (or a Start) ran: it may have added a listener
         return;
     }
     auto& rt = *own.runtime_;
@@ -1287,7 +1297,7 @@ void PhysicsWorld::Impl::Heard(Collider& own, const Rigidbody* body, std::uint8_
 
 void PhysicsWorld::Impl::Dispatch() {
     dispatching = true;
-    ++quietEpoch;  // game code ran since the last step
+    NoteAttachments();  // game code ran since the last step
     // Taken out of the lists the next step fills; their storage is handed back afterwards.
     std::vector<CollisionEvent> collisions;
     std::vector<TriggerEvent> triggers;
@@ -1310,7 +1320,7 @@ void PhysicsWorld::Impl::Dispatch() {
         receivers.objects[0] = Ref<GameObject>(&joint->gameObject());
         receivers.count = 1;
         ForEachComponent(receivers, 0, [&](Component& c) { c.OnJointBreak(e.force); });
-        ++quietEpoch;
+        NoteAttachments();
         if (Joint* still = e.joint.Get()) Object::Destroy(still);
     }
     dispatching = false;

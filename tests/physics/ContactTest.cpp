@@ -1,7 +1,10 @@
 // Contacts and triggers: what a collision carries, who hears it and when.
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/physics/PhysicsTestScene.h"
 
@@ -291,6 +294,39 @@ TEST_F(ContactTest, AListenerAddedByAHandlerHearsTheRestOfTheSameStep) {
     EXPECT_EQ(giver->given->records.front().other, "b");
     Step();
     EXPECT_EQ(giver->given->Count("TriggerStay"), 3);  // b, then a and b
+}
+
+// Receivers found with nobody to listen stay quiet from step to step until some object gains a
+// component: a listener put on either side between two steps hears the very next step.
+TEST_F(ContactTest, AListenerAddedBetweenStepsToAQuietPairHearsTheNextStep) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        bool onStill;  // the listener goes on the static side, else on the body
+    };
+    const Case cases[] = {{"trigger, static side", true, true},
+                          {"trigger, body side", true, false},
+                          {"collision, static side", false, true},
+                          {"collision, body side", false, false}};
+    std::vector<GameObject*> sides;
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        BoxCollider& still = StaticBox(std::string(c.name) + " still", {x, 0, 0}, {1, 0.2f, 1});
+        still.isTrigger = c.trigger;
+        // Resting on the slab, or floating inside the zone.
+        Rigidbody& box = BoxBody(std::string(c.name) + " box", {x, c.trigger ? 0.0f : 0.2f, 0});
+        box.useGravity = !c.trigger;
+        sides.push_back(c.onStill ? &still.gameObject() : &box.gameObject());
+        x += 10.0f;
+    }
+    Step(40);  // touching, heard by nobody
+    std::vector<Recorder*> late;
+    for (GameObject* side : sides) late.push_back(&Record(*side));
+    Step();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const char* stay = cases[i].trigger ? "TriggerStay" : "CollisionStay";
+        EXPECT_EQ(late[i]->Count(stay), 1) << cases[i].name;
+    }
 }
 
 TEST_F(ContactTest, SwitchingIsTriggerAtRunTime) {
