@@ -1188,6 +1188,43 @@ struct FlatRows {
     SDL_Color color;
 };
 
+// Asks the cache for the texels a span of COUNT pixels will read (about: their columns are not
+// clamped to the texture). Along a texture row, every cache line of its two texel rows between
+// the first pixel's and the last's; otherwise both texel rows of every eighth pixel (fourth,
+// where eight pixels step past a line's sixteen texels) and of the last. Changes no pixel.
+inline void PrefetchTexels(const SoftwareRasterizer::Source& s, const FixedSpan& span, int count) {
+    constexpr int kLine = 64;
+    const auto at = [&](int pixel) {
+        const int tx = std::clamp(FixedAt(span.fu, span.fdu, pixel) >> 16, 0, s.width - 1);
+        const int ty = std::clamp(FixedAt(span.fv, span.fdv, pixel) >> 16, 0, s.height - 2 < 0 ? 0 : s.height - 2);
+        return s.pixels + static_cast<std::ptrdiff_t>(ty) * s.pitch + tx * 4;
+    };
+    const std::ptrdiff_t below = s.height > 1 ? s.pitch : 0;
+    if (span.fdv == 0) {
+        // Addresses as numbers: the last line asked for may lie past the row's end.
+        auto from = reinterpret_cast<std::uintptr_t>(at(0));
+        auto to = reinterpret_cast<std::uintptr_t>(at(count - 1));
+        if (from > to) {
+            std::swap(from, to);
+        }
+        for (std::uintptr_t line = from; line <= to + 4; line += kLine) {
+            __builtin_prefetch(reinterpret_cast<const void*>(line));
+            __builtin_prefetch(reinterpret_cast<const void*>(line + static_cast<std::uintptr_t>(below)));
+        }
+        return;
+    }
+    const int step = std::abs(span.fdu) <= (2 << 16) && std::abs(span.fdv) <= (2 << 16) ? 8 : 4;
+    for (int j = 0;; j += step) {
+        const int pixel = std::min(j, count - 1);
+        const std::uint8_t* texel = at(pixel);
+        __builtin_prefetch(texel);
+        __builtin_prefetch(texel + below);
+        if (pixel == count - 1) {
+            break;
+        }
+    }
+}
+
 // The runs of columns X0..X1 of row Y that no occluder in NEAR covers, into PIECES; their count.
 template <class Near, std::size_t N>
 int VisiblePieces(const Near& near, int y, int x0, int x1, std::array<std::pair<int, int>, N>& pieces) {
@@ -1224,6 +1261,16 @@ __attribute__((always_inline)) inline void DrawFlatRows(const FlatRows& rows, co
         const float py = static_cast<float>(y) + 0.5f;
         const float px0 = static_cast<float>(x0) + 0.5f;
         const FixedSpan span = ToFixed(source, rows.gu.At(px0, py), rows.gv.At(px0, py), rows.gu.dx, rows.gv.dx);
+        if (kWide && y < rows.y1) {
+            // The texels the next row will read (about those under this row's pieces) are asked
+            // for now, so that they are at hand when it is drawn.
+            const FixedSpan below =
+                ToFixed(source, rows.gu.At(px0, py + 1.0f), rows.gv.At(px0, py + 1.0f), rows.gu.dx, rows.gv.dx);
+            for (int k = 0; k < count; ++k) {
+                const int first = pieces[static_cast<std::size_t>(k)].first;
+                PrefetchTexels(source, below.From(first - x0), pieces[static_cast<std::size_t>(k)].second - first + 1);
+            }
+        }
         for (int k = 0; k < count; ++k) {
             const int first = pieces[static_cast<std::size_t>(k)].first;
             const int pixels = pieces[static_cast<std::size_t>(k)].second - first + 1;
