@@ -25,6 +25,7 @@ const engine::Color kInk{0.17f, 0.18f, 0.26f, 1.0f};
 // game's layout positions, so the content is offset from them.
 const Vector3 kButtonsAt{1.07f, -0.15f, -0.1f};  // the play button's right end inside the frame
 const Vector3 kPirateAt{-1.3f, -0.35f, -0.1f};
+constexpr float kPirateDrop = -0.26f;
 // The chests stand clear of the pirate's bubble above them and of the continue button and its
 // countdown on their right.
 const Vector3 kChestsAt{-0.17f, -0.24f, -0.05f};
@@ -104,8 +105,9 @@ GameObject& ProgressionBuilder::BuildChestGamePrefab(engine::Scene& scene, engin
     game->continueCountdownText = make.Text(&cont, "Countdown", {0.0f, 0.2f, -0.01f}, 0.1f, TextAnchor::MiddleCenter, kInk);
     game->closeButton = make.Button(&root, "CloseButton", "CloseButton", {1.45f, 0.82f, -0.2f}, {0.26f, 0.26f});
 
-    // The pirate and his speech bubble.
-    make.Sprite(content[1], "Pirate", "Pirate", Vector3::zero);
+    // The pirate and his speech bubble. His picture ends at his waist: it stands on the board's
+    // lower rim, so he reads as standing behind the board, not as a bust hanging in the air.
+    make.Sprite(content[1], "Pirate", "Pirate", {0.0f, kPirateDrop, 0.0f});
     GameObject& bubble = make.Object(content[1], "SpeechBubble", {0.72f, 1.05f, 0.0f});
     make.Sprite(bubble, PanelMaker::progressionSprites, "SpeechBubble");
     game->speechBubbleText = make.Text(&bubble, "Text", {-0.7f, 0.14f, -0.01f}, 0.075f, TextAnchor::UpperLeft, kInk);
