@@ -489,15 +489,16 @@ def balloon_load():
 
 
 def landmine():
-    """The landmine: a deep olive drum with a pressure plate on top and a red arming light."""
-    body = [f'<path d="M10 40 Q10 24 30 20 L110 20 Q130 24 130 40 L130 80 Q130 88 120 88 L20 88 Q10 88 10 80 Z" '
+    """The landmine: a deep olive drum with a pressure plate on top and a red arming light, as tall as
+    its box (0.16), so stacked mines sit flush on one another."""
+    body = [f'<path d="M10 40 Q10 24 30 20 L110 20 Q130 24 130 40 L130 88 Q130 96 120 96 L20 96 Q10 96 10 88 Z" '
             f'fill="#5b6b3a" stroke="{INK}" stroke-width="{STROKE}" stroke-linejoin="round"/>',
-            f'<rect x="8" y="56" width="124" height="14" rx="6" fill="#46532c" stroke="{INK}" stroke-width="{STROKE}"/>',
-            f'<rect x="46" y="6" width="48" height="16" rx="5" fill="{METAL}" stroke="{INK}" stroke-width="5"/>',
-            f'<circle cx="112" cy="38" r="5" fill="{RED}" stroke="{INK}" stroke-width="2"/>']
+            f'<rect x="8" y="60" width="124" height="14" rx="6" fill="#46532c" stroke="{INK}" stroke-width="{STROKE}"/>',
+            f'<rect x="46" y="4" width="48" height="18" rx="5" fill="{METAL}" stroke="{INK}" stroke-width="5"/>',
+            f'<circle cx="112" cy="40" r="5" fill="{RED}" stroke="{INK}" stroke-width="2"/>']
     for x in (26, 44, 62, 80, 98):
-        body.append(f'<line x1="{x + 6}" y1="58" x2="{x + 6}" y2="68" stroke="#2f3a1d" stroke-width="3"/>')
-    return svg(140, 96, body)
+        body.append(f'<line x1="{x + 6}" y1="62" x2="{x + 6}" y2="72" stroke="#2f3a1d" stroke-width="3"/>')
+    return svg(140, 102, body)
 
 
 def bear_trap(snapped=False):

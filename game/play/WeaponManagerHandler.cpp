@@ -62,7 +62,7 @@ void EvictOldestOf(WeaponRing<N>& ring, WeaponID id) {
         if (!IsLive(slot)) continue;
         GameObject* object = slot.Get();
         auto* weapon = object->GetComponent<WeaponScript>();
-        if (weapon == nullptr || weapon->weaponID != id) continue;
+        if (weapon == nullptr || weapon->weaponID != id || weapon->KeptAtCap()) continue;
         weapon->DestroyWeapon();
         slot = nullptr;
         return;

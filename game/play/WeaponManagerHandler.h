@@ -72,7 +72,8 @@ public:
     static void RegisterMiscGO(engine::GameObject* object);
     static void RegisterPermanentWeaponGO(engine::GameObject* object);
     static void RegisterTemporaryWeaponGO(engine::GameObject* object);
-    /// Evicts the oldest live registered object of one weapon from the ring its lifetime names.
+    /// Evicts the oldest live registered object of one weapon from the ring its lifetime names,
+    /// passing over those kept at the cap (none at all when every one is kept).
     static void RemoveWeaponGO(WeaponID id, float lifetime);
     /// Empties every ring (between scenes and tests; nothing is destroyed).
     static void ClearRings();

@@ -117,6 +117,9 @@ public:
     virtual void InitWeaponScript(engine::GameObject* touched, const engine::Vector3& point, WeaponLevel level);
     void Start() override;
     void Awake() override;
+    /// True while the object must stay when its manager is at its cap and makes another: the
+    /// eviction then passes it over for the next oldest (a mine holding up a tower).
+    virtual bool KeptAtCap() const { return false; }
 
     // --- non-virtual --------------------------------------------------------------------------
     void SendBossDamage(const engine::Collision& contact);

@@ -9,8 +9,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BodyPart.h"
@@ -175,6 +177,73 @@ TEST_F(TrapsTest, SevenLinksThatSpanFarEnoughCompleteTheTowerWhileItShows) {
     EXPECT_EQ(std::count(LandmineWeaponScript::Tower().begin(), LandmineWeaponScript::Tower().end(),
                          engine::Ref<engine::FixedJoint>(eighth)),
               0);
+}
+
+// Eight mines from the menu, each dropped onto the one below once that one has landed, stand as a
+// tower whose seven links hold and span far enough, so the tower objective completes at either
+// level. Four faults kept it from ever standing: a link made as a mine landed broke on its first
+// step (the landing's contact still pushed the pair apart), mines of 0.6 loaded the bottom link
+// past its break force, the fifth mine (seventh upgraded) evicted the bottom one with its link,
+// and mines 0.14 high spanned 0.69 over the first six links.
+TEST_F(TrapsTest, EightMinesDroppedOneOnAnotherStandAsATowerAtEitherLevel) {
+    engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
+    GameObject& floor = MakeBox("Floor", 3.0f, -0.1f, -0.54f);
+    floor.GetComponent<engine::BoxCollider>()->size = {2.0f, 0.2f, 1.0f};
+    for (const WeaponLevel level : {WeaponLevel::Owned, WeaponLevel::Upgraded}) {
+        SCOPED_TRACE(level == WeaponLevel::Owned ? "owned" : "upgraded");
+        LandmineWeaponScript::Tower().fill({});
+        ShowObjective(LandmineWeaponScript::kObjectiveTower);
+        std::vector<engine::Ref<GameObject>> mines;
+        float top = 0.0f;
+        for (int i = 0; i < 8; ++i) {
+            WeaponManager& manager = Select(WeaponID::Landmine);
+            manager.weaponLevel = level;
+            const Vector3 drop{3.0f, top + 0.12f, -0.54f};
+            WeaponScript* mine = manager.CreateWeapon(nullptr, drop, drop, 0.0f, TouchType::Ended);
+            ASSERT_NE(mine, nullptr);
+            mines.emplace_back(&mine->gameObject());
+            Wait(1.0f);
+            top = mine->transform().position().y + 0.07f;
+        }
+        const auto& tower = LandmineWeaponScript::Tower();
+        EXPECT_EQ(std::count_if(mines.begin(), mines.end(), [](const auto& mine) { return static_cast<bool>(mine); }), 8)
+            << "no mine of the tower was evicted";
+        EXPECT_EQ(std::count_if(tower.begin(), tower.end(), [](const auto& link) { return static_cast<bool>(link); }), 7)
+            << "every link holds";
+        EXPECT_EQ(ObjectiveStateOf(LandmineWeaponScript::kObjectiveTower), ObjectiveState::Completed);
+        // A link that goes lets its pair collide again: the top mine stays on the one below it.
+        engine::Object::Destroy(tower[6].Get());
+        Wait(1.0f);
+        ASSERT_TRUE(mines[6] && mines[7]);
+        EXPECT_GT(mines[7]->transform().position().y - mines[6]->transform().position().y, 0.12f);
+        for (const auto& mine : mines) {
+            if (mine) engine::Object::Destroy(mine.Get());
+        }
+        Step();
+    }
+}
+
+// At the cap a new mine evicts the oldest mine that is not in a tower; with every live mine in it,
+// none goes (the tower may stand taller than the cap), and a mine whose link broke may go again.
+TEST_F(TrapsTest, AtTheCapTheOldestMineOutsideTheTowerIsTheOneEvicted) {
+    std::vector<engine::Ref<GameObject>> mines;
+    for (int i = 0; i < 4; ++i) {
+        mines.emplace_back(&Made<LandmineWeaponScript>(WeaponID::Landmine, {3.0f + 0.4f * static_cast<float>(i), 0.0f, -0.54f})
+                                .gameObject());
+    }
+    // The second and third mines are linked (the third stands on the second).
+    auto* link = mines[1]->AddComponent<engine::FixedJoint>();
+    link->connectedBody = mines[2]->GetComponent<engine::Rigidbody>();
+    LandmineWeaponScript::addToTower(link);
+    Made<LandmineWeaponScript>(WeaponID::Landmine, {5.0f, 0.0f, -0.54f});
+    Made<LandmineWeaponScript>(WeaponID::Landmine, {5.4f, 0.0f, -0.54f});
+    EXPECT_FALSE(mines[0]) << "the oldest went first";
+    EXPECT_TRUE(mines[1] && mines[2]) << "the linked pair stays";
+    EXPECT_FALSE(mines[3]) << "then the next oldest outside the tower";
+    engine::Object::Destroy(link);
+    Step();
+    Made<LandmineWeaponScript>(WeaponID::Landmine, {5.8f, 0.0f, -0.54f});
+    EXPECT_FALSE(mines[1]) << "with its link gone the mine is evicted again in its turn";
 }
 
 // --- bear trap ----------------------------------------------------------------------------------

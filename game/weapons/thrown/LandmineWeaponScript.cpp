@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/state/GameModel.h"
 #include "game/toolkit/DraggableObject.h"
@@ -62,18 +63,46 @@ void LandmineWeaponScript::TryLink(const engine::Collision& contact) {
     if (point.y <= here.y) return;  // only the lower mine of a stacked pair holds the link
     if (engine::Vector3::Distance(point, here) >= kLinkReach) return;
     if (engine::Vector3::Distance(point, other->transform().position()) >= kLinkReach) return;
+    // A mine on its way out (evicted this step) takes no new link.
+    if (gameObject().IsMarkedForDestroy() || other->IsMarkedForDestroy()) return;
     auto* joint = gameObject().AddComponent<engine::FixedJoint>();
+    if (joint == nullptr) return;
     // Just above the mine, where the upper one rests (the joint's anchor is in the mine's own space).
     joint->anchor = {0.0f, kLinkAnchorRise, 0.0f};
     joint->breakForce = kLinkBreakForce;
     joint->connectedBody = contact.rigidbody.Get() != nullptr ? contact.rigidbody.Get()
                                                               : other->GetComponent<engine::Rigidbody>();
+    // The linked pair stops colliding at once: the contact of the landing, still pressed in, would
+    // otherwise go on pushing the two apart against the new link and break it on its first step.
+    engine::Collider* own = GetComponent<engine::Collider>();
+    engine::Collider* theirs = contact.collider.Get() != nullptr ? contact.collider.Get() : other->GetComponent<engine::Collider>();
+    if (own != nullptr && theirs != nullptr) {
+        engine::Physics::IgnoreCollision(*own, *theirs);
+        held_.push_back({joint, theirs});
+    }
     addToTower(joint);
+}
+
+void LandmineWeaponScript::FixedUpdate() {
+    // A link that broke (or went with its mine) lets its pair collide again, as it did before.
+    engine::Collider* mine = GetComponent<engine::Collider>();
+    std::erase_if(held_, [&](const HeldPair& pair) {
+        if (pair.joint) return false;
+        if (mine != nullptr && pair.other) engine::Physics::IgnoreCollision(*mine, *pair.other, false);
+        return true;
+    });
 }
 
 engine::Coroutine LandmineWeaponScript::WaitAndExplode(float seconds) {
     co_await engine::WaitForSeconds(seconds);
     DoExplosionWithDamage(explosionRadius, explosionForce, explosionUpwardsModifier, transform().position());
+}
+
+bool LandmineWeaponScript::KeptAtCap() const {
+    const engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
+    return std::any_of(Tower().begin(), Tower().end(), [&](const engine::Ref<engine::FixedJoint>& link) {
+        return link && (&link->gameObject() == &gameObject() || (body != nullptr && link->connectedBody.Get() == body));
+    });
 }
 
 void LandmineWeaponScript::addToTower(engine::FixedJoint* joint) {

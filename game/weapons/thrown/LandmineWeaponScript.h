@@ -4,9 +4,11 @@
 // up to seven links are kept for every mine alike, and a whole tower of seven links that spans
 // far enough completes the tower objective.
 #include <array>
+#include <vector>
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/resources/ResourceRef.h"
 #include "game/play/GrenadeWeaponScript.h"
@@ -41,12 +43,25 @@ public:
     void Start() override;
     void OnCollisionEnter(const engine::Collision& contact) override;
     engine::Coroutine WaitAndExplode(float seconds) override;
+    /// A mine that holds a recorded tower link, or that a recorded link holds, is not the one a
+    /// new mine over the cap evicts: the tower needs more mines than the cap.
+    bool KeptAtCap() const override;
 
     static void addToTower(engine::FixedJoint* joint);
     /// Completes the tower objective when all slots hold and the tower spans far enough.
     static bool checkTowerComplete();
 
+    void FixedUpdate() override;
+
 private:
+    /// A link made here and the collider of the mine it holds: the pair collides again once the
+    /// link has gone.
+    struct HeldPair {
+        engine::Ref<engine::FixedJoint> joint;
+        engine::Ref<engine::Collider> other;
+    };
+    std::vector<HeldPair> held_;
+
     void TryLink(const engine::Collision& contact);
 };
 
