@@ -348,10 +348,21 @@ def mine_tower(unit):
     return [{"repeat": drop, "until": PARTS + "towerLinksMost", "atLeast": 2, "timeout": 20, "delay": 1}]
 
 
+PART_ICONS = "/game/progression/partIconsScreen"
+
+
+def keep_parts():
+    """A workshop part he dropped, once picked up (by a tap near it or by itself after a while), waits in the middle
+    of the screen as a "?" until it is tapped: tapped, as a player does, until it has shown itself and gone to the
+    stock, so it hides nothing the next object does."""
+    return [{"repeat": tap_on(PART_ICONS + "/0", delay=10), "until": PART_ICONS, "equals": [], "timeout": 10,
+             "delay": 1}]
+
+
 def thrown_rest_run(unit=360):
     out = []
     for weapon, how, tally in REST:
-        out += take_quietly(weapon)
+        out += keep_parts() + take_quietly(weapon)
         if weapon == "Landmine":
             out += mine_tower(unit) + PAUSE
         out += use_rest(weapon, how, tally, unit)
@@ -365,7 +376,7 @@ def thrown_rest_run(unit=360):
                      take_quietly("PotatoChips") + chips_hold(unit) + chips_hold(unit))
             out += [{"repeat": blast, "until": PARTS + "zitsBlasted", "atLeast": 1, "timeout": 80, "delay": 1}]
     # The statue comes from the Magic tab; then the menu's reset.
-    out += take_quietly("GiantBuddha", "Magic") + use_rest("GiantBuddha", "boss", DAMAGE + "GiantBuddha") + PAUSE
+    out += keep_parts() + take_quietly("GiantBuddha", "Magic") + use_rest("GiantBuddha", "boss", DAMAGE + "GiantBuddha") + PAUSE
     return out + menu_reset()
 
 
