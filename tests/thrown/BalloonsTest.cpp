@@ -1,6 +1,7 @@
 // Balloons put down on the boss's parts: tied ones lift hard and count per part toward the
 // all-six objective, free ones float away and count for nothing, and a balloon that goes or is
 // let go takes its count with it, even when the part it was tied to is gone.
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -88,6 +89,30 @@ TEST_F(BalloonsTest, ABalloonOnAPartIsTiedAndLiftsHardOneBesideHimFloatsAwayUnco
     }
     EXPECT_EQ(BalloonWeaponScript::BalloonsPerPart()[0], 1);
     EXPECT_EQ(Counted(), 1);
+}
+
+// Tied in the middle of his body, under his head, the balloon starts just above his head, in
+// sight and free to rise (it started at the tie, inside him and behind him, held there until he
+// moved), and lifts him by the body.
+TEST_F(BalloonsTest, ABalloonTiedInsideHimStartsClearAboveHimAndLiftsHim) {
+    BossScript& boss = MakeBoss();
+    const auto top = [&boss] {
+        float highest = -1000.0f;
+        for (const BodyPart* part : {boss.head.Get(), boss.body.Get()}) {
+            highest = std::max(highest, part->GetComponent<engine::Collider>()->bounds().max().y);
+        }
+        return highest;
+    };
+    const float bodyAt = boss.body->transform().position().y;
+    BalloonWeaponScript* balloon = Place(boss.body->transform().position());
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_TRUE(balloon->tieJoint);
+    EXPECT_EQ(balloon->tieJoint->connectedBody.Get(), boss.body->GetComponent<engine::Rigidbody>());
+    const engine::Bounds round = balloon->balloon->GetComponent<engine::Collider>()->bounds();
+    EXPECT_GE(round.min().y, top()) << "clear of his head";
+    EXPECT_NEAR(round.center.x, boss.body->transform().position().x, 0.01f) << "straight above the tie";
+    Wait(0.5f);
+    EXPECT_GT(boss.body->transform().position().y, bodyAt + 0.05f) << "it lifts him";
 }
 
 TEST_F(BalloonsTest, OneOnEachOfTheSixPartsAtOnceCompletesTheObjective) {

@@ -1,5 +1,7 @@
 #include "game/weapons/thrown/BalloonWeaponScript.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/base/Log.h"
@@ -126,6 +128,7 @@ void BalloonWeaponScript::Tie() {
     lift = tiedLift;
     const Vector3 at = transform().position();
     transform().SetPosition({at.x, at.y, kBackDepth});
+    RaiseBalloonClearOfBoss();
     const BodyPart* part = TiedBodyPart();
     if (GameModel::IsRatedR() && engine::Random::value() < tieSeverChance && part != nullptr && boss &&
         !boss->IsLimbSevered(part->bodyPartType)) {
@@ -133,6 +136,28 @@ void BalloonWeaponScript::Tie() {
         SeverAttachedLimb();
         StartCoroutine("TimedReattachLimb");
     }
+}
+
+void BalloonWeaponScript::RaiseBalloonClearOfBoss() {
+    // The balloon starts where the string is tied; tied inside him (his middle, say) it would start
+    // within his parts, hidden behind him and held there until he moved. It starts instead just
+    // above the highest of his parts under it, in sight, its string running down to the tie.
+    engine::GameObject* held = balloon.Get();
+    const BossScript* owner = boss.Get();
+    const engine::Collider* round = held != nullptr ? held->GetComponent<engine::Collider>() : nullptr;
+    if (round == nullptr || owner == nullptr) return;
+    const engine::Bounds own = round->bounds();
+    float floor = own.min().y;
+    for (const auto& part : owner->bodyParts) {
+        const engine::Collider* collider = part ? part->GetComponent<engine::Collider>() : nullptr;
+        if (collider == nullptr) continue;
+        const engine::Bounds b = collider->bounds();
+        if (b.max().x < own.min().x || b.min().x > own.max().x || b.max().y < own.min().y) continue;
+        floor = std::max(floor, b.max().y + kClearance);
+    }
+    if (floor <= own.min().y) return;
+    const Vector3 at = held->transform().position();
+    held->transform().SetPosition({at.x, at.y + (floor - own.min().y), at.z});
 }
 
 BodyPart* BalloonWeaponScript::TiedBodyPart() const {

@@ -27,6 +27,8 @@ public:
     static constexpr int kObjectiveAllParts = 69;
     static constexpr float kTieReach = 0.05f;
     static constexpr float kNearReach = 1.0f;
+    /// The gap between a tied balloon's start and the top of the boss under it.
+    static constexpr float kClearance = 0.02f;
 
     engine::Ref<engine::GameObject> balloon;
     engine::Ref<engine::GameObject> orientObject;
@@ -70,6 +72,8 @@ public:
 private:
     void FaceNearestPart();
     void Tie();
+    /// Puts the balloon just above the boss where it was tied inside him (see Tie).
+    void RaiseBalloonClearOfBoss();
     /// Lowers the slot this balloon raised, once.
     void Uncount();
     BodyPart* TiedBodyPart() const;
