@@ -1,5 +1,8 @@
 #include "engine/physics/CoreAdapter.h"
 
+#include "engine/core/TypeInfo.h"
+#include "engine/physics/Rigidbody.h"
+
 namespace engine::physics_detail {
 
 ChainPose PoseRelativeTo(const Transform& t, const Vector3& localPoint, const Transform* ancestor) {
@@ -30,6 +33,18 @@ Quaternion WorldRotation(const Transform& t) { return t.rotation(); }
 void WritePoseQuietly(Transform& t, const Vector3& position, const Quaternion& rotation) {
     t.SetWorldPoseFromPhysics(position, rotation);
 }
+Rigidbody* RigidbodyOn(const GameObject& go) {
+    const TypeInfo& wanted = Rigidbody::StaticType();
+    for (int i = 0; i < go.ComponentCount(); ++i) {
+        Component* c = go.GetComponentAt(i);
+        if (c == nullptr) continue;
+        for (const TypeInfo* t = &c->GetType(); t != nullptr; t = t->base()) {
+            if (t == &wanted) return static_cast<Rigidbody*>(c);
+        }
+    }
+    return nullptr;
+}
+
 void WritePose(Transform& t, const Vector3& position, const Quaternion& rotation) {
     t.SetPositionAndRotation(position, rotation);
 }

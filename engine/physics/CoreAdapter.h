@@ -12,6 +12,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+namespace engine {
+class Rigidbody;
+}  // namespace engine
+
 namespace engine::physics_detail {
 
 /// Position, rotation and scale of a transform relative to an ancestor's frame (or to the
@@ -41,5 +45,9 @@ inline std::uint64_t Version(const Transform& t) { return t.changeCount(); }
 void WritePoseQuietly(Transform& t, const Vector3& position, const Quaternion& rotation);
 void WritePose(Transform& t, const Vector3& position, const Quaternion& rotation);
 inline const Transform* Parent(const Transform& t) { return t.parent(); }
+/// The object's first Rigidbody, the one GetComponent<Rigidbody>() finds, told by its registered
+/// type instead of a dynamic_cast: the step asks it of every joint and of every collider that
+/// moved on a body.
+Rigidbody* RigidbodyOn(const GameObject& go);
 
 }  // namespace engine::physics_detail

@@ -182,7 +182,7 @@ void JointBuilder::DropBody(Joint& joint, const Rigidbody& body, btDiscreteDynam
 void JointBuilder::Prepare(Joint& joint, btDiscreteDynamicsWorld& world, float dt) {
     auto& rt = *joint.runtime_;
     if (rt.broken) return;
-    Rigidbody* body = joint.GetComponent<Rigidbody>();
+    Rigidbody* body = physics_detail::RigidbodyOn(joint.gameObject());
     btRigidBody* a = ActiveInHierarchy(joint) ? BulletBody(body) : nullptr;
     if (a == nullptr || !body->inSimulation()) {
         if (body == nullptr && !rt.warned) {

@@ -515,7 +515,7 @@ bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
 
 Rigidbody* OwnerOf(const Collider& c) {
     for (const Transform* t = &TransformOf(c); t != nullptr; t = Parent(*t)) {
-        if (auto* body = t->gameObject().GetComponent<Rigidbody>(); body != nullptr && body->runtime_ &&
+        if (auto* body = RigidbodyOn(t->gameObject()); body != nullptr && body->runtime_ &&
                                                                      body->runtime_->body &&
                                                                      ActiveInHierarchy(*body)) {
             return body;
