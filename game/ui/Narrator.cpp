@@ -25,6 +25,7 @@
 #include "game/toolkit/FontModel.h"
 #include "game/toolkit/OrloTool.h"
 #include "game/ui/HUD.h"
+#include "game/ui/SpriteBox.h"
 
 namespace game {
 
@@ -335,17 +336,7 @@ std::vector<NarratorPlacement::Box> Narrator::BossBoxes() const {
         const Vector3 screen = play->mainCamera->WorldToScreenPoint(world);
         return parent->InverseTransformPoint(play->hudCamera->ScreenToWorldPoint(screen));
     };
-    const auto add = [&](const engine::SpriteRenderer& sprite) {
-        const engine::Bounds b = sprite.GetBounds();
-        NarratorPlacement::Box box{1e9f, -1e9f, 1e9f, -1e9f};
-        for (const float x : {b.min().x, b.max().x}) {
-            for (const float y : {b.min().y, b.max().y}) {
-                const Vector3 p = toHere(sprite.transform().TransformPoint({x, y, 0.0f}));
-                box = {std::min(box.left, p.x), std::max(box.right, p.x), std::min(box.bottom, p.y), std::max(box.top, p.y)};
-            }
-        }
-        boxes.push_back(box);
-    };
+    const auto add = [&](const engine::SpriteRenderer& sprite) { boxes.push_back(SpriteBox(sprite, toHere)); };
     for (const engine::Ref<BodyPart>& part : boss->bodyParts) {
         const engine::SpriteRenderer* sprite = part ? part->GetBodyPartSprite() : nullptr;
         if (sprite != nullptr && sprite->enabled && sprite->gameObject().activeInHierarchy()) add(*sprite);

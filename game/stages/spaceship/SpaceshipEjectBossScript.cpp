@@ -18,6 +18,7 @@
 #include "game/play/StageScript.h"
 #include "game/stages/spaceship/SpaceshipMechScript.h"
 #include "game/stages/spaceship/SpaceshipNames.h"
+#include "game/ui/SpriteBox.h"
 
 namespace game {
 
@@ -26,22 +27,11 @@ engine::Rigidbody* BodyOf(const engine::Ref<engine::Transform>& part) {
     return part ? part->GetComponent<engine::Rigidbody>() : nullptr;
 }
 
-/// A sprite's box on the screen, in pixels.
-struct ScreenBox {
-    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    bool Overlaps(const ScreenBox& o) const { return left < o.right && right > o.left && bottom < o.top && top > o.bottom; }
-};
+using ScreenBox = NarratorPlacement::Box;
 
+/// A sprite's box on the screen, in pixels.
 ScreenBox BoxOf(const engine::Camera& camera, const engine::SpriteRenderer& sprite) {
-    const engine::Bounds b = sprite.GetBounds();
-    ScreenBox box;
-    for (const float x : {b.min().x, b.max().x}) {
-        for (const float y : {b.min().y, b.max().y}) {
-            const engine::Vector3 p = camera.WorldToScreenPoint(sprite.transform().TransformPoint({x, y, 0.0f}));
-            box = {std::min(box.left, p.x), std::max(box.right, p.x), std::min(box.bottom, p.y), std::max(box.top, p.y)};
-        }
-    }
-    return box;
+    return SpriteBox(sprite, [&](const engine::Vector3& world) { return camera.WorldToScreenPoint(world); });
 }
 
 bool Drawn(const engine::SpriteRenderer* sprite) {
