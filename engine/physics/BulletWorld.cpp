@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/SweptDynamicsWorld.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ private:
 
 BulletWorld::BulletWorld(PairFilter filter)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<ContactDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<FilterCallback>(std::move(filter))),
@@ -47,6 +48,12 @@ void BulletWorld::Step(float dt) {
     if (dt > 0.0f) world_->stepSimulation(dt, 0, dt);
     swept_->ForgetPlaced();
 }
+
+const std::vector<const btPersistentManifold*>& BulletWorld::ManifoldsWithContacts() {
+    return dispatcher_->ManifoldsWithContacts(swept_->PredictiveManifolds());
+}
+
+bool BulletWorld::ManifoldsFromLastPass() const { return dispatcher_->answeredFromPass(); }
 
 void BulletWorld::PlaceBeforeStep(btCollisionObject& object) { swept_->PlaceBeforeStep(object); }
 

@@ -4,10 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
-class btCollisionDispatcher;
+class btPersistentManifold;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
@@ -16,6 +17,7 @@ struct btBroadphaseProxy;
 
 namespace engine {
 
+class ContactDispatcher;
 class SweptDynamicsWorld;
 
 class BulletWorld {
@@ -35,10 +37,14 @@ public:
     /// Puts OBJECT's bounds where it now is, for the step about to be taken (which then leaves
     /// them alone).
     void PlaceBeforeStep(btCollisionObject& object);
+    /// The manifolds holding contact points after the last step, in manifold order.
+    const std::vector<const btPersistentManifold*>& ManifoldsWithContacts();
+    /// True when the last ManifoldsWithContacts answered from what the step's pass noted.
+    bool ManifoldsFromLastPass() const;
 
 private:
     std::unique_ptr<btCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<ContactDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;

@@ -1058,16 +1058,13 @@ void PhysicsWorld::Impl::ReadAllPoints() {
 }
 
 void PhysicsWorld::Impl::CollectContacts() {
-    btCollisionDispatcher& dispatcher = *static_cast<btCollisionDispatcher*>(bullet.World().getDispatcher());
     // One entry per manifold with a touching point, sorted by pair so that the manifolds of one
     // pair (a compound has one per child) come together, in manifold order within a pair.
     std::vector<Touch>& touches = scratch.touches;
     std::vector<Overlap>& overlaps = scratch.overlaps;
     touches.clear();
     overlaps.clear();
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    for (const btPersistentManifold* m : bullet.ManifoldsWithContacts()) {
         const int n = m->getNumContacts();
         if (n == 0) continue;
         PhysicsProxy* pa = ProxyOf(m->getBody0());

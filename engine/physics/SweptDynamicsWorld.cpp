@@ -1,5 +1,7 @@
 #include "engine/physics/SweptDynamicsWorld.h"
 
+#include "engine/physics/ContactDispatcher.h"
+
 #include "engine/physics/FastBodySweep.h"
 #include "engine/physics/PhysicsRuntime.h"
 
@@ -49,7 +51,13 @@ void SweptDynamicsWorld::integrateTransforms(btScalar timeStep) {
             selves_.push_back(&body);
         }
     }
-    if (!selves_.empty()) touching_.Read(*getDispatcher(), selves_);
+    if (!selves_.empty()) {
+        if (auto* contacts = dynamic_cast<ContactDispatcher*>(getDispatcher())) {
+            touching_.Read(contacts->ManifoldsWithContacts(m_predictiveManifolds), selves_);
+        } else {
+            touching_.Read(*getDispatcher(), selves_);
+        }
+    }
     for (int i = 0; i < count; ++i) {
         btRigidBody& body = *m_nonStaticRigidBodies[i];
         if (!body.isActive() || body.isStaticOrKinematicObject()) continue;

@@ -17,13 +17,22 @@ bool Before(const btCollisionObject* selfA, const btCollisionObject* otherA, con
 }  // namespace
 
 void TouchingContacts::Read(btDispatcher& dispatcher, const std::vector<const btCollisionObject*>& selves) {
+    all_.clear();
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        if (manifold->getNumContacts() > 0) all_.push_back(manifold);
+    }
+    Read(all_, selves);
+}
+
+void TouchingContacts::Read(const std::vector<const btPersistentManifold*>& manifolds,
+                            const std::vector<const btCollisionObject*>& selves) {
     touches_.clear();
     selves_.assign(selves.begin(), selves.end());
     const std::less<const btCollisionObject*> less;
     std::sort(selves_.begin(), selves_.end(), less);
     const auto wanted = [&](const btCollisionObject* o) { return std::binary_search(selves_.begin(), selves_.end(), o, less); };
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    for (const btPersistentManifold* manifold : manifolds) {
         const int points = manifold->getNumContacts();
         if (points == 0) continue;
         const btCollisionObject* a = manifold->getBody0();

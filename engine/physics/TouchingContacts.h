@@ -9,6 +9,7 @@
 
 class btCollisionObject;
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     /// that involve one of SELVES, the bodies about to be swept; the rest of a busy scene's
     /// contacts are never asked about.
     void Read(btDispatcher& dispatcher, const std::vector<const btCollisionObject*>& selves);
+    /// As above, from MANIFOLDS, the ones holding points (the dispatcher noted them in its pass).
+    void Read(const std::vector<const btPersistentManifold*>& manifolds, const std::vector<const btCollisionObject*>& selves);
     /// True when SELF and OTHER have contacts and DIRECTION (of SELF's motion) heads into none of
     /// them by more than FACING (a cosine), so a sweep need not test the pair. False for a SELF
     /// that was not read (the pair is then swept, the safe answer).
@@ -32,6 +35,7 @@ private:
     };
     std::vector<Touch> touches_;  // sorted by (self, other)
     std::vector<const btCollisionObject*> selves_;  // sorted, for the reading
+    std::vector<const btPersistentManifold*> all_;  // every manifold with points, for the dispatcher's reading
 };
 
 }  // namespace engine
