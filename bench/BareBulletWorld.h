@@ -3,7 +3,8 @@
 // own continuous collision on every body (swept sphere of the shape's inscribed radius), as our
 // world sweeps its small fast bodies. Joints become the same six-axis constraints with every
 // linear axis locked; a configurable joint turns about z within ±60 degrees, a fixed one not at
-// all (their cost, not their exact limits, is what counts here).
+// all (their cost, not their exact limits, is what counts here). Bodies keep their drag, as
+// Bullet's damping over the benchmarks' step.
 //
 // Triggers are there too, as objects without contact response that a trigger on a body follows
 // step by step, and pairs form as in our world: a trigger pair needs a body on one side, two solid
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -129,6 +131,10 @@ private:
         }
         return nullptr;
     }
+    static float DampingOf(float drag) {
+        constexpr float kStep = 0.02f;
+        return 1.0f - std::pow(1.0f / (1.0f + std::max(drag, 0.0f) * kStep), 1.0f / kStep);
+    }
     static int Mask(int layer) {
         int mask = 0;
         for (int other = 0; other < 31; ++other) {
@@ -211,6 +217,9 @@ private:
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             body->forceActivationState(DISABLE_DEACTIVATION);
         }
+        // Our drag slows a body by 1 / (1 + drag * dt) each step; Bullet's damping d by
+        // (1 - d)^dt. Without it a swarm hovering on drag would drift apart in this world.
+        body->setDamping(DampingOf(rb.drag), DampingOf(rb.angularDrag));
         body->setSleepingThresholds(0.05f, 0.1f);
         body->setCcdMotionThreshold(inscribed);
         body->setCcdSweptSphereRadius(inscribed);
