@@ -1,7 +1,5 @@
 #include "engine/physics/ContactDispatcher.h"
 
-#include <algorithm>
-
 namespace engine {
 
 ContactDispatcher::ContactDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
@@ -56,15 +54,10 @@ const std::vector<const btPersistentManifold*>& ContactDispatcher::ManifoldsWith
         WalkAll();
         return found_;
     }
-    found_.clear();
-    for (const btPersistentManifold* m : noted_) {
-        if (m->getNumContacts() > 0) found_.push_back(m);
-    }
+    found_.assign(noted_.begin(), noted_.end());
     for (int i = 0; i < unpaired.size(); ++i) {
         if (unpaired[i]->getNumContacts() > 0) found_.push_back(unpaired[i]);
     }
-    std::sort(found_.begin(), found_.end(),
-              [](const btPersistentManifold* x, const btPersistentManifold* y) { return x->m_index1a < y->m_index1a; });
     return found_;
 }
 

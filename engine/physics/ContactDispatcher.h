@@ -18,10 +18,11 @@ public:
     void releaseManifold(btPersistentManifold* manifold) override;
     void clearManifold(btPersistentManifold* manifold) override;
 
-    /// The manifolds holding contact points, in the dispatcher's manifold order: what walking
-    /// every manifold finds. UNPAIRED are the manifolds no pair holds (the dynamics world's
-    /// predictive ones). When a manifold was made, cleared or released since the last pass, or
-    /// the pairs did not account for every manifold, it walks them all.
+    /// The manifolds holding contact points: what walking every manifold finds, in the order the
+    /// pass met them (each manifold's `m_index1a` is its place among all). UNPAIRED are the
+    /// manifolds no pair holds (the dynamics world's predictive ones). When a manifold was made,
+    /// cleared or released since the last pass, or the pairs did not account for every manifold,
+    /// it walks them all.
     const std::vector<const btPersistentManifold*>& ManifoldsWithContacts(const btAlignedObjectArray<btPersistentManifold*>& unpaired);
 
     /// True when the last ManifoldsWithContacts answered from the pass (for tests).
@@ -33,7 +34,7 @@ private:
     void WalkAll();
 
     std::vector<const btPersistentManifold*> noted_;  // with points, in pair order
-    std::vector<const btPersistentManifold*> found_;  // the answer, in manifold order
+    std::vector<const btPersistentManifold*> found_;  // the answer
     btManifoldArray held_;                            // one pair's manifolds
     int reported_ = 0;      // manifolds the pass's pairs hold
     bool passing_ = false;  // inside the pass

@@ -121,7 +121,7 @@ struct Touch {
     PhysicsProxy* b;
     const btPersistentManifold* manifold;
     bool swap;
-    std::size_t order;  // as found
+    std::size_t order;  // the manifold's place among all of them
 };
 
 // A trigger overlapping a collider: the two colliders, A the one with the smaller id.
@@ -129,7 +129,7 @@ struct Overlap {
     ContactPairKey key;
     Collider* a;
     Collider* b;
-    std::size_t order;  // as found
+    std::size_t order;  // the manifold's place among all of them, then the point's in it
 };
 
 // The working lists of one step's contact collection, kept so that a step allocates nothing
@@ -1019,6 +1019,7 @@ Side SideOf(const PhysicsProxy& p, Collider* collider) {
 }  // namespace
 
 namespace {
+constexpr std::size_t kMaxManifoldPoints = MANIFOLD_CACHE_SIZE;
 bool IsTouching(const btManifoldPoint& pt) { return pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f; }
 }  // namespace
 
@@ -1059,7 +1060,8 @@ void PhysicsWorld::Impl::ReadAllPoints() {
 
 void PhysicsWorld::Impl::CollectContacts() {
     // One entry per manifold with a touching point, sorted by pair so that the manifolds of one
-    // pair (a compound has one per child) come together, in manifold order within a pair.
+    // pair (a compound has one per child) come together, in manifold order within a pair (the
+    // manifolds come in the order the dispatcher's pass met them).
     std::vector<Touch>& touches = scratch.touches;
     std::vector<Overlap>& overlaps = scratch.overlaps;
     touches.clear();
@@ -1085,7 +1087,7 @@ void PhysicsWorld::Impl::CollectContacts() {
                 lastA = ca;
                 lastB = cb;
                 overlaps.push_back({ContactPairKey::Of(ca->id_, cb->id_), ca->id_ < cb->id_ ? ca : cb, ca->id_ < cb->id_ ? cb : ca,
-                                    overlaps.size()});
+                                    static_cast<std::size_t>(m->m_index1a) * kMaxManifoldPoints + static_cast<std::size_t>(k)});
             }
             continue;
         }
@@ -1093,9 +1095,10 @@ void PhysicsWorld::Impl::CollectContacts() {
         for (int k = 0; k < n && !any; ++k) any = IsTouching(m->getContactPoint(k));
         if (!any) continue;
         const bool swap = pa->id > pb->id;
-        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap, touches.size()});
+        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap,
+                           static_cast<std::size_t>(m->m_index1a)});
     }
-    // The order within one pair is the order found (the index breaks ties).
+    // The order within one pair is manifold order.
     std::sort(touches.begin(), touches.end(),
               [](const Touch& x, const Touch& y) { return x.key < y.key || (x.key == y.key && x.order < y.order); });
 
