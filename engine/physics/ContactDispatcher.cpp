@@ -1,5 +1,7 @@
 #include "engine/physics/ContactDispatcher.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 namespace engine {
 
 ContactDispatcher::ContactDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
@@ -41,6 +43,15 @@ void ContactDispatcher::Note(const btBroadphasePair& pair) {
     if (pair.m_algorithm == nullptr) return;
     held_.resize(0);
     pair.m_algorithm->getAllContactManifolds(held_);
+    // Two compounds without a bounds tree each are handled by the single-compound algorithm the
+    // compound-pair one derives from, whose own report leaves that part's manifolds out.
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (a->getCollisionShape()->isCompound() && b->getCollisionShape()->isCompound()) {
+        if (auto* both = dynamic_cast<btCompoundCompoundCollisionAlgorithm*>(pair.m_algorithm)) {
+            both->btCompoundCollisionAlgorithm::getAllContactManifolds(held_);
+        }
+    }
     reported_ += held_.size();
     for (int i = 0; i < held_.size(); ++i) {
         if (held_[i]->getNumContacts() > 0) noted_.push_back(held_[i]);

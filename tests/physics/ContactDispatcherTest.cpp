@@ -1,7 +1,8 @@
 // The contacts a step reads come from the manifolds the dispatcher noted in its pass over the
 // pairs; they must be exactly those walking every manifold finds, whatever
-// the pairs hold (compounds, objects without response, sleepers, predictive contacts of fast
-// bodies) and whatever happened between steps (bodies gone, bodies added).
+// the pairs hold (compounds with and without bounds trees, objects without response, sleepers,
+// predictive contacts of fast bodies) and whatever happened between steps (bodies gone, bodies
+// added), and from what the pass noted at every step (a manifold it missed makes it walk them all).
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
@@ -37,21 +38,23 @@ struct Pile {
     btBoxShape boxShape{btVector3(0.1f, 0.1f, 0.1f)};
     btSphereShape ballShape{0.08f};
     btCompoundShape dumbbell;
+    btCompoundShape flatDumbbell{false};  // no bounds tree: a pair of these goes another way
     std::vector<std::unique_ptr<btCollisionObject>> objects;
 
     Pile() {
         btTransform at = btTransform::getIdentity();
         at.setOrigin({-0.12f, 0.0f, 0.0f});
         dumbbell.addChildShape(at, &ballShape);
+        flatDumbbell.addChildShape(at, &boxShape);
         at.setOrigin({0.12f, 0.0f, 0.0f});
         dumbbell.addChildShape(at, &ballShape);
+        flatDumbbell.addChildShape(at, &boxShape);
         Add(&floorShape, 0.0f, {0.0f, -0.1f, 0.0f});
+        btCollisionShape* const shapes[] = {&ballShape, &boxShape, &dumbbell, &flatDumbbell};
         for (int i = 0; i < 24; ++i) {
             const float x = -0.6f + 0.21f * static_cast<float>(i % 6);
             const float y = 0.15f + 0.22f * static_cast<float>(i / 6);
-            btCollisionShape* shape = i % 3 == 0 ? static_cast<btCollisionShape*>(&ballShape)
-                                                 : i % 3 == 1 ? static_cast<btCollisionShape*>(&boxShape) : &dumbbell;
-            Add(shape, 1.0f, {x, y, 0.0f});
+            Add(shapes[i % 4], 1.0f, {x, y, 0.0f});
         }
         // Touches everything it passes and answers nothing, as a trigger does.
         btCollisionObject& ghost = Add(&boxShape, 0.0f, {0.0f, 0.3f, 0.0f});
@@ -100,7 +103,7 @@ TEST(ContactDispatcher, FindsWhatWalkingEveryManifoldFindsStepByStep) {
         busiest = std::max(busiest, static_cast<int>(expected.size()));
     }
     EXPECT_GT(busiest, 20);  // the pile really touches
-    EXPECT_GT(fromPass, 300);
+    EXPECT_EQ(fromPass, 400);  // every step: the pass noted every manifold
 }
 
 TEST(ContactDispatcher, AnswersFromThePassUnlessManifoldsChangedSince) {
