@@ -50,7 +50,7 @@ void BulletWorld::Step(float dt) {
 }
 
 const std::vector<const btPersistentManifold*>& BulletWorld::ManifoldsWithContacts() {
-    return dispatcher_->ManifoldsWithContacts(swept_->PredictiveManifolds());
+    return dispatcher_->ManifoldsWithContacts();
 }
 
 bool BulletWorld::ManifoldsFromLastPass() const { return dispatcher_->answeredFromPass(); }

@@ -37,8 +37,7 @@ public:
     /// Puts OBJECT's bounds where it now is, for the step about to be taken (which then leaves
     /// them alone).
     void PlaceBeforeStep(btCollisionObject& object);
-    /// The manifolds holding contact points after the last step (in the order the step's pass met
-    /// them; each one's `m_index1a` is its place among all manifolds).
+    /// The manifolds holding contact points after the last step, in manifold order.
     const std::vector<const btPersistentManifold*>& ManifoldsWithContacts();
     /// True when the last ManifoldsWithContacts answered from what the step's pass noted.
     bool ManifoldsFromLastPass() const;

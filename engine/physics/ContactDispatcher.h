@@ -1,8 +1,8 @@
 #pragma once
-// Bullet's collision dispatcher (internal to engine/physics), noting during its own pass over
-// the broadphase pairs which manifolds hold contact points, while each is still in the cache.
-// Reading the step's contacts then walks those few instead of every manifold of a busy scene,
-// most of them empty and cold by the end of the step.
+// Bullet's collision dispatcher (internal to engine/physics), listing the manifolds that hold
+// contact points right after its own pass over the broadphase pairs, while the pass has just
+// brought every manifold into the cache. The step's contact reading then walks those few
+// instead of every manifold of a busy scene, most of them empty and cold by the end of the step.
 #include <btBulletCollisionCommon.h>
 
 #include <vector>
@@ -11,32 +11,25 @@ namespace engine {
 
 class ContactDispatcher final : public btCollisionDispatcher {
 public:
-    explicit ContactDispatcher(btCollisionConfiguration* configuration);
+    using btCollisionDispatcher::btCollisionDispatcher;
 
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info, btDispatcher* dispatcher) override;
     btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
     void releaseManifold(btPersistentManifold* manifold) override;
     void clearManifold(btPersistentManifold* manifold) override;
 
-    /// The manifolds holding contact points: what walking every manifold finds, in the order the
-    /// pass met them (each manifold's `m_index1a` is its place among all). UNPAIRED are the
-    /// manifolds no pair holds (the dynamics world's predictive ones). When a manifold was made,
-    /// cleared or released since the last pass, or the pairs did not account for every manifold,
-    /// it walks them all.
-    const std::vector<const btPersistentManifold*>& ManifoldsWithContacts(const btAlignedObjectArray<btPersistentManifold*>& unpaired);
+    /// The manifolds holding contact points, in manifold order: what walking every manifold
+    /// finds. From the list made after the last pass, unless a manifold was made, cleared or
+    /// released since; then it walks them all.
+    const std::vector<const btPersistentManifold*>& ManifoldsWithContacts();
 
-    /// True when the last ManifoldsWithContacts answered from the pass (for tests).
+    /// True when the last ManifoldsWithContacts answered from the pass's list (for tests).
     bool answeredFromPass() const { return answeredFromPass_; }
 
 private:
-    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
-    void Note(const btBroadphasePair& pair);
-    void WalkAll();
+    void ListWithContacts();
 
-    std::vector<const btPersistentManifold*> noted_;  // with points, in pair order
-    std::vector<const btPersistentManifold*> found_;  // the answer
-    btManifoldArray held_;                            // one pair's manifolds
-    int reported_ = 0;      // manifolds the pass's pairs hold
+    std::vector<const btPersistentManifold*> listed_;  // in manifold order
     bool passing_ = false;  // inside the pass
     bool fresh_ = false;    // nothing made, cleared or released since the pass
     bool answeredFromPass_ = false;

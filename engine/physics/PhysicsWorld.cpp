@@ -121,7 +121,7 @@ struct Touch {
     PhysicsProxy* b;
     const btPersistentManifold* manifold;
     bool swap;
-    std::size_t order;  // the manifold's place among all of them
+    std::size_t order;  // as found
 };
 
 // A trigger overlapping a collider: the two colliders, A the one with the smaller id.
@@ -129,7 +129,7 @@ struct Overlap {
     ContactPairKey key;
     Collider* a;
     Collider* b;
-    std::size_t order;  // the manifold's place among all of them, then the point's in it
+    std::size_t order;  // as found
 };
 
 // The working lists of one step's contact collection, kept so that a step allocates nothing
@@ -1019,7 +1019,6 @@ Side SideOf(const PhysicsProxy& p, Collider* collider) {
 }  // namespace
 
 namespace {
-constexpr std::size_t kMaxManifoldPoints = MANIFOLD_CACHE_SIZE;
 bool IsTouching(const btManifoldPoint& pt) { return pt.getDistance() <= kTouchDistance || pt.getAppliedImpulse() > 0.0f; }
 }  // namespace
 
@@ -1060,8 +1059,7 @@ void PhysicsWorld::Impl::ReadAllPoints() {
 
 void PhysicsWorld::Impl::CollectContacts() {
     // One entry per manifold with a touching point, sorted by pair so that the manifolds of one
-    // pair (a compound has one per child) come together, in manifold order within a pair (the
-    // manifolds come in the order the dispatcher's pass met them).
+    // pair (a compound has one per child) come together, in manifold order within a pair.
     std::vector<Touch>& touches = scratch.touches;
     std::vector<Overlap>& overlaps = scratch.overlaps;
     touches.clear();
@@ -1087,7 +1085,7 @@ void PhysicsWorld::Impl::CollectContacts() {
                 lastA = ca;
                 lastB = cb;
                 overlaps.push_back({ContactPairKey::Of(ca->id_, cb->id_), ca->id_ < cb->id_ ? ca : cb, ca->id_ < cb->id_ ? cb : ca,
-                                    static_cast<std::size_t>(m->m_index1a) * kMaxManifoldPoints + static_cast<std::size_t>(k)});
+                                    overlaps.size()});
             }
             continue;
         }
@@ -1095,10 +1093,9 @@ void PhysicsWorld::Impl::CollectContacts() {
         for (int k = 0; k < n && !any; ++k) any = IsTouching(m->getContactPoint(k));
         if (!any) continue;
         const bool swap = pa->id > pb->id;
-        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap,
-                           static_cast<std::size_t>(m->m_index1a)});
+        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap, touches.size()});
     }
-    // The order within one pair is manifold order.
+    // The order within one pair is the order found (the index breaks ties).
     std::sort(touches.begin(), touches.end(),
               [](const Touch& x, const Touch& y) { return x.key < y.key || (x.key == y.key && x.order < y.order); });
 

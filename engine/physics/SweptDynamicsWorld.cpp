@@ -53,7 +53,7 @@ void SweptDynamicsWorld::integrateTransforms(btScalar timeStep) {
     }
     if (!selves_.empty()) {
         if (auto* contacts = dynamic_cast<ContactDispatcher*>(getDispatcher())) {
-            touching_.Read(contacts->ManifoldsWithContacts(m_predictiveManifolds), selves_);
+            touching_.Read(contacts->ManifoldsWithContacts(), selves_);
         } else {
             touching_.Read(*getDispatcher(), selves_);
         }

@@ -21,8 +21,6 @@ public:
     void PlaceBeforeStep(btCollisionObject& object);
     /// Forgets what was placed (after a step, or when none was taken).
     void ForgetPlaced() { placed_.clear(); }
-    /// The manifolds of this step's predictive contacts (no broadphase pair holds them).
-    const btAlignedObjectArray<btPersistentManifold*>& PredictiveManifolds() const { return m_predictiveManifolds; }
 
 protected:
     void integrateTransforms(btScalar timeStep) override;

@@ -1,8 +1,9 @@
-// The contacts a step reads come from the manifolds the dispatcher noted in its pass over the
-// pairs; they must be exactly those walking every manifold finds, whatever
+// The contacts a step reads come from the manifolds the dispatcher listed right after its pass
+// over the pairs; they must be exactly those walking every manifold at the end finds, in the
+// same order, whatever
 // the pairs hold (compounds with and without bounds trees, objects without response, sleepers,
 // predictive contacts of fast bodies) and whatever happened between steps (bodies gone, bodies
-// added), and from what the pass noted at every step (a manifold it missed makes it walk them all).
+// added); a manifold made or released after the pass makes it walk them all again.
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
@@ -14,13 +15,6 @@
 
 namespace engine::testing {
 namespace {
-
-// In manifold order, as the step's readers sort them.
-std::vector<const btPersistentManifold*> InManifoldOrder(std::vector<const btPersistentManifold*> manifolds) {
-    std::sort(manifolds.begin(), manifolds.end(),
-              [](const btPersistentManifold* a, const btPersistentManifold* b) { return a->m_index1a < b->m_index1a; });
-    return manifolds;
-}
 
 std::vector<const btPersistentManifold*> WalkEvery(btDiscreteDynamicsWorld& world) {
     std::vector<const btPersistentManifold*> found;
@@ -98,12 +92,12 @@ TEST(ContactDispatcher, FindsWhatWalkingEveryManifoldFindsStepByStep) {
         if (step == 200) pile.Add(&pile.boxShape, 1.0f, {0.0f, 1.2f, 0.0f});  // one come
         pile.bullet.Step(0.02f);
         const auto expected = WalkEvery(pile.bullet.World());
-        ASSERT_EQ(InManifoldOrder(pile.bullet.ManifoldsWithContacts()), expected) << "step " << step;
+        ASSERT_EQ(pile.bullet.ManifoldsWithContacts(), expected) << "step " << step;
         fromPass += static_cast<int>(pile.bullet.ManifoldsFromLastPass());
         busiest = std::max(busiest, static_cast<int>(expected.size()));
     }
     EXPECT_GT(busiest, 20);  // the pile really touches
-    EXPECT_EQ(fromPass, 400);  // every step: the pass noted every manifold
+    EXPECT_EQ(fromPass, 400);
 }
 
 TEST(ContactDispatcher, AnswersFromThePassUnlessManifoldsChangedSince) {
@@ -114,10 +108,10 @@ TEST(ContactDispatcher, AnswersFromThePassUnlessManifoldsChangedSince) {
     (void)pile.bullet.ManifoldsWithContacts();
     EXPECT_TRUE(pile.bullet.ManifoldsFromLastPass());
     pile.Remove(3);  // releases its manifolds: what the pass noted may be gone
-    EXPECT_EQ(InManifoldOrder(pile.bullet.ManifoldsWithContacts()), WalkEvery(pile.bullet.World()));
+    EXPECT_EQ(pile.bullet.ManifoldsWithContacts(), WalkEvery(pile.bullet.World()));
     EXPECT_FALSE(pile.bullet.ManifoldsFromLastPass());
     pile.bullet.Step(0.02f);
-    EXPECT_EQ(InManifoldOrder(pile.bullet.ManifoldsWithContacts()), WalkEvery(pile.bullet.World()));
+    EXPECT_EQ(pile.bullet.ManifoldsWithContacts(), WalkEvery(pile.bullet.World()));
     EXPECT_TRUE(pile.bullet.ManifoldsFromLastPass());
 }
 
