@@ -11,10 +11,15 @@
 // shapes need a dynamic one, nothing pairs with its own body. Static shapes start asleep and
 // kinematic bodies never sleep, as ours. Without the triggers a scene whose props are bodies with
 // only a trigger (sand throws, coins) gave Bullet a fraction of the collision work it does for us.
+//
+// Its pools hand out memory as an aged world's do (see Pools): a world built in one go would lay
+// its pairs' manifolds and algorithms out in the order it walks them, which no world keeps once
+// pairs have come and gone, and ours has been running when it is measured.
 #pragma once
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <LinearMath/btPoolAllocator.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
@@ -22,6 +27,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -38,7 +44,16 @@ namespace bench {
 
 class BareBulletWorld {
 public:
-    explicit BareBulletWorld(const engine::Scene& scene, const btVector3& gravity = btVector3(0, -9.8f, 0)) {
+    /// How the manifold and collision-algorithm pools hand out memory. Fresh: in address order,
+    /// so the first step lays each pair's manifold and algorithm next to the previous pair's
+    /// (98-100 % of consecutive pairs in the benchmarks' scenes), which the processor streams.
+    /// Aged: shuffled once with a fixed seed, as a world's pools are after pairs have come and
+    /// gone (each reuses the slot freed last, and the pair array fills a hole with its last pair):
+    /// ours, at the benchmarks' moments, has 0-29 % of consecutive pairs' manifolds side by side.
+    enum class Pools { Aged, Fresh };
+
+    explicit BareBulletWorld(const engine::Scene& scene, const btVector3& gravity = btVector3(0, -9.8f, 0),
+                             Pools pools = Pools::Aged) {
         world_.getPairCache()->setOverlapFilterCallback(&filter_);
         world_.setGravity(gravity);
         auto& info = world_.getSolverInfo();
@@ -67,6 +82,7 @@ public:
         }
         for (const engine::Collider* trigger : triggers) AddTrigger(*trigger);
         for (engine::Joint* joint : scene.FindObjectsOfType<engine::Joint>()) AddJoint(*joint);
+        if (pools == Pools::Aged) ShufflePools();
     }
     ~BareBulletWorld() {
         for (auto& c : constraints_) world_.removeConstraint(c.get());
@@ -134,6 +150,15 @@ private:
     static float DampingOf(float drag) {
         constexpr float kStep = 0.02f;
         return 1.0f - std::pow(1.0f / (1.0f + std::max(drag, 0.0f) * kStep), 1.0f / kStep);
+    }
+    void ShufflePools() {
+        std::mt19937 order(7);
+        for (btPoolAllocator* pool : {config_.getPersistentManifoldPool(), config_.getCollisionAlgorithmPool()}) {
+            std::vector<void*> slots;
+            while (pool->getFreeCount() > 0) slots.push_back(pool->allocate(pool->getElementSize()));
+            std::shuffle(slots.begin(), slots.end(), order);
+            for (void* slot : slots) pool->freeMemory(slot);
+        }
     }
     static int Mask(int layer) {
         int mask = 0;
@@ -296,6 +321,14 @@ private:
     std::vector<Follower> followers_;
     int triggerCount_ = 0;
 };
+
+/// Which pools a LayerVersusBare benchmark's bare world has: its argument `fresh_pools` (0, the
+/// figure: aged, as ours are; 1: fresh, for comparison).
+inline BareBulletWorld::Pools PoolsOf(const benchmark::State& state) {
+    return state.range(0) != 0 ? BareBulletWorld::Pools::Fresh : BareBulletWorld::Pools::Aged;
+}
+/// The two runs of a LayerVersusBare benchmark, aged pools and fresh.
+inline void BothPools(benchmark::internal::Benchmark* b) { b->ArgName("fresh_pools")->Arg(0)->Arg(1); }
 
 /// Our world's step (OUR_STEP) and the bare world's from the same moment, stepped in alternating
 /// chunks of ten steps so the machine's load drifts alike for both: median times per step and

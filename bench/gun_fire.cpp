@@ -162,10 +162,10 @@ using BareGunWorld = bench::BareBulletWorld;
 // Both worlds from the same moment of the fight (see bench::CompareWithBare).
 void BM_GunWorldLayerVersusBare(benchmark::State& state) {
     GunScene fight;
-    BareGunWorld bare(*fight.scene);
+    BareGunWorld bare(*fight.scene, btVector3(0, -9.8f, 0), bench::PoolsOf(state));
     bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
 }
-BENCHMARK(BM_GunWorldLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_GunWorldLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
 // Fixed step counts from the same moment, for counting instructions, which the load cannot
 // change (the set-up's own steps are left out):

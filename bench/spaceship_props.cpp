@@ -81,10 +81,10 @@ BENCHMARK(BM_SpaceshipDriftingRingsBurstSalvoFigure)
 // Our step and bare Bullet's from the same moment, both without gravity (see bench::CompareWithBare).
 void BM_SpaceshipLayerVersusBare(benchmark::State& state) {
     ShipScene ship;
-    bench::BareBulletWorld bare(*ship.scene, btVector3(0, 0, 0));
+    bench::BareBulletWorld bare(*ship.scene, btVector3(0, 0, 0), bench::PoolsOf(state));
     bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
 }
-BENCHMARK(BM_SpaceshipLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_SpaceshipLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
 // 300 steps of ours, then 300 of bare Bullet, from the same moment (see bench::FixedStepsOfBoth).
 void BM_SpaceshipFixedSteps(benchmark::State& state) {

@@ -91,10 +91,10 @@ BENCHMARK(BM_SummonedPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.
 // Our step and bare Bullet's from the same moment (see bench::CompareWithBare).
 void BM_SummonedLayerVersusBare(benchmark::State& state) {
     SummonedScene room;
-    bench::BareBulletWorld bare(*room.scene);
+    bench::BareBulletWorld bare(*room.scene, btVector3(0, -9.8f, 0), bench::PoolsOf(state));
     bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
 }
-BENCHMARK(BM_SummonedLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_SummonedLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
 // 300 steps of ours, then 300 of bare Bullet, from the same moment (see bench::FixedStepsOfBoth).
 void BM_SummonedFixedSteps(benchmark::State& state) {

@@ -84,10 +84,10 @@ BENCHMARK(BM_StuntsPhysicsStepOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0)
 // Our step and bare Bullet's from the same moment (see bench::CompareWithBare).
 void BM_StuntsLayerVersusBare(benchmark::State& state) {
     StuntsScene room;
-    bench::BareBulletWorld bare(*room.scene);
+    bench::BareBulletWorld bare(*room.scene, btVector3(0, -9.8f, 0), bench::PoolsOf(state));
     bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
 }
-BENCHMARK(BM_StuntsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StuntsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
 }  // namespace
 

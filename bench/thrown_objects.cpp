@@ -104,10 +104,10 @@ BENCHMARK(BM_ShardsAndGrenadesPhysicsStepOnly)->Unit(benchmark::kMillisecond)->M
 // Our step and bare Bullet's from the same moment (see bench::CompareWithBare).
 void BM_ShardsAndGrenadesLayerVersusBare(benchmark::State& state) {
     ThrownScene room;
-    bench::BareBulletWorld bare(*room.scene);
+    bench::BareBulletWorld bare(*room.scene, btVector3(0, -9.8f, 0), bench::PoolsOf(state));
     bench::CompareWithBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); }, bare);
 }
-BENCHMARK(BM_ShardsAndGrenadesLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ShardsAndGrenadesLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
 // Fixed step counts from the same moment, for counting instructions, which the load cannot
 // change (the set-up's own steps are left out):
