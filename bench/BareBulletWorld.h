@@ -209,7 +209,8 @@ private:
             convex_.push_back(ShapeOf(*first, inscribed));
             shape = convex_.back().get();
         } else {
-            auto compound = std::make_unique<btCompoundShape>();
+            // Without a bounds tree over its children, as our bodies' compounds are.
+            auto compound = std::make_unique<btCompoundShape>(false);
             for (const engine::Collider* collider : colliders) {
                 float r = 0.0f;
                 std::unique_ptr<btConvexInternalShape> part = ShapeOf(*collider, r);
