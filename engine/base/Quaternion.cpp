@@ -41,18 +41,6 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
-Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(const Quaternion& q, const Vector3& v) {
-    // v + 2w (u x v) + 2 u x (u x v), with u the vector part.
-    const Vector3 u{q.x, q.y, q.z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * q.w + Vector3::Cross(u, t);
-}
-
 bool operator==(const Quaternion& a, const Quaternion& b) { return Quaternion::Dot(a, b) > kDotEqual; }
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
@@ -183,12 +171,6 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float dot = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
     if (dot > kDotEqual) return 0.0f;
     return std::acos(dot) * 2.0f * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::Normalize(const Quaternion& q) {
-    const float length = std::sqrt(Dot(q, q));
-    if (length < Mathf::Epsilon || !(length > 1e-12f)) return identity;
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
 }
 
 }  // namespace engine

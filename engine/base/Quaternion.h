@@ -2,6 +2,9 @@
 // A rotation as a quaternion (x, y, z, w). Angles are in degrees. Euler angles apply z first,
 // then x, then y (about the fixed world axes), as the game's content was authored.
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/Vector3.h"
 
 namespace engine {
@@ -58,10 +61,20 @@ struct Quaternion {
     void Normalize() { *this = Normalize(*this); }
 };
 
+// The products and Normalize are inline: the physics step calls them for every body.
+
 /// Composition: (a * b) * v == a * (b * v).
-Quaternion operator*(const Quaternion& a, const Quaternion& b);
+inline Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
 /// v rotated by q (q is taken as a unit quaternion).
-Vector3 operator*(const Quaternion& q, const Vector3& v);
+inline Vector3 operator*(const Quaternion& q, const Vector3& v) {
+    // v + 2w (u x v) + 2 u x (u x v), with u the vector part.
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
 inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
 /// Equal when the rotations match within about 0.16 degrees of one another (dot > 0.999999).
 bool operator==(const Quaternion& a, const Quaternion& b);
@@ -71,5 +84,11 @@ constexpr bool ExactlyEqual(const Quaternion& a, const Quaternion& b) {
 }
 
 inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
+
+inline Quaternion Quaternion::Normalize(const Quaternion& q) {
+    const float length = std::sqrt(Dot(q, q));
+    if (length < std::numeric_limits<float>::denorm_min() || !(length > 1e-12f)) return identity;
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
 
 }  // namespace engine

@@ -34,7 +34,9 @@ struct Vector3 {
     void Normalize() { *this = normalized(); }
 
     static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static Vector3 Cross(const Vector3& a, const Vector3& b);
+    static Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static float Distance(const Vector3& a, const Vector3& b);
     static float Magnitude(const Vector3& v) { return v.magnitude(); }
     static float SqrMagnitude(const Vector3& v) { return v.sqrMagnitude(); }

@@ -85,6 +85,8 @@ struct alignas(64) BodyRuntime {
     bool pendingMove = false;
     bool pendingRotate = false;
     bool customCenterOfMass = false;
+    bool gravitySet = false;          // the body's gravity is set for its present mass
+    int depth = 0;                    // in the object hierarchy, found again as the version moves
     // Contacts: what the pair filter and the events read.
     PhysicsProxy proxy;
     std::vector<Collider*> solid;     // compound child i is solid[i]

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -698,6 +699,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     rt.inertia = inertia;
     rt.mass = body.mass;
     rt.kinematic = body.isKinematic;
+    rt.gravitySet = false;  // new mass props weigh the old gravity afresh: set it again
     if (rt.kinematic) {
         rt.body->setMassProps(0.0f, btVector3(0, 0, 0));
         rt.body->setCollisionFlags((rt.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
@@ -719,6 +721,12 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
 }
 
 namespace {
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) ++depth;
+    return depth;
+}
+
 btVector3 LinearFactor(RigidbodyConstraints c) {
     return {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
             HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
@@ -751,6 +759,7 @@ void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
             RebuildBody(*body);
             if (wake) rt.body->activate(true);
             rt.transformVersion = Version(body->transform());
+            rt.depth = Depth(body->transform());
             rt.frozenPosition = FromBt(rt.body->getWorldTransform().getOrigin());
             rt.frozenRotation = FromBt(rt.body->getWorldTransform().getRotation());
         }
@@ -766,6 +775,8 @@ void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
 
         Transform& t = *rt.transform;
         const std::uint64_t version = Version(t);
+        // Re-parenting counts as a change of the transform: the depth holds while its version does.
+        if (version != rt.transformVersion) rt.depth = Depth(t);
         rt.maxAngularVelocity = body->maxAngularVelocity;
         scratch.stepped.push_back(&rt);
         if (rt.kinematic) {
@@ -811,7 +822,12 @@ void PhysicsWorld::Impl::ApplyForces(Rigidbody& body, float dt) {
         rt.preStepVelocity = rt.kinematicVelocity;
         return;
     }
-    b.setGravity(body.useGravity ? ToBt(owner.gravity) : btVector3(0, 0, 0));
+    // Setting gravity also weighs it by the body's mass: done again only when either changed.
+    const btVector3 gravity = body.useGravity ? ToBt(owner.gravity) : btVector3(0, 0, 0);
+    if (!rt.gravitySet || std::memcmp(&gravity, &b.getGravity(), sizeof gravity) != 0) {
+        b.setGravity(gravity);
+        rt.gravitySet = true;
+    }
     Vector3 v = FromBt(b.getLinearVelocity());
     Vector3 w = FromBt(b.getAngularVelocity());
     if (!rt.forces.Empty()) {
@@ -876,12 +892,6 @@ void PhysicsWorld::Step(float dt) {
 // --- after the step --------------------------------------------------------------------------
 
 namespace {
-int Depth(const Transform& t) {
-    int depth = 0;
-    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) ++depth;
-    return depth;
-}
-
 // Holds what the constraints freeze, whatever the solver did (the play plane must not drift).
 void EnforceConstraints(BodyRuntime& rt) {
     const RigidbodyConstraints c = rt.constraints;
@@ -938,7 +948,7 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
         if (!rt.inWorld) continue;
         if (rt.kinematic) {
             if (rt.pendingMove || rt.pendingRotate) {
-                moved.emplace_back(Depth(*rt.transform), body);
+                moved.emplace_back(rt.depth, body);
                 deepest = std::max(deepest, moved.back().first);
             }
             continue;
@@ -950,7 +960,7 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
         const float spin = w.length();
         if (spin > max) b.setAngularVelocity(spin > 0.0f ? w * (max / spin) : w);
         EnforceConstraints(rt);
-        moved.emplace_back(Depth(*rt.transform), body);
+        moved.emplace_back(rt.depth, body);
         deepest = std::max(deepest, moved.back().first);
     }
     // Parents first, so that writing a parent's pose cannot displace a child already written.
