@@ -67,6 +67,23 @@ bool IsDynamic(const btCollisionObject& object, int bits) {
     return (bits & kMarkBody) != 0 && !ProxyOf(&object)->body->isKinematic;
 }
 
+// Asks for the cache lines holding BYTES from P: the walks below touch a few objects per body or
+// collider, little of which the Bullet step between two walks leaves cached, and asking for all
+// of them ahead of the walk overlaps the misses that the walk would take one after another.
+void Prefetch(const void* p, std::size_t bytes, bool forWriting = false) {
+    const auto* at = static_cast<const char*>(p);
+    for (std::size_t i = 0; i < bytes; i += 64) {
+        if (forWriting) __builtin_prefetch(at + i, 1);
+        else __builtin_prefetch(at + i);
+    }
+    if (forWriting) __builtin_prefetch(at + bytes - 1, 1);
+    else __builtin_prefetch(at + bytes - 1);
+    // Prefetches change nothing the compiler can see: this keeps it from dropping the walks.
+    asm volatile("" : : "r"(at));
+}
+// What the walks read of a component, its object and its transform: their first two lines.
+constexpr std::size_t kHotBytes = 128;
+
 Vector3 Clamped(const Vector3& v, float max) {
     const float m = v.magnitude();
     return (max >= 0.0f && m > max && m > 0.0f) ? v * (max / m) : v;
@@ -175,6 +192,10 @@ struct PhysicsWorld::Impl {
 
     bool PairAllowed(const btBroadphaseProxy& pa, const btBroadphaseProxy& pb) const;
     bool AllIgnored(const PhysicsProxy& a, const PhysicsProxy& b) const;
+    /// Bring ahead what SyncColliders, SyncBodies and AfterStep read (see Prefetch).
+    void WarmColliders() const;
+    void WarmBodies() const;
+    void WarmStepped() const;
     void SyncColliders();
     void SyncBodies(float dt, bool stepping);
     void RebuildBody(Rigidbody& body);
@@ -533,6 +554,16 @@ btTransform BodyFrame(const Rigidbody& body, const Vector3& com) {
 }
 }  // namespace
 
+void PhysicsWorld::Impl::WarmColliders() const {
+    // In stages, each reading what the one before brought in.
+    for (const Collider* c : owner.colliders_) Prefetch(c, kHotBytes);
+    for (const Collider* c : owner.colliders_) {
+        Prefetch(c->runtime_.get(), 64);
+        Prefetch(&c->gameObject(), sizeof(GameObject));
+    }
+    for (const Collider* c : owner.colliders_) Prefetch(&TransformOf(*c), kHotBytes);
+}
+
 void PhysicsWorld::Impl::SyncColliders() {
     for (Collider* c : owner.colliders_) {
         auto& rt = *c->runtime_;
@@ -739,6 +770,20 @@ btVector3 AngularFactor(RigidbodyConstraints c) {
 }
 }  // namespace
 
+void PhysicsWorld::Impl::WarmBodies() const {
+    for (const Rigidbody* body : owner.bodies_) Prefetch(body, 64);
+    for (const Rigidbody* body : owner.bodies_) Prefetch(body->runtime_.get(), 64);
+    for (const Rigidbody* body : owner.bodies_) {
+        const btRigidBody* b = body->runtime_->body.get();
+        if (b == nullptr) continue;
+        // What ApplyForces reads and writes: Bullet keeps the inertia, velocities, factors and
+        // gravity together, the angular factor a little further on.
+        Prefetch(&b->getInvInertiaTensorWorld(), sizeof(btMatrix3x3), true);
+        Prefetch(&b->getGravity(), 16);
+        Prefetch(&b->getAngularFactor(), 16);
+    }
+}
+
 void PhysicsWorld::Impl::SyncBodies(float dt, bool step) {
     scratch.carrying.clear();
     scratch.stepped.clear();
@@ -872,12 +917,15 @@ void PhysicsWorld::Step(float dt) {
     }
     if (!(dt > 0.0f)) return;
     lastDt_ = dt;
+    impl_->WarmColliders();
     impl_->SyncColliders();
+    impl_->WarmBodies();
     impl_->SyncBodies(dt, true);
     for (Joint* j : joints_) JointBuilder::Prepare(*j, impl_->bullet.World(), dt);
     impl_->stepping = true;
     impl_->bullet.Step(dt);
     impl_->stepping = false;
+    impl_->WarmStepped();
     JointProjection::Apply(joints_);
     impl_->AfterStep(dt);
     impl_->CollectContacts();
@@ -935,6 +983,11 @@ void EnforceConstraints(BodyRuntime& rt) {
     b.setAngularVelocity(w);
 }
 }  // namespace
+
+void PhysicsWorld::Impl::WarmStepped() const {
+    for (const BodyRuntime* rt : scratch.stepped) Prefetch(rt, 64);
+    for (const BodyRuntime* rt : scratch.stepped) Prefetch(rt->transform, kHotBytes, true);
+}
 
 void PhysicsWorld::Impl::AfterStep(float dt) {
     (void)dt;
