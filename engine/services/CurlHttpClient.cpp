@@ -29,6 +29,7 @@ std::string FileUrl(const std::string& path) { return std::string(kFilePrefix) +
 
 struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
+    std::uint64_t sequence = 0;  // the order it was asked in
     std::shared_ptr<HttpRequest> request;
     Callback callback;
     /// The address of this hop and the form sent to it (none once a redirect turned it to GET).
@@ -57,6 +58,7 @@ struct CurlHttpClient::Transfer {
 };
 
 struct CurlHttpClient::Finished {
+    std::uint64_t sequence = 0;
     std::shared_ptr<HttpRequest> request;
     Callback callback;
     HttpResponse response;
@@ -128,6 +130,7 @@ std::shared_ptr<const HttpRequest> CurlHttpClient::Post(const std::string& url, 
 
 std::shared_ptr<const HttpRequest> CurlHttpClient::StartFile(const std::string& url, Callback callback) {
     auto finished = std::make_unique<Finished>();
+    finished->sequence = nextSequence_++;
     finished->request = std::make_shared<HttpRequest>(url);
     finished->callback = std::move(callback);
     const std::filesystem::path path(url.substr(kFilePrefix.size()));
@@ -145,6 +148,7 @@ std::shared_ptr<const HttpRequest> CurlHttpClient::Start(const std::string& url,
                                                          const std::optional<std::string>& postBody,
                                                          Callback callback) {
     auto transfer = std::make_unique<Transfer>();
+    transfer->sequence = nextSequence_++;
     transfer->request = std::make_shared<HttpRequest>(url);
     transfer->callback = std::move(callback);
     transfer->url = url;
@@ -165,11 +169,15 @@ std::shared_ptr<const HttpRequest> CurlHttpClient::Start(const std::string& url,
 
 void CurlHttpClient::FailNow(std::unique_ptr<Transfer> transfer, const std::string& error) {
     auto failed = std::make_unique<Finished>();
+    failed->sequence = transfer->sequence;
     failed->request = transfer->request;
     failed->callback = std::move(transfer->callback);
     failed->response.error = error;
-    std::lock_guard lock(mutex_);
-    completed_.push_back(std::move(failed));
+    {
+        std::lock_guard lock(mutex_);
+        completed_.push_back(std::move(failed));
+    }
+    finished_.notify_all();
 }
 
 void CurlHttpClient::Begin(std::unique_ptr<Transfer> transfer) {
@@ -261,6 +269,7 @@ void CurlHttpClient::Perform() {
             }
         }
         auto done = std::make_unique<Finished>();
+        done->sequence = transfer.sequence;
         done->request = transfer.request;
         done->callback = std::move(transfer.callback);
         HttpResponse& response = done->response;
@@ -280,8 +289,11 @@ void CurlHttpClient::Perform() {
         }
         curl_multi_remove_handle(Multi(multi_), easy);
         transfers_.erase(found);
-        std::lock_guard lock(mutex_);
-        completed_.push_back(std::move(done));
+        {
+            std::lock_guard lock(mutex_);
+            completed_.push_back(std::move(done));
+        }
+        finished_.notify_all();
     }
 }
 
@@ -297,11 +309,22 @@ void CurlHttpClient::Poll() {
         inFlight_ -= std::min(inFlight_, completed_.size());
         completed_.clear();
     }
+    // After a wait, all arrived together: the order asked in is the one a seeded run can repeat.
+    if (awaited_) {
+        std::stable_sort(finished.begin(), finished.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
+        awaited_ = false;
+    }
     // Callbacks run here, on the main thread, so one that starts a new request never disturbs the worker.
     for (auto& done : finished) {
         done->request->Complete(std::move(done->response));
         if (done->callback) done->callback(*done->request);
     }
+}
+
+void CurlHttpClient::AwaitInFlight() {
+    awaited_ = true;
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return completed_.size() >= inFlight_; });
 }
 
 std::size_t CurlHttpClient::InFlight() const {

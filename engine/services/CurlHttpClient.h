@@ -5,6 +5,8 @@
 // caller's thread. TLS peer and host checks are on unless the options turn them off.
 
 #include <chrono>
+#include <cstdint>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -53,6 +55,7 @@ public:
                                             Callback callback = {}) override;
     void Poll() override;
     std::size_t InFlight() const override;
+    void AwaitInFlight() override;
 
     /// FIELDS as an application/x-www-form-urlencoded body, in order.
     static std::string EncodeForm(const FormFields& fields);
@@ -77,10 +80,13 @@ private:
     void* multi_ = nullptr;  // CURLM*, kept opaque so curl's header stays out of ours
     std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;  // the worker's
     std::deque<std::unique_ptr<Finished>> pendingFiles_;              // the caller's
+    std::uint64_t nextSequence_ = 0;                                  // the caller's
+    bool awaited_ = false;  // the caller's: the next Poll hands out in the order asked
     // Shared between the caller and the worker.
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> incoming_;
     std::vector<std::unique_ptr<Finished>> completed_;
+    std::condition_variable finished_;  // told each time completed_ grows
     std::size_t inFlight_ = 0;
     bool stopping_ = false;
     std::thread worker_;

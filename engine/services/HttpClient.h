@@ -33,6 +33,11 @@ public:
     virtual void Poll() = 0;
     /// Requests started and not yet completed.
     virtual std::size_t InFlight() const = 0;
+    /// Blocks until every request started so far has finished (each ends by its own time-out);
+    /// the next Poll hands them out in the order they were asked. A headless run calls it before
+    /// each Poll, so a reply lands in the frame after it was asked whatever the machine's load,
+    /// and a seeded run repeats.
+    virtual void AwaitInFlight() {}
 };
 
 /// "file://" followed by PATH: the address form of a local file.

@@ -24,6 +24,8 @@ struct Installed {
     std::shared_ptr<OfferWall> offers;
     std::shared_ptr<engine::Analytics> analytics;
     bool headless = true;
+    // Set by InstallDesktop for a headless run; the setters' fakes answer on their own terms.
+    bool awaitReplies = false;
     // Last, so it is finished first: its jobs may still use the services above.
     std::unique_ptr<BackgroundJobs> jobs;
 };
@@ -43,6 +45,7 @@ void Services::InstallDesktop(const EnvironmentReader& env, const std::optional<
     state.jobs.reset();
     state = Installed{};
     state.headless = headless;
+    state.awaitReplies = headless;
     state.folders = FolderLayout::Resolve(env, saveDir);
     state.folders->CreateAll();
 }
@@ -132,7 +135,10 @@ void Services::SetUrls(std::shared_ptr<UrlOpener> urls) { State().urls = std::mo
 
 void Services::Poll() {
     Installed& state = State();
-    if (state.http) state.http->Poll();
+    if (state.http) {
+        if (state.awaitReplies) state.http->AwaitInFlight();
+        state.http->Poll();
+    }
     if (state.jobs) state.jobs->Settle(state.headless);
 }
 

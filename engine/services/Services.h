@@ -26,7 +26,8 @@ class Services {
 public:
     /// Installs the desktop services: folders from ENV and SAVE_DIR (created now), files on
     /// disk, preferences.json in the config folder, curl web requests, logged notifications,
-    /// SDL address opening (only logged when HEADLESS).
+    /// SDL address opening (only logged when HEADLESS). When HEADLESS, each Poll first waits for
+    /// the web requests in flight, so replies land in a known frame.
     static void InstallDesktop(const EnvironmentReader& env, const std::optional<std::filesystem::path>& saveDir,
                                bool headless);
     /// Removes every installed service; each getter then creates the desktop default on first use.

@@ -119,6 +119,23 @@ TEST(CurlHttpClient, SeveralInFlightCompleteInArrivalOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{R"("early")", R"("middle")", R"("late")"}));
 }
 
+TEST(CurlHttpClient, AfterAWaitEveryReplyIsInAndTheyComeInTheOrderAsked) {
+    LoopbackHttpServer server;
+    server.Script("/late", {200, R"("late")", "application/json", 400ms});
+    server.Script("/early", {200, R"("early")"});
+    CurlHttpClient client;
+    std::vector<std::string> order;
+    const auto record = [&](const HttpRequest& request) { order.push_back(request.Response().text); };
+    const auto late = client.Get(server.Url("/late"), record);
+    client.Post(server.Url("/early"), {{"a", "b"}}, record);
+    client.AwaitInFlight();
+    EXPECT_FALSE(late->IsDone()) << "only Poll hands replies out";
+    client.Poll();
+    EXPECT_EQ(order, (std::vector<std::string>{R"("late")", R"("early")"}));
+    EXPECT_EQ(client.InFlight(), 0u);
+    client.AwaitInFlight();  // nothing in flight: returns at once
+}
+
 TEST(CurlHttpClient, CallbackMayStartTheNextRequest) {
     LoopbackHttpServer server;
     server.Script("/first", {200, "1"});

@@ -12,6 +12,7 @@
 #include "engine/services/JsonValue.h"
 #include "engine/services/Services.h"
 #include "tests/services/LoopbackHttpServer.h"
+#include "tests/services/TempFolder.h"
 
 namespace {
 
@@ -71,6 +72,38 @@ TEST(ServicesSystem, RepliesArriveInsideTheFrameLoop) {
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].fields, (std::vector<std::pair<std::string, std::string>>{{"check", "check"}}));
     engine::Services::Reset();
+}
+
+// A headless run waits for the replies in flight before each frame hands them out, so a slow
+// server (or a loaded machine) cannot move the frame a reply lands in; a windowed game never waits.
+TEST(ServicesSystem, AHeadlessRunWaitsForItsRepliesAndAWindowedGameDoesNot) {
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "windowed");
+        brakkel_test::LoopbackHttpServer server;
+        server.Script("/check", {200, R"({"date": "2026-12-26T10:00:00Z"})", "application/json", 500ms});
+        brakkel_test::TempFolder folder;
+        engine::Services::InstallDesktop([](std::string_view) { return std::nullopt; }, folder / "run", headless);
+        engine::Services::SetHttp(std::make_shared<engine::CurlHttpClient>());
+        {
+            engine::Scene scene;
+            scene.AddSystem(std::make_unique<engine::ServicesSystem>());
+            auto& probe = *scene.CreateGameObject("ServerHandler").AddComponent<ClockProbe>();
+            probe.url = server.Url("/check");
+            scene.RunFrame();
+            ASSERT_TRUE(probe.request);
+            const int asked = engine::Time::frameCount();
+            scene.RunFrame();
+            if (headless) {
+                EXPECT_EQ(probe.serverDate, "2026-12-26T10:00:00Z");
+                EXPECT_EQ(probe.replyFrame, asked + 1);
+            } else {
+                EXPECT_FALSE(probe.request->IsDone());
+                EXPECT_EQ(probe.replyFrame, -1);
+            }
+        }
+        // The client goes before the server: its open connection would hold the server's shut-down.
+        engine::Services::Reset();
+    }
 }
 
 }  // namespace
