@@ -3,8 +3,8 @@
 // then x, then y (about the fixed world axes), as the game's content was authored.
 
 #include <cmath>
-#include <limits>
 
+#include "engine/base/Mathf.h"
 #include "engine/base/Vector3.h"
 
 namespace engine {
@@ -87,7 +87,7 @@ inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
 
 inline Quaternion Quaternion::Normalize(const Quaternion& q) {
     const float length = std::sqrt(Dot(q, q));
-    if (length < std::numeric_limits<float>::denorm_min() || !(length > 1e-12f)) return identity;
+    if (length < Mathf::Epsilon || !(length > 1e-12f)) return identity;
     return {q.x / length, q.y / length, q.z / length, q.w / length};
 }
 
