@@ -12,9 +12,13 @@
 // kinematic bodies never sleep, as ours. Without the triggers a scene whose props are bodies with
 // only a trigger (sand throws, coins) gave Bullet a fraction of the collision work it does for us.
 //
-// Its pools hand out memory as an aged world's do (see Pools): a world built in one go would lay
-// its pairs' manifolds and algorithms out in the order it walks them, which no world keeps once
-// pairs have come and gone, and ours has been running when it is measured.
+// Its bodies turn about our bodies' centres of mass with their inertia, so both worlds step the
+// same bodies.
+//
+// Its pools hand out memory as an aged world's do, and its pairs are walked in our world's order
+// (see Pools): a world built in one go would lay its pairs' manifolds and algorithms out in the
+// order it walks them, and list its pairs as its first pass finds them, neither of which a world
+// keeps once pairs have come and gone, and ours has been running when it is measured.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -50,6 +54,8 @@ public:
     /// Aged: shuffled once with a fixed seed, as a world's pools are after pairs have come and
     /// gone (each reuses the slot freed last, and the pair array fills a hole with its last pair):
     /// ours, at the benchmarks' moments, has 0-29 % of consecutive pairs' manifolds side by side.
+    /// An aged world also starts from our world's pairs in our order (see CopyPairOrder); a fresh
+    /// one finds its own.
     enum class Pools { Aged, Fresh };
 
     explicit BareBulletWorld(const engine::Scene& scene, const btVector3& gravity = btVector3(0, -9.8f, 0),
@@ -82,7 +88,10 @@ public:
         }
         for (const engine::Collider* trigger : triggers) AddTrigger(*trigger);
         for (engine::Joint* joint : scene.FindObjectsOfType<engine::Joint>()) AddJoint(*joint);
-        if (pools == Pools::Aged) ShufflePools();
+        if (pools == Pools::Aged) {
+            ShufflePools();
+            CopyPairOrder();
+        }
     }
     ~BareBulletWorld() {
         for (auto& c : constraints_) world_.removeConstraint(c.get());
@@ -101,6 +110,7 @@ public:
     int bodyCount() const { return static_cast<int>(objects_.size()) - triggerCount(); }
     int triggerCount() const { return triggerCount_; }
     int jointCount() const { return static_cast<int>(constraints_.size()); }
+    int compoundCount() const { return static_cast<int>(compounds_.size()); }
 
 private:
     // Bullet multiplies the two frictions; this gives our layer's default 0.6.
@@ -151,6 +161,28 @@ private:
         constexpr float kStep = 0.02f;
         return 1.0f - std::pow(1.0f / (1.0f + std::max(drag, 0.0f) * kStep), 1.0f / kStep);
     }
+    // Our world's pairs, listed before the first step in the order ours walks them: pairs come
+    // and go as a world runs, so its pair array mixes the kinds of pair (box on box, a capsule
+    // on a box, a compound) far more than a world built in one go, whose first pass lists them
+    // as it finds them (408-412 changes of kind along 2,000 pairs in the traps scene, against
+    // ours' 708-839), and each change of kind fetches other narrowphase code.
+    void CopyPairOrder() {
+        btOverlappingPairCache& cache = *world_.getPairCache();
+        for (const auto& [a, b] : engine::PhysicsWorld::Instance().OverlappingPairs()) {
+            btCollisionObject* oa = ObjectOf(a);
+            btCollisionObject* ob = ObjectOf(b);
+            if (oa == nullptr || ob == nullptr || oa == ob) continue;
+            cache.addOverlappingPair(oa->getBroadphaseHandle(), ob->getBroadphaseHandle());
+        }
+    }
+    btCollisionObject* ObjectOf(const engine::PhysicsWorld::PairSide& side) const {
+        if (side.body != nullptr) {
+            const auto found = bodies_.find(side.body);
+            return found != bodies_.end() ? found->second : nullptr;
+        }
+        const auto found = colliders_.find(side.collider);
+        return found != colliders_.end() ? found->second : nullptr;
+    }
     void ShufflePools() {
         std::mt19937 order(7);
         for (btPoolAllocator* pool : {config_.getPersistentManifoldPool(), config_.getCollisionAlgorithmPool()}) {
@@ -190,6 +222,7 @@ private:
         object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         object->setFriction(kFriction);
         object->setUserIndex(kStatic);
+        colliders_[&collider] = object.get();
         object->forceActivationState(ISLAND_SLEEPING);
         const int layer = collider.gameObject().layer();
         world_.addCollisionObject(object.get(), 1 << layer, Mask(layer));
@@ -198,24 +231,29 @@ private:
     }
 
     void AddBody(const engine::Rigidbody& rb, const std::vector<const engine::Collider*>& colliders) {
-        const btTransform frame = FrameOf(rb.transform());
-        // One centred collider on the body's own object is the shape itself, as a plain Bullet
-        // user would build it; anything else is a compound.
+        // The body turns about our body's centre of mass, with its inertia: the same bodies, not
+        // ones a plain user would weigh afresh (triggers on a body count in ours, and a compound's
+        // inertia here would be its bounding box's).
+        const btTransform frame = FrameOf(rb.transform()) * btTransform(btQuaternion::getIdentity(), Bt(rb.centerOfMass()));
+        // A collider sitting on the centre of mass is the shape itself, as a plain Bullet user
+        // would build it and as our world does; anything else is a compound.
         btCollisionShape* shape = nullptr;
         float inscribed = 1e30f;
-        const engine::Collider* first = colliders.empty() ? nullptr : colliders.front();
-        if (colliders.size() == 1 && &first->gameObject() == &rb.gameObject() &&
-            first->Geometry().ScaledCenter(first->transform().lossyScale()).sqrMagnitude() == 0.0f) {
-            convex_.push_back(ShapeOf(*first, inscribed));
-            shape = convex_.back().get();
+        std::vector<std::pair<btTransform, std::unique_ptr<btConvexInternalShape>>> parts;
+        for (const engine::Collider* collider : colliders) {
+            float r = 0.0f;
+            parts.emplace_back(frame.inverse() * FrameOf(collider->transform()) * CentreOf(*collider), ShapeOf(*collider, r));
+            inscribed = std::min(inscribed, r);
+        }
+        if (parts.size() == 1 && parts[0].first.getOrigin().length2() < 1e-12f &&
+            std::fabs(parts[0].first.getRotation().getW()) > 0.9999999f) {
+            shape = parts[0].second.get();
+            convex_.push_back(std::move(parts[0].second));
         } else {
             // Without a bounds tree over its children, as our bodies' compounds are.
             auto compound = std::make_unique<btCompoundShape>(false);
-            for (const engine::Collider* collider : colliders) {
-                float r = 0.0f;
-                std::unique_ptr<btConvexInternalShape> part = ShapeOf(*collider, r);
-                inscribed = std::min(inscribed, r);
-                compound->addChildShape(frame.inverse() * FrameOf(collider->transform()) * CentreOf(*collider), part.get());
+            for (auto& [where, part] : parts) {
+                compound->addChildShape(where, part.get());
                 convex_.push_back(std::move(part));
             }
             shape = compound.get();
@@ -223,11 +261,12 @@ private:
         }
         const float mass = rb.isKinematic ? 0.0f : rb.mass;
         btVector3 inertia(0, 0, 0);
-        if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
-        if (colliders.empty()) {
-            inertia = btVector3(1, 1, 1) * (0.01f * mass);  // a point-like anchor
-            inscribed = 0.0f;                                 // nothing to sweep
+        if (mass > 0.0f) {
+            const btRigidBody* ours = rb.bulletBody();
+            const btVector3 inverse = ours != nullptr ? ours->getInvInertiaDiagLocal() : btVector3(0, 0, 0);
+            for (int axis = 0; axis < 3; ++axis) inertia[axis] = inverse[axis] > 0.0f ? 1.0f / inverse[axis] : 0.0f;
         }
+        if (colliders.empty()) inscribed = 0.0f;  // nothing to sweep
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         info.m_startWorldTransform = frame;
         info.m_friction = kFriction;
@@ -277,6 +316,7 @@ private:
         }
         object->setCollisionFlags(flags);
         object->setUserIndex(kTrigger);
+        colliders_[&collider] = object.get();
         object->forceActivationState(DISABLE_DEACTIVATION);  // keeps looking for overlaps
         const int layer = collider.gameObject().layer();
         world_.addCollisionObject(object.get(), 1 << layer, Mask(layer));
@@ -296,7 +336,7 @@ private:
             b = found->second;
         }
         btRigidBody& other = b != nullptr ? *b : btTypedConstraint::getFixedBody();
-        const btTransform anchor = a->second->getWorldTransform() * btTransform(btQuaternion::getIdentity(), Bt(joint.anchor));
+        const btTransform anchor = FrameOf(joint.transform()) * btTransform(btQuaternion::getIdentity(), Bt(joint.anchor));
         auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->second, other, a->second->getWorldTransform().inverse() * anchor,
                                                                   other.getWorldTransform().inverse() * anchor);
         c->setLinearLowerLimit(btVector3(0, 0, 0));
@@ -319,6 +359,7 @@ private:
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints_;
     std::map<const engine::Rigidbody*, btRigidBody*> bodies_;
+    std::map<const engine::Collider*, btCollisionObject*> colliders_;
     std::vector<Follower> followers_;
     int triggerCount_ = 0;
 };
@@ -357,6 +398,7 @@ void CompareWithBare(benchmark::State& state, OurStep&& ourStep, BareBulletWorld
     state.counters["bodies"] = bare.bodyCount();
     state.counters["triggers"] = bare.triggerCount();
     state.counters["joints"] = bare.jointCount();
+    state.counters["compounds"] = bare.compoundCount();
 }
 
 /// STEPS steps of our world (OUR_STEP) and then as many of the bare world, both from the same

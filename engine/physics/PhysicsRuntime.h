@@ -9,6 +9,7 @@
 
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector3.h"
+#include "engine/core/ObjectId.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ForceAccumulator.h"
@@ -20,6 +21,7 @@ class Collider;
 class Rigidbody;
 class Joint;
 class Transform;
+struct BodyRuntime;
 
 /// What a Bullet collision object stands for; stored as its user pointer.
 struct PhysicsProxy {
@@ -32,6 +34,15 @@ struct PhysicsProxy {
     // Body: the step motion beyond which the body is swept (FastBodySweep::SweptMotion of its
     // shape), found when the body is built rather than from the shape at every step.
     float sweptMotion = 0.0f;
+    // What contact collection reads of a side, kept here so that it need not reach the component
+    // objects, which the Bullet step leaves out of the cache: the one collider every contact on
+    // the proxy is on, when there is one (a static or trigger collider, a body shaped by one solid
+    // collider), with its handle and pair id; the body's handle and runtime.
+    Collider* only = nullptr;
+    ObjectId onlyObject{};
+    std::uint64_t onlyId = 0;
+    ObjectId bodyObject{};
+    BodyRuntime* bodyRuntime = nullptr;
 };
 
 /// A pose relative to a body's transform (position in world units, rotation).

@@ -345,6 +345,9 @@ void PhysicsWorld::Add(Rigidbody& body) {
     rt.proxy.kind = PhysicsProxy::Kind::Body;
     rt.proxy.body = &body;
     rt.proxy.id = body.id_;
+    rt.proxy.bodyObject = Ref<Rigidbody>(&body).id();
+    rt.proxy.bodyRuntime = &rt;
+    rt.proxy.only = nullptr;
     rt.transform = &TransformOf(body);
     rt.compound = std::make_unique<btCompoundShape>(false, 4);
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, rt.compound.get(), btVector3(1, 1, 1));
@@ -390,6 +393,9 @@ void PhysicsWorld::Add(Collider& collider) {
     auto& rt = *collider.runtime_;
     rt.proxy.collider = &collider;
     rt.proxy.id = collider.id_;
+    rt.proxy.only = &collider;
+    rt.proxy.onlyObject = Ref<Collider>(&collider).id();
+    rt.proxy.onlyId = collider.id_;
     rt.active = false;
     rt.transformVersion = ~0ull;
     colliders_.push_back(&collider);
@@ -432,6 +438,7 @@ void PhysicsWorld::RemoveFromOwnerNow(Collider& collider) {
     brt.compound->removeChildShape(collider.runtime_->shape.get());
     if (brt.body->getCollisionShape() == collider.runtime_->shape.get()) brt.body->setCollisionShape(brt.compound.get());
     brt.single = false;
+    brt.proxy.only = nullptr;
     brt.proxy.sweptMotion = FastBodySweep::SweptMotion(*brt.body->getCollisionShape());
     for (std::size_t i = 0; i < brt.solid.size(); ++i) brt.solid[i]->runtime_->childIndex = static_cast<int>(i);
     brt.shapeDirty = true;
@@ -710,6 +717,9 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
     rt.body->setCollisionShape(single ? static_cast<btCollisionShape*>(rt.solid[0]->runtime_->shape.get())
                                       : rt.compound.get());
     rt.single = single;
+    rt.proxy.only = single ? rt.solid[0] : nullptr;
+    rt.proxy.onlyObject = single ? Ref<Collider>(rt.solid[0]).id() : ObjectId{};
+    rt.proxy.onlyId = single ? rt.solid[0]->id_ : 0;
     rt.proxy.sweptMotion = FastBodySweep::SweptMotion(*rt.body->getCollisionShape());
 
     // Diagonal inertia in the body frame: each collider's own, turned and moved to the centre.
@@ -1046,8 +1056,9 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
 
 namespace {
 Collider* ColliderAt(const PhysicsProxy& p, int childIndex) {
+    if (p.only != nullptr) return p.only;
     if (p.kind != PhysicsProxy::Kind::Body) return p.collider;
-    const auto& rt = *p.body->runtime_;
+    const auto& rt = *p.bodyRuntime;
     if (rt.solid.empty()) return nullptr;
     if (rt.single) return rt.solid.front();
     if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= rt.solid.size()) return rt.solid.front();
@@ -1072,13 +1083,19 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
 
 Side SideOf(const PhysicsProxy& p, Collider* collider) {
     Side s;
-    s.collider = Ref<Collider>(collider);
-    if (p.body != nullptr) {
+    s.collider = collider == p.only ? Ref<Collider>::FromId(p.onlyObject) : Ref<Collider>(collider);
+    if (p.kind == PhysicsProxy::Kind::Body) {
+        s.body = Ref<Rigidbody>::FromId(p.bodyObject);
+        s.velocity = p.bodyRuntime->preStepVelocity;
+    } else if (p.body != nullptr) {
         s.body = Ref<Rigidbody>(p.body);
         s.velocity = p.body->runtime_->preStepVelocity;
     }
     return s;
 }
+
+// A collider's pair id, read from the proxy it was found on when the proxy keeps it.
+std::uint64_t PairIdOf(const PhysicsProxy& p, const Collider& collider) { return &collider == p.only ? p.onlyId : collider.id_; }
 }  // namespace
 
 namespace {
@@ -1147,8 +1164,9 @@ void PhysicsWorld::Impl::CollectContacts() {
                 if (ca == lastA && cb == lastB) continue;
                 lastA = ca;
                 lastB = cb;
-                overlaps.push_back({ContactPairKey::Of(ca->id_, cb->id_), ca->id_ < cb->id_ ? ca : cb, ca->id_ < cb->id_ ? cb : ca,
-                                    overlaps.size()});
+                const std::uint64_t ia = PairIdOf(*pa, *ca);
+                const std::uint64_t ib = PairIdOf(*pb, *cb);
+                overlaps.push_back({ContactPairKey::Of(ia, ib), ia < ib ? ca : cb, ia < ib ? cb : ca, overlaps.size()});
             }
             continue;
         }
@@ -1636,6 +1654,22 @@ std::vector<Collider*> PhysicsWorld::AttachedColliders(const Rigidbody& body) co
     std::vector<Collider*> out = rt.solid;
     if (out.empty()) out = rt.triggers;
     return out;
+}
+
+std::vector<std::pair<PhysicsWorld::PairSide, PhysicsWorld::PairSide>> PhysicsWorld::OverlappingPairs() const {
+    const auto sideOf = [](const btBroadphaseProxy* proxy) {
+        const PhysicsProxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        PairSide side;
+        if (p == nullptr) return side;
+        if (p->kind == PhysicsProxy::Kind::Body) side.body = p->body;
+        else side.collider = p->collider;
+        return side;
+    };
+    std::vector<std::pair<PairSide, PairSide>> pairs;
+    const btBroadphasePairArray& all = impl_->bullet.World().getPairCache()->getOverlappingPairArray();
+    pairs.reserve(static_cast<std::size_t>(all.size()));
+    for (int i = 0; i < all.size(); ++i) pairs.emplace_back(sideOf(all[i].m_pProxy0), sideOf(all[i].m_pProxy1));
+    return pairs;
 }
 
 void PhysicsWorld::ForgetSides(std::uint64_t id) {

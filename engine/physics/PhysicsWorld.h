@@ -74,6 +74,14 @@ public:
 
     /// Counts, for tests and the benchmark.
     std::size_t bodyCount() const { return bodies_.size(); }
+    /// One side of a broadphase pair: a body (its solid colliders together) or one static or
+    /// trigger collider.
+    struct PairSide {
+        const Rigidbody* body = nullptr;
+        const Collider* collider = nullptr;
+    };
+    /// The broadphase's pairs in the order a step walks them, for the benchmarks' yardstick.
+    std::vector<std::pair<PairSide, PairSide>> OverlappingPairs() const;
 
 private:
     void RemoveFromOwnerNow(Collider& collider);

@@ -94,6 +94,37 @@ TEST_F(ContactTest, ContactOnAChildColliderNamesThatChild) {
     EXPECT_EQ(blade.GetComponent<Collider>()->attachedRigidbody().Get(), body);
 }
 
+// Contact collection keeps a body's one collider at hand; it must follow the body gaining a
+// second collider (contacts then name the child they are on) and losing it again.
+TEST_F(ContactTest, ABodyGainingAndLosingAChildColliderNamesTheColliderEachContactIsOn) {
+    StaticBox("floor", {0, -1, 0}, {4, 0.2f, 2});
+    Rigidbody& body = BoxBody("crate", {0, -0.8f, 0}, {0.4f, 0.2f, 0.4f});
+    body.constraints = static_cast<RigidbodyConstraints>(56);
+    Recorder& heard = Record(body.gameObject());
+    const auto lastStayOn = [&] {
+        for (auto it = heard.records.rbegin(); it != heard.records.rend(); ++it) {
+            if (it->kind != "CollisionStay" || it->collision.contacts.empty()) continue;
+            const ContactPoint& p = it->collision.contacts.front();
+            return p.thisCollider ? p.thisCollider->name() : std::string("none");
+        }
+        return std::string("no stay");
+    };
+    Step(20);
+    EXPECT_EQ(lastStayOn(), "crate");
+
+    // A wide foot under the crate: the crate rides on it, so every contact is the foot's.
+    GameObject& foot = Object("foot");
+    foot.transform().SetParent(&body.transform(), false);
+    foot.transform().SetLocalPosition({0, -0.15f, 0});
+    foot.AddComponent<BoxCollider>()->size = {0.8f, 0.1f, 0.4f};
+    Step(20);
+    EXPECT_EQ(lastStayOn(), "foot");
+
+    Object::Destroy(&foot);
+    Step(20);
+    EXPECT_EQ(lastStayOn(), "crate");
+}
+
 TEST_F(ContactTest, TriggerStaysEveryStepAndReArmsAfterDisableAndEnable) {
     BoxCollider& zone = StaticBox("zone", {0, 0, 0}, {1, 1, 1});
     zone.isTrigger = true;
@@ -486,6 +517,29 @@ TEST_F(ContactTest, LayerMatrixAndIgnoredPairs) {
     Physics::IgnoreLayerCollision(3, 30);
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(30, 3));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 3));
+}
+
+TEST_F(ContactTest, OverlappingPairsNameABodyAsItselfAndAStaticOrTriggerColliderAsTheCollider) {
+    BoxCollider& floor = StaticBox("floor", {0, -1, 0}, {4, 0.2f, 2});
+    Rigidbody& body = BoxBody("crate", {0, -0.8f, 0}, {0.4f, 0.2f, 0.4f});
+    BoxCollider& zone = StaticBox("zone", {0, -0.8f, 0}, {1, 1, 1});
+    zone.isTrigger = true;
+    Step();
+    using Side = PhysicsWorld::PairSide;
+    const auto named = [](const Side& s) { return s.body != nullptr ? s.body->gameObject().name() + "(body)" : s.collider->gameObject().name(); };
+    std::vector<std::string> pairs;
+    for (const auto& [a, b] : PhysicsWorld::Instance().OverlappingPairs()) {
+        ASSERT_TRUE((a.body == nullptr) != (a.collider == nullptr));
+        ASSERT_TRUE((b.body == nullptr) != (b.collider == nullptr));
+        std::string x = named(a), y = named(b);
+        if (y < x) std::swap(x, y);
+        pairs.push_back(x + "+" + y);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    // Two static colliders never pair; each pairs with the body.
+    EXPECT_EQ(pairs, (std::vector<std::string>{"crate(body)+floor", "crate(body)+zone"}));
+    (void)floor;
+    (void)body;
 }
 
 TEST(LayerMatrixTest, SymmetricBitsAndBadLayers) {
