@@ -1065,6 +1065,12 @@ Collider* ColliderAt(const PhysicsProxy& p, int childIndex) {
     return rt.solid[static_cast<std::size_t>(childIndex)];
 }
 
+// As ColliderAt, reading the point's child index only when the proxy has more than one collider:
+// the index can lie in another cache line of the point than its distance.
+Collider* ColliderOfPoint(const PhysicsProxy& p, const int& childIndex) {
+    return p.only != nullptr ? p.only : ColliderAt(p, childIndex);
+}
+
 const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* w, int index) {
     const PhysicsProxy* p = w != nullptr ? ProxyOf(w->getCollisionObject()) : nullptr;
     const Collider* c = p != nullptr ? ColliderAt(*p, index) : nullptr;
@@ -1111,8 +1117,8 @@ void PhysicsWorld::Impl::ForEachEventPoint(const CollisionEvent& e, Visit&& visi
         for (int k = 0; k < t.manifold->getNumContacts(); ++k) {
             const btManifoldPoint& pt = t.manifold->getContactPoint(k);
             if (!IsTouching(pt)) continue;
-            Collider* c0 = ColliderAt(p0, pt.m_index0);
-            Collider* c1 = ColliderAt(p1, pt.m_index1);
+            Collider* c0 = ColliderOfPoint(p0, pt.m_index0);
+            Collider* c1 = ColliderOfPoint(p1, pt.m_index1);
             if (c0 == nullptr || c1 == nullptr) continue;
             if (!visit(pt, t.swap, t.swap ? c1 : c0, t.swap ? c0 : c1)) return;
         }
@@ -1151,13 +1157,16 @@ void PhysicsWorld::Impl::CollectContacts() {
         PhysicsProxy* pb = ProxyOf(m->getBody1());
         if (pa == nullptr || pb == nullptr) continue;
         if (pa->kind == PhysicsProxy::Kind::Trigger || pb->kind == PhysicsProxy::Kind::Trigger) {
+            // With one collider on each side every point is on the same two, so the first overlap
+            // is all there is to read (each further point would be a cache miss).
+            const bool onePair = pa->only != nullptr && pb->only != nullptr;
             const Collider* lastA = nullptr;
             const Collider* lastB = nullptr;
             for (int k = 0; k < n; ++k) {
                 const btManifoldPoint& pt = m->getContactPoint(k);
                 if (pt.getDistance() > 0.0f) continue;
-                Collider* ca = ColliderAt(*pa, pt.m_index0);
-                Collider* cb = ColliderAt(*pb, pt.m_index1);
+                Collider* ca = ColliderOfPoint(*pa, pt.m_index0);
+                Collider* cb = ColliderOfPoint(*pb, pt.m_index1);
                 if (ca == nullptr || cb == nullptr) continue;
                 // Only a pair's first overlap is read: the manifold's further points on the same
                 // two colliders would only lengthen the sort.
@@ -1167,6 +1176,7 @@ void PhysicsWorld::Impl::CollectContacts() {
                 const std::uint64_t ia = PairIdOf(*pa, *ca);
                 const std::uint64_t ib = PairIdOf(*pb, *cb);
                 overlaps.push_back({ContactPairKey::Of(ia, ib), ia < ib ? ca : cb, ia < ib ? cb : ca, overlaps.size()});
+                if (onePair) break;
             }
             continue;
         }
