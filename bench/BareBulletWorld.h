@@ -31,6 +31,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -399,6 +400,46 @@ void CompareWithBare(benchmark::State& state, OurStep&& ourStep, BareBulletWorld
     state.counters["triggers"] = bare.triggerCount();
     state.counters["joints"] = bare.jointCount();
     state.counters["compounds"] = bare.compoundCount();
+}
+
+/// Our world's step (OUR_STEP) against a bare world built afresh from ours for every chunk of
+/// steps (MAKE_BARE emplaces it into the optional it is handed), so that the two step the same
+/// state all through the fight. Stepped side by side from one moment, the two part ways: ours
+/// runs the game's contact handlers (mines go off, droppings splat, new objects come), bare
+/// Bullet's bodies come to rest, and over a window of hundreds of steps the ratio measures that
+/// as much as the layer (CompareWithBare: in the traps scene 1.05 over 30 steps alternating step
+/// by step, 1.22 over 300 in chunks of ten, 1.7 over 1,500 in chunks of fifty, bare Bullet's step
+/// falling from 1.8 to 0.9-1.2 ms while ours stayed at 1.4-2.2). In each chunk the new bare world
+/// first steps kWarm steps to fill its manifolds and ours as many, then each steps kTimed steps,
+/// timed, each starting on caches the other filled. Median times per step and their ratio.
+template <class OurStep, class MakeBare>
+void CompareWithResyncedBare(benchmark::State& state, OurStep&& ourStep, MakeBare&& makeBare) {
+    constexpr int kWarm = 3;
+    constexpr int kTimed = 7;
+    std::vector<double> ourTimes, bareTimes;
+    std::optional<BareBulletWorld> bare;
+    const auto timed = [](auto&& step) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTimed; ++i) step();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kTimed;
+    };
+    for (auto _ : state) {
+        bare.reset();
+        makeBare(bare);
+        for (int i = 0; i < kWarm; ++i) bare->Step();
+        for (int i = 0; i < kWarm; ++i) ourStep();
+        bareTimes.push_back(timed([&] { bare->Step(); }));
+        ourTimes.push_back(timed(ourStep));
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["layer_us"] = median(ourTimes);
+    state.counters["bare_us"] = median(bareTimes);
+    state.counters["ratio"] = median(ourTimes) / median(bareTimes);
+    state.counters["bodies"] = bare->bodyCount();
+    state.counters["compounds"] = bare->compoundCount();
 }
 
 /// STEPS steps of our world (OUR_STEP) and then as many of the bare world, both from the same

@@ -86,6 +86,15 @@ void BM_SpaceshipLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_SpaceshipLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
+// The same through the fight, against a bare world built afresh from ours every ten steps
+// (see bench::CompareWithResyncedBare): the figure for what our layer costs.
+void BM_SpaceshipLayerVersusResyncedBare(benchmark::State& state) {
+    ShipScene ship;
+    bench::CompareWithResyncedBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); },
+                                   [&](std::optional<bench::BareBulletWorld>& bare) { bare.emplace(*ship.scene, btVector3(0, 0, 0)); });
+}
+BENCHMARK(BM_SpaceshipLayerVersusResyncedBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 // 300 steps of ours, then 300 of bare Bullet, from the same moment (see bench::FixedStepsOfBoth).
 void BM_SpaceshipFixedSteps(benchmark::State& state) {
     ShipScene ship;

@@ -96,6 +96,15 @@ void BM_SummonedLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_SummonedLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
+// The same through the fight, against a bare world built afresh from ours every ten steps
+// (see bench::CompareWithResyncedBare): the figure for what our layer costs.
+void BM_SummonedLayerVersusResyncedBare(benchmark::State& state) {
+    SummonedScene room;
+    bench::CompareWithResyncedBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); },
+                                   [&](std::optional<bench::BareBulletWorld>& bare) { bare.emplace(*room.scene, btVector3(0, -9.8f, 0)); });
+}
+BENCHMARK(BM_SummonedLayerVersusResyncedBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 // 300 steps of ours, then 300 of bare Bullet, from the same moment (see bench::FixedStepsOfBoth).
 void BM_SummonedFixedSteps(benchmark::State& state) {
     SummonedScene room;

@@ -98,6 +98,15 @@ void BM_SwarmsLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_SwarmsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
+// The same through the fight, against a bare world built afresh from ours every ten steps
+// (see bench::CompareWithResyncedBare): the figure for what our layer costs.
+void BM_SwarmsLayerVersusResyncedBare(benchmark::State& state) {
+    SwarmScene room;
+    bench::CompareWithResyncedBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); },
+                                   [&](std::optional<bench::BareBulletWorld>& bare) { bare.emplace(*room.scene, btVector3(0, -9.8f, 0)); });
+}
+BENCHMARK(BM_SwarmsLayerVersusResyncedBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -149,6 +149,15 @@ void BM_TrapsAndBombsLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_TrapsAndBombsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
+// The same through the fight, against a bare world built afresh from ours every ten steps
+// (see bench::CompareWithResyncedBare): the figure for what our layer costs.
+void BM_TrapsAndBombsLayerVersusResyncedBare(benchmark::State& state) {
+    TrapsScene room;
+    bench::CompareWithResyncedBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); },
+                                   [&](std::optional<bench::BareBulletWorld>& bare) { bare.emplace(*room.scene, btVector3(0, -9.8f, 0)); });
+}
+BENCHMARK(BM_TrapsAndBombsLayerVersusResyncedBare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 // 300 steps of ours, then 300 of bare Bullet, from the same moment (see bench::FixedStepsOfBoth).
 void BM_TrapsAndBombsFixedSteps(benchmark::State& state) {
     TrapsScene room;

@@ -39,6 +39,7 @@ struct PhysicsProxy {
     // the proxy is on, when there is one (a static or trigger collider, a body shaped by one solid
     // collider), with its handle and pair id; the body's handle and runtime.
     Collider* only = nullptr;
+    Collider::Runtime* onlyRuntime = nullptr;
     ObjectId onlyObject{};
     std::uint64_t onlyId = 0;
     ObjectId bodyObject{};

@@ -109,12 +109,14 @@ struct EventPoint {
 struct CollisionEvent {
     ContactPhase phase = ContactPhase::Enter;
     Side a, b;
-    std::size_t firstPoint = 0;  // range in the step's shared point list
-    std::size_t pointCount = 0;
+    std::uint32_t firstPoint = 0;  // range in the step's shared point list
+    std::uint32_t pointCount = 0;
     // The pair's manifolds (a range of the step's sorted touches). Their points are copied into
     // the shared list only when someone is about to hear of them: most stays go to nobody.
-    std::size_t firstTouch = 0, touchEnd = 0;
+    std::uint32_t firstTouch = 0, touchEnd = 0;
     bool pointsRead = true;
+    // Both sides had no listener for it when it was collected (see quietAtCollection).
+    bool quiet = false;
 };
 
 struct TriggerEvent {
@@ -138,8 +140,8 @@ struct Touch {
     PhysicsProxy* a;
     PhysicsProxy* b;
     const btPersistentManifold* manifold;
+    std::uint32_t order;  // as found
     bool swap;
-    std::size_t order;  // as found
 };
 
 // A trigger overlapping a collider: the two colliders, A the one with the smaller id.
@@ -180,6 +182,9 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<ContactPairKey, StoredSides>> collisionSides;
     std::vector<std::pair<ContactPairKey, std::pair<Ref<Collider>, Ref<Collider>>>> triggerSides;
     std::vector<CollisionEvent> collisionEvents;
+    // The listening epoch the collected events' quiet marks were taken at: while it holds, a
+    // quiet event is heard by nobody, and delivering it would only look that up again.
+    std::uint64_t quietAtCollection = ~0ull;
     std::vector<EventPoint> eventPoints;
     std::vector<TriggerEvent> triggerEvents;
     std::vector<BreakEvent> breakEvents;
@@ -394,6 +399,7 @@ void PhysicsWorld::Add(Collider& collider) {
     rt.proxy.collider = &collider;
     rt.proxy.id = collider.id_;
     rt.proxy.only = &collider;
+    rt.proxy.onlyRuntime = &rt;
     rt.proxy.onlyObject = Ref<Collider>(&collider).id();
     rt.proxy.onlyId = collider.id_;
     rt.active = false;
@@ -439,6 +445,7 @@ void PhysicsWorld::RemoveFromOwnerNow(Collider& collider) {
     if (brt.body->getCollisionShape() == collider.runtime_->shape.get()) brt.body->setCollisionShape(brt.compound.get());
     brt.single = false;
     brt.proxy.only = nullptr;
+    brt.proxy.onlyRuntime = nullptr;
     brt.proxy.sweptMotion = FastBodySweep::SweptMotion(*brt.body->getCollisionShape());
     for (std::size_t i = 0; i < brt.solid.size(); ++i) brt.solid[i]->runtime_->childIndex = static_cast<int>(i);
     brt.shapeDirty = true;
@@ -718,6 +725,7 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody& body) {
                                       : rt.compound.get());
     rt.single = single;
     rt.proxy.only = single ? rt.solid[0] : nullptr;
+    rt.proxy.onlyRuntime = single ? rt.solid[0]->runtime_.get() : nullptr;
     rt.proxy.onlyObject = single ? Ref<Collider>(rt.solid[0]).id() : ObjectId{};
     rt.proxy.onlyId = single ? rt.solid[0]->id_ : 0;
     rt.proxy.sweptMotion = FastBodySweep::SweptMotion(*rt.body->getCollisionShape());
@@ -1052,6 +1060,34 @@ void PhysicsWorld::Impl::AfterStep(float dt) {
     }
 }
 
+namespace {
+// Moves on whenever a receiver may have gained a listener. A receiver's listeners are its objects'
+// components that override the hook, or are still to be started; components never start to
+// override a hook nor stop being started, so only a component put on an object (by game code
+// between steps, by a handler or by a Start) can make a quiet receiver hear. One count for every
+// world, so that a collider moving to a fresh world never meets an old epoch again.
+std::uint64_t quietEpoch = 0;
+std::uint64_t attachmentsSeen = ~0ull;  // Scene::Attachments() when the epoch last moved
+
+void NoteAttachments() {
+    if (Scene::Attachments() == attachmentsSeen) return;
+    attachmentsSeen = Scene::Attachments();
+    ++quietEpoch;
+}
+
+// A collider whose receivers (its object, BODY's) were found to have no listener for HOOK since
+// the epoch last moved.
+bool QuietRuntime(const Collider::Runtime& rt, const Rigidbody* body, std::uint8_t hook) {
+    return rt.quietEpoch == quietEpoch && rt.quietBody == body && (rt.quietHooks & hook) != 0;
+}
+
+// The same for a side of a collected pair, when the side is the proxy's one collider (its runtime
+// is at hand there); false otherwise, which only means the delivery looks again.
+bool QuietSide(const PhysicsProxy& p, const Collider* collider, std::uint8_t hook) {
+    return collider != nullptr && collider == p.only && p.onlyRuntime != nullptr && QuietRuntime(*p.onlyRuntime, p.body, hook);
+}
+}  // namespace
+
 // --- contacts ------------------------------------------------------------------------------
 
 namespace {
@@ -1128,14 +1164,14 @@ void PhysicsWorld::Impl::ForEachEventPoint(const CollisionEvent& e, Visit&& visi
 void PhysicsWorld::Impl::ReadPoints(CollisionEvent& e) {
     if (e.pointsRead) return;
     e.pointsRead = true;
-    e.firstPoint = eventPoints.size();
+    e.firstPoint = static_cast<std::uint32_t>(eventPoints.size());
     ForEachEventPoint(e, [&](const btManifoldPoint& pt, bool swap, Collider* a, Collider* b) {
         eventPoints.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f),
                                FromBt(swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB), pt.getDistance(), Ref<Collider>(a),
                                Ref<Collider>(b)});
         return true;
     });
-    e.pointCount = eventPoints.size() - e.firstPoint;
+    e.pointCount = static_cast<std::uint32_t>(eventPoints.size() - e.firstPoint);
 }
 
 void PhysicsWorld::Impl::ReadAllPoints() {
@@ -1148,6 +1184,8 @@ void PhysicsWorld::Impl::CollectContacts() {
     // pair (a compound has one per child) come together, in manifold order within a pair.
     std::vector<Touch>& touches = scratch.touches;
     std::vector<Overlap>& overlaps = scratch.overlaps;
+    NoteAttachments();  // game code ran since the last step
+    quietAtCollection = quietEpoch;
     touches.clear();
     overlaps.clear();
     for (const btPersistentManifold* m : bullet.ManifoldsWithContacts()) {
@@ -1184,7 +1222,7 @@ void PhysicsWorld::Impl::CollectContacts() {
         for (int k = 0; k < n && !any; ++k) any = IsTouching(m->getContactPoint(k));
         if (!any) continue;
         const bool swap = pa->id > pb->id;
-        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, swap, touches.size()});
+        touches.push_back({ContactPairKey::Of(pa->id, pb->id), swap ? pb : pa, swap ? pa : pb, m, static_cast<std::uint32_t>(touches.size()), swap});
     }
     // The order within one pair is the order found (the index breaks ties).
     std::sort(touches.begin(), touches.end(),
@@ -1213,21 +1251,28 @@ void PhysicsWorld::Impl::CollectContacts() {
         } else {
             while (next < touches.size() && touches[next].key < change.key) ++next;
             const Touch& firstTouch = touches[next];  // the pair's first manifold
-            e.firstTouch = next;
+            e.firstTouch = static_cast<std::uint32_t>(next);
             while (next < touches.size() && touches[next].key == change.key) ++next;
-            e.touchEnd = next;
+            e.touchEnd = static_cast<std::uint32_t>(next);
             // The sides are the colliders of the pair's first point; a pair without one is no event.
-            Collider* firstA = nullptr;
-            Collider* firstB = nullptr;
-            ForEachEventPoint(e, [&](const btManifoldPoint&, bool, Collider* a, Collider* b) {
-                firstA = a;
-                firstB = b;
-                return false;
-            });
+            Collider* firstA = firstTouch.a->only;
+            Collider* firstB = firstTouch.b->only;
+            // With one collider on each side the pair's points need not be read for them (every
+            // listed manifold holds a touching point).
+            if (firstA == nullptr || firstB == nullptr) {
+                firstA = firstB = nullptr;
+                ForEachEventPoint(e, [&](const btManifoldPoint&, bool, Collider* a, Collider* b) {
+                    firstA = a;
+                    firstB = b;
+                    return false;
+                });
+            }
             if (firstA == nullptr) continue;
             e.pointsRead = false;
             e.a = SideOf(*firstTouch.a, firstA);
             e.b = SideOf(*firstTouch.b, firstB);
+            const std::uint8_t hook = change.phase == ContactPhase::Stay ? kHearsCollisionStay : kHearsCollision;
+            e.quiet = QuietSide(*firstTouch.a, firstA, hook) && QuietSide(*firstTouch.b, firstB, hook);
             sides.push_back({change.key, {e.a, e.b}});
         }
         collisionEvents.push_back(std::move(e));
@@ -1348,25 +1393,9 @@ std::uint8_t HookOf(ContactPhase phase, bool trigger) {
 }
 }  // namespace
 
-namespace {
-// Moves on whenever a receiver may have gained a listener. A receiver's listeners are its objects'
-// components that override the hook, or are still to be started; components never start to
-// override a hook nor stop being started, so only a component put on an object (by game code
-// between steps, by a handler or by a Start) can make a quiet receiver hear. One count for every
-// world, so that a collider moving to a fresh world never meets an old epoch again.
-std::uint64_t quietEpoch = 0;
-std::uint64_t attachmentsSeen = ~0ull;  // Scene::Attachments() when the epoch last moved
-
-void NoteAttachments() {
-    if (Scene::Attachments() == attachmentsSeen) return;
-    attachmentsSeen = Scene::Attachments();
-    ++quietEpoch;
-}
-}  // namespace
 
 bool PhysicsWorld::Impl::Quiet(const Collider& own, const Rigidbody* body, std::uint8_t hook) {
-    const auto& rt = *own.runtime_;
-    return rt.quietEpoch == quietEpoch && rt.quietBody == body && (rt.quietHooks & hook) != 0;
+    return QuietRuntime(*own.runtime_, body, hook);
 }
 
 void PhysicsWorld::Impl::Heard(Collider& own, const Rigidbody* body, std::uint8_t hook, bool any) {
@@ -1415,6 +1444,7 @@ void PhysicsWorld::Impl::Dispatch() {
 }
 
 void PhysicsWorld::Impl::DispatchCollision(CollisionEvent& e) {
+    if (e.quiet && quietEpoch == quietAtCollection) return;
     const auto deliver = [&](const Side& self, const Side& other, bool selfIsA) {
         Collider* own = self.collider.Get();
         Collider* hit = other.collider.Get();

@@ -327,6 +327,33 @@ TEST_F(ContactTest, AListenerAddedByAHandlerHearsTheRestOfTheSameStep) {
     EXPECT_EQ(giver->given->Count("TriggerStay"), 3);  // b, then a and b
 }
 
+class GivesAnEarOnStay : public Behaviour {
+public:
+    GameObject* to = nullptr;
+    Recorder* given = nullptr;
+    void OnCollisionStay(const Collision&) override {
+        if (given == nullptr && to != nullptr) given = to->AddComponent<Recorder>();
+    }
+};
+
+// A pair nobody listened to when the step's contacts were collected still reaches a listener a
+// handler gives it earlier in the same delivery.
+TEST_F(ContactTest, AQuietCollisionGivenAListenerByAnEarlierHandlerIsHeardThatStep) {
+    StaticBox("slab", {0, -1, 0}, {6, 0.2f, 2});  // made first: its pairs come first
+    Rigidbody& a = BoxBody("a", {-1, -0.8f, 0});
+    Rigidbody& b = BoxBody("b", {1, -0.8f, 0});
+    (void)b;
+    auto* giver = a.gameObject().AddComponent<GivesAnEarOnStay>();
+    Step(20);  // both resting; b's pair heard by nobody
+    ASSERT_EQ(giver->given, nullptr);
+    giver->to = &b.gameObject();
+    Step();
+    ASSERT_NE(giver->given, nullptr);
+    EXPECT_EQ(giver->given->Count("CollisionStay"), 1);  // the same step's stay, after a's
+    Step();
+    EXPECT_EQ(giver->given->Count("CollisionStay"), 2);
+}
+
 // Receivers found with nobody to listen stay quiet from step to step until some object gains a
 // component: a listener put on either side between two steps hears the very next step.
 TEST_F(ContactTest, AListenerAddedBetweenStepsToAQuietPairHearsTheNextStep) {
