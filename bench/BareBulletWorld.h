@@ -373,6 +373,24 @@ inline BareBulletWorld::Pools PoolsOf(const benchmark::State& state) {
 /// The two runs of a LayerVersusBare benchmark, aged pools and fresh.
 inline void BothPools(benchmark::internal::Benchmark* b) { b->ArgName("fresh_pools")->Arg(0)->Arg(1); }
 
+/// The median times per step of both worlds, the ratio of the medians and what the bare world held.
+inline void ReportMedians(benchmark::State& state, std::vector<double> ourTimes, std::vector<double> bareTimes,
+                          const BareBulletWorld& bare) {
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double ours = median(ourTimes);
+    const double theirs = median(bareTimes);
+    state.counters["layer_us"] = ours;
+    state.counters["bare_us"] = theirs;
+    state.counters["ratio"] = ours / theirs;
+    state.counters["bodies"] = bare.bodyCount();
+    state.counters["triggers"] = bare.triggerCount();
+    state.counters["joints"] = bare.jointCount();
+    state.counters["compounds"] = bare.compoundCount();
+}
+
 /// Our world's step (OUR_STEP) and the bare world's from the same moment, stepped in alternating
 /// chunks of ten steps so the machine's load drifts alike for both: median times per step and
 /// the ratio of the medians (the two worlds part ways within a few steps, so chunk by chunk
@@ -389,17 +407,7 @@ void CompareWithBare(benchmark::State& state, OurStep&& ourStep, BareBulletWorld
         ourTimes.push_back(chunk(ourStep));
         bareTimes.push_back(chunk([&] { bare.Step(); }));
     }
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["layer_us"] = median(ourTimes);
-    state.counters["bare_us"] = median(bareTimes);
-    state.counters["ratio"] = median(ourTimes) / median(bareTimes);
-    state.counters["bodies"] = bare.bodyCount();
-    state.counters["triggers"] = bare.triggerCount();
-    state.counters["joints"] = bare.jointCount();
-    state.counters["compounds"] = bare.compoundCount();
+    ReportMedians(state, ourTimes, bareTimes, bare);
 }
 
 /// Our world's step (OUR_STEP) against a bare world built afresh from ours for every chunk of
@@ -431,15 +439,7 @@ void CompareWithResyncedBare(benchmark::State& state, OurStep&& ourStep, MakeBar
         bareTimes.push_back(timed([&] { bare->Step(); }));
         ourTimes.push_back(timed(ourStep));
     }
-    const auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["layer_us"] = median(ourTimes);
-    state.counters["bare_us"] = median(bareTimes);
-    state.counters["ratio"] = median(ourTimes) / median(bareTimes);
-    state.counters["bodies"] = bare->bodyCount();
-    state.counters["compounds"] = bare->compoundCount();
+    ReportMedians(state, ourTimes, bareTimes, *bare);
 }
 
 /// STEPS steps of our world (OUR_STEP) and then as many of the bare world, both from the same
