@@ -420,9 +420,12 @@ void CompareWithBare(benchmark::State& state, OurStep&& ourStep, BareBulletWorld
 /// falling from 1.8 to 0.9-1.2 ms while ours stayed at 1.4-2.2). In each chunk the new bare world
 /// first steps kWarm steps to fill its manifolds and ours as many, then each steps kTimed steps,
 /// timed, each starting on caches the other filled. Median times per step and their ratio.
+/// A new world's manifolds gain a point a step where shapes meet by GJK (the swarm's bees): after
+/// three steps the swarm read 1.19, after five 1.12, after eight 1.05; the traps scene reads
+/// 1.12-1.14 for any warm-up from three steps to sixteen.
 template <class OurStep, class MakeBare>
 void CompareWithResyncedBare(benchmark::State& state, OurStep&& ourStep, MakeBare&& makeBare) {
-    constexpr int kWarm = 3;
+    constexpr int kWarm = 8;
     constexpr int kTimed = 7;
     std::vector<double> ourTimes, bareTimes;
     std::optional<BareBulletWorld> bare;

@@ -96,8 +96,8 @@ void BM_SummonedLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_SummonedLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
-// The same through the fight, against a bare world built afresh from ours every ten steps
-// (see bench::CompareWithResyncedBare): the figure for what our layer costs.
+// The same through the fight, against a bare world built afresh from ours every fifteen steps
+// (see bench::CompareWithResyncedBare): what our layer costs on the same state.
 void BM_SummonedLayerVersusResyncedBare(benchmark::State& state) {
     SummonedScene room;
     bench::CompareWithResyncedBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); },

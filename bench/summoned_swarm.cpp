@@ -98,8 +98,8 @@ void BM_SwarmsLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_SwarmsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
-// The same through the fight, against a bare world built afresh from ours every ten steps
-// (see bench::CompareWithResyncedBare): the figure for what our layer costs.
+// The same through the fight, against a bare world built afresh from ours every fifteen steps
+// (see bench::CompareWithResyncedBare): what our layer costs on the same state.
 void BM_SwarmsLayerVersusResyncedBare(benchmark::State& state) {
     SwarmScene room;
     bench::CompareWithResyncedBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); },

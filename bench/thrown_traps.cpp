@@ -149,8 +149,8 @@ void BM_TrapsAndBombsLayerVersusBare(benchmark::State& state) {
 }
 BENCHMARK(BM_TrapsAndBombsLayerVersusBare)->Unit(benchmark::kMillisecond)->Iterations(30)->Apply(bench::BothPools);
 
-// The same through the fight, against a bare world built afresh from ours every ten steps
-// (see bench::CompareWithResyncedBare): the figure for what our layer costs.
+// The same through the fight, against a bare world built afresh from ours every fifteen steps
+// (see bench::CompareWithResyncedBare): what our layer costs on the same state.
 void BM_TrapsAndBombsLayerVersusResyncedBare(benchmark::State& state) {
     TrapsScene room;
     bench::CompareWithResyncedBare(state, [] { engine::PhysicsWorld::Instance().Step(0.02f); },
