@@ -1091,7 +1091,9 @@ bool QuietSide(const PhysicsProxy& p, const Collider* collider, std::uint8_t hoo
 // --- contacts ------------------------------------------------------------------------------
 
 namespace {
-Collider* ColliderAt(const PhysicsProxy& p, int childIndex) {
+// CHILD_INDEX is read only when the proxy has more than one collider: in a contact point it can
+// lie in another cache line than the point's distance.
+Collider* ColliderAt(const PhysicsProxy& p, const int& childIndex) {
     if (p.only != nullptr) return p.only;
     if (p.kind != PhysicsProxy::Kind::Body) return p.collider;
     const auto& rt = *p.bodyRuntime;
@@ -1099,12 +1101,6 @@ Collider* ColliderAt(const PhysicsProxy& p, int childIndex) {
     if (rt.single) return rt.solid.front();
     if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= rt.solid.size()) return rt.solid.front();
     return rt.solid[static_cast<std::size_t>(childIndex)];
-}
-
-// As ColliderAt, reading the point's child index only when the proxy has more than one collider:
-// the index can lie in another cache line of the point than its distance.
-Collider* ColliderOfPoint(const PhysicsProxy& p, const int& childIndex) {
-    return p.only != nullptr ? p.only : ColliderAt(p, childIndex);
 }
 
 const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* w, int index) {
@@ -1153,8 +1149,8 @@ void PhysicsWorld::Impl::ForEachEventPoint(const CollisionEvent& e, Visit&& visi
         for (int k = 0; k < t.manifold->getNumContacts(); ++k) {
             const btManifoldPoint& pt = t.manifold->getContactPoint(k);
             if (!IsTouching(pt)) continue;
-            Collider* c0 = ColliderOfPoint(p0, pt.m_index0);
-            Collider* c1 = ColliderOfPoint(p1, pt.m_index1);
+            Collider* c0 = ColliderAt(p0, pt.m_index0);
+            Collider* c1 = ColliderAt(p1, pt.m_index1);
             if (c0 == nullptr || c1 == nullptr) continue;
             if (!visit(pt, t.swap, t.swap ? c1 : c0, t.swap ? c0 : c1)) return;
         }
@@ -1203,8 +1199,8 @@ void PhysicsWorld::Impl::CollectContacts() {
             for (int k = 0; k < n; ++k) {
                 const btManifoldPoint& pt = m->getContactPoint(k);
                 if (pt.getDistance() > 0.0f) continue;
-                Collider* ca = ColliderOfPoint(*pa, pt.m_index0);
-                Collider* cb = ColliderOfPoint(*pb, pt.m_index1);
+                Collider* ca = ColliderAt(*pa, pt.m_index0);
+                Collider* cb = ColliderAt(*pb, pt.m_index1);
                 if (ca == nullptr || cb == nullptr) continue;
                 // Only a pair's first overlap is read: the manifold's further points on the same
                 // two colliders would only lengthen the sort.
